@@ -1,0 +1,38 @@
+#pragma once
+
+#include "PanelkitExport.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QString>
+
+#include <memory>
+
+class DdcTransport;
+
+/**
+ * The host's description of one physical monitor. One shared instance per monitor is
+ * handed to its monitor model and to every platform call made for that monitor.
+ */
+class PANELKIT_EXPORT MonitorInfo
+{
+public:
+    enum class Connection {
+        DdcCi,   ///< an external monitor reached over DDC/CI
+        BuiltIn, ///< the computer's own panel; no DDC/CI
+        Other    ///< an external monitor without DDC/CI
+    };
+
+    QString displayId;       ///< the operating system's id of the display
+    QString modelName;       ///< the model identifier; names the model's resource files
+    QString serialNumber;    ///< as the monitor reports it (outside input)
+    Connection connection = Connection::DdcCi;
+    QString firmwareVersion; ///< "" when unknown
+    QString panelName;       ///< "" when unknown
+    int refreshRate = 60;    ///< Hz
+    QPointer<QScreen> screen; ///< null while the screen is gone
+    /** The DDC/CI link; null for monitors without DDC/CI. */
+    std::shared_ptr<DdcTransport> transport;
+
+    bool isDdc() const { return connection == Connection::DdcCi && transport != nullptr; }
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "WrenExport.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+class QThread;
+
+/**
+ * A named serial task queue.
+ *
+ * Every queue but main() runs its tasks one at a time, in order, on a worker thread
+ * of its own; main() runs them on the GUI thread through its event loop.
+ *
+ * Every posting names a context object and a key. A task whose context is destroyed
+ * before it runs is dropped. The "unique" postings replace a waiting task with the
+ * same (context, key), so that of a burst of requests only the newest still waiting
+ * runs. Delayed and timed postings take "now" from XClock, so tests advance a
+ * FakeClock instead of sleeping.
+ */
+class WREN_EXPORT XDispatch
+{
+public:
+    using Task = std::function<void()>;
+
+    /** Starts a queue with its own worker thread; the name shows in logs and thread lists. */
+    explicit XDispatch(const QString &name);
+    /**
+     * Stops the queue: the running task finishes, waiting tasks are dropped.
+     * A GUI-thread caller keeps servicing hand-overs (runOnOwner) while it waits.
+     */
+    ~XDispatch();
+
+    XDispatch(const XDispatch &) = delete;
+    XDispatch &operator=(const XDispatch &) = delete;
+
+    /** The queue of the GUI thread. */
+    static XDispatch *main();
+
+    QString name() const;
+    /** The thread that runs this queue's tasks. */
+    QThread *thread() const;
+    /** True when called from inside one of this queue's tasks. */
+    bool isCurrent() const;
+
+    /** Appends a task. */
+    void post(QObject *context, const QString &key, Task task);
+    /** Appends a task, first dropping waiting tasks with the same context and key. */
+    void postUnique(QObject *context, const QString &key, Task task);
+    /** Puts a task at the front, first dropping waiting tasks with the same context and key. */
+    void postUniqueAtFront(QObject *context, const QString &key, Task task);
+    /** Appends a task once `ms` milliseconds have passed. */
+    void postLater(QObject *context, const QString &key, int ms, Task task);
+    /** Like postLater(), first dropping waiting tasks with the same context and key. */
+    void postUniqueLater(QObject *context, const QString &key, int ms, Task task);
+    /** Appends a task once the clock reaches `when`, first dropping waiting tasks with the same context and key. */
+    void postUniqueAtTime(QObject *context, const QString &key, const QDateTime &when, Task task);
+
+    /**
+     * Drops the waiting tasks of `context` under `key`. With `allKeys` true the key
+     * is ignored and every waiting task of the context goes.
+     */
+    void remove(QObject *context, const QString &key, bool allKeys = false);
+    /** True while a task of `context` under `key` waits (delayed ones included). */
+    bool has(QObject *context, const QString &key) const;
+
+    /**
+     * Returns once `fn` has run on this queue behind the tasks already queued (due ones).
+     * With no context and an empty callable it waits until nothing due is left.
+     * Calling it from inside a task of this queue runs `fn` at once.
+     */
+    void sync(QObject *context = nullptr, const Task &fn = {});
+
+    /** Runs `fn` on the thread of `context` once `ms` milliseconds (XClock) have passed, unless `context` is gone. */
+    static void runInContextLater(QObject *context, int ms, Task fn);
+
+    /**
+     * Runs `fn` on the thread `owner` lives in and returns once it has run: directly when
+     * the caller is on that thread already. This is how a task hands state that QML reads
+     * over to the GUI thread. Returns false, without running `fn`, when `owner` is destroyed
+     * before it could run.
+     */
+    static bool runOnOwner(QObject *owner, const Task &fn);
+
+    /**
+     * Runs hand-overs that wait for the calling thread. Blocking waits on the GUI thread
+     * (sync(), a queue's shutdown) call it while they wait, so they never deadlock.
+     */
+    static void serviceHandOvers();
+
+private:
+    struct Private;
+    explicit XDispatch(const QString &name, bool onMainThread);
+    std::unique_ptr<Private> d;
+};
