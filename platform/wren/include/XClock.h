@@ -29,6 +29,11 @@ public:
      * a fake clock moves its time on at once.
      */
     virtual void sleepFor(std::int64_t ms) = 0;
+    /**
+     * True for a clock whose time moves only by hand (a fake clock). Queues then wait
+     * for the clock to move instead of waking up on wall time.
+     */
+    virtual bool isManual() const { return false; }
 
     /** The clock in force; the system clock unless a test installed another. */
     static XClock *instance();
@@ -62,10 +67,13 @@ class WREN_EXPORT FakeClock : public XClock
 {
 public:
     explicit FakeClock(const QDateTime &start = QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
+    /** Restores the system clock when this clock is still installed. */
+    ~FakeClock() override;
 
     std::int64_t nowMs() const override;
     QDateTime currentDateTime() const override;
     void sleepFor(std::int64_t ms) override;
+    bool isManual() const override { return true; }
 
     /** Moves time on by `ms`; due queue tasks become runnable. */
     void advance(std::int64_t ms);

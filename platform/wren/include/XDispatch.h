@@ -93,6 +93,12 @@ public:
      */
     static void serviceHandOvers();
 
+    /**
+     * Cancels the hand-overs still waiting for `owner`; their callers get false. An owner
+     * calls it first thing in its destructor, so that no hand-over reaches it half torn down.
+     */
+    static void cancelHandOvers(QObject *owner);
+
 private:
     struct Private;
     explicit XDispatch(const QString &name, bool onMainThread);

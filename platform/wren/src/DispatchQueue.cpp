@@ -1,0 +1,497 @@
+#include "DispatchQueue.h"
+
+#include "HandOverHub.h"
+#include "XClock.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+#include <QtDebug>
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <unordered_map>
+
+namespace {
+
+/** The queue whose task runs on this thread right now (nested syncs run inline). */
+thread_local const DispatchQueue *t_currentQueue = nullptr;
+
+/** Longest single wait of an idle worker; it re-reads the clock after it. */
+constexpr std::int64_t kMaxWaitMs = 60 * 60 * 1000;
+
+struct WorkerTable
+{
+    std::mutex mutex;
+    std::unordered_map<QThread *, std::weak_ptr<DispatchQueue>> byThread;
+};
+
+WorkerTable &workerTable()
+{
+    static WorkerTable *table = new WorkerTable; // outlives every queue
+    return *table;
+}
+
+/** Tells a waiting sync() that its marker ran or was dropped, whichever happens. */
+struct SyncState
+{
+    bool done = false;
+    bool drainedWhenRun = false;
+};
+
+struct SyncGuard
+{
+    explicit SyncGuard(std::shared_ptr<SyncState> s) : state(std::move(s)) {}
+    ~SyncGuard()
+    {
+        HandOverHub::instance().signal([this] { state->done = true; });
+    }
+    std::shared_ptr<SyncState> state;
+};
+
+void nameCurrentThread(const QString &name)
+{
+    QThread::currentThread()->setObjectName(name);
+    // The kernel keeps 15 characters.
+    pthread_setname_np(pthread_self(), name.left(15).toUtf8().constData());
+}
+
+} // namespace
+
+DispatchQueue::DispatchQueue(const QString &name, bool onMain)
+    : m_name(name)
+    , m_onMain(onMain)
+{
+}
+
+DispatchQueue::~DispatchQueue()
+{
+    if (m_worker.joinable()) {
+        // Only reachable if shutdown() never ran; never leave a thread running on freed memory.
+        qWarning() << "[XDispatch] queue destroyed without shutdown:" << m_name;
+        m_worker.detach();
+    }
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::createWorker(const QString &name)
+{
+    std::shared_ptr<DispatchQueue> queue(new DispatchQueue(name, false));
+    queue->start();
+    return queue;
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::createMain()
+{
+    std::shared_ptr<DispatchQueue> queue(new DispatchQueue(QStringLiteral("main"), true));
+    queue->m_thread = QThread::currentThread();
+    queue->start();
+    return queue;
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::workerFor(QThread *thread)
+{
+    WorkerTable &table = workerTable();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    auto found = table.byThread.find(thread);
+    return found == table.byThread.end() ? nullptr : found->second.lock();
+}
+
+void DispatchQueue::start()
+{
+    std::weak_ptr<DispatchQueue> weak = weak_from_this();
+    m_clockListener = XClock::addTimeChangedListener([weak] {
+        if (auto queue = weak.lock())
+            queue->onTimeChanged();
+    });
+    if (m_onMain)
+        return;
+
+    m_worker = std::thread([self = shared_from_this()] { self->workerLoop(); });
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_wake.wait(lock, [this] { return m_threadReady; });
+    lock.unlock();
+
+    WorkerTable &table = workerTable();
+    std::lock_guard<std::mutex> tableLock(table.mutex);
+    table.byThread[m_thread] = weak;
+}
+
+QThread *DispatchQueue::thread() const
+{
+    if (m_onMain) {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            return app->thread();
+    }
+    return m_thread;
+}
+
+bool DispatchQueue::isCurrent() const
+{
+    return t_currentQueue == this;
+}
+
+void DispatchQueue::workerLoop()
+{
+    nameCurrentThread(m_name);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_thread = QThread::currentThread();
+        m_threadReady = true;
+    }
+    m_wake.notify_all();
+
+    for (;;) {
+        Entry entry;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            bool haveTask = false;
+            while (!m_stopping && !haveTask) {
+                const XClock *clock = XClock::instance();
+                const std::int64_t nowMs = clock->nowMs();
+                promoteDueLocked(nowMs);
+                if (!m_ready.empty()) {
+                    entry = std::move(m_ready.front());
+                    m_ready.pop_front();
+                    haveTask = true;
+                    break;
+                }
+                m_clockMoved = false;
+                m_idle = true;
+                const auto woken = [this] { return m_stopping || !m_ready.empty() || m_clockMoved; };
+                if (m_later.empty() || clock->isManual()) {
+                    // A fake clock wakes us through its listener; waking on wall time would only spin.
+                    m_wake.wait(lock, woken);
+                } else {
+                    const std::int64_t waitMs =
+                        std::clamp<std::int64_t>(m_later.begin()->first.dueMs - nowMs, 1, kMaxWaitMs);
+                    m_wake.wait_for(lock, std::chrono::milliseconds(waitMs), woken);
+                }
+                m_idle = false;
+            }
+            if (!haveTask)
+                break;
+        }
+        runEntry(entry);
+        // `entry` goes out of scope here, outside the lock: a task's captures may post again.
+    }
+
+    HandOverHub::instance().signal([this] { m_finished = true; });
+}
+
+void DispatchQueue::runEntry(Entry &entry)
+{
+    if (entry.contextId && entry.context.isNull())
+        return; // its context died while it waited
+    const DispatchQueue *previous = t_currentQueue;
+    t_currentQueue = this;
+    if (m_onMain) {
+        const bool wasRunning = m_mainRunning;
+        m_mainRunning = true;
+        entry.task();
+        m_mainRunning = wasRunning;
+    } else {
+        entry.task();
+    }
+    t_currentQueue = previous;
+}
+
+void DispatchQueue::enqueue(Entry entry, Placement placement, bool unique, std::int64_t dueMs)
+{
+    std::vector<Entry> dropped;
+    bool wakeWorker = false;
+    bool pumpNow = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping) {
+            dropped.push_back(std::move(entry));
+        } else {
+            if (unique)
+                takeMatchingLocked(entry.contextId, entry.key, false, dropped);
+            if (dueMs >= 0) {
+                m_later.emplace(DueKey{dueMs, m_sequence++}, std::move(entry));
+            } else if (placement == Placement::Front) {
+                m_ready.push_front(std::move(entry));
+            } else {
+                // Delayed tasks that fell due already go first: they were due earlier.
+                if (!m_later.empty())
+                    promoteDueLocked(XClock::now());
+                m_ready.push_back(std::move(entry));
+            }
+            if (m_onMain) {
+                pumpNow = !m_pumpScheduled;
+                m_pumpScheduled = true;
+            } else {
+                wakeWorker = m_idle;
+            }
+        }
+    }
+    if (wakeWorker)
+        m_wake.notify_one();
+    if (pumpNow)
+        schedulePump();
+    // `dropped` dies here, outside the lock.
+}
+
+void DispatchQueue::remove(const QObject *context, const QString &key, bool allKeys)
+{
+    std::vector<Entry> dropped; // declared first, so it dies after the lock is released
+    std::lock_guard<std::mutex> lock(m_mutex);
+    takeMatchingLocked(context, key, allKeys, dropped);
+}
+
+bool DispatchQueue::has(const QObject *context, const QString &key) const
+{
+    const auto matches = [&](const Entry &e) { return e.contextId == context && e.key == key; };
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (std::any_of(m_ready.begin(), m_ready.end(), matches))
+        return true;
+    return std::any_of(m_later.begin(), m_later.end(), [&](const auto &pair) { return matches(pair.second); });
+}
+
+void DispatchQueue::takeMatchingLocked(const QObject *context, const QString &key, bool allKeys,
+                                       std::vector<Entry> &out)
+{
+    const auto matches = [&](const Entry &e) { return e.contextId == context && (allKeys || e.key == key); };
+    for (auto it = m_ready.begin(); it != m_ready.end();) {
+        if (matches(*it)) {
+            out.push_back(std::move(*it));
+            it = m_ready.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_later.begin(); it != m_later.end();) {
+        if (matches(it->second)) {
+            out.push_back(std::move(it->second));
+            it = m_later.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void DispatchQueue::promoteDueLocked(std::int64_t nowMs)
+{
+    while (!m_later.empty() && m_later.begin()->first.dueMs <= nowMs) {
+        m_ready.push_back(std::move(m_later.begin()->second));
+        m_later.erase(m_later.begin());
+    }
+}
+
+bool DispatchQueue::isDrainedLocked(std::int64_t nowMs) const
+{
+    return m_ready.empty() && (m_later.empty() || m_later.begin()->first.dueMs > nowMs);
+}
+
+bool DispatchQueue::takeNext(Entry &out)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_later.empty())
+        promoteDueLocked(XClock::now());
+    if (m_ready.empty())
+        return false;
+    out = std::move(m_ready.front());
+    m_ready.pop_front();
+    return true;
+}
+
+void DispatchQueue::sync(QObject *context, const Task &fn)
+{
+    if (isCurrent()) {
+        if (fn)
+            fn();
+        return;
+    }
+    if (m_onMain && QThread::currentThread() == thread()) {
+        syncInlineOnMain(context, fn);
+        return;
+    }
+    if (context || fn) {
+        syncOnce(context, fn);
+        return;
+    }
+    // Tasks may post more tasks: repeat until a marker finds nothing due behind it.
+    while (!syncOnce(nullptr, fn)) {
+    }
+}
+
+bool DispatchQueue::syncOnce(QObject *context, const Task &fn)
+{
+    auto state = std::make_shared<SyncState>();
+    auto guard = std::make_shared<SyncGuard>(state);
+    const Task *callable = &fn; // the caller waits, so borrowing is safe
+    Entry marker{context, context, QString(), [this, guard, callable] {
+                     if (*callable)
+                         (*callable)();
+                     std::lock_guard<std::mutex> lock(m_mutex);
+                     guard->state->drainedWhenRun = isDrainedLocked(XClock::now());
+                 }};
+    guard.reset();
+    enqueue(std::move(marker), Placement::Back, false);
+    HandOverHub::instance().waitUntil([&] { return state->done; });
+    return state->drainedWhenRun || isStopping();
+}
+
+bool DispatchQueue::isStopping() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stopping;
+}
+
+void DispatchQueue::syncInlineOnMain(QObject *context, const Task &fn)
+{
+    Entry entry;
+    if (!context && !fn) {
+        while (takeNext(entry)) {
+            runEntry(entry);
+            entry = Entry();
+        }
+        return;
+    }
+    std::size_t queued = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        promoteDueLocked(XClock::now());
+        queued = m_ready.size();
+    }
+    const QPointer<QObject> guard(context);
+    for (std::size_t i = 0; i < queued && takeNext(entry); ++i) {
+        runEntry(entry);
+        entry = Entry();
+    }
+    if (fn && (!context || guard))
+        fn();
+}
+
+void DispatchQueue::shutdown()
+{
+    std::deque<Entry> ready;
+    std::map<DueKey, Entry> later;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping)
+            return;
+        m_stopping = true;
+        ready.swap(m_ready);
+        later.swap(m_later);
+    }
+    m_wake.notify_all();
+    ready.clear(); // dropped tasks release their captures (and cancel their hand-overs) here
+    later.clear();
+    XClock::removeTimeChangedListener(m_clockListener);
+    if (m_onMain)
+        return;
+
+    {
+        WorkerTable &table = workerTable();
+        std::lock_guard<std::mutex> lock(table.mutex);
+        auto found = table.byThread.find(m_thread);
+        if (found != table.byThread.end() && found->second.lock().get() == this)
+            table.byThread.erase(found);
+    }
+    if (isCurrent()) {
+        // Destroyed by its own task: the thread ends once that task returns.
+        m_worker.detach();
+        return;
+    }
+    HandOverHub::instance().waitUntil([this] { return m_finished; });
+    m_worker.join();
+}
+
+void DispatchQueue::onTimeChanged()
+{
+    bool pumpNow = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_clockMoved = true;
+        if (m_onMain && !m_later.empty() && !m_pumpScheduled) {
+            m_pumpScheduled = true;
+            pumpNow = true;
+        }
+    }
+    if (!m_onMain)
+        m_wake.notify_one();
+    if (pumpNow)
+        schedulePump();
+}
+
+void DispatchQueue::schedulePump()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        static std::atomic<bool> warned{false};
+        if (!warned.exchange(true))
+            qWarning() << "[XDispatch] main queue used without an application object; tasks wait for sync()";
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pumpScheduled = false;
+        return;
+    }
+    std::weak_ptr<DispatchQueue> weak = weak_from_this();
+    QMetaObject::invokeMethod(
+        app,
+        [weak] {
+            if (auto queue = weak.lock())
+                queue->pump();
+        },
+        Qt::QueuedConnection);
+}
+
+void DispatchQueue::pump()
+{
+    std::size_t budget = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pumpScheduled = false;
+        promoteDueLocked(XClock::now());
+        budget = m_ready.size();
+    }
+    // A task that spins a nested event loop must not have a second task start under it.
+    if (!m_mainRunning) {
+        // Only what was waiting when the pump started: events get their turn between batches.
+        Entry entry;
+        for (; budget > 0 && takeNext(entry); --budget) {
+            runEntry(entry);
+            entry = Entry();
+        }
+        bool more = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!m_ready.empty() && !m_pumpScheduled) {
+                m_pumpScheduled = true;
+                more = true;
+            }
+        }
+        if (more)
+            schedulePump();
+    }
+    armTimer();
+}
+
+void DispatchQueue::armTimer()
+{
+    std::int64_t delayMs = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const XClock *clock = XClock::instance();
+        if (!m_later.empty() && !clock->isManual())
+            delayMs = std::max<std::int64_t>(0, m_later.begin()->first.dueMs - clock->nowMs());
+    }
+    if (delayMs < 0) {
+        if (m_timer)
+            m_timer->stop();
+        return;
+    }
+    if (!m_timer) {
+        m_timer = new QTimer(QCoreApplication::instance());
+        m_timer->setSingleShot(true);
+        std::weak_ptr<DispatchQueue> weak = weak_from_this();
+        QObject::connect(m_timer, &QTimer::timeout, m_timer, [weak] {
+            if (auto queue = weak.lock())
+                queue->pump();
+        });
+    }
+    m_timer->start(int(std::min<std::int64_t>(delayMs, INT_MAX)));
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class QObject;
+class QThread;
+class QTimer;
+
+/**
+ * The engine behind one XDispatch: the waiting tasks and the thread that runs them.
+ *
+ * A worker queue runs its own std::thread and sleeps on a condition variable, with a
+ * timeout taken from the clock for its next delayed task (none with a fake clock, which
+ * wakes it through its time-changed listener instead). The main queue has no thread of
+ * its own: it is pumped by posted events and a timer in the GUI thread's event loop.
+ *
+ * Shared-owned, so that a worker can outlive an XDispatch destroyed from one of its own
+ * tasks, and a clock listener can never reach a queue that is gone.
+ */
+class DispatchQueue : public std::enable_shared_from_this<DispatchQueue>
+{
+public:
+    using Task = std::function<void()>;
+
+    struct Entry
+    {
+        QPointer<QObject> context;
+        /** The context's address, for matching keys even after it died. */
+        const QObject *contextId = nullptr;
+        QString key;
+        Task task;
+    };
+
+    enum class Placement { Back, Front };
+
+    static std::shared_ptr<DispatchQueue> createWorker(const QString &name);
+    static std::shared_ptr<DispatchQueue> createMain();
+    /** The worker queue that runs on `thread`, if any. */
+    static std::shared_ptr<DispatchQueue> workerFor(QThread *thread);
+
+    ~DispatchQueue();
+
+    const QString &name() const { return m_name; }
+    QThread *thread() const;
+    bool isCurrent() const;
+    bool isMain() const { return m_onMain; }
+
+    /** Queues `entry` now (at the back or front) or once the clock reaches `dueMs` (dueMs >= 0). */
+    void enqueue(Entry entry, Placement placement, bool unique, std::int64_t dueMs = -1);
+    void remove(const QObject *context, const QString &key, bool allKeys);
+    bool has(const QObject *context, const QString &key) const;
+    void sync(QObject *context, const Task &fn);
+
+    /** Stops the queue: drops waiting tasks and waits for the running one (servicing hand-overs). */
+    void shutdown();
+
+private:
+    struct DueKey
+    {
+        std::int64_t dueMs;
+        std::uint64_t sequence;
+        bool operator<(const DueKey &other) const
+        {
+            return dueMs != other.dueMs ? dueMs < other.dueMs : sequence < other.sequence;
+        }
+    };
+
+    DispatchQueue(const QString &name, bool onMain);
+
+    void start();
+    void workerLoop();
+    void onTimeChanged();
+
+    // All of these expect m_mutex held.
+    void promoteDueLocked(std::int64_t nowMs);
+    void takeMatchingLocked(const QObject *context, const QString &key, bool allKeys, std::vector<Entry> &out);
+    bool isDrainedLocked(std::int64_t nowMs) const;
+    bool isStopping() const;
+
+    /** Takes the next due task; false when none is due. */
+    bool takeNext(Entry &out);
+    void runEntry(Entry &entry);
+
+    /** Waits for one marker behind the due tasks; true when nothing due was left behind it. */
+    bool syncOnce(QObject *context, const Task &fn);
+    void syncInlineOnMain(QObject *context, const Task &fn);
+
+    // Main queue only (GUI thread).
+    void schedulePump();
+    void pump();
+    void armTimer();
+
+    const QString m_name;
+    const bool m_onMain = false;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Entry> m_ready;
+    std::map<DueKey, Entry> m_later;
+    std::uint64_t m_sequence = 0;
+    bool m_stopping = false;
+    bool m_idle = false;
+    bool m_clockMoved = false;
+    bool m_pumpScheduled = false;
+
+    std::thread m_worker;
+    QThread *m_thread = nullptr;
+    bool m_threadReady = false;
+    /** Set (under the hand-over hub's lock) when the worker has left its loop. */
+    bool m_finished = false;
+    int m_clockListener = 0;
+
+    // Main queue, touched only on the GUI thread.
+    bool m_mainRunning = false;
+    QPointer<QTimer> m_timer;
+};

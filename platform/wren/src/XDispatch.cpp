@@ -1,0 +1,184 @@
+#include "XDispatch.h"
+
+#include "DispatchQueue.h"
+#include "HandOverHub.h"
+#include "XClock.h"
+
+#include <QObject>
+#include <QThread>
+#include <QTimer>
+
+struct XDispatch::Private
+{
+    std::shared_ptr<DispatchQueue> queue;
+};
+
+namespace {
+
+DispatchQueue::Entry makeEntry(QObject *context, const QString &key, XDispatch::Task task)
+{
+    return DispatchQueue::Entry{context, context, key, std::move(task)};
+}
+
+std::int64_t dueAfter(int ms)
+{
+    return XClock::now() + std::max(0, ms);
+}
+
+std::int64_t dueAt(const QDateTime &when)
+{
+    const XClock *clock = XClock::instance();
+    const std::int64_t nowMs = clock->nowMs();
+    if (!when.isValid()) {
+        qWarning() << "[XDispatch] invalid due time, running the task now";
+        return nowMs;
+    }
+    return nowMs + std::max<std::int64_t>(0, clock->currentDateTime().msecsTo(when));
+}
+
+} // namespace
+
+XDispatch::XDispatch(const QString &name)
+    : XDispatch(name, false)
+{
+}
+
+XDispatch::XDispatch(const QString &name, bool onMainThread)
+    : d(new Private{onMainThread ? DispatchQueue::createMain() : DispatchQueue::createWorker(name)})
+{
+}
+
+XDispatch::~XDispatch()
+{
+    d->queue->shutdown();
+}
+
+XDispatch *XDispatch::main()
+{
+    // Never destroyed: tasks may be posted to it until the very end of the process.
+    static XDispatch *queue = new XDispatch(QStringLiteral("main"), true);
+    return queue;
+}
+
+QString XDispatch::name() const
+{
+    return d->queue->name();
+}
+
+QThread *XDispatch::thread() const
+{
+    return d->queue->thread();
+}
+
+bool XDispatch::isCurrent() const
+{
+    return d->queue->isCurrent();
+}
+
+void XDispatch::post(QObject *context, const QString &key, Task task)
+{
+    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, false);
+}
+
+void XDispatch::postUnique(QObject *context, const QString &key, Task task)
+{
+    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, true);
+}
+
+void XDispatch::postUniqueAtFront(QObject *context, const QString &key, Task task)
+{
+    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Front, true);
+}
+
+void XDispatch::postLater(QObject *context, const QString &key, int ms, Task task)
+{
+    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, false,
+                      dueAfter(ms));
+}
+
+void XDispatch::postUniqueLater(QObject *context, const QString &key, int ms, Task task)
+{
+    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, true,
+                      dueAfter(ms));
+}
+
+void XDispatch::postUniqueAtTime(QObject *context, const QString &key, const QDateTime &when, Task task)
+{
+    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, true,
+                      dueAt(when));
+}
+
+void XDispatch::remove(QObject *context, const QString &key, bool allKeys)
+{
+    d->queue->remove(context, key, allKeys);
+}
+
+bool XDispatch::has(QObject *context, const QString &key) const
+{
+    return d->queue->has(context, key);
+}
+
+void XDispatch::sync(QObject *context, const Task &fn)
+{
+    d->queue->sync(context, fn);
+}
+
+void XDispatch::runInContextLater(QObject *context, int ms, Task fn)
+{
+    if (!context || !fn)
+        return;
+    QThread *target = context->thread();
+    if (auto worker = DispatchQueue::workerFor(target)) {
+        worker->enqueue(makeEntry(context, QString(), std::move(fn)), DispatchQueue::Placement::Back, false,
+                        dueAfter(ms));
+    } else if (target == main()->thread()) {
+        main()->postLater(context, QString(), ms, std::move(fn));
+    } else {
+        // A thread outside the library: only its own event loop can run the task, on wall time.
+        QTimer::singleShot(std::max(0, ms), context, std::move(fn));
+    }
+}
+
+bool XDispatch::runOnOwner(QObject *owner, const Task &fn)
+{
+    if (!owner)
+        return false;
+    QThread *target = owner->thread();
+    if (target == QThread::currentThread()) {
+        if (fn)
+            fn();
+        return true;
+    }
+    if (!fn)
+        return true;
+
+    HandOverHub &hub = HandOverHub::instance();
+    auto handOver = std::make_shared<HandOverHub::HandOver>(owner, &fn);
+    auto ticket = std::make_shared<HandOverHub::Ticket>(handOver);
+    auto carrier = [ticket] { ticket->run(); };
+    ticket.reset(); // the carrier holds the only ticket: dropping it cancels the hand-over
+    if (auto worker = DispatchQueue::workerFor(target)) {
+        worker->enqueue(makeEntry(owner, QString(), std::move(carrier)), DispatchQueue::Placement::Front, false);
+    } else {
+        hub.publish(handOver);
+        // Removed with the owner's posted events when it dies, which cancels the ticket.
+        QMetaObject::invokeMethod(owner, std::move(carrier), Qt::QueuedConnection);
+    }
+    using State = HandOverHub::HandOver::State;
+    State outcome = State::Pending;
+    hub.waitUntil([&] {
+        outcome = handOver->state;
+        return outcome == State::Done || outcome == State::Cancelled;
+    });
+    return outcome == State::Done;
+}
+
+void XDispatch::serviceHandOvers()
+{
+    HandOverHub::instance().serviceCurrentThread();
+}
+
+void XDispatch::cancelHandOvers(QObject *owner)
+{
+    HandOverHub::instance().cancelFor(owner);
+}
