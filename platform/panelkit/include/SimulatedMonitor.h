@@ -1,0 +1,205 @@
+#pragma once
+
+#include "DdcTransport.h"
+#include "PanelkitExport.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QRandomGenerator>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+/**
+ * A monitor on a simulated DDC/CI bus: a register file of VCP codes, each with a current
+ * and a maximum value, reached through the DdcTransport calls.
+ *
+ * It behaves like a slow, sometimes unreliable monitor so that the code above it can be
+ * tested and measured: every call spends its latency through XClock (a FakeClock in tests
+ * moves on instead of waiting), failures can be injected, the cable can be pulled, and
+ * every transaction is written to a transcript. All calls are thread-safe.
+ *
+ * Rules of the register file, as a monitor applies them:
+ * - reading or writing a code that has no register fails;
+ * - a write outside 0..max fails and leaves the register alone;
+ * - a code with allowed values (setAllowedValues) refuses any other value.
+ *
+ * Colour-mode register: VCP 0xDC holds `(SHCode << 8) | Code` of the current picture mode,
+ * so that two modes sharing a code ("Coding" 0x27/0x02 = 0x0227, "ePaper" 0x27/0x04 = 0x0427)
+ * stay apart. A mode whose SHCode is 0 is just its code.
+ *
+ * JSON description (fromJson / loadJson), every key optional:
+ * @code
+ * {
+ *   "commonDefaults": true,                 // seed seedCommonDefaults() first
+ *   "registers": {                          // code in hex ("0x10") or decimal ("16")
+ *     "0x10": { "current": 50, "max": 100 },
+ *     "0x8D": { "current": 2, "max": 2, "allowed": [1, 2] },
+ *     "0x12": 70                            // a bare number: current, max 100
+ *   },
+ *   "latency": {                            // milliseconds of XClock time
+ *     "realistic": true,                    // the useRealisticLatency() defaults
+ *     "read": 40, "write": 50,              // defaults for every code
+ *     "codes": { "0xDC": { "read": 40, "write": 200 } }
+ *   },
+ *   "failures": {
+ *     "codes": ["0x87"],                    // every call on these codes fails
+ *     "everyNth": 5,                        // every 5th call fails (0: never)
+ *     "rate": 0.1, "seed": 42               // 10 % of calls fail, reproducibly
+ *   },
+ *   "unplugged": false
+ * }
+ * @endcode
+ * Entries that do not parse are skipped with a warning; the rest still applies.
+ */
+class PANELKIT_EXPORT SimulatedMonitor : public QObject, public DdcTransport
+{
+    Q_OBJECT
+
+public:
+    enum class Direction { Read, Write };
+
+    /** One bus transaction as the monitor saw it. */
+    struct Transaction
+    {
+        std::int64_t startMs = 0; ///< XClock time the request reached the monitor
+        std::int64_t endMs = 0;   ///< XClock time the reply left it (start + latency)
+        Direction direction = Direction::Read;
+        quint8 code = 0;
+        int value = 0;        ///< the value written, or the current value read (0 when the read failed)
+        bool success = false;
+    };
+
+    /**
+     * Answers a read in place of the register file. `current` and `maximum` come in with the
+     * register's values (0 when the code has none) and go out as the reply; returning false
+     * fails the read. The hook runs without the monitor's lock, so it may call its methods.
+     */
+    using ReadHook = std::function<bool(int &current, int &maximum)>;
+    /**
+     * Decides a write: returning false fails it. On success the value is also stored when the
+     * code has a register and the value fits it. Runs without the monitor's lock.
+     */
+    using WriteHook = std::function<bool(int value)>;
+
+    static constexpr int AnyCode = -1;
+
+    explicit SimulatedMonitor(QObject *parent = nullptr);
+    ~SimulatedMonitor() override;
+
+    /** A monitor built from a JSON description (format above), ready to be a MonitorInfo's transport. */
+    static std::shared_ptr<SimulatedMonitor> fromJson(const QJsonObject &description);
+    /** Applies a JSON description on top of the current state. Returns false when something was skipped. */
+    bool loadJson(const QJsonObject &description);
+    /**
+     * Seeds the registers from a model schema: VCP 0xDC holds the first picture mode, and only
+     * the schema's modes are accepted there; the common codes get their defaults where they have
+     * no register yet. Returns false (and changes nothing) when the schema names no mode.
+     */
+    bool seedFromModelSchema(const QByteArray &schemaXml);
+    /**
+     * Gives the common codes a register where they have none: brightness, contrast, sharpness
+     * 50/100; volume 30/100; mute 2 (unmuted); colour preset 0x05 (6500 K); RGB gains 50/100;
+     * input 0x0F; power mode 1; OSD, ErP and CEL locks 2 (unlocked).
+     */
+    void seedCommonDefaults();
+
+    // --- register file (no latency, no transcript: the monitor's own side) ---
+
+    /** Creates or replaces the register of `code`. */
+    void setRegister(quint8 code, int current, int maximum);
+    /** Changes the current value, as if done on the monitor's own menu. Creates a register with max 100 when missing. */
+    void setValue(quint8 code, int current);
+    bool hasRegister(quint8 code) const;
+    void removeRegister(quint8 code);
+    /** The current value; `fallback` when the code has no register. */
+    int value(quint8 code, int fallback = -1) const;
+    int maximum(quint8 code, int fallback = -1) const;
+    /** Restricts the values a write may set; an empty list lifts the restriction. */
+    void setAllowedValues(quint8 code, const QList<int> &values);
+
+    // --- latency ---
+
+    /** Latency of every code without its own. */
+    void setDefaultLatency(int readMs, int writeMs);
+    void setLatency(quint8 code, int readMs, int writeMs);
+    /** About what a real monitor takes: 40 ms per read, 50 ms per write. */
+    void useRealisticLatency();
+
+    // --- failures ---
+
+    /** Makes every call on `code` fail (or succeed again). */
+    void setFailing(quint8 code, bool failing);
+    /** Fails every `n`-th call, counted over all codes from now on; 0 turns it off. */
+    void setFailEveryNth(int n);
+    /** Fails calls at random with probability `rate` (0..1); the same seed fails the same calls. */
+    void setFailureRate(double rate, quint32 seed);
+    /** A pulled cable: every call fails at once, without latency. */
+    void setUnplugged(bool unplugged);
+    bool isUnplugged() const;
+
+    // --- hooks ---
+
+    /** Installs (or with an empty function removes) the read hook of `code`. */
+    void setReadHook(quint8 code, ReadHook hook);
+    void setWriteHook(quint8 code, WriteHook hook);
+
+    // --- transcript and counters ---
+
+    /** Every transaction so far, oldest first (the oldest are dropped past 100 000). */
+    QList<Transaction> transcript() const;
+    /** Forgets the transcript and resets the counters. */
+    void clearTranscript();
+    /** Reads (writes) that reached the bus, failed ones included, of `code` or of all codes. */
+    int readCount(int code = AnyCode) const;
+    int writeCount(int code = AnyCode) const;
+
+    // --- DdcTransport ---
+
+    bool getVCP(quint8 code, int &current, int &maximum) override;
+    bool setVCP(quint8 code, int value) override;
+
+Q_SIGNALS:
+    /** A bus write changed the current value of `code` (emitted on the writing thread). */
+    void valueChanged(quint8 code, int value);
+
+private:
+    struct Register
+    {
+        int current = 0;
+        int maximum = 0;
+        QList<int> allowed; // empty: any value up to maximum
+    };
+    struct Latency
+    {
+        int readMs = 0;
+        int writeMs = 0;
+    };
+
+    int latencyFor(quint8 code, Direction direction) const;
+    /** Counts the call and decides whether an injected failure hits it. Call with m_mutex held. */
+    bool injectedFailure(quint8 code);
+    void record(const Transaction &transaction);
+    void spend(int ms) const;
+
+    mutable QMutex m_mutex;
+    QHash<quint8, Register> m_registers;
+    Latency m_defaultLatency;
+    QHash<quint8, Latency> m_latencies;
+    QHash<quint8, bool> m_failingCodes;
+    int m_failEveryNth = 0;
+    int m_callsSinceNth = 0;
+    double m_failureRate = 0.0;
+    QRandomGenerator m_failureRandom;
+    bool m_unplugged = false;
+    QHash<quint8, ReadHook> m_readHooks;
+    QHash<quint8, WriteHook> m_writeHooks;
+    QList<Transaction> m_transcript;
+    QHash<quint8, int> m_readCounts;
+    QHash<quint8, int> m_writeCounts;
+};

@@ -1,0 +1,4 @@
+#include "DdcTransport.h"
+
+// Out of line so that the vtable lives in the library.
+DdcTransport::~DdcTransport() = default;
