@@ -1,0 +1,502 @@
+#include <SimulatedMonitor.h>
+#include <XClock.h>
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A schema in the shape the host ships: "Coding" and "ePaper" share a code.
+const QByteArray TestSchema = R"(<?xml version="1.0" encoding="UTF-8"?>
+<VCPTree>
+  <VCPList>
+    <VCPcode Type="Brevan" Name="Brevan" Category="Picture Mode" Code="0x0F" SHCode="0x00"/>
+    <VCPcode Type="HDR" Name="HDR" Category="Picture Mode" Code="0x23" SHCode="0x00" isHDR="on"/>
+    <VCPcode Type="Coding" Name="Coding" Category="Picture Mode" Code="0x27" SHCode="0x02"/>
+    <VCPcode Type="ePaper" Name="ePaper" Category="Picture Mode" Code="0x27" SHCode="0x04"/>
+  </VCPList>
+</VCPTree>
+)";
+
+QList<bool> readResults(SimulatedMonitor &monitor, quint8 code, int calls)
+{
+    QList<bool> results;
+    for (int i = 0; i < calls; ++i) {
+        int current = 0;
+        int maximum = 0;
+        results.append(monitor.getVCP(code, current, maximum));
+    }
+    return results;
+}
+
+} // namespace
+
+class TestSimulatedMonitor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        m_clock = std::make_unique<FakeClock>();
+        XClock::setInstance(m_clock.get());
+        m_monitor = std::make_unique<SimulatedMonitor>();
+        m_monitor->setRegister(0x10, 50, 100);
+    }
+    void cleanup()
+    {
+        m_monitor.reset();
+        XClock::setInstance(nullptr);
+        m_clock.reset();
+    }
+
+    void writeRules_data();
+    void writeRules();
+    void readFillsOutputsOnlyOnSuccess();
+    void valueChangedOnlyForRealChanges();
+    void injectedFailures_data();
+    void injectedFailures();
+    void seededRateIsReproducible();
+    void unpluggedFailsEverythingAtOnce();
+    void latencyMovesTheClock_data();
+    void latencyMovesTheClock();
+    void transcriptAndCounters();
+    void readHookAnswersAndMayTouchRegisters();
+    void writeHookDecides_data();
+    void writeHookDecides();
+    void jsonDescription();
+    void jsonBadEntriesAreSkipped();
+    void schemaSeeding();
+    void schemaWithoutModesSeedsNothing_data();
+    void schemaWithoutModesSeedsNothing();
+    void concurrentCallsAreCountedOnce();
+
+private:
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<SimulatedMonitor> m_monitor;
+};
+
+void TestSimulatedMonitor::writeRules_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("valueAfter");
+
+    QTest::newRow("in range") << 0x10 << 70 << true << 70;
+    QTest::newRow("zero") << 0x10 << 0 << true << 0;
+    QTest::newRow("the maximum itself") << 0x10 << 100 << true << 100;
+    QTest::newRow("above the maximum is refused") << 0x10 << 101 << false << 50;
+    QTest::newRow("negative is refused") << 0x10 << -1 << false << 50;
+    QTest::newRow("unknown code fails") << 0x12 << 10 << false << -1;
+    QTest::newRow("allowed value") << 0x8D << 1 << true << 1;
+    QTest::newRow("value outside the allowed list") << 0x8D << 0 << false << 2;
+}
+
+void TestSimulatedMonitor::writeRules()
+{
+    QFETCH(int, code);
+    QFETCH(int, value);
+    QFETCH(bool, accepted);
+    QFETCH(int, valueAfter);
+    m_monitor->setRegister(0x8D, 2, 2);
+    m_monitor->setAllowedValues(0x8D, {1, 2});
+
+    QCOMPARE(m_monitor->setVCP(quint8(code), value), accepted);
+    QCOMPARE(m_monitor->value(quint8(code)), valueAfter);
+}
+
+void TestSimulatedMonitor::readFillsOutputsOnlyOnSuccess()
+{
+    int current = -7;
+    int maximum = -7;
+    QVERIFY(!m_monitor->getVCP(0x12, current, maximum));
+    QCOMPARE(current, -7);
+    QCOMPARE(maximum, -7);
+
+    QVERIFY(m_monitor->getVCP(0x10, current, maximum));
+    QCOMPARE(current, 50);
+    QCOMPARE(maximum, 100);
+
+    m_monitor->setFailing(0x10, true);
+    current = maximum = -7;
+    QVERIFY(!m_monitor->getVCP(0x10, current, maximum));
+    QCOMPARE(current, -7);
+    QCOMPARE(maximum, -7);
+}
+
+void TestSimulatedMonitor::valueChangedOnlyForRealChanges()
+{
+    QSignalSpy spy(m_monitor.get(), &SimulatedMonitor::valueChanged);
+    QVERIFY(m_monitor->setVCP(0x10, 60));
+    QVERIFY(m_monitor->setVCP(0x10, 60)); // same value: nothing changed
+    QVERIFY(!m_monitor->setVCP(0x10, 200)); // refused
+    m_monitor->setValue(0x10, 20);         // the monitor's own side is not a bus write
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(0x10));
+    QCOMPARE(spy.at(0).at(1).toInt(), 60);
+}
+
+void TestSimulatedMonitor::injectedFailures_data()
+{
+    QTest::addColumn<QString>("failureKind");
+    QTest::addColumn<QList<bool>>("expected");
+
+    QTest::newRow("failing code") << "code" << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("other code failing") << "otherCode" << QList<bool>{true, true, true, true, true, true};
+    QTest::newRow("every third call") << "everyThird" << QList<bool>{true, true, false, true, true, false};
+    QTest::newRow("every call") << "everyFirst" << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("rate 0") << "rate0" << QList<bool>{true, true, true, true, true, true};
+    QTest::newRow("rate 1") << "rate1" << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("failing turned off") << "codeOff" << QList<bool>{true, true, true, true, true, true};
+}
+
+void TestSimulatedMonitor::injectedFailures()
+{
+    QFETCH(QString, failureKind);
+    QFETCH(QList<bool>, expected);
+    if (failureKind == QLatin1String("code"))
+        m_monitor->setFailing(0x10, true);
+    else if (failureKind == QLatin1String("otherCode"))
+        m_monitor->setFailing(0x12, true);
+    else if (failureKind == QLatin1String("everyThird"))
+        m_monitor->setFailEveryNth(3);
+    else if (failureKind == QLatin1String("everyFirst"))
+        m_monitor->setFailEveryNth(1);
+    else if (failureKind == QLatin1String("rate0"))
+        m_monitor->setFailureRate(0.0, 1);
+    else if (failureKind == QLatin1String("rate1"))
+        m_monitor->setFailureRate(1.0, 1);
+    else if (failureKind == QLatin1String("codeOff")) {
+        m_monitor->setFailing(0x10, true);
+        m_monitor->setFailing(0x10, false);
+    }
+
+    QCOMPARE(readResults(*m_monitor, 0x10, int(expected.size())), expected);
+}
+
+void TestSimulatedMonitor::seededRateIsReproducible()
+{
+    auto pattern = [](quint32 seed) {
+        SimulatedMonitor monitor;
+        monitor.setRegister(0x10, 1, 100);
+        monitor.setFailureRate(0.3, seed);
+        return readResults(monitor, 0x10, 200);
+    };
+    const QList<bool> first = pattern(42);
+    QCOMPARE(pattern(42), first);
+    QVERIFY(pattern(43) != first);
+    const auto failures = std::count(first.begin(), first.end(), false);
+    QVERIFY2(failures > 30 && failures < 90, qPrintable(QString::number(failures)));
+}
+
+void TestSimulatedMonitor::unpluggedFailsEverythingAtOnce()
+{
+    m_monitor->useRealisticLatency();
+    m_monitor->setUnplugged(true);
+    const std::int64_t before = m_clock->nowMs();
+    int current = -1;
+    int maximum = -1;
+    QVERIFY(!m_monitor->getVCP(0x10, current, maximum));
+    QVERIFY(!m_monitor->setVCP(0x10, 20));
+    QCOMPARE(m_clock->nowMs(), before);
+    QCOMPARE(current, -1);
+    QCOMPARE(m_monitor->value(0x10), 50);
+
+    m_monitor->setUnplugged(false);
+    QVERIFY(m_monitor->setVCP(0x10, 20));
+    QCOMPARE(m_monitor->value(0x10), 20);
+}
+
+void TestSimulatedMonitor::latencyMovesTheClock_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<int>("expectedMs");
+
+    QTest::newRow("none by default, read") << "none" << false << 0;
+    QTest::newRow("realistic read") << "realistic" << false << 40;
+    QTest::newRow("realistic write") << "realistic" << true << 50;
+    QTest::newRow("per code read") << "perCode" << false << 7;
+    QTest::newRow("per code write") << "perCode" << true << 300;
+    QTest::newRow("per code wins over default") << "perCodeAndDefault" << true << 300;
+    QTest::newRow("failed call still waits") << "realisticFailing" << true << 50;
+}
+
+void TestSimulatedMonitor::latencyMovesTheClock()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, write);
+    QFETCH(int, expectedMs);
+    if (setup.startsWith(QLatin1String("realistic")))
+        m_monitor->useRealisticLatency();
+    if (setup.startsWith(QLatin1String("perCode")))
+        m_monitor->setLatency(0x10, 7, 300);
+    if (setup == QLatin1String("perCodeAndDefault"))
+        m_monitor->setDefaultLatency(1000, 1000);
+    if (setup == QLatin1String("realisticFailing"))
+        m_monitor->setFailing(0x10, true);
+
+    const std::int64_t before = m_clock->nowMs();
+    int current = 0;
+    int maximum = 0;
+    if (write)
+        m_monitor->setVCP(0x10, 10);
+    else
+        m_monitor->getVCP(0x10, current, maximum);
+    QCOMPARE(m_clock->nowMs() - before, std::int64_t(expectedMs));
+}
+
+void TestSimulatedMonitor::transcriptAndCounters()
+{
+    m_monitor->setDefaultLatency(40, 50);
+    m_monitor->setRegister(0x12, 30, 100);
+    const std::int64_t t0 = m_clock->nowMs();
+    int current = 0;
+    int maximum = 0;
+    QVERIFY(m_monitor->getVCP(0x10, current, maximum));
+    QVERIFY(m_monitor->setVCP(0x12, 44));
+    QVERIFY(!m_monitor->setVCP(0x12, 444));
+    QVERIFY(m_monitor->getVCP(0x12, current, maximum));
+
+    const QList<SimulatedMonitor::Transaction> log = m_monitor->transcript();
+    QCOMPARE(log.size(), 4);
+    using D = SimulatedMonitor::Direction;
+    const struct
+    {
+        std::int64_t start;
+        std::int64_t end;
+        D direction;
+        quint8 code;
+        int value;
+        bool success;
+    } expected[] = {
+        {t0, t0 + 40, D::Read, 0x10, 50, true},
+        {t0 + 40, t0 + 90, D::Write, 0x12, 44, true},
+        {t0 + 90, t0 + 140, D::Write, 0x12, 444, false},
+        {t0 + 140, t0 + 180, D::Read, 0x12, 44, true},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const auto &entry = log.at(i);
+        const QByteArray where = "transaction " + QByteArray::number(i);
+        QVERIFY2(entry.startMs == expected[i].start, where);
+        QVERIFY2(entry.endMs == expected[i].end, where);
+        QVERIFY2(entry.direction == expected[i].direction, where);
+        QVERIFY2(entry.code == expected[i].code, where);
+        QVERIFY2(entry.value == expected[i].value, where);
+        QVERIFY2(entry.success == expected[i].success, where);
+    }
+    QCOMPARE(m_monitor->readCount(), 2);
+    QCOMPARE(m_monitor->readCount(0x12), 1);
+    QCOMPARE(m_monitor->writeCount(0x12), 2);
+    QCOMPARE(m_monitor->writeCount(0x10), 0);
+
+    m_monitor->clearTranscript();
+    QVERIFY(m_monitor->transcript().isEmpty());
+    QCOMPARE(m_monitor->readCount(), 0);
+    QCOMPARE(m_monitor->writeCount(), 0);
+    QCOMPARE(m_monitor->value(0x12), 44); // registers are not part of the transcript
+}
+
+void TestSimulatedMonitor::readHookAnswersAndMayTouchRegisters()
+{
+    // Clear-on-read: the reply carries the value, the register starts over.
+    m_monitor->setRegister(0xF0, 5, 255);
+    SimulatedMonitor *monitor = m_monitor.get();
+    m_monitor->setReadHook(0xF0, [monitor](int &current, int &) {
+        monitor->setValue(0xF0, 0); // must not deadlock: hooks run outside the lock
+        return current != 0;
+    });
+    int current = -1;
+    int maximum = -1;
+    QVERIFY(m_monitor->getVCP(0xF0, current, maximum));
+    QCOMPARE(current, 5);
+    QCOMPARE(maximum, 255);
+    current = -1;
+    QVERIFY(!m_monitor->getVCP(0xF0, current, maximum));
+    QCOMPARE(current, -1);
+
+    // Window-select indirection: a write picks which window a read of 0x10 reports.
+    auto window = std::make_shared<int>(0);
+    m_monitor->setWriteHook(0xE9, [window](int value) {
+        *window = value;
+        return value <= 1;
+    });
+    m_monitor->setReadHook(0x10, [window](int &value, int &max) {
+        value = *window == 0 ? 11 : 22;
+        max = 100;
+        return true;
+    });
+    QVERIFY(m_monitor->setVCP(0xE9, 1)); // no register: the hook alone decides
+    QVERIFY(m_monitor->getVCP(0x10, current, maximum));
+    QCOMPARE(current, 22);
+    QVERIFY(!m_monitor->setVCP(0xE9, 2));
+
+    m_monitor->setReadHook(0x10, {});
+    QVERIFY(m_monitor->getVCP(0x10, current, maximum));
+    QCOMPARE(current, 50);
+}
+
+void TestSimulatedMonitor::writeHookDecides_data()
+{
+    QTest::addColumn<bool>("hookAnswer");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("hook accepts a fitting value") << true << 60 << true << 60;
+    QTest::newRow("hook refuses") << false << 60 << false << 50;
+    QTest::newRow("hook accepts a value the register cannot hold") << true << 500 << true << 50;
+}
+
+void TestSimulatedMonitor::writeHookDecides()
+{
+    QFETCH(bool, hookAnswer);
+    QFETCH(int, value);
+    QFETCH(bool, accepted);
+    QFETCH(int, stored);
+    int seen = -1;
+    m_monitor->setWriteHook(0x10, [&seen, hookAnswer](int written) {
+        seen = written;
+        return hookAnswer;
+    });
+    QCOMPARE(m_monitor->setVCP(0x10, value), accepted);
+    QCOMPARE(seen, value);
+    QCOMPARE(m_monitor->value(0x10), stored);
+
+    m_monitor->setFailing(0x10, true);
+    seen = -1;
+    QVERIFY(!m_monitor->setVCP(0x10, 1));
+    QCOMPARE(seen, -1); // an injected failure never reaches the hook
+}
+
+void TestSimulatedMonitor::jsonDescription()
+{
+    const QByteArray json = R"({
+        "registers": {
+            "0x10": {"current": 70, "max": 100},
+            "0x8D": {"current": 2, "max": 2, "allowed": [1, 2]},
+            "18": 33
+        },
+        "latency": {"read": 5, "write": 6, "codes": {"0xDC": {"read": 40, "write": 200}}},
+        "failures": {"codes": ["0x87"], "everyNth": 0},
+        "commonDefaults": true
+    })";
+    const auto monitor = SimulatedMonitor::fromJson(QJsonDocument::fromJson(json).object());
+    QCOMPARE(monitor->value(0x10), 70);
+    QCOMPARE(monitor->value(0x12), 33);
+    QCOMPARE(monitor->maximum(0x12), 100);
+    QVERIFY(!monitor->setVCP(0x8D, 3));
+    QVERIFY(monitor->hasRegister(0x62)); // common defaults
+    QCOMPARE(monitor->value(0x62), 30);
+
+    int current = 0;
+    int maximum = 0;
+    QVERIFY(!monitor->getVCP(0x87, current, maximum));
+    std::int64_t before = m_clock->nowMs();
+    monitor->getVCP(0x10, current, maximum);
+    QCOMPARE(m_clock->nowMs() - before, std::int64_t(5));
+    before = m_clock->nowMs();
+    monitor->setVCP(0xDC, 1);
+    QCOMPARE(m_clock->nowMs() - before, std::int64_t(200));
+}
+
+void TestSimulatedMonitor::jsonBadEntriesAreSkipped()
+{
+    const QByteArray json = R"({
+        "registers": {
+            "0x1FF": 3,
+            "brightness": 3,
+            "0x10": {"current": 120, "max": 100},
+            "0x12": {"current": 20, "max": 100},
+            "0x14": -4
+        },
+        "failures": {"rate": 2}
+    })";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping bad description entry"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping bad description entry"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping bad description entry"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping bad description entry"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping bad description entry"));
+    SimulatedMonitor monitor;
+    QVERIFY(!monitor.loadJson(QJsonDocument::fromJson(json).object()));
+    QVERIFY(!monitor.hasRegister(0x10));
+    QVERIFY(!monitor.hasRegister(0x14));
+    QCOMPARE(monitor.value(0x12), 20);
+    QCOMPARE(readResults(monitor, 0x12, 3), (QList<bool>{true, true, true}));
+}
+
+void TestSimulatedMonitor::schemaSeeding()
+{
+    m_monitor->setRegister(0x12, 80, 100); // already set: seeding keeps it
+    QVERIFY(m_monitor->seedFromModelSchema(TestSchema));
+
+    QCOMPARE(m_monitor->value(0xDC), 0x0F);
+    QCOMPARE(m_monitor->value(0x12), 80);
+    QCOMPARE(m_monitor->value(0x10), 50);
+    QCOMPARE(m_monitor->value(0x8D), 2);
+    QCOMPARE(m_monitor->value(0xCA), 2);
+    for (quint8 code : {0x87, 0x62, 0x14, 0x16, 0x18, 0x1A, 0x60})
+        QVERIFY2(m_monitor->hasRegister(code), qPrintable(QString::number(code, 16)));
+
+    // "Coding" and "ePaper" share 0x27 and are told apart by the sub-code.
+    QVERIFY(m_monitor->setVCP(0xDC, 0x0427));
+    QCOMPARE(m_monitor->value(0xDC), 0x0427);
+    QVERIFY(m_monitor->setVCP(0xDC, 0x0227));
+    QVERIFY(!m_monitor->setVCP(0xDC, 0x27));   // no such mode
+    QVERIFY(!m_monitor->setVCP(0xDC, 0x0A));   // "sRGB" is not in this schema
+    QVERIFY(m_monitor->setVCP(0xDC, 0x23));
+}
+
+void TestSimulatedMonitor::schemaWithoutModesSeedsNothing_data()
+{
+    QTest::addColumn<QByteArray>("schema");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not xml") << QByteArray("{\"VCPTree\": 1}");
+    QTest::newRow("no modes") << QByteArray("<VCPTree><VCPList/></VCPTree>");
+    QTest::newRow("bad code") << QByteArray("<VCPTree><VCPList><VCPcode Name=\"X\" Code=\"zz\"/></VCPList></VCPTree>");
+}
+
+void TestSimulatedMonitor::schemaWithoutModesSeedsNothing()
+{
+    QFETCH(QByteArray, schema);
+    SimulatedMonitor monitor;
+    QVERIFY(!monitor.seedFromModelSchema(schema));
+    QVERIFY(!monitor.hasRegister(0xDC));
+    QVERIFY(!monitor.hasRegister(0x10));
+}
+
+void TestSimulatedMonitor::concurrentCallsAreCountedOnce()
+{
+    XClock::setInstance(nullptr); // real clock, no latency: only the locking is under test
+    m_monitor->setRegister(0x12, 0, 100);
+    constexpr int Threads = 4;
+    constexpr int Calls = 500;
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back(QThread::create([this, t] {
+            for (int i = 0; i < Calls; ++i) {
+                int current = 0;
+                int maximum = 0;
+                m_monitor->setVCP(0x12, (t * Calls + i) % 101);
+                m_monitor->getVCP(0x10, current, maximum);
+            }
+        }));
+        threads.back()->start();
+    }
+    for (auto &thread : threads)
+        QVERIFY(thread->wait(30000));
+    QCOMPARE(m_monitor->writeCount(0x12), Threads * Calls);
+    QCOMPARE(m_monitor->readCount(0x10), Threads * Calls);
+    QCOMPARE(m_monitor->transcript().size(), 2 * Threads * Calls);
+}
+
+QTEST_GUILESS_MAIN(TestSimulatedMonitor)
+#include "tst_simulatedmonitor.moc"
