@@ -1,0 +1,83 @@
+#pragma once
+
+#include "WrenExport.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+/**
+ * One request to a JSON web service.
+ *
+ * Only https URLs are fetched (with certificate checks); plain http is accepted for
+ * loopback hosts alone, which tests use. Option values are percent-encoded into the
+ * query, and every logged URL shows them as "***", since they may carry API keys.
+ */
+class WREN_EXPORT XNetworkCall : public QObject
+{
+    Q_OBJECT
+public:
+    /** Codes below zero: the call failed before an HTTP answer could be used. */
+    enum ErrorCode {
+        Success = 0,
+        NetworkError = -1,  ///< no HTTP answer: refused connection, DNS, TLS ...
+        InvalidReply = -2,  ///< an HTTP success whose body is not a JSON object
+        Timeout = -3,       ///< no complete answer within the timeout
+        RefusedUrl = -4,    ///< not https (or http to a loopback host): nothing was sent
+    };
+    Q_ENUM(ErrorCode)
+
+    /**
+     * `code` is 0 on success, the HTTP status for an HTTP error (the body's JSON object,
+     * if any, comes along in `reply`), or one of ErrorCode. `message` never holds secrets.
+     */
+    using Callback = std::function<void(int code, const QString &message, const QJsonObject &reply)>;
+
+    XNetworkCall(const QUrl &url, const QString &method = QStringLiteral("GET"), QObject *parent = nullptr);
+    ~XNetworkCall() override;
+
+    /** Adds the query item `name`=`value` (texts as they are, numbers in shortest form). */
+    void setOption(const QString &name, const QJsonValue &value);
+    /** Gives up after `ms` milliseconds (XClock time); 15000 by default. */
+    void setTimeout(int ms);
+    int timeout() const { return m_timeoutMs; }
+
+    /** The URL that execute() requests, options included. */
+    QUrl requestUrl() const;
+    /** `url` for logs: every query value and any password replaced by "***". */
+    static QString redacted(const QUrl &url);
+
+    /**
+     * Sends the request; `callback` runs exactly once, later, on this object's thread.
+     * A second call is ignored.
+     */
+    void execute(Callback callback);
+
+Q_SIGNALS:
+    /** Emitted right after the callback ran. */
+    void finished(int code);
+
+private:
+    bool isAllowed(const QUrl &url) const;
+    void onReplyFinished();
+    void onTimeout();
+    void finish(int code, const QString &message, const QJsonObject &reply);
+
+    QUrl m_url;
+    QString m_method;
+    QString m_query;
+    int m_timeoutMs = 15000;
+    Callback m_callback;
+    bool m_started = false;
+    bool m_done = false;
+    QNetworkAccessManager *m_manager = nullptr;
+    QPointer<QNetworkReply> m_reply;
+};
