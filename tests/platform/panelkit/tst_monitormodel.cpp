@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -331,9 +331,10 @@ void TestMonitorModel::transactionsNeverOverlap()
     m_model->setVcpDelay(0x12, 20);
     constexpr int Threads = 3;
     constexpr int Calls = 60;
-    std::vector<std::unique_ptr<QThread>> threads;
+    // std::thread rather than QThread: its join is visible to ThreadSanitizer.
+    std::vector<std::thread> threads;
     for (int t = 0; t < Threads; ++t) {
-        threads.emplace_back(QThread::create([this, t] {
+        threads.emplace_back([this, t] {
             for (int i = 0; i < Calls; ++i) {
                 int value = 0;
                 if (i % 2)
@@ -341,11 +342,10 @@ void TestMonitorModel::transactionsNeverOverlap()
                 else
                     m_model->getBrightness(value);
             }
-        }));
-        threads.back()->start();
+        });
     }
-    for (auto &thread : threads)
-        QVERIFY(thread->wait(30000));
+    for (std::thread &thread : threads)
+        thread.join();
 
     const QList<SimulatedMonitor::Transaction> log = m_monitor->transcript();
     QCOMPARE(log.size(), Threads * Calls);

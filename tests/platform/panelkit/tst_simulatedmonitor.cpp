@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -479,20 +479,20 @@ void TestSimulatedMonitor::concurrentCallsAreCountedOnce()
     m_monitor->setRegister(0x12, 0, 100);
     constexpr int Threads = 4;
     constexpr int Calls = 500;
-    std::vector<std::unique_ptr<QThread>> threads;
+    // std::thread rather than QThread: its join is visible to ThreadSanitizer.
+    std::vector<std::thread> threads;
     for (int t = 0; t < Threads; ++t) {
-        threads.emplace_back(QThread::create([this, t] {
+        threads.emplace_back([this, t] {
             for (int i = 0; i < Calls; ++i) {
                 int current = 0;
                 int maximum = 0;
                 m_monitor->setVCP(0x12, (t * Calls + i) % 101);
                 m_monitor->getVCP(0x10, current, maximum);
             }
-        }));
-        threads.back()->start();
+        });
     }
-    for (auto &thread : threads)
-        QVERIFY(thread->wait(30000));
+    for (std::thread &thread : threads)
+        thread.join();
     QCOMPARE(m_monitor->writeCount(0x12), Threads * Calls);
     QCOMPARE(m_monitor->readCount(0x10), Threads * Calls);
     QCOMPARE(m_monitor->transcript().size(), 2 * Threads * Calls);
