@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibrary>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QResource>
 #include <QSet>
@@ -573,6 +575,19 @@ void TestOstraResources::animation()
         QVERIFY(layer.toObject().contains("ty"));
         QVERIFY(layer.toObject().contains("ks"));
     }
+
+    // The walkthrough plays the file with Qt's Lottie player: it must parse it, frames included.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Qt.labs.lottieqt 1.0\nLottieAnimation { autoPlay: false; source: \"qrc:/lottieAnimation/"
+                          + file.toUtf8() + "\" }",
+                      QUrl());
+    std::unique_ptr<QObject> player(component.create());
+    QVERIFY2(player, qPrintable(component.errorString()));
+    const int ready = 2; // LottieAnimation.Ready
+    QTRY_COMPARE(player->property("status").toInt(), ready);
+    QCOMPARE(player->property("frameRate").toInt(), root.value("fr").toInt());
+    QCOMPARE(player->property("endFrame").toInt(), root.value("op").toInt());
 }
 
 void TestOstraResources::translation_data()
