@@ -96,8 +96,9 @@ public:
     /**
      * Cancels the hand-overs still waiting for `owner`; their callers get false. An owner
      * calls it first thing in its destructor, so that no hand-over reaches it half torn down.
+     * Returns how many were cancelled.
      */
-    static void cancelHandOvers(QObject *owner);
+    static int cancelHandOvers(QObject *owner);
 
 private:
     struct Private;

@@ -235,11 +235,12 @@ void DispatchQueue::enqueue(Entry entry, Placement placement, bool unique, std::
     // `dropped` dies here, outside the lock.
 }
 
-void DispatchQueue::remove(const QObject *context, const QString &key, bool allKeys)
+int DispatchQueue::remove(const QObject *context, const QString &key, bool allKeys)
 {
     std::vector<Entry> dropped; // declared first, so it dies after the lock is released
     std::lock_guard<std::mutex> lock(m_mutex);
     takeMatchingLocked(context, key, allKeys, dropped);
+    return int(dropped.size());
 }
 
 bool DispatchQueue::has(const QObject *context, const QString &key) const
@@ -392,8 +393,8 @@ void DispatchQueue::shutdown()
         if (found != table.byThread.end() && found->second.lock().get() == this)
             table.byThread.erase(found);
     }
-    if (isCurrent()) {
-        // Destroyed by its own task: the thread ends once that task returns.
+    if (std::this_thread::get_id() == m_worker.get_id()) {
+        // Destroyed from its own thread (a task, or a task's captures): the thread ends by itself.
         m_worker.detach();
         return;
     }

@@ -58,7 +58,8 @@ public:
 
     /** Queues `entry` now (at the back or front) or once the clock reaches `dueMs` (dueMs >= 0). */
     void enqueue(Entry entry, Placement placement, bool unique, std::int64_t dueMs = -1);
-    void remove(const QObject *context, const QString &key, bool allKeys);
+    /** Drops matching waiting tasks; returns how many. */
+    int remove(const QObject *context, const QString &key, bool allKeys);
     bool has(const QObject *context, const QString &key) const;
     void sync(QObject *context, const Task &fn);
 

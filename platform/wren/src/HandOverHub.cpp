@@ -68,23 +68,27 @@ void HandOverHub::cancel(const HandOverPtr &handOver)
     });
 }
 
-void HandOverHub::cancelFor(const QObject *owner)
+int HandOverHub::cancelFor(const QObject *owner)
 {
     if (!owner)
-        return;
+        return 0;
+    int cancelled = 0;
     signal([&] {
         auto list = m_pending.find(owner->thread());
         if (list == m_pending.end())
             return;
         auto &queue = list->second;
         for (const HandOverPtr &handOver : queue) {
-            if (handOver->ownerId == owner && handOver->state == HandOver::State::Pending)
+            if (handOver->ownerId == owner && handOver->state == HandOver::State::Pending) {
                 handOver->state = HandOver::State::Cancelled;
+                ++cancelled;
+            }
         }
         queue.erase(std::remove_if(queue.begin(), queue.end(),
                                    [](const HandOverPtr &h) { return h->state != HandOver::State::Pending; }),
                     queue.end());
     });
+    return cancelled;
 }
 
 void HandOverHub::serviceCurrentThread()

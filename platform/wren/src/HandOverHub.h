@@ -69,7 +69,7 @@ public:
     /** Cancels `handOver` if it has not started. */
     void cancel(const HandOverPtr &handOver);
     /** Cancels the hand-overs waiting for `owner`, for example because it is being torn down. */
-    void cancelFor(const QObject *owner);
+    int cancelFor(const QObject *owner);
     /** Runs the hand-overs waiting for the calling thread. */
     void serviceCurrentThread();
 

@@ -20,6 +20,13 @@ DispatchQueue::Entry makeEntry(QObject *context, const QString &key, XDispatch::
     return DispatchQueue::Entry{context, context, key, std::move(task)};
 }
 
+/** Marks hand-overs queued on a worker, so that cancelling them leaves the owner's own tasks alone. */
+const QString &handOverKey()
+{
+    static const QString key = QStringLiteral("\x01XDispatch.handOver");
+    return key;
+}
+
 std::int64_t dueAfter(int ms)
 {
     return XClock::now() + std::max(0, ms);
@@ -158,7 +165,7 @@ bool XDispatch::runOnOwner(QObject *owner, const Task &fn)
     auto carrier = [ticket] { ticket->run(); };
     ticket.reset(); // the carrier holds the only ticket: dropping it cancels the hand-over
     if (auto worker = DispatchQueue::workerFor(target)) {
-        worker->enqueue(makeEntry(owner, QString(), std::move(carrier)), DispatchQueue::Placement::Front, false);
+        worker->enqueue(makeEntry(owner, handOverKey(), std::move(carrier)), DispatchQueue::Placement::Front, false);
     } else {
         hub.publish(handOver);
         // Removed with the owner's posted events when it dies, which cancels the ticket.
@@ -178,7 +185,12 @@ void XDispatch::serviceHandOvers()
     HandOverHub::instance().serviceCurrentThread();
 }
 
-void XDispatch::cancelHandOvers(QObject *owner)
+int XDispatch::cancelHandOvers(QObject *owner)
 {
-    HandOverHub::instance().cancelFor(owner);
+    if (!owner)
+        return 0;
+    int cancelled = HandOverHub::instance().cancelFor(owner);
+    if (auto worker = DispatchQueue::workerFor(owner->thread()))
+        cancelled += worker->remove(owner, handOverKey(), false);
+    return cancelled;
 }

@@ -1,0 +1,559 @@
+#include "XClock.h"
+#include "XDispatch.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QSemaphore>
+#include <QStringList>
+#include <QTest>
+#include <QThread>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+/** Holds a queue busy until released, so that later postings are still waiting. */
+class Gate
+{
+public:
+    void block(XDispatch &queue)
+    {
+        queue.post(nullptr, QStringLiteral("gate"), [this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_entered = true;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_open; });
+        });
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_entered; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_entered = false;
+    bool m_open = false;
+};
+
+/** What the tasks did, in order; written from the queue's thread. */
+class Journal
+{
+public:
+    void add(const QString &entry)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_entries << entry;
+    }
+    QString text() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_entries.join(QLatin1Char(','));
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_entries;
+};
+
+constexpr int kWaitMs = 5000; // safety net for waits on other threads, never a schedule
+
+} // namespace
+
+class TestXDispatch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void tasksRunInPostingOrderOnTheQueueThread();
+    void postingsOfWaitingTasks_data();
+    void postingsOfWaitingTasks();
+    void hasSeesWaitingAndDelayedTasks();
+    void delayedTasksFollowTheClock_data();
+    void delayedTasksFollowTheClock();
+    void movingFakeClockWakesAnIdleWorker();
+    void tasksOfDestroyedContextsAreDropped();
+    void syncDrainsTasksThatPostMoreTasks();
+    void syncRunsItsCallableBehindQueuedTasks();
+    void syncFromInsideATaskRunsAtOnce();
+    void mainQueueRunsOnTheGuiThread();
+    void mainQueueDelayedTaskRunsWhenClockMoves();
+    void runInContextLaterUsesTheContextThread();
+    void runOnOwnerWhileGuiWaits_data();
+    void runOnOwnerWhileGuiWaits();
+    void runOnOwnerIsDirectOnTheOwnerThread();
+    void runOnOwnerCancelledWhenOwnerDiesFirst();
+    void runOnOwnerCancelledForOwnerOnWorker();
+    void cancelHandOversReleasesTheCaller();
+    void queueShutdownServicesHandOvers();
+    void queueDestroyedByItsOwnTask();
+
+private:
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<FakeClock::Scope> m_clockScope;
+    std::unique_ptr<XDispatch> m_queue;
+    std::unique_ptr<QObject> m_context;
+};
+
+void TestXDispatch::init()
+{
+    m_clock = std::make_unique<FakeClock>();
+    m_clockScope = std::make_unique<FakeClock::Scope>(*m_clock);
+    m_queue = std::make_unique<XDispatch>(QStringLiteral("TestQueue"));
+    m_context = std::make_unique<QObject>();
+}
+
+void TestXDispatch::cleanup()
+{
+    XDispatch::main()->sync();
+    m_queue.reset();
+    m_context.reset();
+    m_clockScope.reset();
+    m_clock.reset();
+}
+
+void TestXDispatch::tasksRunInPostingOrderOnTheQueueThread()
+{
+    QList<int> order;
+    bool allOnQueueThread = true;
+    QThread *queueThread = m_queue->thread();
+    QVERIFY(queueThread != QThread::currentThread());
+    for (int i = 0; i < 200; ++i) {
+        m_queue->post(m_context.get(), QStringLiteral("step"), [&, i] {
+            order << i;
+            allOnQueueThread = allOnQueueThread && QThread::currentThread() == queueThread && m_queue->isCurrent();
+        });
+    }
+    m_queue->sync();
+    QCOMPARE(order.size(), 200);
+    for (int i = 0; i < order.size(); ++i)
+        QCOMPARE(order.at(i), i);
+    QVERIFY(allOnQueueThread);
+    QVERIFY(!m_queue->isCurrent());
+    QCOMPARE(m_queue->name(), QStringLiteral("TestQueue"));
+}
+
+void TestXDispatch::postingsOfWaitingTasks_data()
+{
+    // Script: "<how>:<context>:<key>:<label>" steps while the queue is busy; "remove" and
+    // "removeAll" take "<context>:<key>". Expected: the labels that ran, in order.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain posts keep order and duplicates") << "post:A:k:1 post:A:k:2 post:B:k:3" << "1,2,3";
+    QTest::newRow("unique replaces the waiting task, moving to the back")
+        << "unique:A:k:1 post:A:x:2 unique:A:k:3" << "2,3";
+    QTest::newRow("unique keeps other keys and other contexts")
+        << "unique:A:k:1 unique:A:j:2 unique:B:k:3" << "1,2,3";
+    QTest::newRow("front goes before waiting tasks") << "post:A:x:1 post:A:y:2 front:A:k:3" << "3,1,2";
+    QTest::newRow("front replaces a waiting task of its key") << "post:A:k:1 post:A:x:2 front:A:k:3" << "3,2";
+    QTest::newRow("burst of slider moves runs the newest only")
+        << "front:A:k:10 front:A:k:20 front:A:k:30 front:A:k:40" << "40";
+    QTest::newRow("newest front runs first") << "front:A:a:1 front:A:b:2" << "2,1";
+    QTest::newRow("remove drops one key of one context")
+        << "post:A:k:1 post:A:j:2 post:B:k:3 remove:A:k" << "2,3";
+    QTest::newRow("removeAll drops every key of the context")
+        << "post:A:k:1 post:A:j:2 post:B:k:3 removeAll:A:-" << "3";
+}
+
+void TestXDispatch::postingsOfWaitingTasks()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+
+    QObject contextA;
+    QObject contextB;
+    const QMap<QString, QObject *> contexts{{QStringLiteral("A"), &contextA}, {QStringLiteral("B"), &contextB}};
+    Journal journal;
+    Gate gate;
+    gate.block(*m_queue);
+
+    for (const QString &step : script.split(QLatin1Char(' '))) {
+        const QStringList part = step.split(QLatin1Char(':'));
+        QObject *context = contexts.value(part.at(1));
+        const QString key = part.at(2);
+        const QString how = part.at(0);
+        if (how == QLatin1String("remove") || how == QLatin1String("removeAll")) {
+            m_queue->remove(context, key, how == QLatin1String("removeAll"));
+            continue;
+        }
+        const QString label = part.at(3);
+        auto task = [&journal, label] { journal.add(label); };
+        if (how == QLatin1String("post"))
+            m_queue->post(context, key, task);
+        else if (how == QLatin1String("unique"))
+            m_queue->postUnique(context, key, task);
+        else if (how == QLatin1String("front"))
+            m_queue->postUniqueAtFront(context, key, task);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+    gate.open();
+    m_queue->sync();
+    QCOMPARE(journal.text(), expected);
+}
+
+void TestXDispatch::hasSeesWaitingAndDelayedTasks()
+{
+    Gate gate;
+    gate.block(*m_queue);
+    QObject *ctx = m_context.get();
+    m_queue->post(ctx, QStringLiteral("now"), [] {});
+    m_queue->postLater(ctx, QStringLiteral("later"), 1000, [] {});
+    QVERIFY(m_queue->has(ctx, QStringLiteral("now")));
+    QVERIFY(m_queue->has(ctx, QStringLiteral("later")));
+    QVERIFY(!m_queue->has(ctx, QStringLiteral("other")));
+    QVERIFY(!m_queue->has(nullptr, QStringLiteral("now")));
+
+    gate.open();
+    m_queue->sync();
+    QVERIFY(!m_queue->has(ctx, QStringLiteral("now")));
+    QVERIFY(m_queue->has(ctx, QStringLiteral("later")));
+    m_queue->remove(ctx, QStringLiteral("later"));
+    QVERIFY(!m_queue->has(ctx, QStringLiteral("later")));
+}
+
+void TestXDispatch::delayedTasksFollowTheClock_data()
+{
+    // Script steps: "later:<key>:<ms>:<label>", "uniqueLater:<key>:<ms>:<label>",
+    // "at:<key>:<ms from now>:<label>" (postUniqueAtTime), "post:<key>:<label>",
+    // "advance:<ms>" followed by a drain. Expected: labels that ran, in order.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("not due before its time") << "later:k:100:a advance:99" << "";
+    QTest::newRow("due exactly on time") << "later:k:100:a advance:99 advance:1" << "a";
+    QTest::newRow("zero delay runs at once") << "later:k:0:a" << "a";
+    QTest::newRow("due tasks run in due order") << "later:k:300:c later:k:100:a later:k:200:b advance:300"
+                                               << "a,b,c";
+    QTest::newRow("a due task goes before a newer post") << "later:k:100:a advance:100 post:k:b" << "a,b";
+    QTest::newRow("unique later replaces and restarts the delay")
+        << "uniqueLater:k:100:a advance:50 uniqueLater:k:100:b advance:50 advance:49" << "";
+    QTest::newRow("unique later runs the replacement on its own time")
+        << "uniqueLater:k:100:a advance:50 uniqueLater:k:100:b advance:100" << "b";
+    QTest::newRow("at a date and time") << "at:k:300000:a advance:299999 advance:1" << "a";
+    QTest::newRow("at a past time runs now") << "at:k:-5000:a" << "a";
+    QTest::newRow("unique at time replaces a delayed post of the key")
+        << "later:k:100:a at:k:200:b advance:200" << "b";
+}
+
+void TestXDispatch::delayedTasksFollowTheClock()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+
+    Journal journal;
+    QObject *ctx = m_context.get();
+    for (const QString &step : script.split(QLatin1Char(' '))) {
+        const QStringList part = step.split(QLatin1Char(':'));
+        const QString how = part.at(0);
+        if (how == QLatin1String("advance")) {
+            m_clock->advance(part.at(1).toInt());
+        } else if (how == QLatin1String("post")) {
+            const QString label = part.at(2);
+            m_queue->post(ctx, part.at(1), [&journal, label] { journal.add(label); });
+        } else {
+            const QString label = part.at(3);
+            const int ms = part.at(2).toInt();
+            auto task = [&journal, label] { journal.add(label); };
+            if (how == QLatin1String("later"))
+                m_queue->postLater(ctx, part.at(1), ms, task);
+            else if (how == QLatin1String("uniqueLater"))
+                m_queue->postUniqueLater(ctx, part.at(1), ms, task);
+            else if (how == QLatin1String("at"))
+                m_queue->postUniqueAtTime(ctx, part.at(1), m_clock->currentDateTime().addMSecs(ms), task);
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        m_queue->sync();
+    }
+    QCOMPARE(journal.text(), expected);
+}
+
+void TestXDispatch::movingFakeClockWakesAnIdleWorker()
+{
+    // No sync() here: only the clock's listener can wake the sleeping worker.
+    QSemaphore ran;
+    m_queue->postLater(m_context.get(), QStringLiteral("k"), 60000, [&ran] { ran.release(); });
+    m_queue->post(m_context.get(), QStringLiteral("first"), [] {});
+    m_queue->sync(m_context.get(), [] {}); // the worker has seen the delayed task and sleeps
+    QVERIFY(!ran.tryAcquire());
+    m_clock->advance(60000);
+    QVERIFY(ran.tryAcquire(1, kWaitMs));
+}
+
+void TestXDispatch::tasksOfDestroyedContextsAreDropped()
+{
+    Journal journal;
+    auto doomed = std::make_unique<QObject>();
+    Gate gate;
+    gate.block(*m_queue);
+    m_queue->post(doomed.get(), QStringLiteral("k"), [&journal] { journal.add(QStringLiteral("doomed")); });
+    m_queue->postLater(doomed.get(), QStringLiteral("k"), 10, [&journal] { journal.add(QStringLiteral("late")); });
+    m_queue->post(m_context.get(), QStringLiteral("k"), [&journal] { journal.add(QStringLiteral("alive")); });
+    m_queue->post(nullptr, QStringLiteral("k"), [&journal] { journal.add(QStringLiteral("free")); });
+    doomed.reset();
+    gate.open();
+
+    bool syncCallableRan = false;
+    m_queue->sync(m_context.get(), [&] { syncCallableRan = true; });
+    m_clock->advance(10);
+    m_queue->sync();
+    QCOMPARE(journal.text(), QStringLiteral("alive,free"));
+    QVERIFY(syncCallableRan);
+}
+
+void TestXDispatch::syncDrainsTasksThatPostMoreTasks()
+{
+    std::atomic<int> ran{0};
+    std::function<void(int)> chain = [&](int depth) {
+        ++ran;
+        if (depth > 0)
+            m_queue->post(m_context.get(), QStringLiteral("chain"), [&, depth] { chain(depth - 1); });
+    };
+    for (int i = 0; i < 5; ++i)
+        m_queue->post(m_context.get(), QStringLiteral("chain"), [&] { chain(20); });
+    m_queue->sync();
+    QCOMPARE(ran.load(), 5 * 21);
+}
+
+void TestXDispatch::syncRunsItsCallableBehindQueuedTasks()
+{
+    Journal journal;
+    Gate gate;
+    gate.block(*m_queue);
+    m_queue->post(m_context.get(), QStringLiteral("a"), [&journal] { journal.add(QStringLiteral("a")); });
+    m_queue->postLater(m_context.get(), QStringLiteral("b"), 10, [&journal] { journal.add(QStringLiteral("b")); });
+    m_clock->advance(10);
+    std::thread opener([&gate] { gate.open(); });
+    m_queue->sync(m_context.get(), [&journal] { journal.add(QStringLiteral("sync")); });
+    opener.join();
+    QCOMPARE(journal.text(), QStringLiteral("a,b,sync"));
+}
+
+void TestXDispatch::syncFromInsideATaskRunsAtOnce()
+{
+    Journal journal;
+    m_queue->post(m_context.get(), QStringLiteral("outer"), [&] {
+        m_queue->post(m_context.get(), QStringLiteral("queued"), [&journal] { journal.add(QStringLiteral("queued")); });
+        m_queue->sync(m_context.get(), [&journal] { journal.add(QStringLiteral("inner")); });
+        m_queue->sync();
+        journal.add(QStringLiteral("outer"));
+    });
+    m_queue->sync();
+    QCOMPARE(journal.text(), QStringLiteral("inner,outer,queued"));
+}
+
+void TestXDispatch::mainQueueRunsOnTheGuiThread()
+{
+    XDispatch *main = XDispatch::main();
+    QCOMPARE(main->thread(), QCoreApplication::instance()->thread());
+
+    // Posted from a worker, delivered through the GUI event loop.
+    std::atomic<bool> ranOnGui{false};
+    m_queue->post(m_context.get(), QStringLiteral("k"), [&] {
+        main->post(m_context.get(), QStringLiteral("k"),
+                   [&] { ranOnGui = QThread::currentThread() == QCoreApplication::instance()->thread(); });
+    });
+    m_queue->sync();
+    QTRY_VERIFY_WITH_TIMEOUT(ranOnGui.load(), kWaitMs);
+
+    // sync() on the GUI thread runs the due tasks inline, in order.
+    Journal journal;
+    main->post(m_context.get(), QStringLiteral("a"), [&journal] { journal.add(QStringLiteral("a")); });
+    main->postUniqueAtFront(m_context.get(), QStringLiteral("b"), [&journal] { journal.add(QStringLiteral("b")); });
+    main->sync(m_context.get(), [&journal] { journal.add(QStringLiteral("sync")); });
+    QCOMPARE(journal.text(), QStringLiteral("b,a,sync"));
+
+    // sync() of main from a worker waits for the GUI thread to run the tasks.
+    main->post(m_context.get(), QStringLiteral("c"), [&journal] { journal.add(QStringLiteral("c")); });
+    std::atomic<bool> workerSynced{false};
+    m_queue->post(m_context.get(), QStringLiteral("k"), [&] {
+        main->sync();
+        workerSynced = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(workerSynced.load(), kWaitMs);
+    QCOMPARE(journal.text(), QStringLiteral("b,a,sync,c"));
+}
+
+void TestXDispatch::mainQueueDelayedTaskRunsWhenClockMoves()
+{
+    bool ran = false;
+    XDispatch::main()->postUniqueLater(m_context.get(), QStringLiteral("later"), 100, [&ran] { ran = true; });
+    QCoreApplication::processEvents();
+    QVERIFY(!ran);
+    m_clock->advance(100);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, kWaitMs); // through the event loop, no sync()
+}
+
+void TestXDispatch::runInContextLaterUsesTheContextThread()
+{
+    std::atomic<QThread *> guiRanOn{nullptr};
+    XDispatch::runInContextLater(m_context.get(), 100, [&] { guiRanOn = QThread::currentThread(); });
+
+    QObject *workerObject = nullptr;
+    m_queue->post(nullptr, QStringLiteral("make"), [&] { workerObject = new QObject; });
+    m_queue->sync();
+    QCOMPARE(workerObject->thread(), m_queue->thread());
+    std::atomic<QThread *> workerRanOn{nullptr};
+    XDispatch::runInContextLater(workerObject, 100, [&] { workerRanOn = QThread::currentThread(); });
+
+    m_clock->advance(99);
+    m_queue->sync();
+    XDispatch::main()->sync();
+    QVERIFY(!guiRanOn.load());
+    QVERIFY(!workerRanOn.load());
+    m_clock->advance(1);
+    m_queue->sync();
+    XDispatch::main()->sync();
+    QCOMPARE(guiRanOn.load(), QCoreApplication::instance()->thread());
+    QCOMPARE(workerRanOn.load(), m_queue->thread());
+    m_queue->post(nullptr, QStringLiteral("free"), [workerObject] { delete workerObject; });
+    m_queue->sync();
+}
+
+void TestXDispatch::runOnOwnerWhileGuiWaits_data()
+{
+    QTest::addColumn<bool>("guiBlockedInSync");
+    QTest::newRow("gui thread blocked in sync()") << true;
+    QTest::newRow("gui thread in its event loop") << false;
+}
+
+void TestXDispatch::runOnOwnerWhileGuiWaits()
+{
+    QFETCH(bool, guiBlockedInSync);
+
+    // A task does its bus work, hands the store to the GUI thread, and sees it right after.
+    int stored = 0; // touched on the GUI thread only, as QML-read state is
+    QThread *storedOn = nullptr;
+    std::atomic<bool> handedOver{false};
+    std::atomic<int> seenAfter{-1};
+    m_queue->post(m_context.get(), QStringLiteral("write"), [&] {
+        handedOver = XDispatch::runOnOwner(m_context.get(), [&] {
+            stored = 42;
+            storedOn = QThread::currentThread();
+        });
+        seenAfter = stored;
+    });
+    if (guiBlockedInSync)
+        m_queue->sync();
+    QTRY_VERIFY_WITH_TIMEOUT(seenAfter.load() != -1, kWaitMs);
+    QVERIFY(handedOver.load());
+    QCOMPARE(seenAfter.load(), 42);
+    QCOMPARE(storedOn, QCoreApplication::instance()->thread());
+}
+
+void TestXDispatch::runOnOwnerIsDirectOnTheOwnerThread()
+{
+    bool ran = false;
+    QVERIFY(XDispatch::runOnOwner(m_context.get(), [&ran] { ran = true; }));
+    QVERIFY(ran);
+    QVERIFY(!XDispatch::runOnOwner(nullptr, [] {}));
+}
+
+void TestXDispatch::runOnOwnerCancelledWhenOwnerDiesFirst()
+{
+    // The worker first asks the main queue to delete the owner, then hands over to it: the
+    // deletion runs first on the GUI thread, and the hand-over must be cancelled, not hang.
+    auto *owner = new QObject;
+    std::atomic<int> result{-1};
+    std::atomic<bool> fnRan{false};
+    m_queue->post(nullptr, QStringLiteral("k"), [&, owner] {
+        XDispatch::main()->post(nullptr, QStringLiteral("delete"), [owner] { delete owner; });
+        result = XDispatch::runOnOwner(owner, [&] { fnRan = true; }) ? 1 : 0;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(result.load() != -1, kWaitMs);
+    QCOMPARE(result.load(), 0);
+    QVERIFY(!fnRan.load());
+}
+
+void TestXDispatch::runOnOwnerCancelledForOwnerOnWorker()
+{
+    XDispatch ownerQueue(QStringLiteral("OwnerQueue"));
+    QObject *owner = nullptr;
+    ownerQueue.post(nullptr, QStringLiteral("make"), [&owner] { owner = new QObject; });
+    ownerQueue.sync();
+
+    Gate ownerBusy;
+    ownerBusy.block(ownerQueue);
+    std::atomic<int> result{-1};
+    std::atomic<bool> fnRan{false};
+    m_queue->post(nullptr, QStringLiteral("k"),
+                  [&, owner] { result = XDispatch::runOnOwner(owner, [&] { fnRan = true; }) ? 1 : 0; });
+    // The hand-over waits on the owner's queue as a task of the owner.
+    QTRY_VERIFY_WITH_TIMEOUT(ownerQueue.has(owner, QStringLiteral("\x01XDispatch.handOver")), kWaitMs);
+    delete owner; // its queue is held up, so nothing of it runs meanwhile
+    ownerBusy.open();
+    m_queue->sync();
+    QCOMPARE(result.load(), 0);
+    QVERIFY(!fnRan.load());
+}
+
+void TestXDispatch::cancelHandOversReleasesTheCaller()
+{
+    std::atomic<int> result{-1};
+    std::atomic<bool> fnRan{false};
+    m_queue->post(nullptr, QStringLiteral("k"),
+                  [&] { result = XDispatch::runOnOwner(m_context.get(), [&] { fnRan = true; }) ? 1 : 0; });
+    // What an owner's destructor does first. No events may be processed meanwhile (they would
+    // run the hand-over), so this polls for the posting instead of QTRY.
+    int cancelled = 0;
+    const QDeadlineTimer deadline(kWaitMs);
+    while (cancelled == 0 && !deadline.hasExpired()) {
+        cancelled = XDispatch::cancelHandOvers(m_context.get());
+        QThread::yieldCurrentThread();
+    }
+    QCOMPARE(cancelled, 1);
+    m_queue->sync();
+    QCOMPARE(result.load(), 0);
+    QCoreApplication::processEvents(); // the posted carrier finds the hand-over cancelled
+    QVERIFY(!fnRan.load());
+}
+
+void TestXDispatch::queueShutdownServicesHandOvers()
+{
+    auto queue = std::make_unique<XDispatch>(QStringLiteral("Closing"));
+    QSemaphore started;
+    std::atomic<bool> handedOver{false};
+    std::atomic<bool> waitingRan{false};
+    queue->post(m_context.get(), QStringLiteral("k"), [&] {
+        started.release();
+        handedOver = XDispatch::runOnOwner(m_context.get(), [] {});
+    });
+    queue->post(m_context.get(), QStringLiteral("waiting"), [&] { waitingRan = true; });
+    QVERIFY(started.tryAcquire(1, kWaitMs));
+    queue.reset(); // blocks the GUI thread until the running task is done
+    QVERIFY(handedOver.load());
+    QVERIFY(!waitingRan.load());
+}
+
+void TestXDispatch::queueDestroyedByItsOwnTask()
+{
+    auto shared = std::make_shared<XDispatch>(QStringLiteral("SelfClosing"));
+    std::weak_ptr<XDispatch> weak = shared;
+    QSemaphore done;
+    shared->post(nullptr, QStringLiteral("k"), [holder = shared, &done]() mutable {
+        holder->post(nullptr, QStringLiteral("never"), [] {});
+        done.release();
+    });
+    shared.reset(); // the task now holds the last reference, released on the worker
+    QVERIFY(done.tryAcquire(1, kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(weak.expired(), kWaitMs);
+}
+
+QTEST_GUILESS_MAIN(TestXDispatch)
+#include "tst_xdispatch.moc"
