@@ -1,0 +1,305 @@
+#pragma once
+
+#include "VxSharedExport.h"
+#include "VxShortcutAction.h"
+#include "VxVCPNode.h"
+
+#include <MonitorModel.h>
+#include <VCPNode.h>
+
+#include <QHash>
+#include <QList>
+#include <QMetaMethod>
+#include <QMutex>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QVariant>
+
+#include <atomic>
+#include <memory>
+
+class XDispatch;
+class VxFocusAction;
+class VxFocusRestoreAction;
+class VxModelModuleInterface;
+
+/**
+ * Base of every package's monitor model: one per connected monitor. It owns the
+ * monitor's task queue, its colour-mode nodes, its feature modules, the shortcut and
+ * focus actions, and runs the start-up sequence and the periodic sync.
+ *
+ * Colour modes come from ":/schema/model/<model>.xml" through the node factory (see
+ * VxVCPNode for which schema attributes go into which argument). The monitor's current
+ * mode is VCP 0xDC, whose value is `(subCode << 8) | code` of the mode; colorMode() is
+ * null until it was read.
+ *
+ * Start-up (the subclass constructor calls these after creating its modules, or
+ * runStartup() for all of them):
+ *   1. readModuleSchemaExt       every module's readSchemaExt(":/schema/model/<model>_ext.xml")
+ *   2. registerModuleShortcuts   every module's registerShortcutActions()
+ *   3. loadModuleSettings        (when loadSettingsEnabled) stored focus actions; then queued:
+ *                                read the colour mode, every module's loadSettings() (GUI thread),
+ *                                then every module's applyValues() (queue) unless the monitor was
+ *                                never seen before or the module asked to skip it
+ *   4. initForceSyncConnections  connects the registered force-sync pairs
+ *   5. readVcpDelays             ":/schema/<Series>_vcpDelay.xml" into MonitorModel::setVcpDelay
+ *   6. (when autoSyncEnabled) checkFirstConnected(version), initialSync() (queued: colour mode,
+ *      every module's syncAtBeginning(), one periodic round), syncMonitorPeriodically()
+ *   7. setFirstTimeConnected(false), queued behind everything above
+ * Modules are called in the order they were created. Nothing in these steps talks to the
+ * monitor on the GUI thread; XDispatch::sync() on dispatch() waits for the queued part.
+ *
+ * Periodic sync: every syncInterval() ms (XClock time, 3000 by default) the colour mode is
+ * read, then every module whose syncEnable is true builds its list on the GUI thread and the
+ * list runs on the queue.
+ *
+ * Settings: QSettings section "monitors/<model>_<serial>" (reduced to safe characters);
+ * module settings under "<section>/<ModuleClassName>/<key>", monitor settings under
+ * "<section>/<key>", the first-connection record under "<section>/connectedVersions".
+ */
+class VXSHARED_EXPORT VxMonitorModel : public MonitorModel
+{
+    Q_OBJECT
+    Q_PROPERTY(VxVCPNode *colorMode READ colorMode WRITE setColorMode NOTIFY colorModeChanged)
+    Q_PROPERTY(QList<VxVCPNode *> colorModeList READ colorModeList CONSTANT)
+    Q_PROPERTY(bool isModelSupported READ isModelSupported CONSTANT)
+    Q_PROPERTY(bool isModelBuiltIn READ isModelBuiltIn CONSTANT)
+    Q_PROPERTY(bool isHDR READ isHDR WRITE setHDR NOTIFY isHDRChanged)
+    Q_PROPERTY(bool isHDREnable READ isHDREnable NOTIFY isHDREnableChanged)
+    Q_PROPERTY(QString modelName READ modelName CONSTANT)
+    Q_PROPERTY(QString serialNumber READ serialNumber CONSTANT)
+    Q_PROPERTY(QString nickName READ nickName WRITE setNickName NOTIFY nickNameChanged)
+    Q_PROPERTY(bool isMirrored READ isMirrored NOTIFY isMirroredChanged)
+    Q_PROPERTY(bool isCurrentModel READ isCurrentModel NOTIFY isCurrentModelChanged)
+    Q_PROPERTY(bool isFirstTimeConnected READ isFirstTimeConnected)
+
+public:
+    static constexpr int DefaultSyncIntervalMs = 3000;
+    static constexpr quint8 VcpColorMode = 0xDC;
+    static constexpr quint8 VcpRestoreColorDefaults = 0x08;
+
+    VxMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, VCPNodeCreator nodeCreator);
+    /** Stops the queue (the running task finishes), then deletes the modules and nodes. */
+    ~VxMonitorModel() override;
+
+    // --- identity ---
+
+    /** The model identifier; it names the model's resource files. */
+    QString modelName() const;
+    QString serialNumber() const;
+    QString firmwareVersion() const;
+    QString panelName() const;
+    /** The name of the package that built this model ("OstraPackage"); see VxUtils::packageName. */
+    QString packageName() const;
+    /** A model that has colour modes in its schema and is reached over DDC/CI. */
+    bool isModelSupported() const;
+    /** The computer's own panel. */
+    bool isModelBuiltIn() const;
+    /** The name the host shows for this monitor; the model name unless the host set one. */
+    QString nickName() const;
+    void setNickName(const QString &name);
+    bool isMirrored() const;
+    void setMirrored(bool mirrored);
+    /** True while this monitor is the one the host's window shows. Set by the host. */
+    bool isCurrentModel() const;
+    void setCurrentModel(bool current);
+    /** Whether the package lists a widget named `name` ("VxVolumeWidget", with or without ".qml"). */
+    Q_INVOKABLE bool inWidgets(const QString &name) const;
+    /** Overrides the widget names the package lists (host and tests). */
+    void setWidgetNames(const QStringList &names);
+
+    /** The monitor's serial task queue; all bus traffic runs there. */
+    XDispatch *dispatch() const;
+
+    // --- colour mode ---
+
+    /** The monitor's current colour mode; null until read (and for monitors without modes). */
+    VxVCPNode *colorMode() const;
+    /**
+     * Switches the monitor to `node` (queued, key "setColorMode"; a newer request replaces
+     * a waiting one). Null or a foreign node is ignored with a warning. The change is
+     * stored and signalled once the monitor took it.
+     */
+    void setColorMode(VxVCPNode *node);
+    /** The mode whose schema name is `name`; null when none. */
+    VxVCPNode *getColorModeByName(const QString &name) const;
+    /** The colour-mode nodes in schema order. */
+    QList<VCPNode *> colorModeNodes() const;
+    QList<VxVCPNode *> colorModeList() const;
+    /** Restores the current mode's colour defaults on the monitor (VCP 0x08), then re-syncs. */
+    Q_INVOKABLE void resetCurrentColorMode();
+
+    // --- HDR and system display ---
+
+    bool isHDR() const;
+    void setHDR(bool on);
+    bool isHDREnable() const;
+    /** Reports the HDR switch as a usage event. */
+    Q_INVOKABLE void fireHdrChangedEvent(bool state, int source);
+    /** Opens the system's display settings. */
+    Q_INVOKABLE void openResolutionSettings();
+
+    // --- start-up ---
+
+    /** Whether settings are loaded at start-up (process-wide; default true). */
+    static bool loadSettingsEnabled();
+    static void setLoadSettingsEnabled(bool enabled);
+    /** Whether the start-up and periodic syncs run (process-wide; default true). */
+    static bool autoSyncEnabled();
+    static void setAutoSyncEnabled(bool enabled);
+
+    /** Runs steps 1 to 7 of the start-up with the package version. */
+    void runStartup(const QString &packageVersion);
+    void readModuleSchemaExt();
+    void registerModuleShortcuts();
+    void loadModuleSettings();
+    void initForceSyncConnections();
+    void readVcpDelays();
+    /** Decides the first connection: true when this monitor has no record of `version`; records it. */
+    bool checkFirstConnected(const QString &version);
+    void initialSync();
+    void syncMonitorPeriodically();
+    /** Sets the first-connection flag from a task queued behind the start-up tasks. */
+    void setFirstTimeConnected(bool first);
+    /** True during the first connection of this monitor with this package version. */
+    bool isFirstTimeConnected() const;
+    /** True when this monitor had nothing stored before this model was built. */
+    bool isNewMonitor() const { return m_newMonitor; }
+
+    /** Interval of the periodic sync in ms (XClock time). */
+    int syncInterval() const { return m_syncIntervalMs; }
+    void setSyncInterval(int ms);
+    /** Reports every module's final state (once); also runs when the application quits. */
+    void fireExitEvents();
+
+    // --- modules ---
+
+    QList<VxModelModuleInterface *> modules() const;
+    /** The module of class `className`; null when this model has none. */
+    VxModelModuleInterface *module(const QString &className) const;
+
+    /**
+     * Re-syncs module `moduleClassName` whenever `signal` of `sender` fires.
+     */
+    void registerForceSyncPairs(QObject *sender, const QMetaMethod &signal, const QString &moduleClassName);
+    template<typename Func>
+    void registerForceSyncPairs(const typename QtPrivate::FunctionPointer<Func>::Object *sender, Func signal,
+                                const QString &moduleClassName)
+    {
+        registerForceSyncPairs(const_cast<typename QtPrivate::FunctionPointer<Func>::Object *>(sender),
+                               QMetaMethod::fromSignal(signal), moduleClassName);
+    }
+    /** Queues one sync of `module` now (what a force-sync pair does). */
+    void forceSyncModule(VxModelModuleInterface *module);
+
+    /** True while another function (a focus action, a scenario) drives `module`. */
+    bool isOtherFunctionTrigger(const VxModelModuleInterface *module) const;
+    void setOtherFunctionTrigger(const VxModelModuleInterface *module, bool on);
+    /** A module whose feature is off asks not to have applyValues called at start-up. */
+    void setSkipApplyValuesWithLaunchTime(VxModelModuleInterface *module, bool skip);
+    bool skipApplyValuesWithLaunchTime(const VxModelModuleInterface *module) const;
+    void setEcoLockingPaused(bool paused);
+    bool isEcoLockingPaused() const;
+
+    // --- shortcut actions ---
+
+    /** One action per VxShortcutAction::ActionName, in name order. */
+    QList<VxShortcutAction *> shortcutActions() const;
+    VxShortcutAction *shortcutAction(int name) const;
+
+    // --- focus actions ---
+
+    /** Stores (replacing the one of the same mode and title) and returns a focus action. */
+    VxFocusAction *registerFocusAction(const QString &modeId, VxModelModuleInterface *module,
+                                       const QVariantMap &properties);
+    void unregisterFocusAction(const QString &modeId, int title);
+    void clearFocusActions();
+    Q_INVOKABLE QList<VxFocusAction *> focusActions(const QString &modeId) const;
+    Q_INVOKABLE QList<VxFocusAction *> focusActions() const;
+    VxFocusAction *focusAction(const QString &modeId, int title) const;
+    QList<VxFocusRestoreAction *> focusRestoreActions() const;
+    bool hasFocusRestoreAction(int title) const;
+    void registerFocusRestoreAction(VxModelModuleInterface *module, bool replace, const QVariantMap &snapshot);
+    void unregisterFocusRestoreAction(VxModelModuleInterface *module);
+
+    // --- settings ---
+
+    /** The QSettings section of this monitor. */
+    QString settingSection() const { return m_settingSection; }
+    QVariant monitorSetting(const QString &key, const QVariant &defaultValue = {}) const;
+    void setMonitorSetting(const QString &key, const QVariant &value);
+    bool hasMonitorSetting(const QString &key) const;
+    void removeMonitorSetting(const QString &key);
+
+    /** A hook for package-specific conditions; the base answers true. */
+    virtual bool attributeConditionCheck(const QString &attribute);
+
+Q_SIGNALS:
+    void colorModeChanged();
+    void isHDRChanged();
+    void isHDREnableChanged();
+    void nickNameChanged();
+    void isMirroredChanged();
+    void isCurrentModelChanged();
+    void focusActionRegistered(VxFocusAction *action);
+    void focusActionUnregistered(const QString &modeId, int title);
+    void focusActionsCleared();
+    /** Emitted first thing in the destructor, while modules and nodes still exist. */
+    void aboutToBeDestroyed();
+
+private Q_SLOTS:
+    void onForceSyncSignal();
+    void onKeyEvent(Qt::KeyboardModifiers modifiers, Qt::Key key, bool autoRepeat);
+
+private:
+    friend class VxModelModuleInterface;
+    struct ForceSyncPair
+    {
+        QPointer<QObject> sender;
+        QMetaMethod signal;
+        QString moduleClassName;
+        bool connected = false;
+    };
+
+    void addModule(VxModelModuleInterface *module);
+    void removeModule(VxModelModuleInterface *module);
+    void readColorModeNodes(VCPNodeCreator creator);
+    /** Reads VCP 0xDC and hands a change over to the GUI thread. Queue only. */
+    void syncColorMode();
+    void runSyncListOf(VxModelModuleInterface *module);
+    void periodicRound();
+    void scheduleNextRound();
+    void connectForceSyncPair(ForceSyncPair &pair);
+    void loadFocusActions();
+    void storeFocusActions() const;
+    void updateShortcutDuplicates();
+    bool hasStoredSettings() const;
+    QString moduleClassName(const VxModelModuleInterface *module) const;
+
+    const QString m_settingSection;
+    const bool m_newMonitor;
+    std::unique_ptr<XDispatch> m_dispatch;
+    QList<VCPNode *> m_nodes;
+    std::atomic<VxVCPNode *> m_colorMode{nullptr};
+    VxVCPNode *m_requestedColorMode = nullptr; // GUI thread: the newest requested mode
+    QList<VxModelModuleInterface *> m_modules;
+    QList<ForceSyncPair> m_forceSyncPairs;
+    bool m_forceSyncConnectionsReady = false;
+    std::atomic<bool> m_firstTimeConnected{true};
+    int m_syncIntervalMs = DefaultSyncIntervalMs;
+    bool m_periodicSyncStarted = false;
+    bool m_exitEventsFired = false;
+    mutable QMutex m_flagMutex; // guards the two module sets below
+    QSet<const VxModelModuleInterface *> m_otherFunctionTriggered;
+    QSet<const VxModelModuleInterface *> m_skipApplyValues;
+    std::atomic<bool> m_ecoLockingPaused{false};
+    QList<VxShortcutAction *> m_shortcutActions;
+    QList<VxFocusAction *> m_focusActions;
+    QList<VxFocusRestoreAction *> m_restoreActions;
+    QString m_nickName;
+    bool m_mirrored = false;
+    bool m_currentModel = false;
+    QStringList m_widgetNames;
+    bool m_widgetNamesSet = false;
+};

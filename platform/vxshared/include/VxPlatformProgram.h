@@ -1,0 +1,61 @@
+#pragma once
+
+#include "VxSharedExport.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+class NSRunningApplication;
+
+/**
+ * Installed applications: identifiers, display names and bundle locations, and
+ * launching programs. Applications come from a table (registerApplication); launching
+ * never goes through a shell: a program and its argument list.
+ */
+class VXSHARED_EXPORT VxPlatformProgram : public QObject
+{
+    Q_OBJECT
+
+public:
+    static VxPlatformProgram *instance();
+
+    /** The identifier of a running application; "" for null. */
+    QString appId(NSRunningApplication *application) const;
+    /** The identifier of the application at `url`; the bundle's base name when it is not in the table. */
+    QString appId(const QUrl &url) const;
+    /** The name the user sees; the identifier when unknown. */
+    QString appDisplayName(const QString &appId) const;
+    /** The bundle location; empty when unknown. */
+    QUrl appUrl(const QString &appId) const;
+
+    /**
+     * Starts `program` with `arguments`, without a shell. While launching is simulated
+     * (the default) it is only recorded. Returns whether it started.
+     */
+    bool launch(const QString &program, const QStringList &arguments = {});
+
+    // --- test hooks ---
+
+    void registerApplication(const QString &appId, const QString &displayName, const QUrl &url);
+    void clearApplications();
+    /** Every launch request as "program arg1 arg2", oldest first. */
+    QStringList launches() const;
+    /** Starts real processes (false: record only). */
+    void setRealLaunching(bool real);
+
+private:
+    explicit VxPlatformProgram(QObject *parent = nullptr);
+
+    struct Application
+    {
+        QString displayName;
+        QUrl url;
+    };
+    mutable QMutex m_mutex;
+    QHash<QString, Application> m_applications;
+    QStringList m_launches;
+    bool m_realLaunching = false;
+};

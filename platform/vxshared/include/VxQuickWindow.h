@@ -1,0 +1,37 @@
+#pragma once
+
+#include "VxSharedExport.h"
+
+#include <QQuickWindow>
+
+/**
+ * Qt Quick window base of the overlays (masks, partition strips, print assist).
+ * It follows the platform's screen-geometry notifications: onScreenGeometryChanged()
+ * is the hook subclasses override, and a window that entered full screen is laid
+ * over its screen again.
+ */
+class VXSHARED_EXPORT VxQuickWindow : public QQuickWindow
+{
+    Q_OBJECT
+
+public:
+    explicit VxQuickWindow(QWindow *parent = nullptr);
+    ~VxQuickWindow() override;
+
+    /** Replaces the window flags. */
+    void setWindowFlags(Qt::WindowFlags flags);
+    /** Sets or clears one flag. */
+    void setWindowFlag(Qt::WindowType flag, bool on = true);
+    /** With `show` true covers the whole screen and shows the window; false only prepares the geometry. */
+    void enterFullScreen(bool show);
+    /** Covers the screen's available area and shows the window. */
+    void enterMaximized();
+    bool isFullScreenEntered() const { return m_fullScreen; }
+
+protected:
+    /** The platform reported a screen change. The default re-lays a full-screen window. */
+    virtual void onScreenGeometryChanged();
+
+private:
+    bool m_fullScreen = false;
+};

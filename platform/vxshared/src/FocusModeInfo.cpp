@@ -1,0 +1,10 @@
+#include "FocusModeInfo.h"
+
+FocusModeInfo::FocusModeInfo(const QString &id, const QString &name, QObject *parent)
+    : QObject(parent)
+    , m_id(id)
+    , m_name(name)
+{
+}
+
+FocusModeInfo::~FocusModeInfo() = default;

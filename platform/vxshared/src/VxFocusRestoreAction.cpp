@@ -1,0 +1,9 @@
+#include "VxFocusRestoreAction.h"
+
+VxFocusRestoreAction::VxFocusRestoreAction(VxModelModuleInterface *module, const QVariantMap &snapshot,
+                                           QObject *parent)
+    : VxModuleAction(module, NoTitle, snapshot, parent)
+{
+}
+
+VxFocusRestoreAction::~VxFocusRestoreAction() = default;

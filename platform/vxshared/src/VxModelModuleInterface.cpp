@@ -1,0 +1,290 @@
+#include "VxModelModuleInterface.h"
+
+#include "VxDataCollection.h"
+#include "VxModuleAction.h"
+#include "VxMonitorModel.h"
+#include "VxSchemaReader.h"
+#include "VxSyncTasks.h"
+#include "VxUtils.h"
+
+#include <QDebug>
+#include <QMetaProperty>
+#include <QSettings>
+
+VxModelModuleInterface::VxModelModuleInterface(VxMonitorModel *model)
+    : QObject(model)
+    , m_model(model)
+{
+    Q_ASSERT(model);
+    if (m_model)
+        m_model->addModule(this);
+}
+
+VxModelModuleInterface::~VxModelModuleInterface()
+{
+    if (m_model)
+        m_model->removeModule(this);
+}
+
+void VxModelModuleInterface::readSchemaExt(const QByteArray &) {}
+void VxModelModuleInterface::syncAtBeginning() {}
+VxSyncTasks *VxModelModuleInterface::syncPeriodically() { return nullptr; }
+void VxModelModuleInterface::loadSettings() {}
+void VxModelModuleInterface::applyValues() {}
+void VxModelModuleInterface::registerShortcutActions() {}
+
+void VxModelModuleInterface::onForceSyncRequested()
+{
+    if (m_model)
+        m_model->forceSyncModule(this);
+}
+
+void VxModelModuleInterface::onFireUpdateSettingEventRequested(const QVariantHash &, int) {}
+void VxModelModuleInterface::fireExitEvent() {}
+
+QStringList VxModelModuleInterface::parametersStrings() const
+{
+    return {};
+}
+
+bool VxModelModuleInterface::getVCP(quint8 code, int &value)
+{
+    int maximum = 0;
+    return getVCP(code, value, maximum);
+}
+
+bool VxModelModuleInterface::getVCP(quint8 code, int &value, int &maximum)
+{
+    int current = 0;
+    int max = 0;
+    if (!m_model || !m_model->getVCP(code, current, max))
+        return false;
+    value = current;
+    maximum = max;
+    return true;
+}
+
+bool VxModelModuleInterface::setVCP(quint8 code, int value)
+{
+    return m_model && m_model->setVCP(code, value);
+}
+
+void VxModelModuleInterface::postUniqueAtFront(QObject *context, const QString &key, XDispatch::Task task)
+{
+    if (m_model)
+        m_model->dispatch()->postUniqueAtFront(context, key, std::move(task));
+}
+
+bool VxModelModuleInterface::runOnOwner(const XDispatch::Task &fn)
+{
+    return XDispatch::runOnOwner(this, fn);
+}
+
+QString VxModelModuleInterface::moduleKey(const QString &key) const
+{
+    return settingSection() + QLatin1Char('/') + QString::fromLatin1(metaObject()->className()) + QLatin1Char('/')
+           + key;
+}
+
+QVariant VxModelModuleInterface::moduleSetting(const QString &key, const QVariant &defaultValue) const
+{
+    return QSettings().value(moduleKey(key), defaultValue);
+}
+
+void VxModelModuleInterface::setModuleSetting(const QString &key, const QVariant &value)
+{
+    QSettings().setValue(moduleKey(key), value);
+}
+
+bool VxModelModuleInterface::hasModuleSetting(const QString &key) const
+{
+    return QSettings().contains(moduleKey(key));
+}
+
+void VxModelModuleInterface::removeModuleSetting(const QString &key)
+{
+    QSettings().remove(moduleKey(key));
+}
+
+QVariant VxModelModuleInterface::monitorSetting(const QString &key, const QVariant &defaultValue) const
+{
+    return m_model ? m_model->monitorSetting(key, defaultValue) : defaultValue;
+}
+
+void VxModelModuleInterface::setMonitorSetting(const QString &key, const QVariant &value)
+{
+    if (m_model)
+        m_model->setMonitorSetting(key, value);
+}
+
+bool VxModelModuleInterface::hasMonitorSetting(const QString &key) const
+{
+    return m_model && m_model->hasMonitorSetting(key);
+}
+
+void VxModelModuleInterface::removeMonitorSetting(const QString &key)
+{
+    if (m_model)
+        m_model->removeMonitorSetting(key);
+}
+
+QString VxModelModuleInterface::settingSection() const
+{
+    return m_model ? m_model->settingSection() : QString();
+}
+
+bool VxModelModuleInterface::loadVCPFunctionOnOffByCategory(const QByteArray &xml, const QString &category)
+{
+    const auto entries = VxSchemaReader::entriesOfCategory(xml, category);
+    return !entries.isEmpty() && entries.first().attribute(QStringLiteral("Value")) == QLatin1String("on");
+}
+
+bool VxModelModuleInterface::loadVCPFunctionStringByCategory(const QByteArray &xml, const QString &category,
+                                                             QString &value)
+{
+    const auto entries = VxSchemaReader::entriesOfCategory(xml, category);
+    if (entries.isEmpty())
+        return false;
+    value = entries.first().attribute(QStringLiteral("Value"));
+    return true;
+}
+
+bool VxModelModuleInterface::loadVCPFunctionValueByCategory(const QByteArray &xml, const QString &category,
+                                                            int &value)
+{
+    const auto entries = VxSchemaReader::entriesOfCategory(xml, category);
+    if (entries.isEmpty())
+        return false;
+    const QString text = entries.first().attribute(QStringLiteral("Value"));
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (!ok) {
+        qWarning() << "[VxModelModuleInterface] category" << category << "holds no number:" << text;
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+void VxModelModuleInterface::loadVCPFunctionsOnOffByCategory(const QByteArray &xml, const QString &category,
+                                                             QHash<QString, bool> &switches)
+{
+    const auto entries = VxSchemaReader::entriesOfCategory(xml, category);
+    for (const auto &e : entries)
+        switches.insert(e.attribute(QStringLiteral("Name")), e.attribute(QStringLiteral("Value")) == QLatin1String("on"));
+}
+
+void VxModelModuleInterface::loadVCPFunctionsOnOffByCategory(const QByteArray &xml, const QString &category,
+                                                             QMap<QString, bool> &switches)
+{
+    const auto entries = VxSchemaReader::entriesOfCategory(xml, category);
+    for (const auto &e : entries)
+        switches.insert(e.attribute(QStringLiteral("Name")), e.attribute(QStringLiteral("Value")) == QLatin1String("on"));
+}
+
+void VxModelModuleInterface::fireOnOffEvent(int action, bool on, int source, const QStringList &parameters)
+{
+    report(true, action, on ? QStringLiteral("on") : QStringLiteral("off"), source, parameters);
+}
+
+void VxModelModuleInterface::fireCustomEvent(int action, const QString &value, int source,
+                                             const QStringList &parameters)
+{
+    report(false, action, value, source, parameters);
+}
+
+void VxModelModuleInterface::report(bool onOff, int action, const QString &value, int source,
+                                    const QStringList &parameters)
+{
+    VxUsageEvent event;
+    event.kind = onOff ? VxUsageEvent::Kind::OnOff : VxUsageEvent::Kind::Custom;
+    event.action = action;
+    event.value = value;
+    event.source = source;
+    event.parameters = parameters;
+    event.moduleName = QString::fromLatin1(metaObject()->className());
+    if (m_model) {
+        event.packageName = m_model->packageName();
+        event.modelName = m_model->modelName();
+        event.serialNumber = m_model->serialNumber();
+    }
+    VxDataCollection::report(event);
+}
+
+void VxModelModuleInterface::registerFocusRestoreAction(bool replace, const QVariantMap &snapshot)
+{
+    if (m_model)
+        m_model->registerFocusRestoreAction(this, replace, snapshot);
+}
+
+void VxModelModuleInterface::unregisterFocusRestoreAction()
+{
+    if (m_model)
+        m_model->unregisterFocusRestoreAction(this);
+}
+
+void VxModelModuleInterface::unregisterFocusAction(const QString &modeId)
+{
+    if (m_model)
+        m_model->unregisterFocusAction(modeId, VxModuleAction::moduleToTitle(this));
+}
+
+void VxModelModuleInterface::registerShortcutAction(int name, VxShortcutAction::Handler handler)
+{
+    VxShortcutAction *action = m_model ? m_model->shortcutAction(name) : nullptr;
+    if (!action) {
+        qWarning() << "[VxModelModuleInterface]" << metaObject()->className() << "registers unknown shortcut" << name;
+        return;
+    }
+    action->setHandler(std::move(handler));
+}
+
+void VxModelModuleInterface::registerShortcutKeys(int name, const QSet<QKeyCombination> &keys)
+{
+    VxShortcutAction *action = m_model ? m_model->shortcutAction(name) : nullptr;
+    if (!action) {
+        qWarning() << "[VxModelModuleInterface]" << metaObject()->className() << "sets keys of unknown shortcut" << name;
+        return;
+    }
+    if (keys.size() > 1)
+        qWarning() << "[VxModelModuleInterface] shortcut" << name << "keeps one of" << keys.size() << "combinations";
+    action->setCombination(keys.isEmpty() ? QKeyCombination(Qt::Key(0)) : *keys.cbegin());
+    m_model->updateShortcutDuplicates();
+}
+
+bool VxModelModuleInterface::syncEnable() const
+{
+    return m_syncEnable.load();
+}
+
+void VxModelModuleInterface::setSyncEnable(bool enable)
+{
+    if (m_syncEnable.exchange(enable) == enable)
+        return;
+    Q_EMIT syncEnableChanged();
+}
+
+void VxModelModuleInterface::takePropertySnapshot()
+{
+    m_snapshot.clear();
+    const QMetaObject *mo = metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        if (p.isReadable())
+            m_snapshot.insert(QString::fromLatin1(p.name()), p.read(this));
+    }
+    m_hasSnapshot = true;
+}
+
+void VxModelModuleInterface::fireUpdateSettingEvent(int source)
+{
+    if (!m_hasSnapshot) {
+        qWarning() << "[VxModelModuleInterface]" << metaObject()->className()
+                   << "fireUpdateSettingEvent without a property snapshot";
+        return;
+    }
+    const QVariantHash snapshot = m_snapshot;
+    m_snapshot.clear();
+    m_hasSnapshot = false;
+    onFireUpdateSettingEventRequested(snapshot, source);
+}

@@ -1,0 +1,928 @@
+#include "VxMonitorModel.h"
+
+#include "VxDataCollection.h"
+#include "VxFocusAction.h"
+#include "VxFocusRestoreAction.h"
+#include "VxModelModuleInterface.h"
+#include "VxPackage.h"
+#include "VxPlatform.h"
+#include "VxPlatformNotifications.h"
+#include "VxSchemaReader.h"
+#include "VxSyncTasks.h"
+#include "VxUtils.h"
+
+#include "XDispatch.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+std::atomic<bool> s_loadSettingsEnabled{true};
+std::atomic<bool> s_autoSyncEnabled{true};
+
+const QString kConnectedVersionsKey = QStringLiteral("connectedVersions");
+const QString kFocusActionsKey = QStringLiteral("focusActions");
+
+/** Keeps letters, digits, '.', '_' and '-'; the result never contains a path separator. */
+QString safeName(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const bool ok = (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('.') || c == QLatin1Char('_')
+                        || c == QLatin1Char('-');
+        result.append(ok ? c : QLatin1Char('_'));
+    }
+    if (result.isEmpty() || result == QLatin1String(".") || result == QLatin1String(".."))
+        result = QStringLiteral("_");
+    return result;
+}
+
+QString sectionFor(const QSharedPointer<MonitorInfo> &info)
+{
+    const QString model = info ? info->modelName : QString();
+    const QString serial = info ? info->serialNumber : QString();
+    return QStringLiteral("monitors/") + safeName(model + QLatin1Char('_') + serial);
+}
+
+bool sectionHasSettings(const QString &section)
+{
+    QSettings settings;
+    settings.beginGroup(section);
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys) {
+        if (key != kConnectedVersionsKey)
+            return true;
+    }
+    return false;
+}
+
+QByteArray readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+/** The widget name without folder and ".qml". */
+QString widgetBaseName(const QString &name)
+{
+    QString n = name.section(QLatin1Char('/'), -1);
+    if (n.endsWith(QLatin1String(".qml")))
+        n.chop(4);
+    return n;
+}
+
+} // namespace
+
+VxMonitorModel::VxMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, VCPNodeCreator nodeCreator)
+    : MonitorModel(parent, info)
+    , m_settingSection(sectionFor(info))
+    , m_newMonitor(!sectionHasSettings(m_settingSection))
+    , m_dispatch(std::make_unique<XDispatch>(QStringLiteral("VxMonitorModel ") + safeName(info ? info->modelName : QString())))
+{
+    if (!info)
+        qWarning() << "[VxMonitorModel] built without MonitorInfo";
+    m_nickName = modelName();
+    readColorModeNodes(nodeCreator);
+    for (int name = 0; name < VxShortcutAction::ActionNameCount; ++name)
+        m_shortcutActions.append(new VxShortcutAction(VxShortcutAction::ActionName(name), this));
+
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::activeKeyEvent, this,
+            &VxMonitorModel::onKeyEvent);
+    if (QCoreApplication::instance()) {
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &VxMonitorModel::fireExitEvents);
+    }
+}
+
+VxMonitorModel::~VxMonitorModel()
+{
+    Q_EMIT aboutToBeDestroyed();
+    // Stop the queue first: its tasks reach into the modules.
+    m_dispatch.reset();
+    const QList<VxModelModuleInterface *> modules = m_modules;
+    for (VxModelModuleInterface *module : modules)
+        delete module;
+    qDeleteAll(m_restoreActions);
+    m_restoreActions.clear();
+    qDeleteAll(m_focusActions);
+    m_focusActions.clear();
+}
+
+// --- identity -------------------------------------------------------------------------------
+
+QString VxMonitorModel::modelName() const
+{
+    return info() ? info()->modelName : QString();
+}
+
+QString VxMonitorModel::serialNumber() const
+{
+    return info() ? info()->serialNumber : QString();
+}
+
+QString VxMonitorModel::firmwareVersion() const
+{
+    return info() ? info()->firmwareVersion : QString();
+}
+
+QString VxMonitorModel::panelName() const
+{
+    return info() ? info()->panelName : QString();
+}
+
+QString VxMonitorModel::packageName() const
+{
+    return VxUtils::packageName(this);
+}
+
+bool VxMonitorModel::isModelSupported() const
+{
+    return isDDC() && !m_nodes.isEmpty();
+}
+
+bool VxMonitorModel::isModelBuiltIn() const
+{
+    return info() && info()->connection == MonitorInfo::Connection::BuiltIn;
+}
+
+QString VxMonitorModel::nickName() const
+{
+    return m_nickName;
+}
+
+void VxMonitorModel::setNickName(const QString &name)
+{
+    if (m_nickName == name)
+        return;
+    m_nickName = name;
+    Q_EMIT nickNameChanged();
+}
+
+bool VxMonitorModel::isMirrored() const
+{
+    return m_mirrored;
+}
+
+void VxMonitorModel::setMirrored(bool mirrored)
+{
+    if (m_mirrored == mirrored)
+        return;
+    m_mirrored = mirrored;
+    Q_EMIT isMirroredChanged();
+}
+
+bool VxMonitorModel::isCurrentModel() const
+{
+    return m_currentModel;
+}
+
+void VxMonitorModel::setCurrentModel(bool current)
+{
+    if (m_currentModel == current)
+        return;
+    m_currentModel = current;
+    Q_EMIT isCurrentModelChanged();
+}
+
+bool VxMonitorModel::inWidgets(const QString &name) const
+{
+    const QString wanted = widgetBaseName(name);
+    QStringList names = m_widgetNames;
+    if (!m_widgetNamesSet) {
+        if (VxPackage *package = VxPackage::byName(packageName())) {
+            const QList<QUrl> urls = package->widgets();
+            for (const QUrl &url : urls)
+                names.append(url.path());
+        }
+    }
+    for (const QString &n : std::as_const(names)) {
+        if (widgetBaseName(n) == wanted)
+            return true;
+    }
+    return false;
+}
+
+void VxMonitorModel::setWidgetNames(const QStringList &names)
+{
+    m_widgetNames = names;
+    m_widgetNamesSet = true;
+}
+
+XDispatch *VxMonitorModel::dispatch() const
+{
+    return m_dispatch.get();
+}
+
+// --- colour mode ----------------------------------------------------------------------------
+
+void VxMonitorModel::readColorModeNodes(VCPNodeCreator creator)
+{
+    const QString model = modelName();
+    if (model.isEmpty())
+        return;
+    if (safeName(model) != model) {
+        qWarning() << "[VxMonitorModel] model name" << model << "is not a safe file name: no schema read";
+        return;
+    }
+    const QString path = QStringLiteral(":/schema/model/%1.xml").arg(model);
+    const QByteArray xml = readResource(path);
+    if (xml.isEmpty()) {
+        qWarning() << "[VxMonitorModel] no model schema" << path;
+        return;
+    }
+    if (!creator) {
+        qWarning() << "[VxMonitorModel] no node factory: no colour modes for" << model;
+        return;
+    }
+    const QList<VxSchemaReader::Mode> modes = VxSchemaReader::modes(xml, path);
+    for (const VxSchemaReader::Mode &mode : modes) {
+        VCPNode *node = creator(this, mode.code, mode.subCode, mode.name, mode.iccProfile, mode.capabilities);
+        if (!node) {
+            qWarning() << "[VxMonitorModel] the node factory made no node for" << mode.name;
+            continue;
+        }
+        node->setParent(this);
+        m_nodes.append(node);
+    }
+}
+
+VxVCPNode *VxMonitorModel::colorMode() const
+{
+    return m_colorMode.load();
+}
+
+void VxMonitorModel::setColorMode(VxVCPNode *node)
+{
+    if (!node || !m_nodes.contains(node)) {
+        qWarning() << "[VxMonitorModel] setColorMode ignores" << (node ? node->name() : QStringLiteral("null"));
+        return;
+    }
+    // Compare with the newest request, so a quick A-then-B ends at B and A-then-current
+    // still goes back.
+    if (node == m_requestedColorMode)
+        return;
+    m_requestedColorMode = node;
+    QPointer<VxVCPNode> target(node);
+    m_dispatch->postUniqueAtFront(this, QStringLiteral("setColorMode"), [this, target] {
+        if (!target)
+            return;
+        const int value = (target->subCode() << 8) | target->code();
+        if (!MonitorModel::setVCP(VcpColorMode, value)) {
+            qWarning() << "[VxMonitorModel] the monitor refused colour mode" << target->name();
+            XDispatch::runOnOwner(this, [this] { m_requestedColorMode = colorMode(); });
+            return;
+        }
+        XDispatch::runOnOwner(this, [this, target] {
+            if (!target || colorMode() == target.data())
+                return;
+            m_colorMode.store(target.data());
+            Q_EMIT colorModeChanged();
+        });
+    });
+}
+
+VxVCPNode *VxMonitorModel::getColorModeByName(const QString &name) const
+{
+    for (VCPNode *node : m_nodes) {
+        if (node->name() == name)
+            return qobject_cast<VxVCPNode *>(node);
+    }
+    return nullptr;
+}
+
+QList<VCPNode *> VxMonitorModel::colorModeNodes() const
+{
+    return m_nodes;
+}
+
+QList<VxVCPNode *> VxMonitorModel::colorModeList() const
+{
+    return vcpnodeList_cast<VxVCPNode *>(m_nodes);
+}
+
+void VxMonitorModel::syncColorMode()
+{
+    if (!isDDC() || m_nodes.isEmpty())
+        return;
+    int current = 0;
+    int maximum = 0;
+    if (!MonitorModel::getVCP(VcpColorMode, current, maximum))
+        return;
+    const int code = current & 0xFF;
+    const int subCode = (current >> 8) & 0xFF;
+    VxVCPNode *found = nullptr;
+    for (VxVCPNode *node : colorModeList()) {
+        if (node && node->code() == code && node->subCode() == subCode) {
+            found = node;
+            break;
+        }
+    }
+    if (!found) {
+        qWarning() << "[VxMonitorModel] the monitor reports an unknown colour mode" << Qt::hex << current
+                   << "- keeping the current one";
+        return;
+    }
+    if (found == colorMode())
+        return;
+    XDispatch::runOnOwner(this, [this, found] {
+        if (colorMode() == found)
+            return;
+        m_colorMode.store(found);
+        m_requestedColorMode = found;
+        Q_EMIT colorModeChanged();
+    });
+}
+
+void VxMonitorModel::resetCurrentColorMode()
+{
+    m_dispatch->postUniqueAtFront(this, QStringLiteral("resetCurrentColorMode"), [this] {
+        if (!MonitorModel::setVCP(VcpRestoreColorDefaults, 1)) {
+            qWarning() << "[VxMonitorModel] the monitor refused to restore the colour defaults";
+            return;
+        }
+        // Re-read what the reset changed.
+        for (VxModelModuleInterface *module : modules())
+            runSyncListOf(module);
+    });
+}
+
+// --- HDR and system display -------------------------------------------------------------------
+
+bool VxMonitorModel::isHDR() const
+{
+    return VxPlatform::instance()->isHdrEnabled(info());
+}
+
+void VxMonitorModel::setHDR(bool on)
+{
+    if (isHDR() == on)
+        return;
+    if (VxPlatform::instance()->setHdrEnabled(info(), on))
+        Q_EMIT isHDRChanged();
+}
+
+bool VxMonitorModel::isHDREnable() const
+{
+    return VxPlatform::instance()->isHdrSupported(info());
+}
+
+void VxMonitorModel::fireHdrChangedEvent(bool state, int source)
+{
+    VxUsageEvent event;
+    event.kind = VxUsageEvent::Kind::OnOff;
+    event.action = VxDataCollection::ACT_HDR;
+    event.value = state ? QStringLiteral("on") : QStringLiteral("off");
+    event.source = source;
+    event.packageName = packageName();
+    event.modelName = modelName();
+    event.serialNumber = serialNumber();
+    VxDataCollection::report(event);
+}
+
+void VxMonitorModel::openResolutionSettings()
+{
+    VxPlatform::instance()->openDisplaySettings();
+}
+
+// --- start-up -------------------------------------------------------------------------------
+
+bool VxMonitorModel::loadSettingsEnabled()
+{
+    return s_loadSettingsEnabled.load();
+}
+
+void VxMonitorModel::setLoadSettingsEnabled(bool enabled)
+{
+    s_loadSettingsEnabled.store(enabled);
+}
+
+bool VxMonitorModel::autoSyncEnabled()
+{
+    return s_autoSyncEnabled.load();
+}
+
+void VxMonitorModel::setAutoSyncEnabled(bool enabled)
+{
+    s_autoSyncEnabled.store(enabled);
+}
+
+void VxMonitorModel::runStartup(const QString &packageVersion)
+{
+    readModuleSchemaExt();
+    registerModuleShortcuts();
+    if (loadSettingsEnabled())
+        loadModuleSettings();
+    initForceSyncConnections();
+    readVcpDelays();
+    if (autoSyncEnabled()) {
+        checkFirstConnected(packageVersion);
+        initialSync();
+        syncMonitorPeriodically();
+    }
+    setFirstTimeConnected(false);
+}
+
+void VxMonitorModel::readModuleSchemaExt()
+{
+    QByteArray xml;
+    const QString model = modelName();
+    if (!model.isEmpty() && safeName(model) == model) {
+        const QString path = QStringLiteral(":/schema/model/%1_ext.xml").arg(model);
+        xml = readResource(path);
+        if (xml.isEmpty())
+            qWarning() << "[VxMonitorModel] no extended schema" << path;
+    }
+    for (VxModelModuleInterface *module : modules())
+        module->readSchemaExt(xml);
+}
+
+void VxMonitorModel::registerModuleShortcuts()
+{
+    for (VxModelModuleInterface *module : modules())
+        module->registerShortcutActions();
+}
+
+void VxMonitorModel::loadModuleSettings()
+{
+    loadFocusActions();
+    // The modules key their values by the current colour mode, so the mode is read first
+    // (on the queue), then the modules load on the GUI thread and apply on the queue.
+    m_dispatch->post(this, QStringLiteral("loadModuleSettings"), [this] {
+        syncColorMode();
+        XDispatch::runOnOwner(this, [this] {
+            for (VxModelModuleInterface *module : modules())
+                module->loadSettings();
+        });
+        if (m_newMonitor) {
+            // Nothing stored yet: the first sync adopts the monitor's own state.
+            return;
+        }
+        for (VxModelModuleInterface *module : modules()) {
+            if (!skipApplyValuesWithLaunchTime(module))
+                module->applyValues();
+        }
+    });
+}
+
+void VxMonitorModel::initForceSyncConnections()
+{
+    m_forceSyncConnectionsReady = true;
+    for (ForceSyncPair &pair : m_forceSyncPairs)
+        connectForceSyncPair(pair);
+}
+
+void VxMonitorModel::readVcpDelays()
+{
+    const QString package = packageName();
+    QString series = package;
+    if (series.endsWith(QLatin1String("Package")))
+        series.chop(7);
+    if (series.isEmpty() || safeName(series) != series) {
+        qWarning() << "[VxMonitorModel] no series known for package" << package << ": no VCP delays";
+        return;
+    }
+    const QString path = QStringLiteral(":/schema/%1_vcpDelay.xml").arg(series);
+    const QByteArray xml = readResource(path);
+    if (xml.isEmpty())
+        return;
+    const auto delays = VxSchemaReader::vcpDelays(xml, modelName(), path);
+    for (const VxSchemaReader::Delay &delay : delays)
+        setVcpDelay(delay.code, delay.ms);
+}
+
+bool VxMonitorModel::checkFirstConnected(const QString &version)
+{
+    QStringList versions = monitorSetting(kConnectedVersionsKey).toStringList();
+    const bool first = !versions.contains(version);
+    if (first) {
+        versions.append(version);
+        setMonitorSetting(kConnectedVersionsKey, versions);
+    }
+    m_firstTimeConnected.store(first);
+    return first;
+}
+
+void VxMonitorModel::initialSync()
+{
+    m_dispatch->post(this, QStringLiteral("initialSync"), [this] {
+        syncColorMode();
+        for (VxModelModuleInterface *module : modules())
+            module->syncAtBeginning();
+        periodicRound();
+    });
+}
+
+void VxMonitorModel::syncMonitorPeriodically()
+{
+    if (m_periodicSyncStarted)
+        return;
+    m_periodicSyncStarted = true;
+    scheduleNextRound();
+}
+
+void VxMonitorModel::scheduleNextRound()
+{
+    m_dispatch->postUniqueLater(this, QStringLiteral("syncPeriodically"), m_syncIntervalMs, [this] {
+        periodicRound();
+        scheduleNextRound();
+    });
+}
+
+void VxMonitorModel::periodicRound()
+{
+    syncColorMode();
+    for (VxModelModuleInterface *module : modules()) {
+        if (module->syncEnable())
+            runSyncListOf(module);
+    }
+}
+
+void VxMonitorModel::runSyncListOf(VxModelModuleInterface *module)
+{
+    // The list is built where the module lives, from its current state; the tasks then
+    // talk to the monitor here on the queue.
+    QPointer<VxModelModuleInterface> guarded(module);
+    std::unique_ptr<VxSyncTasks> tasks;
+    XDispatch::runOnOwner(module, [&tasks, guarded] {
+        if (guarded)
+            tasks.reset(guarded->syncPeriodically());
+    });
+    if (tasks)
+        tasks->run();
+}
+
+void VxMonitorModel::setFirstTimeConnected(bool first)
+{
+    // Queued, so that the start-up tasks still see the first connection.
+    m_dispatch->post(this, QStringLiteral("setFirstTimeConnected"), [this, first] { m_firstTimeConnected.store(first); });
+}
+
+bool VxMonitorModel::isFirstTimeConnected() const
+{
+    return m_firstTimeConnected.load();
+}
+
+void VxMonitorModel::setSyncInterval(int ms)
+{
+    m_syncIntervalMs = qMax(100, ms);
+    if (m_periodicSyncStarted)
+        scheduleNextRound();
+}
+
+void VxMonitorModel::fireExitEvents()
+{
+    if (m_exitEventsFired)
+        return;
+    m_exitEventsFired = true;
+    for (VxModelModuleInterface *module : modules())
+        module->fireExitEvent();
+}
+
+// --- modules --------------------------------------------------------------------------------
+
+void VxMonitorModel::addModule(VxModelModuleInterface *module)
+{
+    m_modules.append(module);
+}
+
+void VxMonitorModel::removeModule(VxModelModuleInterface *module)
+{
+    m_modules.removeAll(module);
+    QMutexLocker lock(&m_flagMutex);
+    m_otherFunctionTriggered.remove(module);
+    m_skipApplyValues.remove(module);
+}
+
+QList<VxModelModuleInterface *> VxMonitorModel::modules() const
+{
+    return m_modules;
+}
+
+QString VxMonitorModel::moduleClassName(const VxModelModuleInterface *module) const
+{
+    return QString::fromLatin1(module->metaObject()->className());
+}
+
+VxModelModuleInterface *VxMonitorModel::module(const QString &className) const
+{
+    // The instances' own class names; all modules of one model come from one package.
+    for (VxModelModuleInterface *module : m_modules) {
+        if (moduleClassName(module) == className)
+            return module;
+    }
+    return nullptr;
+}
+
+void VxMonitorModel::registerForceSyncPairs(QObject *sender, const QMetaMethod &signal, const QString &moduleClassName)
+{
+    if (!sender || !signal.isValid() || signal.methodType() != QMetaMethod::Signal) {
+        qWarning() << "[VxMonitorModel] registerForceSyncPairs needs a sender and one of its signals for"
+                   << moduleClassName;
+        return;
+    }
+    m_forceSyncPairs.append(ForceSyncPair{sender, signal, moduleClassName, false});
+    if (m_forceSyncConnectionsReady)
+        connectForceSyncPair(m_forceSyncPairs.last());
+}
+
+void VxMonitorModel::connectForceSyncPair(ForceSyncPair &pair)
+{
+    if (pair.connected || !pair.sender)
+        return;
+    const int slotIndex = metaObject()->indexOfSlot("onForceSyncSignal()");
+    pair.connected = bool(connect(pair.sender.data(), pair.signal, this, metaObject()->method(slotIndex)));
+}
+
+void VxMonitorModel::onForceSyncSignal()
+{
+    QObject *from = sender();
+    const int signalIndex = senderSignalIndex();
+    for (const ForceSyncPair &pair : std::as_const(m_forceSyncPairs)) {
+        if (pair.sender != from || pair.signal.methodIndex() != signalIndex)
+            continue;
+        VxModelModuleInterface *target = module(pair.moduleClassName);
+        if (!target) {
+            qWarning() << "[VxMonitorModel] force sync of a module this model does not have:" << pair.moduleClassName;
+            continue;
+        }
+        target->onForceSyncRequested();
+    }
+}
+
+void VxMonitorModel::forceSyncModule(VxModelModuleInterface *module)
+{
+    if (!module)
+        return;
+    QPointer<VxModelModuleInterface> guarded(module);
+    m_dispatch->postUnique(module, QStringLiteral("forceSync"), [this, guarded] {
+        if (guarded)
+            runSyncListOf(guarded.data());
+    });
+}
+
+bool VxMonitorModel::isOtherFunctionTrigger(const VxModelModuleInterface *module) const
+{
+    QMutexLocker lock(&m_flagMutex);
+    return m_otherFunctionTriggered.contains(module);
+}
+
+void VxMonitorModel::setOtherFunctionTrigger(const VxModelModuleInterface *module, bool on)
+{
+    QMutexLocker lock(&m_flagMutex);
+    if (on)
+        m_otherFunctionTriggered.insert(module);
+    else
+        m_otherFunctionTriggered.remove(module);
+}
+
+void VxMonitorModel::setSkipApplyValuesWithLaunchTime(VxModelModuleInterface *module, bool skip)
+{
+    QMutexLocker lock(&m_flagMutex);
+    if (skip)
+        m_skipApplyValues.insert(module);
+    else
+        m_skipApplyValues.remove(module);
+}
+
+bool VxMonitorModel::skipApplyValuesWithLaunchTime(const VxModelModuleInterface *module) const
+{
+    QMutexLocker lock(&m_flagMutex);
+    return m_skipApplyValues.contains(module);
+}
+
+void VxMonitorModel::setEcoLockingPaused(bool paused)
+{
+    m_ecoLockingPaused.store(paused);
+}
+
+bool VxMonitorModel::isEcoLockingPaused() const
+{
+    return m_ecoLockingPaused.load();
+}
+
+// --- shortcut actions -----------------------------------------------------------------------
+
+QList<VxShortcutAction *> VxMonitorModel::shortcutActions() const
+{
+    return m_shortcutActions;
+}
+
+VxShortcutAction *VxMonitorModel::shortcutAction(int name) const
+{
+    return (name >= 0 && name < m_shortcutActions.size()) ? m_shortcutActions.at(name) : nullptr;
+}
+
+void VxMonitorModel::updateShortcutDuplicates()
+{
+    for (VxShortcutAction *a : std::as_const(m_shortcutActions)) {
+        bool duplicated = false;
+        if (a->hasCombination()) {
+            for (VxShortcutAction *b : std::as_const(m_shortcutActions)) {
+                if (a != b && b->combination() == a->combination()) {
+                    duplicated = true;
+                    break;
+                }
+            }
+        }
+        a->setDuplicated(duplicated);
+    }
+}
+
+void VxMonitorModel::onKeyEvent(Qt::KeyboardModifiers modifiers, Qt::Key key, bool autoRepeat)
+{
+    if (!m_currentModel)
+        return;
+    const QKeyCombination pressed(modifiers, key);
+    for (VxShortcutAction *action : std::as_const(m_shortcutActions)) {
+        if (!action->hasCombination() || action->combination() != pressed)
+            continue;
+        if (!action->isEnabled() || !action->isActive() || !action->handler())
+            continue;
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        action->handler()(&event);
+    }
+}
+
+// --- focus actions --------------------------------------------------------------------------
+
+VxFocusAction *VxMonitorModel::registerFocusAction(const QString &modeId, VxModelModuleInterface *module,
+                                                   const QVariantMap &properties)
+{
+    if (modeId.isEmpty() || !module || !m_modules.contains(module)) {
+        qWarning() << "[VxMonitorModel] registerFocusAction needs a mode id and a module of this model";
+        return nullptr;
+    }
+    const int title = VxModuleAction::moduleToTitle(module);
+    if (VxFocusAction *old = focusAction(modeId, title)) {
+        m_focusActions.removeAll(old);
+        delete old;
+    }
+    auto *action = new VxFocusAction(modeId, module, properties, this);
+    m_focusActions.append(action);
+    storeFocusActions();
+    Q_EMIT focusActionRegistered(action);
+    return action;
+}
+
+void VxMonitorModel::unregisterFocusAction(const QString &modeId, int title)
+{
+    VxFocusAction *action = focusAction(modeId, title);
+    if (!action)
+        return;
+    m_focusActions.removeAll(action);
+    storeFocusActions();
+    Q_EMIT focusActionUnregistered(modeId, title);
+    action->deleteLater();
+}
+
+void VxMonitorModel::clearFocusActions()
+{
+    const QList<VxFocusAction *> actions = m_focusActions;
+    m_focusActions.clear();
+    storeFocusActions();
+    Q_EMIT focusActionsCleared();
+    for (VxFocusAction *action : actions)
+        action->deleteLater();
+}
+
+QList<VxFocusAction *> VxMonitorModel::focusActions(const QString &modeId) const
+{
+    QList<VxFocusAction *> result;
+    for (VxFocusAction *action : m_focusActions) {
+        if (action->modeId() == modeId)
+            result.append(action);
+    }
+    return result;
+}
+
+QList<VxFocusAction *> VxMonitorModel::focusActions() const
+{
+    return m_focusActions;
+}
+
+VxFocusAction *VxMonitorModel::focusAction(const QString &modeId, int title) const
+{
+    for (VxFocusAction *action : m_focusActions) {
+        if (action->modeId() == modeId && action->title() == title)
+            return action;
+    }
+    return nullptr;
+}
+
+QList<VxFocusRestoreAction *> VxMonitorModel::focusRestoreActions() const
+{
+    return m_restoreActions;
+}
+
+bool VxMonitorModel::hasFocusRestoreAction(int title) const
+{
+    for (VxFocusRestoreAction *action : m_restoreActions) {
+        if (action->title() == title)
+            return true;
+    }
+    return false;
+}
+
+void VxMonitorModel::registerFocusRestoreAction(VxModelModuleInterface *module, bool replace,
+                                                const QVariantMap &snapshot)
+{
+    for (VxFocusRestoreAction *action : std::as_const(m_restoreActions)) {
+        if (action->module() != module)
+            continue;
+        if (!replace)
+            return;
+        m_restoreActions.removeAll(action);
+        delete action;
+        break;
+    }
+    m_restoreActions.append(new VxFocusRestoreAction(module, snapshot, this));
+}
+
+void VxMonitorModel::unregisterFocusRestoreAction(VxModelModuleInterface *module)
+{
+    for (VxFocusRestoreAction *action : std::as_const(m_restoreActions)) {
+        if (action->module() == module) {
+            m_restoreActions.removeAll(action);
+            delete action;
+            return;
+        }
+    }
+}
+
+void VxMonitorModel::storeFocusActions() const
+{
+    QVariantList stored;
+    for (VxFocusAction *action : m_focusActions) {
+        if (!action->module())
+            continue;
+        stored.append(QVariantMap{{QStringLiteral("mode"), action->modeId()},
+                                  {QStringLiteral("module"), moduleClassName(action->module())},
+                                  {QStringLiteral("properties"), action->properties()}});
+    }
+    QSettings settings;
+    const QString key = m_settingSection + QLatin1Char('/') + kFocusActionsKey;
+    if (stored.isEmpty())
+        settings.remove(key);
+    else
+        settings.setValue(key, stored);
+}
+
+void VxMonitorModel::loadFocusActions()
+{
+    qDeleteAll(m_focusActions);
+    m_focusActions.clear();
+    const QVariantList stored = monitorSetting(kFocusActionsKey).toList();
+    for (const QVariant &entry : stored) {
+        const QVariantMap map = entry.toMap();
+        const QString modeId = map.value(QStringLiteral("mode")).toString();
+        VxModelModuleInterface *target = module(map.value(QStringLiteral("module")).toString());
+        if (modeId.isEmpty() || !target) {
+            qWarning() << "[VxMonitorModel] skips a stored focus action:" << map;
+            continue;
+        }
+        const int title = VxModuleAction::moduleToTitle(target);
+        if (focusAction(modeId, title))
+            continue; // one per mode and title
+        m_focusActions.append(new VxFocusAction(modeId, target, map.value(QStringLiteral("properties")).toMap(), this));
+    }
+}
+
+// --- settings -------------------------------------------------------------------------------
+
+QVariant VxMonitorModel::monitorSetting(const QString &key, const QVariant &defaultValue) const
+{
+    return QSettings().value(m_settingSection + QLatin1Char('/') + key, defaultValue);
+}
+
+void VxMonitorModel::setMonitorSetting(const QString &key, const QVariant &value)
+{
+    QSettings().setValue(m_settingSection + QLatin1Char('/') + key, value);
+}
+
+bool VxMonitorModel::hasMonitorSetting(const QString &key) const
+{
+    return QSettings().contains(m_settingSection + QLatin1Char('/') + key);
+}
+
+void VxMonitorModel::removeMonitorSetting(const QString &key)
+{
+    QSettings().remove(m_settingSection + QLatin1Char('/') + key);
+}
+
+bool VxMonitorModel::hasStoredSettings() const
+{
+    return sectionHasSettings(m_settingSection);
+}
+
+bool VxMonitorModel::attributeConditionCheck(const QString &)
+{
+    return true;
+}

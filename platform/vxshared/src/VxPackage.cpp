@@ -1,0 +1,59 @@
+#include "VxPackage.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+struct PackageList
+{
+    QMutex mutex;
+    QList<QPointer<VxPackage>> packages;
+};
+
+PackageList &packageList()
+{
+    static PackageList list;
+    return list;
+}
+
+} // namespace
+
+VxPackagesInterface::~VxPackagesInterface() = default;
+
+VxPackage::VxPackage(QObject *parent)
+    : QObject(parent)
+{
+    PackageList &list = packageList();
+    QMutexLocker lock(&list.mutex);
+    list.packages.append(QPointer<VxPackage>(this));
+}
+
+VxPackage::~VxPackage()
+{
+    PackageList &list = packageList();
+    QMutexLocker lock(&list.mutex);
+    list.packages.removeIf([this](const QPointer<VxPackage> &p) { return p.isNull() || p.data() == this; });
+}
+
+QString VxPackage::name() const
+{
+    return QString::fromLatin1(metaObject()->className());
+}
+
+QString VxPackage::qmlBasePath() const
+{
+    const QString n = name();
+    return n + QStringLiteral("/qml/") + n;
+}
+
+VxPackage *VxPackage::byName(const QString &name)
+{
+    PackageList &list = packageList();
+    QMutexLocker lock(&list.mutex);
+    for (const QPointer<VxPackage> &p : std::as_const(list.packages)) {
+        if (p && p->name() == name)
+            return p.data();
+    }
+    return nullptr;
+}

@@ -1,0 +1,92 @@
+#include "VxPlatformProgram.h"
+
+#include "NSRunningApplication.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QProcess>
+
+VxPlatformProgram *VxPlatformProgram::instance()
+{
+    static VxPlatformProgram *program = new VxPlatformProgram; // process lifetime
+    return program;
+}
+
+VxPlatformProgram::VxPlatformProgram(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString VxPlatformProgram::appId(NSRunningApplication *application) const
+{
+    return application ? application->bundleIdentifier() : QString();
+}
+
+QString VxPlatformProgram::appId(const QUrl &url) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_applications.cbegin(); it != m_applications.cend(); ++it) {
+        if (it->url == url)
+            return it.key();
+    }
+    QString path = url.toLocalFile();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return QFileInfo(path).completeBaseName();
+}
+
+QString VxPlatformProgram::appDisplayName(const QString &appId) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_applications.constFind(appId);
+    return it == m_applications.cend() || it->displayName.isEmpty() ? appId : it->displayName;
+}
+
+QUrl VxPlatformProgram::appUrl(const QString &appId) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_applications.value(appId).url;
+}
+
+bool VxPlatformProgram::launch(const QString &program, const QStringList &arguments)
+{
+    bool real = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_launches.append((QStringList{program} + arguments).join(QLatin1Char(' ')));
+        real = m_realLaunching;
+    }
+    if (program.isEmpty()) {
+        qWarning() << "[VxPlatformProgram] launch without a program";
+        return false;
+    }
+    if (!real)
+        return true;
+    return QProcess::startDetached(program, arguments);
+}
+
+void VxPlatformProgram::registerApplication(const QString &appId, const QString &displayName, const QUrl &url)
+{
+    QMutexLocker lock(&m_mutex);
+    m_applications.insert(appId, Application{displayName, url});
+}
+
+void VxPlatformProgram::clearApplications()
+{
+    QMutexLocker lock(&m_mutex);
+    m_applications.clear();
+    m_launches.clear();
+}
+
+QStringList VxPlatformProgram::launches() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_launches;
+}
+
+void VxPlatformProgram::setRealLaunching(bool real)
+{
+    QMutexLocker lock(&m_mutex);
+    m_realLaunching = real;
+}
