@@ -1,0 +1,982 @@
+#include "VxBrightness.h"
+
+#include "SoftwareDimmingPair.h"
+#include "VxPictureVcpMaps.h"
+#include "VxSoftwareDimming.h"
+#include "VxSoftwareDimmingTable.h"
+
+#include <VxDataCollection.h>
+#include <VxMonitorModel.h>
+#include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
+#include <VxSyncTasks.h>
+#include <VxUtils.h>
+#include <XLog.h>
+
+#include <QLoggingCategory>
+#include <QMap>
+#include <QMetaEnum>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+// One integer picture control: its property (also its setting name), the words its log
+// lines use, its VCP code, member and change signal.
+struct VxBrightness::IntControl
+{
+    const char *property;
+    const char *label;
+    quint8 code;
+    int VxBrightness::*member;
+    Changed changed;
+};
+
+namespace {
+
+const QString BrightnessKey = QStringLiteral("displayBrightness");
+const QString SetBrightnessTask = QStringLiteral("setDisplayBrightness");
+const QString SoftwareDimmingKey = QStringLiteral("softwareDimming");
+const QString LegacySoftwareDimmingKey = QStringLiteral("SoftwareDimming/state");
+const QString SyncBaselineKey = QStringLiteral("syncBaseline");
+const QString UnsupportedColorMode = QStringLiteral("Unsupported");
+
+constexpr int MinBrightness = 0;
+constexpr int MaxBrightness = 100;
+// VCP values are 16-bit: a stored picture value outside can never have come from a monitor.
+constexpr int MinVcpValue = 0;
+constexpr int MaxVcpValue = 0xFFFF;
+
+// The name of the setter of a property: "displayContrast" -> "setDisplayContrast".
+QString setterName(const char *property)
+{
+    QString name = QString::fromLatin1(property);
+    name[0] = name.at(0).toUpper();
+    return QStringLiteral("set") + name;
+}
+
+template<typename T>
+QVariant toSetting(T value)
+{
+    if constexpr (std::is_enum_v<T>)
+        return QVariant(int(value));
+    else
+        return QVariant::fromValue(value);
+}
+
+template<typename T>
+QString valueText(T value)
+{
+    if constexpr (std::is_enum_v<T>)
+        return QString::fromLatin1(QMetaEnum::fromType<T>().valueToKey(int(value)));
+    else if constexpr (std::is_same_v<T, bool>)
+        return value ? QStringLiteral("true") : QStringLiteral("false");
+    else
+        return QString::number(value);
+}
+
+// The package's own logging category ("corvane.ostrapackage"). The module is built into
+// every package, so the name is found at run time from the package that owns the object.
+QString packageCategory(const QObject *module)
+{
+    const QString package = VxUtils::packageName(module);
+    if (package.isEmpty()) {
+        qWarning() << "[VxBrightness] no package owns the module; logging under corvane.package";
+        return QStringLiteral("corvane.package");
+    }
+    return QStringLiteral("corvane.") + package.toLower();
+}
+
+} // namespace
+
+VxBrightness::VxBrightness(VxMonitorModel *model)
+    : VxModelModuleInterface(model)
+{
+    if (model->isModelBuiltIn()) {
+        VxPlatform::instance()->registerBrightnessChangeNotifications(model->info());
+        connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::systemBrightnessChanged, this,
+                &VxBrightness::syncSystemBrightness);
+    }
+    m_softwareDimming = new VxSoftwareDimming(this);
+    // A colour mode keeps its own picture values on the monitor: read them back on a change.
+    model->registerForceSyncPairs(model, &VxMonitorModel::colorModeChanged, QStringLiteral("VxBrightness"));
+    connect(model, &VxMonitorModel::colorModeChanged, this, &VxBrightness::colorModeNameChanged);
+}
+
+VxBrightness::~VxBrightness() = default;
+
+// --- logging ---
+
+const QLoggingCategory &VxBrightness::logCategory(LogTag tag) const
+{
+    // Each category is looked up once per package copy of this code and kept.
+    switch (tag) {
+    case LogTag::Sync: {
+        static const QLoggingCategory &category =
+            XLog::categoryFor(packageCategory(this), QStringLiteral("vxbrightness"), QStringLiteral("SYNC"));
+        return category;
+    }
+    case LogTag::Apply: {
+        static const QLoggingCategory &category =
+            XLog::categoryFor(packageCategory(this), QStringLiteral("vxbrightness"), QStringLiteral("APPLY"));
+        return category;
+    }
+    case LogTag::None:
+        break;
+    }
+    static const QLoggingCategory &category = XLog::categoryFor(packageCategory(this), QStringLiteral("vxbrightness"));
+    return category;
+}
+
+// --- the integer picture controls ---
+
+const VxBrightness::IntControl &VxBrightness::intControl(const char *property)
+{
+    static const IntControl controls[] = {
+        {"displayContrast", "contrast", VxPictureVcpMaps::VcpContrast, &VxBrightness::m_displayContrast,
+         &VxBrightness::displayContrastChanged},
+        {"displaySharpness", "sharpness", VxPictureVcpMaps::VcpSharpness, &VxBrightness::m_displaySharpness,
+         &VxBrightness::displaySharpnessChanged},
+        {"displayHue", "hue", 0x90, &VxBrightness::m_displayHue, &VxBrightness::displayHueChanged},
+        {"displayHueR", "hue R", 0x9B, &VxBrightness::m_displayHueR, &VxBrightness::displayHueRChanged},
+        {"displayHueY", "hue Y", 0x9C, &VxBrightness::m_displayHueY, &VxBrightness::displayHueYChanged},
+        {"displayHueG", "hue G", 0x9D, &VxBrightness::m_displayHueG, &VxBrightness::displayHueGChanged},
+        {"displayHueC", "hue C", 0x9E, &VxBrightness::m_displayHueC, &VxBrightness::displayHueCChanged},
+        {"displayHueB", "hue B", 0x9F, &VxBrightness::m_displayHueB, &VxBrightness::displayHueBChanged},
+        {"displayHueM", "hue M", 0xA0, &VxBrightness::m_displayHueM, &VxBrightness::displayHueMChanged},
+        {"displaySaturation", "saturation", 0x8A, &VxBrightness::m_displaySaturation,
+         &VxBrightness::displaySaturationChanged},
+        {"displaySaturationR", "saturation R", 0x59, &VxBrightness::m_displaySaturationR,
+         &VxBrightness::displaySaturationRChanged},
+        {"displaySaturationY", "saturation Y", 0x5A, &VxBrightness::m_displaySaturationY,
+         &VxBrightness::displaySaturationYChanged},
+        {"displaySaturationG", "saturation G", 0x5B, &VxBrightness::m_displaySaturationG,
+         &VxBrightness::displaySaturationGChanged},
+        {"displaySaturationC", "saturation C", 0x5C, &VxBrightness::m_displaySaturationC,
+         &VxBrightness::displaySaturationCChanged},
+        {"displaySaturationB", "saturation B", 0x5D, &VxBrightness::m_displaySaturationB,
+         &VxBrightness::displaySaturationBChanged},
+        {"displaySaturationM", "saturation M", 0x5E, &VxBrightness::m_displaySaturationM,
+         &VxBrightness::displaySaturationMChanged},
+        {"displayColorTemperatureR", "color temperature R", VxPictureVcpMaps::VcpRedGain,
+         &VxBrightness::m_displayColorTemperatureR, &VxBrightness::displayColorTemperatureRChanged},
+        {"displayColorTemperatureG", "color temperature G", VxPictureVcpMaps::VcpGreenGain,
+         &VxBrightness::m_displayColorTemperatureG, &VxBrightness::displayColorTemperatureGChanged},
+        {"displayColorTemperatureB", "color temperature B", VxPictureVcpMaps::VcpBlueGain,
+         &VxBrightness::m_displayColorTemperatureB, &VxBrightness::displayColorTemperatureBChanged},
+        {"displayLevel", "level", VxPictureVcpMaps::VcpLevel, &VxBrightness::m_displayLevel,
+         &VxBrightness::displayLevelChanged},
+    };
+    for (const IntControl &control : controls) {
+        if (qstrcmp(control.property, property) == 0)
+            return control;
+    }
+    Q_UNREACHABLE();
+    return controls[0];
+}
+
+QList<const VxBrightness::IntControl *> VxBrightness::axisControls(bool hue, bool sixAxis)
+{
+    static const char *const hueProperties[] = {"displayHueR", "displayHueY", "displayHueG",
+                                                "displayHueC", "displayHueB", "displayHueM"};
+    static const char *const saturationProperties[] = {"displaySaturationR", "displaySaturationY",
+                                                       "displaySaturationG", "displaySaturationC",
+                                                       "displaySaturationB", "displaySaturationM"};
+    if (!sixAxis)
+        return {&intControl(hue ? "displayHue" : "displaySaturation")};
+    QList<const IntControl *> controls;
+    for (const char *property : hue ? hueProperties : saturationProperties)
+        controls.append(&intControl(property));
+    return controls;
+}
+
+// --- schema ---
+
+void VxBrightness::readSchemaExt(const QByteArray &xml)
+{
+    m_sixAxisEnable = loadVCPFunctionOnOffByCategory(xml, QStringLiteral("SixAxis"));
+    m_brightnessSyncEnable = monitorModel()->isModelBuiltIn()
+        || loadVCPFunctionOnOffByCategory(xml, QStringLiteral("Brightness Sync"));
+
+    // Only names the module knows become choices: an unknown one must not offer a preset
+    // the monitor never named.
+    const auto switchedOn = [&xml](const QString &category) {
+        QMap<QString, bool> switches;
+        loadVCPFunctionsOnOffByCategory(xml, category, switches);
+        QStringList names;
+        for (auto it = switches.cbegin(); it != switches.cend(); ++it) {
+            if (it.value())
+                names.append(it.key());
+        }
+        return names;
+    };
+    const auto known = [](const QString &category, const QString &name, int parsed, int fallback) {
+        if (parsed != fallback || name == QLatin1String(category == QLatin1String("ColorTemperature") ? "5000" : "sRGB"))
+            return true;
+        qWarning() << "[VxBrightness] unknown" << category << "name in the extended schema:" << name;
+        return false;
+    };
+
+    m_supportedGamma.clear();
+    for (const QString &name : switchedOn(QStringLiteral("Gamma"))) {
+        const VxVCPNode::Gamma gamma = stringToGamma(name);
+        if (known(QStringLiteral("Gamma"), name, gamma, VxVCPNode::Gamma_sRGB) && !m_supportedGamma.contains(gamma))
+            m_supportedGamma.append(gamma);
+    }
+    m_supportedGamut.clear();
+    for (const QString &name : switchedOn(QStringLiteral("Gamut"))) {
+        const VxVCPNode::Gamut gamut = stringToGamut(name);
+        if (known(QStringLiteral("Gamut"), name, gamut, VxVCPNode::Gamut_sRGB) && !m_supportedGamut.contains(gamut))
+            m_supportedGamut.append(gamut);
+    }
+    QList<VxVCPNode::ColorTemperature> presets;
+    for (const QString &name : switchedOn(QStringLiteral("ColorTemperature"))) {
+        const VxVCPNode::ColorTemperature preset = stringToColorTemperature(name);
+        if (known(QStringLiteral("ColorTemperature"), name, preset, VxVCPNode::ColorTemperature_5000)
+            && !presets.contains(preset))
+            presets.append(preset);
+    }
+    if (presets.isEmpty()) {
+        // A monitor that names no presets offers the three common ones.
+        presets = {VxVCPNode::ColorTemperature_5000, VxVCPNode::ColorTemperature_6500,
+                   VxVCPNode::ColorTemperature_9300};
+    }
+    m_supportedPresetColorTemp = presets;
+}
+
+VxVCPNode::Gamma VxBrightness::stringToGamma(const QString &name) const
+{
+    return VxPictureVcpMaps::stringToGamma(name);
+}
+
+VxVCPNode::Gamut VxBrightness::stringToGamut(const QString &name) const
+{
+    return VxPictureVcpMaps::stringToGamut(name);
+}
+
+VxVCPNode::ColorTemperature VxBrightness::stringToColorTemperature(const QString &name) const
+{
+    return VxPictureVcpMaps::stringToColorTemperature(name);
+}
+
+// --- keys and requests ---
+
+QString VxBrightness::brightnessSettingKey(const QString &name) const
+{
+    const VxVCPNode *mode = monitorModel()->isDDC() ? monitorModel()->colorMode() : nullptr;
+    const QString modeName = mode ? mode->name() : UnsupportedColorMode;
+    return QStringLiteral("%1/%2").arg(modeName, name);
+}
+
+bool VxBrightness::beginRequest(const QString &setter, const QVariant &value, const QVariant &stored)
+{
+    QMutexLocker locker(&m_pendingMutex);
+    const auto pending = m_pendingRequests.constFind(setter);
+    const QVariant &newest = pending != m_pendingRequests.cend() ? pending.value() : stored;
+    if (newest == value)
+        return false;
+    m_pendingRequests.insert(setter, value);
+    return true;
+}
+
+void VxBrightness::finishRequest(const QString &setter, const QVariant &value)
+{
+    QMutexLocker locker(&m_pendingMutex);
+    // A newer request still on its way keeps its place.
+    const auto pending = m_pendingRequests.find(setter);
+    if (pending != m_pendingRequests.end() && pending.value() == value)
+        m_pendingRequests.erase(pending);
+}
+
+bool VxBrightness::isDimmingActive() const
+{
+    return m_softwareDimming->active();
+}
+
+// --- brightness ---
+
+void VxBrightness::setHardwareBrightnessEnable(bool enable)
+{
+    if (enable == m_hardwareBrightnessEnable)
+        return;
+    m_hardwareBrightnessEnable = enable;
+    Q_EMIT hardwareBrightnessEnableChanged();
+}
+
+void VxBrightness::setDisplayBrightness(int value, bool force, bool asynchronous, bool byUser)
+{
+    value = std::clamp(value, MinBrightness, MaxBrightness);
+    if (!beginRequest(SetBrightnessTask, value, m_displayBrightness) && !force)
+        return;
+    {
+        QMutexLocker locker(&m_pendingMutex);
+        m_pendingRequests.insert(SetBrightnessTask, value);
+    }
+    const bool ddc = monitorModel()->isDDC();
+    XDispatch::Task task = [this, value, byUser, ddc] {
+        if (ddc)
+            runHardwareBrightnessTask(value, byUser);
+        else
+            runSystemBrightnessTask(value, byUser);
+    };
+    if (asynchronous) {
+        postUniqueAtFront(this, SetBrightnessTask, std::move(task));
+        return;
+    }
+    monitorModel()->dispatch()->remove(this, SetBrightnessTask, false);
+    task();
+}
+
+void VxBrightness::runHardwareBrightnessTask(int value, bool byUser)
+{
+    const bool dimming = isDimmingActive();
+    const int hardwareValue = dimming ? int(VxSoftwareDimming::mapToHardwareBrightness(value)) : value;
+    bool written = true;
+    if (m_hardwareBrightnessEnable) {
+        qCInfo(logCategory(LogTag::None)).noquote() << "set hardware brightness:" << value;
+        written = monitorModel()->setBrightness(hardwareValue, 0);
+    }
+    // The mask follows only a split the monitor took, so both halves stay together.
+    if (written && dimming)
+        m_softwareDimming->adjustOpacity(value);
+    runOnOwner([&] {
+        if (written)
+            commitDisplayBrightness(value, byUser);
+        else
+            qCWarning(logCategory(LogTag::None)).noquote()
+                << "the monitor refused hardware brightness" << hardwareValue << "; keeping" << m_displayBrightness;
+        finishRequest(SetBrightnessTask, value);
+    });
+}
+
+void VxBrightness::runSystemBrightnessTask(int value, bool byUser)
+{
+    qCInfo(logCategory(LogTag::None)).noquote() << "set system brightness:" << value;
+    const bool written = VxPlatform::instance()->setMonitorBrightness(monitorModel()->info(), value / 100.0);
+    runOnOwner([&] {
+        if (written)
+            commitDisplayBrightness(value, byUser);
+        else
+            qCWarning(logCategory(LogTag::None)).noquote()
+                << "the system refused brightness" << value << "; keeping" << m_displayBrightness;
+        finishRequest(SetBrightnessTask, value);
+    });
+}
+
+void VxBrightness::commitDisplayBrightness(int value, bool byUser)
+{
+    m_displayBrightness = value;
+    setModuleSetting(brightnessSettingKey(BrightnessKey), value);
+    Q_EMIT displayBrightnessChanged(byUser);
+}
+
+void VxBrightness::syncSystemBrightness()
+{
+    const double fraction = VxPlatform::instance()->getMonitorBrightness(monitorModel()->info());
+    if (!std::isfinite(fraction) || fraction < 0.0 || fraction > 1.0) {
+        qCWarning(logCategory(LogTag::Sync)).noquote() << "system brightness out of range:" << fraction;
+        return;
+    }
+    // std::lround rounds halves away from zero: 0.995 is 100, 0.004 is 0.
+    const int value = std::clamp(int(std::lround(fraction * 100.0)), MinBrightness, MaxBrightness);
+    runOnOwner([&] {
+        if (value == m_displayBrightness)
+            return;
+        qCInfo(logCategory(LogTag::Sync)).noquote() << "system brightness changed:" << value;
+        commitDisplayBrightness(value, false);
+    });
+}
+
+void VxBrightness::syncHardwareBrightness()
+{
+    if (!m_hardwareBrightnessEnable)
+        return;
+    int hardwareValue = 0;
+    if (!monitorModel()->getBrightness(hardwareValue))
+        return;
+    if (hardwareValue < MinBrightness || hardwareValue > MaxBrightness) {
+        qCWarning(logCategory(LogTag::Sync)).noquote() << "hardware brightness out of range:" << hardwareValue;
+        return;
+    }
+    const bool dimming = isDimmingActive();
+    double opacity = 0.0;
+    if (dimming) {
+        // An adjustment still on its way to the window is what the user asked for last.
+        const float pending = m_softwareDimming->pendingOpacity();
+        opacity = pending < 0.0f ? m_softwareDimming->maskOpacity() : double(pending);
+    }
+    runOnOwner([&] {
+        int value = hardwareValue;
+        if (dimming) {
+            const SoftwareDimmingPair shown{opacity, hardwareValue};
+            // Several display values share one split (0 to 5 all show 0.85 over a dark
+            // backlight): keep the user's value while it still explains what is shown.
+            value = VxSoftwareDimmingTable::shows(m_displayBrightness, shown)
+                ? m_displayBrightness
+                : VxSoftwareDimming::mapToDisplayBrightness(shown);
+            if (value < MinBrightness) {
+                qCWarning(logCategory(LogTag::Sync)).noquote()
+                    << "no display brightness shows mask" << opacity << "over hardware" << hardwareValue;
+                return;
+            }
+            m_softwareDimming->adjustOpacity(value);
+        }
+        if (value == m_displayBrightness)
+            return;
+        qCInfo(logCategory(LogTag::Sync)).noquote() << "hardware brightness changed:" << value;
+        commitDisplayBrightness(value, false);
+        const int source = monitorModel()->isFirstTimeConnected() ? VxDataCollection::SOURCE_FIRST_CONNECTION
+                                                                   : VxDataCollection::SOURCE_SYNC;
+        fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), source, {QString::number(value)});
+    });
+}
+
+// --- the picture setters ---
+
+template<typename T>
+void VxBrightness::postPictureWrite(const QString &setter, const char *property, T VxBrightness::*member, T value,
+                                    quint8 code, int vcpValue, const QString &logLine, Changed changed)
+{
+    postUniqueAtFront(this, setter, [=] {
+        qCInfo(logCategory(LogTag::None)).noquote() << logLine;
+        const bool written = setVCP(code, vcpValue);
+        runOnOwner([&] {
+            if (written) {
+                this->*member = value;
+                setModuleSetting(brightnessSettingKey(QString::fromLatin1(property)), toSetting(value));
+                Q_EMIT(this->*changed)();
+            } else {
+                qCWarning(logCategory(LogTag::None)).noquote()
+                    << "the monitor refused" << property << valueText(value) << "at VCP" << Qt::hex << code;
+            }
+            finishRequest(setter, toSetting(value));
+        });
+    });
+}
+
+void VxBrightness::setIntControl(const IntControl &control, int value)
+{
+    const QString setter = setterName(control.property);
+    if (!beginRequest(setter, value, this->*control.member))
+        return;
+    const QString line = QStringLiteral("set %1: %2").arg(QLatin1String(control.label)).arg(value);
+    postPictureWrite(setter, control.property, control.member, value, control.code, value, line, control.changed);
+}
+
+void VxBrightness::setDisplayContrast(int value) { setIntControl(intControl("displayContrast"), value); }
+void VxBrightness::setDisplaySharpness(int value) { setIntControl(intControl("displaySharpness"), value); }
+void VxBrightness::setDisplayHue(int value) { setIntControl(intControl("displayHue"), value); }
+void VxBrightness::setDisplayHueR(int value) { setIntControl(intControl("displayHueR"), value); }
+void VxBrightness::setDisplayHueY(int value) { setIntControl(intControl("displayHueY"), value); }
+void VxBrightness::setDisplayHueG(int value) { setIntControl(intControl("displayHueG"), value); }
+void VxBrightness::setDisplayHueC(int value) { setIntControl(intControl("displayHueC"), value); }
+void VxBrightness::setDisplayHueB(int value) { setIntControl(intControl("displayHueB"), value); }
+void VxBrightness::setDisplayHueM(int value) { setIntControl(intControl("displayHueM"), value); }
+void VxBrightness::setDisplaySaturation(int value) { setIntControl(intControl("displaySaturation"), value); }
+void VxBrightness::setDisplaySaturationR(int value) { setIntControl(intControl("displaySaturationR"), value); }
+void VxBrightness::setDisplaySaturationY(int value) { setIntControl(intControl("displaySaturationY"), value); }
+void VxBrightness::setDisplaySaturationG(int value) { setIntControl(intControl("displaySaturationG"), value); }
+void VxBrightness::setDisplaySaturationC(int value) { setIntControl(intControl("displaySaturationC"), value); }
+void VxBrightness::setDisplaySaturationB(int value) { setIntControl(intControl("displaySaturationB"), value); }
+void VxBrightness::setDisplaySaturationM(int value) { setIntControl(intControl("displaySaturationM"), value); }
+void VxBrightness::setDisplayColorTemperatureR(int value) { setIntControl(intControl("displayColorTemperatureR"), value); }
+void VxBrightness::setDisplayColorTemperatureG(int value) { setIntControl(intControl("displayColorTemperatureG"), value); }
+void VxBrightness::setDisplayColorTemperatureB(int value) { setIntControl(intControl("displayColorTemperatureB"), value); }
+void VxBrightness::setDisplayLevel(int value) { setIntControl(intControl("displayLevel"), value); }
+
+void VxBrightness::setDisplayGamma(VxVCPNode::Gamma gamma)
+{
+    const std::optional<int> vcpValue = VxPictureVcpMaps::gammaToVcp(gamma);
+    if (!vcpValue) {
+        qCWarning(logCategory(LogTag::None)).noquote() << "no monitor value for gamma" << int(gamma) << "; not written";
+        return;
+    }
+    const QString setter = QStringLiteral("setDisplayGamma");
+    if (!beginRequest(setter, toSetting(gamma), toSetting(m_displayGamma)))
+        return;
+    postPictureWrite(setter, "displayGamma", &VxBrightness::m_displayGamma, gamma, VxPictureVcpMaps::VcpGamma,
+                     *vcpValue, QStringLiteral("set gamma: ") + valueText(gamma), &VxBrightness::displayGammaChanged);
+}
+
+void VxBrightness::setDisplayColorTemperature(VxVCPNode::ColorTemperature temperature)
+{
+    const std::optional<int> vcpValue = VxPictureVcpMaps::colorTemperatureToVcp(temperature);
+    if (!vcpValue) {
+        qCWarning(logCategory(LogTag::None)).noquote()
+            << "no monitor value for color temperature" << int(temperature) << "; not written";
+        return;
+    }
+    const QString setter = QStringLiteral("setDisplayColorTemperature");
+    if (!beginRequest(setter, toSetting(temperature), toSetting(m_displayColorTemperature)))
+        return;
+    postPictureWrite(setter, "displayColorTemperature", &VxBrightness::m_displayColorTemperature, temperature,
+                     VxPictureVcpMaps::VcpColorPreset, *vcpValue,
+                     QStringLiteral("set color temperature: ") + valueText(temperature),
+                     &VxBrightness::displayColorTemperatureChanged);
+}
+
+void VxBrightness::setDisplayGamut(VxVCPNode::Gamut gamut)
+{
+    const std::optional<int> vcpValue = VxPictureVcpMaps::gamutToVcp(gamut);
+    if (!vcpValue) {
+        qCWarning(logCategory(LogTag::None)).noquote() << "no monitor value for gamut" << int(gamut) << "; not written";
+        return;
+    }
+    const QString setter = QStringLiteral("setDisplayGamut");
+    if (!beginRequest(setter, toSetting(gamut), toSetting(m_displayGamut)))
+        return;
+    postPictureWrite(setter, "displayGamut", &VxBrightness::m_displayGamut, gamut, VxPictureVcpMaps::VcpGamut,
+                     *vcpValue, QStringLiteral("set gamut: ") + valueText(gamut), &VxBrightness::displayGamutChanged);
+}
+
+void VxBrightness::setDisplayUniformity(bool on)
+{
+    const QString setter = QStringLiteral("setDisplayUniformity");
+    if (!beginRequest(setter, on, m_displayUniformity))
+        return;
+    postPictureWrite(setter, "displayUniformity", &VxBrightness::m_displayUniformity, on,
+                     VxPictureVcpMaps::VcpUniformity, on ? 1 : 0, QStringLiteral("set uniformity: ") + valueText(on),
+                     &VxBrightness::displayUniformityChanged);
+}
+
+void VxBrightness::setBacklightControlEnabled(bool enabled)
+{
+    if (enabled == m_backlightControlEnabled)
+        return;
+    m_backlightControlEnabled = enabled;
+    Q_EMIT backlightControlEnabledChanged();
+}
+
+// --- sync ---
+
+void VxBrightness::syncAtBeginning()
+{
+    if (monitorModel()->isModelBuiltIn())
+        syncSystemBrightness();
+    if (!monitorModel()->isFirstTimeConnected())
+        return;
+    if (isDimmingActive())
+        fireOnOffEvent(VxDataCollection::ACT_SOFTWARE_DIMMING, true, VxDataCollection::SOURCE_FIRST_CONNECTION, {});
+}
+
+VxSyncTasks *VxBrightness::syncPeriodically()
+{
+    VxVCPNode *mode = monitorModel()->colorMode();
+    if (!monitorModel()->isDDC() || !mode)
+        return nullptr;
+    auto *tasks = new VxSyncTasks(QStringLiteral("VxBrightness"));
+    tasks->addTask([this] {
+        qCInfo(logCategory(LogTag::Sync)).noquote() << monitorModel()->modelName();
+        syncHardwareBrightness();
+    });
+    addPictureSyncTasks(tasks, mode);
+    return tasks;
+}
+
+void VxBrightness::addPictureSyncTasks(VxSyncTasks *tasks, VxVCPNode *mode)
+{
+    const auto on = [](int flag) { return flag == VxVCPNode::FunctionOn; };
+    if (on(mode->contrastEnable()))
+        tasks->addTask([this] { syncIntControl(intControl("displayContrast")); });
+    if (on(mode->sharpnessEnable()))
+        tasks->addTask([this] { syncIntControl(intControl("displaySharpness")); });
+    if (on(mode->customColorTempEnable()) || on(mode->presetColorTempEnable()))
+        tasks->addTask([this, tasks] { syncColorTemperature(tasks); });
+    const bool hue = on(mode->hueEnable());
+    const bool saturation = on(mode->saturationEnable());
+    if (hue || saturation) {
+        const bool sixAxis = m_sixAxisEnable;
+        tasks->addTask([this, tasks, hue, saturation, sixAxis] {
+            const QList<const IntControl *> hues = axisControls(true, sixAxis);
+            const QList<const IntControl *> saturations = axisControls(false, sixAxis);
+            for (int axis = 0; axis < hues.size(); ++axis) {
+                const IntControl *hueControl = hue ? hues.at(axis) : nullptr;
+                const IntControl *saturationControl = saturation ? saturations.at(axis) : nullptr;
+                tasks->addSubTask([this, hueControl, saturationControl] { syncAxis(hueControl, saturationControl); });
+            }
+        });
+    }
+    if (on(mode->gammaEnable()))
+        tasks->addTask([this] { syncGamma(); });
+    if (on(mode->gamutEnable()))
+        tasks->addTask([this] { syncGamut(); });
+    if (on(mode->backlightControlEnable()))
+        tasks->addTask([this] { syncBacklightControl(); });
+    if (on(mode->uniformityEnable()))
+        tasks->addTask([this] { syncUniformity(); });
+    if (!mode->levelList().isEmpty())
+        tasks->addTask([this] { syncIntControl(intControl("displayLevel")); });
+}
+
+template<typename T>
+void VxBrightness::adoptFromMonitor(const char *property, T VxBrightness::*member, T value, const QString &logLine,
+                                    Changed changed)
+{
+    runOnOwner([&] {
+        if (this->*member == value)
+            return;
+        qCInfo(logCategory(LogTag::Sync)).noquote() << logLine << valueText(value);
+        this->*member = value;
+        setModuleSetting(brightnessSettingKey(QString::fromLatin1(property)), toSetting(value));
+        Q_EMIT(this->*changed)();
+    });
+}
+
+void VxBrightness::syncIntControl(const IntControl &control)
+{
+    int value = 0;
+    if (!getVCP(control.code, value))
+        return;
+    adoptFromMonitor(control.property, control.member, value,
+                     QStringLiteral("%1 changed:").arg(QLatin1String(control.label)), control.changed);
+}
+
+void VxBrightness::syncColorTemperature(VxSyncTasks *tasks)
+{
+    int value = 0;
+    if (!getVCP(VxPictureVcpMaps::VcpColorPreset, value))
+        return;
+    const std::optional<VxVCPNode::ColorTemperature> temperature = VxPictureVcpMaps::colorTemperatureFromVcp(value);
+    if (!temperature) {
+        qCWarning(logCategory(LogTag::Sync)).noquote() << "unknown color temperature value" << value << "; keeping"
+                                                       << valueText(m_displayColorTemperature);
+        return;
+    }
+    adoptFromMonitor("displayColorTemperature", &VxBrightness::m_displayColorTemperature, *temperature,
+                     QStringLiteral("color temperature changed:"), &VxBrightness::displayColorTemperatureChanged);
+    if (*temperature != VxVCPNode::ColorTemperature_UserDefine)
+        return;
+    for (const char *gain : {"displayColorTemperatureR", "displayColorTemperatureG", "displayColorTemperatureB"})
+        tasks->addSubTask([this, gain] { syncIntControl(intControl(gain)); });
+}
+
+void VxBrightness::syncAxis(const IntControl *hue, const IntControl *saturation)
+{
+    int hueValue = 0;
+    int saturationValue = 0;
+    const bool hueRead = hue && getVCP(hue->code, hueValue);
+    const bool saturationRead = saturation && getVCP(saturation->code, saturationValue);
+    if (hueRead)
+        adoptFromMonitor(hue->property, hue->member, hueValue, QStringLiteral("%1 changed:").arg(QLatin1String(hue->label)),
+                         hue->changed);
+    if (saturationRead)
+        adoptFromMonitor(saturation->property, saturation->member, saturationValue,
+                         QStringLiteral("%1 changed:").arg(QLatin1String(saturation->label)), saturation->changed);
+}
+
+void VxBrightness::syncGamma()
+{
+    int value = 0;
+    if (!getVCP(VxPictureVcpMaps::VcpGamma, value))
+        return;
+    const std::optional<VxVCPNode::Gamma> gamma = VxPictureVcpMaps::gammaFromVcp(value);
+    if (!gamma) {
+        qCWarning(logCategory(LogTag::Sync)).noquote() << "unknown gamma value" << value << "; keeping"
+                                                       << valueText(m_displayGamma);
+        return;
+    }
+    adoptFromMonitor("displayGamma", &VxBrightness::m_displayGamma, *gamma, QStringLiteral("gamma changed:"),
+                     &VxBrightness::displayGammaChanged);
+}
+
+void VxBrightness::syncGamut()
+{
+    int value = 0;
+    if (!getVCP(VxPictureVcpMaps::VcpGamut, value))
+        return;
+    const std::optional<VxVCPNode::Gamut> gamut = VxPictureVcpMaps::gamutFromVcp(value);
+    if (!gamut) {
+        qCWarning(logCategory(LogTag::Sync)).noquote() << "unknown gamut value" << value << "; keeping"
+                                                       << valueText(m_displayGamut);
+        return;
+    }
+    adoptFromMonitor("displayGamut", &VxBrightness::m_displayGamut, *gamut, QStringLiteral("gamut changed:"),
+                     &VxBrightness::displayGamutChanged);
+}
+
+void VxBrightness::syncBacklightControl()
+{
+    int value = 0;
+    if (!getVCP(VxPictureVcpMaps::VcpBacklightControl, value))
+        return;
+    const bool on = value == 1;
+    runOnOwner([&] {
+        if (on == m_backlightControlOn)
+            return;
+        qCInfo(logCategory(LogTag::Sync)).noquote() << "backlight control changed:" << valueText(on);
+        m_backlightControlOn = on;
+        Q_EMIT backlightControlOnChanged();
+    });
+}
+
+void VxBrightness::syncUniformity()
+{
+    int value = 0;
+    if (!getVCP(VxPictureVcpMaps::VcpUniformity, value))
+        return;
+    adoptFromMonitor("displayUniformity", &VxBrightness::m_displayUniformity, value == 1,
+                     QStringLiteral("uniformity changed:"), &VxBrightness::displayUniformityChanged);
+}
+
+// --- settings ---
+
+int VxBrightness::loadInt(const QString &name, int current, int minimum, int maximum) const
+{
+    const QString key = brightnessSettingKey(name);
+    const QVariant stored = moduleSetting(key, current);
+    bool ok = false;
+    const qlonglong value = stored.toLongLong(&ok);
+    if (!ok) {
+        qWarning() << "[VxBrightness] stored" << key << "is not a number:" << stored << "; keeping" << current;
+        return current;
+    }
+    if (value < minimum || value > maximum)
+        qWarning() << "[VxBrightness] stored" << key << "out of range:" << value << "; clamped";
+    return int(std::clamp<qlonglong>(value, minimum, maximum));
+}
+
+template<typename Enum>
+Enum VxBrightness::loadEnum(const QString &name, Enum current) const
+{
+    const QString key = brightnessSettingKey(name);
+    const QVariant stored = moduleSetting(key, int(current));
+    bool ok = false;
+    const int value = stored.toInt(&ok);
+    if (!ok || !QMetaEnum::fromType<Enum>().valueToKey(value)) {
+        qWarning() << "[VxBrightness] stored" << key << "names no choice:" << stored << "; keeping" << valueText(current);
+        return current;
+    }
+    return Enum(value);
+}
+
+void VxBrightness::loadSettings()
+{
+    m_displayBrightness = loadInt(BrightnessKey, m_displayBrightness, MinBrightness, MaxBrightness);
+    if (VxVCPNode *mode = monitorModel()->colorMode())
+        loadPictureSettings(mode);
+    migrateLegacyDimmingSetting();
+    if (hasModuleSetting(brightnessSettingKey(BrightnessKey))) {
+        m_softwareDimming->restoreState(moduleSetting(SoftwareDimmingKey, monitorModel()->isDDC()).toBool());
+        if (isDimmingActive())
+            m_softwareDimming->adjustOpacity(m_displayBrightness);
+    }
+    bool ok = false;
+    const int baseline = moduleSetting(SyncBaselineKey, m_syncBaseline).toInt(&ok);
+    if (ok)
+        m_syncBaseline = baseline;
+    else
+        qWarning() << "[VxBrightness] stored sync baseline is not a number; keeping" << m_syncBaseline;
+}
+
+void VxBrightness::migrateLegacyDimmingSetting()
+{
+    if (!hasMonitorSetting(LegacySoftwareDimmingKey) || hasModuleSetting(SoftwareDimmingKey))
+        return;
+    setModuleSetting(SoftwareDimmingKey, monitorSetting(LegacySoftwareDimmingKey).toBool());
+    removeMonitorSetting(LegacySoftwareDimmingKey);
+}
+
+void VxBrightness::loadPictureSettings(VxVCPNode *mode)
+{
+    const auto on = [](int flag) { return flag == VxVCPNode::FunctionOn; };
+    const auto load = [this](const char *property) {
+        const IntControl &control = intControl(property);
+        this->*control.member = loadInt(QString::fromLatin1(property), this->*control.member, MinVcpValue, MaxVcpValue);
+    };
+    // Any contrast capability keeps its value, even one the sync does not read.
+    if (mode->contrastEnable() != VxVCPNode::FunctionOff)
+        load("displayContrast");
+    if (on(mode->sharpnessEnable()))
+        load("displaySharpness");
+    if (on(mode->customColorTempEnable()) || on(mode->presetColorTempEnable())) {
+        m_displayColorTemperature = loadEnum(QStringLiteral("displayColorTemperature"), m_displayColorTemperature);
+        if (m_displayColorTemperature == VxVCPNode::ColorTemperature_UserDefine) {
+            for (const char *gain : {"displayColorTemperatureR", "displayColorTemperatureG", "displayColorTemperatureB"})
+                load(gain);
+        }
+    }
+    if (on(mode->hueEnable())) {
+        for (const IntControl *control : axisControls(true, m_sixAxisEnable))
+            load(control->property);
+    }
+    if (on(mode->saturationEnable())) {
+        for (const IntControl *control : axisControls(false, m_sixAxisEnable))
+            load(control->property);
+    }
+    if (on(mode->gammaEnable()))
+        m_displayGamma = loadEnum(QStringLiteral("displayGamma"), m_displayGamma);
+    if (on(mode->gamutEnable()))
+        m_displayGamut = loadEnum(QStringLiteral("displayGamut"), m_displayGamut);
+    if (on(mode->uniformityEnable()))
+        m_displayUniformity = moduleSetting(brightnessSettingKey(QStringLiteral("displayUniformity")), m_displayUniformity)
+                                  .toBool();
+}
+
+// --- apply ---
+
+void VxBrightness::applyValues()
+{
+    // Values and flags are taken on the GUI thread, the monitor is written here on the queue.
+    int brightness = 0;
+    bool dimming = false;
+    bool dimmingState = false;
+    runOnOwner([&] {
+        brightness = m_displayBrightness;
+        dimming = isDimmingActive();
+        dimmingState = m_softwareDimming->state();
+    });
+
+    if (!monitorModel()->isDDC()) {
+        qCInfo(logCategory(LogTag::Apply)).noquote() << "system brightness:" << brightness;
+        if (!VxPlatform::instance()->setMonitorBrightness(monitorModel()->info(), brightness / 100.0)) {
+            qCWarning(logCategory(LogTag::Apply)).noquote() << "the system refused brightness" << brightness;
+            return;
+        }
+        runOnOwner([this] { Q_EMIT displayBrightnessChanged(false); });
+        fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), VxDataCollection::SOURCE_RESTORE,
+                        {QString::number(brightness)});
+        return;
+    }
+
+    const int hardwareValue = dimming ? int(VxSoftwareDimming::mapToHardwareBrightness(brightness)) : brightness;
+    qCInfo(logCategory(LogTag::Apply)).noquote() << "hardware brightness:" << brightness;
+    if (monitorModel()->setBrightness(hardwareValue, 0)) {
+        runOnOwner([this] { Q_EMIT displayBrightnessChanged(false); });
+        fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), VxDataCollection::SOURCE_RESTORE,
+                        {QString::number(brightness)});
+    } else {
+        qCWarning(logCategory(LogTag::Apply)).noquote() << "the monitor refused hardware brightness" << hardwareValue;
+    }
+    fireOnOffEvent(VxDataCollection::ACT_SOFTWARE_DIMMING, dimmingState, VxDataCollection::SOURCE_RESTORE, {});
+
+    if (VxVCPNode *mode = monitorModel()->colorMode())
+        applyPictureValues(mode);
+}
+
+void VxBrightness::applyPictureValues(VxVCPNode *mode)
+{
+    // One monitor write of the apply step: the line to log before it (none when an
+    // earlier line covers it) and the signal to emit once the monitor took it.
+    struct Write
+    {
+        QString line;
+        quint8 code;
+        int value;
+        Changed changed;
+    };
+    QList<Write> writes;
+    const auto on = [](int flag) { return flag == VxVCPNode::FunctionOn; };
+    const auto addInt = [this, &writes](const char *property, QString line) {
+        const IntControl &control = intControl(property);
+        writes.append({line, control.code, this->*control.member, control.changed});
+    };
+    const auto joined = [this](const QList<const IntControl *> &controls) {
+        QStringList values;
+        for (const IntControl *control : controls)
+            values.append(QString::number(this->*control->member));
+        return values.join(QLatin1Char(' '));
+    };
+
+    runOnOwner([&] {
+        if (on(mode->contrastEnable()))
+            addInt("displayContrast", QStringLiteral("contrast: %1").arg(m_displayContrast));
+        if (on(mode->sharpnessEnable()))
+            addInt("displaySharpness", QStringLiteral("sharpness: %1").arg(m_displaySharpness));
+        if (on(mode->customColorTempEnable()) || on(mode->presetColorTempEnable())) {
+            const std::optional<int> preset = VxPictureVcpMaps::colorTemperatureToVcp(m_displayColorTemperature);
+            if (preset) {
+                writes.append({QStringLiteral("color temperature: ") + valueText(m_displayColorTemperature),
+                               VxPictureVcpMaps::VcpColorPreset, *preset, &VxBrightness::displayColorTemperatureChanged});
+            }
+            if (m_displayColorTemperature == VxVCPNode::ColorTemperature_UserDefine) {
+                addInt("displayColorTemperatureR",
+                       QStringLiteral("custom color temperature: %1 %2 %3")
+                           .arg(m_displayColorTemperatureR)
+                           .arg(m_displayColorTemperatureG)
+                           .arg(m_displayColorTemperatureB));
+                addInt("displayColorTemperatureG", QString());
+                addInt("displayColorTemperatureB", QString());
+            }
+        }
+        for (const bool hue : {true, false}) {
+            if (!on(hue ? mode->hueEnable() : mode->saturationEnable()))
+                continue;
+            const QList<const IntControl *> controls = axisControls(hue, m_sixAxisEnable);
+            QString line = (hue ? QStringLiteral("hue: ") : QStringLiteral("saturation: ")) + joined(controls);
+            for (const IntControl *control : controls) {
+                addInt(control->property, line);
+                line.clear();
+            }
+        }
+        if (on(mode->gammaEnable())) {
+            if (const std::optional<int> value = VxPictureVcpMaps::gammaToVcp(m_displayGamma))
+                writes.append({QStringLiteral("gamma: ") + valueText(m_displayGamma), VxPictureVcpMaps::VcpGamma,
+                               *value, &VxBrightness::displayGammaChanged});
+        }
+        if (on(mode->gamutEnable())) {
+            if (const std::optional<int> value = VxPictureVcpMaps::gamutToVcp(m_displayGamut))
+                writes.append({QStringLiteral("gamut: ") + valueText(m_displayGamut), VxPictureVcpMaps::VcpGamut,
+                               *value, &VxBrightness::displayGamutChanged});
+        }
+        if (on(mode->uniformityEnable())) {
+            writes.append({QStringLiteral("uniformity: ") + valueText(m_displayUniformity),
+                           VxPictureVcpMaps::VcpUniformity, m_displayUniformity ? 1 : 0,
+                           &VxBrightness::displayUniformityChanged});
+        }
+    });
+
+    QList<Changed> taken;
+    for (const Write &write : writes) {
+        if (!write.line.isEmpty())
+            qCInfo(logCategory(LogTag::Apply)).noquote() << write.line;
+        if (setVCP(write.code, write.value))
+            taken.append(write.changed);
+        else
+            qCWarning(logCategory(LogTag::Apply)).noquote()
+                << "the monitor refused" << write.value << "at VCP" << Qt::hex << write.code;
+    }
+    runOnOwner([&] {
+        for (Changed changed : taken)
+            Q_EMIT(this->*changed)();
+    });
+}
+
+// --- the rest ---
+
+void VxBrightness::registerShortcutActions()
+{
+    // The brightness keys belong to the host.
+}
+
+void VxBrightness::onForceSyncRequested()
+{
+    VxModelModuleInterface::onForceSyncRequested();
+}
+
+void VxBrightness::setSyncBaseline(int value)
+{
+    if (value == m_syncBaseline)
+        return;
+    qCInfo(logCategory(LogTag::None)).noquote() << "set sync baseline:" << value;
+    m_syncBaseline = value;
+    setModuleSetting(SyncBaselineKey, value);
+    Q_EMIT syncBaselineChanged();
+}
+
+QString VxBrightness::colorModeName() const
+{
+    const VxVCPNode *mode = monitorModel()->colorMode();
+    return mode ? mode->name() : QString();
+}
+
+void VxBrightness::setColorModeName(const QString &name)
+{
+    VxVCPNode *mode = monitorModel()->getColorModeByName(name);
+    if (!mode) {
+        qWarning() << "[VxBrightness] no colour mode is named" << name << "; keeping" << colorModeName();
+        return;
+    }
+    monitorModel()->setColorMode(mode);
+}

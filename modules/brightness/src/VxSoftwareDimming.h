@@ -1,0 +1,104 @@
+#pragma once
+
+#include "SoftwareDimmingPair.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+class VxBrightness;
+class VxSoftwareDimmingMask;
+
+/**
+ * Software dimming of one DDC/CI monitor: takes the picture darker than the monitor's
+ * backlight allows by laying a black, click-through mask over its screen.
+ *
+ * The user switches it with `state`; `enabled` is false while another function owns the
+ * brightness. Dimming is `active` when both are true. The brightness module splits each
+ * display brightness through the dimming table and hands the mask part to
+ * adjustOpacity().
+ *
+ * Lives on the GUI thread with its brightness module. adjustOpacity(), pendingOpacity(),
+ * maskOpacity(), active() and the static lookups may be called from the monitor's task
+ * queue; the window itself is changed only on the GUI thread.
+ */
+class VxSoftwareDimming : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool state READ state WRITE setState NOTIFY stateChanged)
+
+public:
+    /** Dimming for the monitor of `brightness`, which owns it; on for a DDC/CI monitor. */
+    explicit VxSoftwareDimming(VxBrightness *brightness);
+    ~VxSoftwareDimming() override;
+
+    /** True while the mask takes part in the display brightness (enabled and switched on). */
+    bool active() const;
+    /** False while another function owns the brightness and dimming must stay out. */
+    bool enabled() const;
+    /** The user's switch. */
+    bool state() const;
+
+    /** Allows or forbids dimming for now; not remembered. */
+    void setEnabled(bool enabled);
+    /**
+     * The user switches dimming on or off: the current brightness is split anew and
+     * written, the choice is remembered for the monitor and reported as a user action.
+     */
+    void setState(bool state);
+    /**
+     * Puts back the switch as it was remembered, without writing the monitor or reporting
+     * a user action (the stored brightness is applied separately).
+     */
+    void restoreState(bool state);
+
+    /**
+     * Sets the mask opacity for a display brightness (0 to 100, clamped). Does nothing while
+     * switched off. The window follows on the GUI thread; of several quick calls only the
+     * last one is shown.
+     */
+    void adjustOpacity(int displayBrightness);
+    /** The opacity the mask shows now; 0 when there is no window. */
+    double maskOpacity() const;
+    /** The opacity the mask is about to show, or -1 when no change waits. */
+    float pendingOpacity() const;
+    /** Shows the mask over its screen while active and not transparent, closes it otherwise. */
+    void updateVisiblity();
+
+    /** The mask window (for the host and tests); never null while this object lives. */
+    VxSoftwareDimmingMask *maskWindow() const;
+
+    /** Mask opacity of a display brightness (0 to 100, clamped). */
+    static double mapToMaskOpacity(int displayBrightness);
+    /** Hardware brightness of a display brightness (0 to 100, clamped), as a double. */
+    static double mapToHardwareBrightness(int displayBrightness);
+    /** The highest display brightness that shows as `pair`; -1 when none does. */
+    static int mapToDisplayBrightness(const SoftwareDimmingPair &pair);
+
+Q_SIGNALS:
+    void activeChanged();
+    void stateChanged();
+    void enabledChanged();
+
+private:
+    static constexpr int NoPendingAlpha = -1;
+
+    void applyPendingOpacity();
+    void applyVisibility();
+    void emitIfActiveChanged(bool wasActive);
+    void followScreen();
+
+    VxBrightness *const m_brightness;
+    std::unique_ptr<VxSoftwareDimmingMask> m_mask;
+    // Read by the monitor's task queue, written on the GUI thread.
+    std::atomic<bool> m_state{false};
+    std::atomic<bool> m_enabled{true};
+    // The alpha (0 to 65535) the next main-queue task gives the mask, NoPendingAlpha when
+    // none waits. Written by whoever calls adjustOpacity(), cleared by that task.
+    std::atomic<int> m_pendingAlpha{NoPendingAlpha};
+    // The alpha the mask shows, mirrored so that the task queue never touches the window.
+    std::atomic<int> m_shownAlpha{0};
+};
