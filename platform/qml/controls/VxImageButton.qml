@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vistrel.Style
+
+// A button drawn as a picture per state (`imageSource.normal`, `.checked` ...).
+AbstractButton {
+    id: control
+
+    property VxImageSource imageSource: VxImageSource {}
+    /** Size of the picture; the button's size by default. */
+    property size imageSize: Qt.size(width, height)
+    /** Draws a soft background while hovered or pressed. */
+    property bool showBackground: false
+    property real radius: VxStyle.controlRadius
+
+    implicitWidth: 24
+    implicitHeight: 24
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+
+    background: Rectangle {
+        visible: control.showBackground
+        radius: control.radius
+        color: control.pressed ? VxStyle.controlPalette.bgPressed
+             : control.hovered ? VxStyle.controlPalette.bgHover : "transparent"
+    }
+
+    contentItem: Item {
+        Image {
+            anchors.centerIn: parent
+            width: control.imageSize.width
+            height: control.imageSize.height
+            sourceSize: Qt.size(width * 2, height * 2)
+            fillMode: Image.PreserveAspectFit
+            source: control.imageSource.pick(control.enabled, control.checked, control.hovered, control.pressed)
+        }
+    }
+}

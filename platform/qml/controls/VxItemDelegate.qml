@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vistrel.Style
+
+// A list row: hover and highlight backgrounds, text in the host's typography.
+ItemDelegate {
+    id: control
+
+    property VxThemePalette themePalette: VxStyle.mainThemePalette
+    property int typography: VxText.Body2Regular
+    property real radius: 0
+
+    implicitHeight: 32
+    leftPadding: 12
+    rightPadding: 12
+    hoverEnabled: true
+
+    contentItem: VxText {
+        text: control.text
+        typography: control.typography
+        elide: Text.ElideRight
+        color: control.enabled ? VxStyle.controlPalette.textDefault : VxStyle.controlPalette.textDisabled
+    }
+
+    background: Rectangle {
+        radius: control.radius
+        color: control.highlighted ? control.themePalette.seriesSecondary
+             : control.down ? VxStyle.controlPalette.bgPressed
+             : control.hovered ? VxStyle.controlPalette.bgHover : "transparent"
+    }
+}

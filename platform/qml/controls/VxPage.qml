@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vistrel.Style
+
+// A widget's detail page: a rounded panel with paddings around one content
+// item. The host shows it and destroys it when it closes.
+Pane {
+    id: root
+
+    property string title
+    /** Ask the host to close this page. */
+    signal closePageRequested()
+
+    function closePage() { closePageRequested() }
+
+    horizontalPadding: 16
+    verticalPadding: 18
+
+    background: Rectangle {
+        radius: VxStyle.pageRadius
+        color: VxStyle.controlPalette.bgSecondary
+        border.width: 1
+        border.color: VxStyle.controlPalette.border
+    }
+}

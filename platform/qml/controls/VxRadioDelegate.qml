@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Qt5Compat.GraphicalEffects
+import Vistrel.Style
+
+// A choice among several: either a picture with a caption (`imageSource`,
+// checked picture while chosen) or a text row with a radio dot or a tick.
+RadioDelegate {
+    id: control
+
+    property VxImageSource imageSource: VxImageSource {}
+    property size imageSize: Qt.size(48, 48)
+    /** Keep decoded pictures in the image cache (lists that scroll). */
+    property bool cacheImage: true
+    /** Tint the picture with the accent colour while chosen. */
+    property bool changeImageColor: false
+    /** Draw a tick at the right instead of a radio dot. */
+    property bool tickStyle: false
+    property VxThemePalette themePalette: VxStyle.mainThemePalette
+    property int typography: VxText.Body2Regular
+
+    readonly property bool _hasImage: imageSource.normal.toString() !== ""
+    // Effects are not drawn by the software renderer: keep the picture plain there.
+    readonly property bool _canTint: changeImageColor && GraphicsInfo.api !== GraphicsInfo.Software
+
+    implicitHeight: _hasImage ? imageSize.height + (text.length > 0 ? 20 : 0) : 28
+    implicitWidth: _hasImage ? Math.max(imageSize.width, implicitContentWidth) : 120
+    padding: 0
+    leftPadding: _hasImage ? 0 : (tickStyle ? 0 : 24)
+    spacing: 4
+    hoverEnabled: true
+
+    indicator: Item {
+        visible: !control._hasImage
+        x: control.tickStyle ? control.width - width : 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: 16
+        height: 16
+        opacity: control.enabled ? 1 : 0.45
+
+        Rectangle {
+            visible: !control.tickStyle
+            anchors.fill: parent
+            radius: width / 2
+            color: VxStyle.controlPalette.bgSecondary
+            border.width: control.checked ? 5 : 1
+            border.color: control.checked ? control.themePalette.seriesPrimary : VxStyle.controlPalette.border
+        }
+        Text {
+            visible: control.tickStyle && control.checked
+            anchors.centerIn: parent
+            text: "\u2713"
+            color: control.themePalette.seriesPrimary
+            font.pixelSize: 14
+            font.bold: true
+        }
+    }
+
+    contentItem: Item {
+        implicitWidth: control._hasImage ? Math.max(picture.width, caption.implicitWidth) : caption.implicitWidth
+        implicitHeight: control._hasImage ? picture.height + (caption.visible ? caption.implicitHeight + 4 : 0)
+                                          : caption.implicitHeight
+
+        Image {
+            id: picture
+            visible: control._hasImage && !control._canTint
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: control.imageSize.width
+            height: control.imageSize.height
+            sourceSize: Qt.size(width * 2, height * 2)
+            fillMode: Image.PreserveAspectFit
+            cache: control.cacheImage
+            source: control._hasImage
+                    ? control.imageSource.pick(control.enabled, control.checked, control.hovered, control.down) : ""
+        }
+        ColorOverlay {
+            visible: control._hasImage && control._canTint
+            anchors.fill: picture
+            source: picture
+            color: control.checked ? control.themePalette.seriesPrimary : VxStyle.controlPalette.iconSystemIcoPrimary
+        }
+        VxText {
+            id: caption
+            visible: control.text.length > 0
+            anchors.top: control._hasImage ? picture.bottom : undefined
+            anchors.topMargin: 4
+            anchors.horizontalCenter: control._hasImage ? parent.horizontalCenter : undefined
+            anchors.verticalCenter: control._hasImage ? undefined : parent.verticalCenter
+            text: control.text
+            typography: control.typography
+            color: !control.enabled ? VxStyle.controlPalette.textDisabled
+                 : control.checked && control._hasImage ? control.themePalette.seriesPrimary
+                 : VxStyle.controlPalette.textDefault
+        }
+    }
+
+    background: Rectangle {
+        radius: VxStyle.controlRadius
+        color: control._hasImage || !control.hovered ? "transparent" : VxStyle.controlPalette.bgHover
+    }
+}

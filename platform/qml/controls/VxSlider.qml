@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vistrel.Style
+
+// A slider with an optional icon on the left, a caption on the track and a
+// usage report: `dataCollectionRequested` fires once per finished user
+// adjustment (release after a drag or click, or a pause after keyboard or
+// wheel steps) whose value differs from where it started.
+Slider {
+    id: control
+
+    enum SliderStyle { SliderStyleNormal, SliderStyleThin }
+
+    property int sliderStyle: VxSlider.SliderStyleNormal
+    /** Picture left of the track; none when empty. */
+    property url iconSource
+    property real iconSize: 20
+    /** Colour of the part of the track below the value. */
+    property color filledColor: VxStyle.mainThemePalette.seriesPrimary
+    /** Width and distance from the left edge of a marker that the owner draws on the track. */
+    property real indicatorWidth: 0
+    property real indicatorPadding: 0
+    /** Text drawn on the track. */
+    property string caption
+    property int captionAlignment: Qt.AlignLeft
+    /** Eases changes that do not come from the user. */
+    property bool smoothMovement: false
+    /** Pause after keyboard or wheel steps before the usage report, in ms. */
+    property int reportDelay: 600
+
+    /** The user finished an adjustment that ended at `newValue`. */
+    signal dataCollectionRequested(real newValue)
+
+    property real _valueAtPress: NaN
+    readonly property bool _thin: sliderStyle === VxSlider.SliderStyleThin
+    readonly property real _trackThickness: _thin ? 4 : 20
+    readonly property bool _hasIcon: iconSource.toString() !== "" && orientation === Qt.Horizontal
+
+    implicitWidth: orientation === Qt.Horizontal ? 192 : 24
+    implicitHeight: orientation === Qt.Horizontal ? 20 : 160
+    leftPadding: _hasIcon ? iconSize + 6 : (_thin ? 6 : 0)
+    rightPadding: _thin ? 6 : 0
+    topPadding: 0
+    bottomPadding: 0
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+
+    onPressedChanged: {
+        if (pressed) {
+            reportTimer.stop()
+            _valueAtPress = value
+        } else if (!isNaN(_valueAtPress)) {
+            const started = _valueAtPress
+            _valueAtPress = NaN
+            if (value !== started)
+                dataCollectionRequested(value)
+        }
+    }
+    onMoved: {
+        if (!pressed)
+            reportTimer.restart()
+    }
+
+    Timer {
+        id: reportTimer
+        interval: control.reportDelay
+        onTriggered: control.dataCollectionRequested(control.value)
+    }
+
+    Image {
+        visible: control._hasIcon
+        x: 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: control.iconSize
+        height: control.iconSize
+        sourceSize: Qt.size(width * 2, height * 2)
+        source: control.iconSource
+    }
+
+    background: Rectangle {
+        readonly property bool horizontal: control.orientation === Qt.Horizontal
+        x: control.leftPadding + (horizontal ? 0 : (control.availableWidth - width) / 2)
+        y: control.topPadding + (horizontal ? (control.availableHeight - height) / 2 : 0)
+        width: horizontal ? control.availableWidth : control._trackThickness
+        height: horizontal ? control._trackThickness : control.availableHeight
+        radius: Math.min(width, height) / 2
+        color: VxStyle.controlPalette.bgTertiary
+        opacity: control.enabled ? 1 : 0.5
+
+        Rectangle {
+            readonly property real fraction: control.visualPosition
+            x: 0
+            y: parent.horizontal ? 0 : parent.height * fraction
+            width: parent.horizontal ? Math.max(parent.height, parent.width * fraction) : parent.width
+            height: parent.horizontal ? parent.height : parent.height * (1 - fraction)
+            radius: parent.radius
+            color: control.enabled ? control.filledColor : VxStyle.controlPalette.iconSystemIcoPrimaryDisable
+            Behavior on width {
+                enabled: control.smoothMovement && !control.pressed
+                NumberAnimation { duration: VxStyle.animationDuration * 2 }
+            }
+        }
+
+        VxText {
+            visible: control.caption.length > 0 && parent.horizontal
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            text: control.caption
+            typography: VxText.Caption2Regular
+            elide: Text.ElideRight
+            horizontalAlignment: control.captionAlignment === Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
+            color: VxStyle.controlPalette.textSecondary
+        }
+    }
+
+    handle: Rectangle {
+        readonly property bool horizontal: control.orientation === Qt.Horizontal
+        readonly property real size: control._thin ? 12 : control._trackThickness - 4
+        x: horizontal ? control.leftPadding + control.visualPosition * (control.availableWidth - (control._thin ? size : size + 4)) + (control._thin ? 0 : 2)
+                      : control.leftPadding + (control.availableWidth - size) / 2
+        y: horizontal ? control.topPadding + (control.availableHeight - size) / 2
+                      : control.topPadding + control.visualPosition * (control.availableHeight - size)
+        width: size
+        height: size
+        radius: size / 2
+        color: VxColor._white
+        border.width: 1
+        border.color: Qt.rgba(0, 0, 0, 0.12)
+        visible: control.enabled || control._thin
+        Behavior on x {
+            enabled: control.smoothMovement && !control.pressed
+            NumberAnimation { duration: VxStyle.animationDuration * 2 }
+        }
+    }
+}

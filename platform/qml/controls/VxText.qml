@@ -1,0 +1,21 @@
+import QtQuick
+import Vistrel.Style
+
+// Text in one of the host's typographies, in the default text colour.
+Text {
+    enum Typography {
+        Title1Regular, Title1Emphasized, Title2Regular, Title2Emphasized,
+        Body1Regular, Body1Emphasized, Body2Regular, Body2Emphasized,
+        Caption1Regular, Caption2Regular, FootnoteRegular
+    }
+
+    property int typography: VxText.Body1Regular
+
+    color: VxStyle.controlPalette.textDefault
+    linkColor: VxStyle.controlPalette.textLink
+    font.family: VxStyle.fontFamily
+    font.pixelSize: VxStyle.typographySize(typography)
+    font.weight: VxStyle.typographyWeight(typography)
+    verticalAlignment: Text.AlignVCenter
+    onLinkActivated: (link) => Qt.openUrlExternally(link)
+}

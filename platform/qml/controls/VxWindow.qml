@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Window
+import Vistrel
+import Vistrel.Style
+
+// A frameless host window for popups and notifications: rounded panel, optional
+// title and close button, content from children or from `contentComp`.
+// Open it with openFor(), close it with closeWindow().
+Window {
+    id: root
+
+    enum WindowStyle { StyleNormal, StylePavrelNotification }
+
+    property int windowStyle: VxWindow.StyleNormal
+    property string titleText
+    property bool showCloseButton: false
+    /** A notification: no focus, stays on top, no title bar. */
+    property bool isNotification: windowStyle === VxWindow.StylePavrelNotification
+    /** Close as soon as the window loses activation. */
+    property bool closeOnActiveLost: false
+    /** Centre the window over its transient parent (or the main window) when it opens. */
+    property bool autoPositioning: true
+    /** Used as transient parent when none was given. */
+    property var transientParentCandidate: VxContext.window
+    /** Content created inside the window instead of (or beside) its children. */
+    property Component contentComp
+    readonly property Item contentObject: contentLoader.item
+    property real padding: 16
+    default property alias content: contentColumn.data
+
+    /** The window closed (by the user, a timer or closeWindow()). */
+    signal windowClosed()
+
+    function openFor() {
+        if (!transientParent && transientParentCandidate)
+            transientParent = transientParentCandidate
+        if (autoPositioning)
+            _centre()
+        show()
+        if (!isNotification)
+            requestActivate()
+    }
+    function closeWindow() {
+        close()
+    }
+
+    function _centre() {
+        const anchor = transientParent
+        if (anchor && anchor.width > 0) {
+            x = anchor.x + (anchor.width - width) / 2
+            y = anchor.y + (anchor.height - height) / 2
+        } else if (screen) {
+            x = screen.virtualX + (screen.width - width) / 2
+            y = screen.virtualY + (screen.height - height) / 2
+        }
+    }
+
+    width: Math.max(isNotification ? 172 : 280, contentColumn.implicitWidth + 2 * padding)
+    height: panel.implicitHeight
+    color: "transparent"
+    flags: isNotification
+           ? (Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus)
+           : (Qt.Dialog | Qt.FramelessWindowHint)
+
+    onActiveChanged: if (!active && visible && closeOnActiveLost) closeWindow()
+    onVisibleChanged: if (!visible) windowClosed()
+
+    Rectangle {
+        id: panel
+        anchors.fill: parent
+        implicitHeight: header.height + contentColumn.implicitHeight + 2 * root.padding
+                        + (header.visible ? 8 : 0)
+        radius: VxStyle.pageRadius
+        color: VxStyle.controlPalette.bgSecondary
+        border.width: 1
+        border.color: VxStyle.controlPalette.border
+
+        Item {
+            id: header
+            visible: root.titleText.length > 0 || root.showCloseButton
+            x: root.padding
+            y: root.padding
+            width: parent.width - 2 * root.padding
+            height: visible ? Math.max(title.implicitHeight, 20) : 0
+
+            VxText {
+                id: title
+                anchors.left: parent.left
+                anchors.right: closeButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.titleText
+                typography: VxText.Title2Emphasized
+                wrapMode: Text.Wrap
+            }
+            VxImageButton {
+                id: closeButton
+                visible: root.showCloseButton
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: visible ? 20 : 0
+                height: 20
+                imageSource.normal: VxContext.resolvedResourceUrl("qrc:/images/shared/ico_close_normal.svg", root, VxStyle.colorScheme)
+                imageSource.hovered: VxContext.resolvedResourceUrl("qrc:/images/shared/ico_close_hover.svg", root, VxStyle.colorScheme)
+                onClicked: root.closeWindow()
+            }
+        }
+
+        Column {
+            id: contentColumn
+            x: root.padding
+            y: header.y + header.height + (header.visible ? 8 : 0)
+            width: parent.width - 2 * root.padding
+            spacing: 12
+
+            Loader {
+                id: contentLoader
+                active: root.contentComp !== null
+                sourceComponent: root.contentComp
+                width: parent.width
+            }
+        }
+    }
+}

@@ -1,0 +1,344 @@
+#include "VxContext.h"
+
+#include "VxPavrel.h"
+#include "VxResourceUrlResolver.h"
+#include "VxToolTipState.h"
+#include "VxTooltipManager.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QMetaMethod>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#ifdef VISTREL_QML_HAVE_XENVIRONMENT
+#include <XEnvironment.h>
+#endif
+
+namespace {
+QString localPathOf(const QUrl &url)
+{
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    if (url.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + url.path();
+    return {};
+}
+} // namespace
+
+VxContext::VxContext(QObject *parent)
+    : QObject(parent)
+    , m_tooltipManager(new VxTooltipManager(this))
+    , m_brightnessPavrel(new VxPavrel(this))
+    , m_volumePavrel(new VxPavrel(this))
+    , m_toolTip(new VxToolTipState(this))
+{
+    if (auto app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive)
+                Q_EMIT activeLost();
+        });
+    }
+}
+
+VxContext *VxContext::instance()
+{
+    // Parented to the application so that it goes away with it; recreated if asked again later.
+    static QPointer<VxContext> context;
+    if (!context)
+        context = new VxContext(QCoreApplication::instance());
+    return context;
+}
+
+VxContext *VxContext::create(QQmlEngine *, QJSEngine *)
+{
+    VxContext *context = instance();
+    QJSEngine::setObjectOwnership(context, QJSEngine::CppOwnership);
+    return context;
+}
+
+void VxContext::setWindow(QQuickWindow *window)
+{
+    if (m_window == window)
+        return;
+    m_window = window;
+    Q_EMIT windowChanged();
+}
+
+void VxContext::setCurrentMonitorModel(QObject *monitorModel)
+{
+    if (m_currentMonitorModel == monitorModel)
+        return;
+    m_currentMonitorModel = monitorModel;
+    Q_EMIT currentMonitorModelChanged();
+}
+
+QList<QObject *> VxContext::monitorList() const
+{
+    QList<QObject *> models;
+    for (const QPointer<QObject> &model : m_monitorList) {
+        if (model)
+            models.append(model);
+    }
+    return models;
+}
+
+void VxContext::setMonitorList(const QList<QObject *> &monitorModels)
+{
+    if (monitorList() == monitorModels && m_monitorList.size() == monitorModels.size())
+        return;
+    m_monitorList.clear();
+    for (QObject *model : monitorModels) {
+        m_monitorList.append(model);
+        // A model that goes away leaves the list without waiting for the host.
+        connect(model, &QObject::destroyed, this, [this] { Q_EMIT monitorListChanged(); }, Qt::UniqueConnection);
+    }
+    Q_EMIT monitorListChanged();
+}
+
+void VxContext::setColorScheme(int scheme)
+{
+    if (scheme != Light && scheme != Dark) {
+        qWarning("[VxContext] unknown colour scheme %d, using light", scheme);
+        scheme = Light;
+    }
+    if (m_colorScheme == scheme)
+        return;
+    m_colorScheme = scheme;
+    Q_EMIT colorSchemeChanged();
+}
+
+void VxContext::setActAsMacos(bool actAsMacos)
+{
+    if (m_actAsMacos == actAsMacos)
+        return;
+    m_actAsMacos = actAsMacos;
+    Q_EMIT actAsMacosChanged();
+}
+
+QString VxContext::platformOs() const
+{
+    if (m_actAsMacos)
+        return QStringLiteral("osx");
+#if defined(Q_OS_MACOS)
+    return QStringLiteral("osx");
+#elif defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#else
+    return QStringLiteral("linux");
+#endif
+}
+
+QPointF VxContext::mousePosition() const
+{
+    return QCursor::pos();
+}
+
+bool VxContext::isDark(const QVariant &colorScheme) const
+{
+    if (!colorScheme.isValid() || colorScheme.isNull())
+        return m_colorScheme == Dark;
+    if (colorScheme.typeId() == QMetaType::QString)
+        return colorScheme.toString().compare(QLatin1String("dark"), Qt::CaseInsensitive) == 0;
+    return colorScheme.toInt() == Dark;
+}
+
+QUrl VxContext::resolvedResourceUrl(const QUrl &url, QObject *item, const QVariant &colorScheme) const
+{
+    return VxResourceUrlResolver::resolve(url, VxResourceUrlResolver::packageOf(item), isDark(colorScheme));
+}
+
+void VxContext::checkToUpdateMonitorList()
+{
+    Q_EMIT monitorListUpdateRequested();
+}
+
+QString VxContext::env(const QString &key) const
+{
+#ifdef VISTREL_QML_HAVE_XENVIRONMENT
+    return QVariant(XEnvironment::var(key)).toString();
+#else
+    Q_UNUSED(key)
+    return {};
+#endif
+}
+
+bool VxContext::envDeviceChoice(const QString &key, bool defaultValue) const
+{
+#ifdef VISTREL_QML_HAVE_XENVIRONMENT
+    if (env(key).isEmpty())
+        return defaultValue;
+    return XEnvironment::varDeviceChoice(key);
+#else
+    Q_UNUSED(key)
+    return defaultValue;
+#endif
+}
+
+QString VxContext::appDisplayName(const QString &appId) const
+{
+    if (appId.isEmpty())
+        return {};
+    const QUrl url(appId);
+    if (url.isLocalFile() || appId.startsWith(QLatin1Char('/')))
+        return appUrlDisplayName(url.isLocalFile() ? url : QUrl::fromLocalFile(appId));
+    // A reverse-domain identifier ("com.maker.Editor") reads best as its last part.
+    return appId.section(QLatin1Char('.'), -1);
+}
+
+QString VxContext::appUrlDisplayName(const QUrl &appUrl) const
+{
+    return urlFileName(appUrl, false);
+}
+
+QString VxContext::appUrlId(const QUrl &appUrl) const
+{
+    // Without bundle metadata the application's file name is its identity.
+    return urlFileName(appUrl, false);
+}
+
+QString VxContext::urlFileName(const QUrl &url, bool withExtension) const
+{
+    const QFileInfo info(url.path());
+    return withExtension ? info.fileName() : info.completeBaseName();
+}
+
+QUrl VxContext::urlFolder(const QUrl &url) const
+{
+    QUrl folder = url.adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    return folder;
+}
+
+QUrl VxContext::urlResolved(const QUrl &folderUrl, const QString &fileName) const
+{
+    const QString cleaned = QDir::cleanPath(fileName);
+    if (cleaned.isEmpty() || cleaned.contains(QLatin1Char('/')) || cleaned == QLatin1String("..")
+        || cleaned == QLatin1String(".")) {
+        qWarning() << "[VxContext] refusing file name" << fileName << "inside" << folderUrl;
+        return {};
+    }
+    QUrl folder = folderUrl;
+    if (!folder.path().endsWith(QLatin1Char('/')))
+        folder.setPath(folder.path() + QLatin1Char('/'));
+    return folder.resolved(QUrl(QUrl::toPercentEncoding(cleaned)));
+}
+
+bool VxContext::urlFileExists(const QUrl &url) const
+{
+    const QString path = localPathOf(url);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool VxContext::urlFileCopy(const QUrl &from, const QUrl &to) const
+{
+    const QString source = localPathOf(from);
+    if (source.isEmpty() || !to.isLocalFile()) {
+        qWarning() << "[VxContext] cannot copy" << from << "to" << to;
+        return false;
+    }
+    const QString target = to.toLocalFile();
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath() && QFileInfo::exists(target))
+        return true;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        qWarning() << "[VxContext] cannot replace" << target;
+        return false;
+    }
+    if (!QFile::copy(source, target)) {
+        qWarning() << "[VxContext] copying" << source << "to" << target << "failed";
+        return false;
+    }
+    // A copy of a resource is read-only; the user owns the copy.
+    QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool VxContext::urlFileDeleteWithWritePermission(const QUrl &url) const
+{
+    if (!url.isLocalFile()) {
+        qWarning() << "[VxContext] can only delete local files, not" << url;
+        return false;
+    }
+    QFile file(url.toLocalFile());
+    if (!file.exists())
+        return false;
+    file.setPermissions(file.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (!file.remove()) {
+        qWarning() << "[VxContext] deleting" << file.fileName() << "failed:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void VxContext::postLater(QObject *context, int ms, const QJSValue &function)
+{
+    if (!function.isCallable()) {
+        qWarning("[VxContext] postLater needs a function");
+        return;
+    }
+    QObject *guard = context ? context : this;
+    QTimer::singleShot(qMax(0, ms), guard, [function]() mutable {
+        const QJSValue result = function.call();
+        if (result.isError())
+            qWarning() << "[VxContext] postLater function failed:" << result.toString();
+    });
+}
+
+bool VxContext::hasReceivers(const char *signal) const
+{
+    const int index = metaObject()->indexOfSignal(signal);
+    return index >= 0 && isSignalConnected(metaObject()->method(index));
+}
+
+bool VxContext::openPage(QObject *widget, QObject *page)
+{
+    if (!hasReceivers("pageRequested(QObject*,QObject*)"))
+        return false;
+    Q_EMIT pageRequested(widget, page);
+    return true;
+}
+
+bool VxContext::openOtherPage(QObject *widget, const QString &widgetFileName)
+{
+    if (!hasReceivers("otherPageRequested(QObject*,QString)"))
+        return false;
+    Q_EMIT otherPageRequested(widget, widgetFileName);
+    return true;
+}
+
+bool VxContext::openSettings(int page)
+{
+    if (!hasReceivers("settingsRequested(int)"))
+        return false;
+    Q_EMIT settingsRequested(page);
+    return true;
+}
+
+bool VxContext::openSection(int page, int section)
+{
+    if (!hasReceivers("sectionRequested(int,int)"))
+        return false;
+    Q_EMIT sectionRequested(page, section);
+    return true;
+}
+
+bool VxContext::openFocusAction(QObject *monitor, const QVariant &modeId, int title)
+{
+    if (!hasReceivers("focusActionRequested(QObject*,QVariant,int)"))
+        return false;
+    Q_EMIT focusActionRequested(monitor, modeId, title);
+    return true;
+}
+
+bool VxContext::openFocusActionSelection(QObject *monitor, const QVariant &modeId)
+{
+    if (!hasReceivers("focusActionSelectionRequested(QObject*,QVariant)"))
+        return false;
+    Q_EMIT focusActionSelectionRequested(monitor, modeId);
+    return true;
+}

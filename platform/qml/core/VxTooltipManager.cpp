@@ -1,0 +1,82 @@
+#include "VxTooltipManager.h"
+
+#include <QMetaEnum>
+#include <QSettings>
+
+namespace {
+const char *const settingsKey = "vistrel/acknowledgedTooltips";
+}
+
+VxTooltipManager::VxTooltipManager(QObject *parent)
+    : QObject(parent)
+{
+    loadAcknowledged();
+}
+
+void VxTooltipManager::setHintsEnabled(bool enabled)
+{
+    if (m_hintsEnabled == enabled)
+        return;
+    m_hintsEnabled = enabled;
+    Q_EMIT hintsEnabledChanged();
+    ++m_revision;
+    Q_EMIT revisionChanged();
+}
+
+bool VxTooltipManager::isKnownKind(int kind)
+{
+    return kind >= 0 && kind < TooltipCount;
+}
+
+bool VxTooltipManager::isTooltipShown(int kind) const
+{
+    return m_hintsEnabled && isKnownKind(kind) && !m_acknowledged.contains(kind);
+}
+
+void VxTooltipManager::setTooltipShown(int kind, bool shown)
+{
+    if (!isKnownKind(kind)) {
+        qWarning("[VxTooltipManager] unknown tooltip kind %d ignored", kind);
+        return;
+    }
+    const bool wasShown = !m_acknowledged.contains(kind);
+    if (wasShown == shown)
+        return;
+    if (shown)
+        m_acknowledged.remove(kind);
+    else
+        m_acknowledged.insert(kind);
+    saveAcknowledged();
+    ++m_revision;
+    Q_EMIT revisionChanged();
+    Q_EMIT tooltipShownChanged(kind, shown);
+}
+
+void VxTooltipManager::resetAll()
+{
+    for (int kind = 0; kind < TooltipCount; ++kind)
+        setTooltipShown(kind, true);
+}
+
+void VxTooltipManager::loadAcknowledged()
+{
+    // Names, not numbers, are stored so that a reordered enum keeps the user's choices.
+    const QMetaEnum meta = QMetaEnum::fromType<Tooltip>();
+    const QStringList names = QSettings().value(settingsKey).toStringList();
+    for (const QString &name : names) {
+        bool ok = false;
+        const int kind = meta.keyToValue(name.toLatin1().constData(), &ok);
+        if (ok && isKnownKind(kind))
+            m_acknowledged.insert(kind);
+    }
+}
+
+void VxTooltipManager::saveAcknowledged() const
+{
+    const QMetaEnum meta = QMetaEnum::fromType<Tooltip>();
+    QStringList names;
+    for (int kind : m_acknowledged)
+        names.append(QString::fromLatin1(meta.valueToKey(kind)));
+    names.sort();
+    QSettings().setValue(settingsKey, names);
+}

@@ -1,0 +1,19 @@
+import QtQuick
+
+// Base of a package's PackageStrings (the `translator` of its widgets): the
+// display names that are the same for every package. A package overrides the
+// functions whose names differ.
+QtObject {
+    function colorMode(name) { return OsdTranslator.colorMode(name) }
+    function inputSource(source) { return OsdTranslator.inputSource(source) }
+    function audioMode(mode) { return OsdTranslator.audioMode(mode) }
+    function gamut(value) { return OsdTranslator.gamut(value) }
+    function gamma(value) { return OsdTranslator.gamma(value) }
+    function colorTemperature(value) { return OsdTranslator.colorTemperature(value) }
+    function tandriMode(mode) { return OsdTranslator.tandriMode(mode) }
+    function tolvaneCategory(category) { return OsdTranslator.tolvaneCategory(category) }
+    function tolvaneKey(key) { return OsdTranslator.tolvaneKey(key) }
+    function tolvaneOption(category, option) { return OsdTranslator.tolvaneOption(category, option) }
+    function markerMode(mode) { return mode === undefined || mode === null ? "" : String(mode) }
+    function zoomMode(mode) { return mode === undefined || mode === null ? "" : String(mode) }
+}
