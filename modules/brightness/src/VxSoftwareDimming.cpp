@@ -150,7 +150,6 @@ void VxSoftwareDimming::applyPendingOpacity()
     if (alpha == NoPendingAlpha)
         return;
     QColor color = m_mask->color();
-    color.setAlpha(0);
     color.setAlphaF(float(alpha) / VxSoftwareDimmingTable::AlphaSteps);
     m_mask->setColor(color);
     m_shownAlpha = alpha;
@@ -162,7 +161,7 @@ void VxSoftwareDimming::applyPendingOpacity()
 
 void VxSoftwareDimming::applyVisibility()
 {
-    m_mask->enterFullScreen(active() && m_mask->color().alpha() > 0);
+    m_mask->showOverScreen(active() && m_mask->color().alpha() > 0);
 }
 
 void VxSoftwareDimming::emitIfActiveChanged(bool wasActive)

@@ -6,11 +6,13 @@
 #include <QScreen>
 
 VxSoftwareDimmingMask::VxSoftwareDimmingMask(QScreen *screen)
+    : VxQuickWindow(nullptr)
 {
     setTransientParent(nullptr);
     moveToScreen(screen);
+    enterFullScreen(false);
     setColor(QColor(0, 0, 0, 0));
-    setFlags(VxPlatform::instance()->windowFlags() | maskFlags());
+    setWindowFlags(VxPlatform::instance()->windowFlags() | maskFlags());
     VxPlatform::instance()->setWindowLayer(this, OverlayLayer);
     VxPlatform::instance()->setWindowJoinActiveSpaces(this, true);
 }
@@ -32,15 +34,12 @@ void VxSoftwareDimmingMask::moveToScreen(QScreen *screen)
         enterFullScreen(true);
 }
 
-void VxSoftwareDimmingMask::enterFullScreen(bool on)
+void VxSoftwareDimmingMask::showOverScreen(bool show)
 {
-    if (!on) {
+    if (show)
+        enterFullScreen(true);
+    else
         close();
-        return;
-    }
-    if (QScreen *target = screen())
-        setGeometry(target->geometry());
-    showFullScreen();
 }
 
 double VxSoftwareDimmingMask::opacity() const

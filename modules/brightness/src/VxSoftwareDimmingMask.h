@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QQuickWindow>
+#include <VxQuickWindow.h>
 
 class QScreen;
 
 /**
  * The black, click-through window that software dimming lays over a monitor's whole
  * screen. Its colour's alpha is the mask opacity. It never takes a mouse click or the
- * keyboard focus, stays above other windows and has no frame.
+ * keyboard focus, stays above other windows and has no frame; it follows the platform's
+ * screen-geometry changes like every overlay.
  *
  * A window: create, change and destroy it on the GUI thread only.
  */
-class VxSoftwareDimmingMask : public QQuickWindow
+class VxSoftwareDimmingMask : public VxQuickWindow
 {
     Q_OBJECT
 
@@ -28,8 +29,8 @@ public:
 
     /** Aims the mask at another screen (null when the monitor's screen is gone). */
     void moveToScreen(QScreen *screen);
-    /** Shows the mask over its screen's full area, or closes it when `on` is false. */
-    void enterFullScreen(bool on);
+    /** Shows the mask over its whole screen, or closes it. */
+    void showOverScreen(bool show);
     /** The opacity the mask shows now (its colour's alpha). */
     double opacity() const;
 };

@@ -1,0 +1,661 @@
+#include "BrightnessTestModel.h"
+#include "VxBrightness.h"
+#include "VxSoftwareDimming.h"
+#include "VxSoftwareDimmingMask.h"
+#include "VxSoftwareDimmingTable.h"
+
+#include <VxDataCollection.h>
+#include <VxPlatform.h>
+#include <XClock.h>
+#include <XDispatch.h>
+
+#include <QSemaphore>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(VxVCPNode::Gamma)
+
+namespace {
+
+constexpr quint8 VcpBrightness = 0x10;
+
+// The values written to `code`, oldest first.
+QList<int> writesTo(const SimulatedMonitor &monitor, quint8 code)
+{
+    QList<int> values;
+    for (const SimulatedMonitor::Transaction &t : monitor.transcript()) {
+        if (t.direction == SimulatedMonitor::Direction::Write && t.code == code)
+            values.append(t.value);
+    }
+    return values;
+}
+
+QSet<int> codesRead(const SimulatedMonitor &monitor)
+{
+    QSet<int> codes;
+    for (const SimulatedMonitor::Transaction &t : monitor.transcript()) {
+        if (t.direction == SimulatedMonitor::Direction::Read)
+            codes.insert(t.code);
+    }
+    return codes;
+}
+
+QList<VxUsageEvent> eventsOf(int action)
+{
+    QList<VxUsageEvent> events;
+    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
+        if (event.action == action)
+            events.append(event);
+    }
+    return events;
+}
+
+QStringList g_categories;
+void recordCategory(QtMsgType, const QMessageLogContext &context, const QString &)
+{
+    g_categories.append(QString::fromLatin1(context.category));
+}
+
+} // namespace
+
+class TestBrightnessModule : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void setterClampsAndCoalesces_data();
+    void setterClampsAndCoalesces();
+    void dimmingSplitsTheBrightness_data();
+    void dimmingSplitsTheBrightness();
+    void syncFollowsTheMonitor_data();
+    void syncFollowsTheMonitor();
+    void builtInDisplayGoesThroughThePlatform_data();
+    void builtInDisplayGoesThroughThePlatform();
+    void legacyDimmingSettingMoves_data();
+    void legacyDimmingSettingMoves();
+    void storedValuesAreCheckedOnLoad_data();
+    void storedValuesAreCheckedOnLoad();
+    void pictureWritesUseTheVcpMaps_data();
+    void pictureWritesUseTheVcpMaps();
+    void pictureSyncUsesTheVcpMaps_data();
+    void pictureSyncUsesTheVcpMaps();
+    void sixAxisSyncReadsOnlyItsCodes_data();
+    void sixAxisSyncReadsOnlyItsCodes();
+    void failuresChangeNothing_data();
+    void failuresChangeNothing();
+    void unknownColorModeNameIsIgnored();
+
+private:
+    void makeDdcModel();
+    void makeBuiltInModel();
+    void useColorMode(const QString &name);
+    void drain();
+    void runSync();
+    void holdQueue();
+    void releaseQueue();
+    VxBrightness *brightness() const { return m_model->brightness(); }
+
+    QTemporaryDir m_settingsDir;
+    FakeClock m_clock;
+    std::unique_ptr<FakeClock::Scope> m_clockScope;
+    std::shared_ptr<SimulatedMonitor> m_monitor;
+    QSharedPointer<MonitorInfo> m_info;
+    std::unique_ptr<BrightnessTestModel> m_model;
+    QSemaphore m_gateEntered;
+    QSemaphore m_gateOpen;
+};
+
+void TestBrightnessModule::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("VistrelTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("brightness"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+}
+
+void TestBrightnessModule::init()
+{
+    QSettings().clear();
+    m_clockScope = std::make_unique<FakeClock::Scope>(m_clock);
+    VxDataCollection::clearRecordedEvents();
+    VxPlatform::instance()->reset();
+}
+
+void TestBrightnessModule::cleanup()
+{
+    m_model.reset();
+    m_monitor.reset();
+    m_info.reset();
+    m_clockScope.reset();
+}
+
+void TestBrightnessModule::makeDdcModel()
+{
+    m_info = BrightnessTestModel::makeDdcInfo(&m_monitor);
+    m_model = std::make_unique<BrightnessTestModel>(nullptr, m_info);
+    m_model->setFirstTimeConnected(false);
+    useColorMode(QStringLiteral("Standard"));
+}
+
+void TestBrightnessModule::makeBuiltInModel()
+{
+    m_info = BrightnessTestModel::makeBuiltInInfo();
+    m_model = std::make_unique<BrightnessTestModel>(nullptr, m_info);
+    m_model->setFirstTimeConnected(false);
+}
+
+void TestBrightnessModule::useColorMode(const QString &name)
+{
+    m_model->setColorMode(m_model->getColorModeByName(name));
+    drain();
+    QCOMPARE(brightness()->colorModeName(), name);
+}
+
+void TestBrightnessModule::drain()
+{
+    m_model->dispatch()->sync();
+    XDispatch::main()->sync();
+}
+
+void TestBrightnessModule::runSync()
+{
+    m_model->forceSyncModule(brightness());
+    drain();
+}
+
+// Keeps the monitor's queue busy until releaseQueue(), so that requests pile up.
+void TestBrightnessModule::holdQueue()
+{
+    m_model->dispatch()->post(m_model.get(), QStringLiteral("gate"), [this] {
+        m_gateEntered.release();
+        m_gateOpen.acquire();
+    });
+    m_gateEntered.acquire();
+}
+
+void TestBrightnessModule::releaseQueue()
+{
+    m_gateOpen.release();
+    drain();
+}
+
+void TestBrightnessModule::setterClampsAndCoalesces_data()
+{
+    QTest::addColumn<QList<int>>("requests");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QList<int>>("written");
+    QTest::addColumn<int>("final");
+
+    // The brightness starts at 40.
+    QTest::newRow("150 clamps to 100") << QList<int>{150} << false << QList<int>{100} << 100;
+    QTest::newRow("-5 clamps to 0") << QList<int>{-5} << false << QList<int>{0} << 0;
+    QTest::newRow("the current value posts nothing") << QList<int>{40} << false << QList<int>{} << 40;
+    QTest::newRow("force rewrites the current value") << QList<int>{40} << true << QList<int>{40} << 40;
+    QTest::newRow("a burst writes the newest once") << QList<int>{50, 60, 70} << false << QList<int>{70} << 70;
+    QTest::newRow("50 then back to 40 ends at 40") << QList<int>{50, 40} << false << QList<int>{40} << 40;
+}
+
+void TestBrightnessModule::setterClampsAndCoalesces()
+{
+    QFETCH(QList<int>, requests);
+    QFETCH(bool, force);
+    QFETCH(QList<int>, written);
+    QFETCH(int, final);
+
+    makeDdcModel();
+    brightness()->softwareDimming()->restoreState(false);
+    brightness()->setDisplayBrightness(40);
+    drain();
+    m_monitor->clearTranscript();
+    QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
+
+    holdQueue();
+    for (int value : requests)
+        brightness()->setDisplayBrightness(value, force, true, true);
+    QCOMPARE(brightness()->displayBrightness(), 40); // nothing changes before the monitor took it
+    releaseQueue();
+
+    QCOMPARE(writesTo(*m_monitor, VcpBrightness), written);
+    QCOMPARE(m_monitor->value(VcpBrightness), final);
+    QCOMPARE(brightness()->displayBrightness(), final);
+    QCOMPARE(changed.count(), written.size());
+    if (!written.isEmpty())
+        QCOMPARE(changed.last().value(0).toBool(), true);
+    QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayBrightness")).toInt(), final);
+}
+
+void TestBrightnessModule::dimmingSplitsTheBrightness_data()
+{
+    QTest::addColumn<int>("display");
+    QTest::addColumn<int>("hardware");
+    QTest::addColumn<double>("opacity");
+
+    QTest::newRow("20: backlight 0, mask 0.35") << 20 << 0 << 0.35;
+    QTest::newRow("3: backlight 0, darkest mask") << 3 << 0 << 0.85;
+    QTest::newRow("30: backlight 0, no mask") << 30 << 0 << 0.0;
+    QTest::newRow("65: backlight 50, no mask") << 65 << 50 << 0.0;
+}
+
+void TestBrightnessModule::dimmingSplitsTheBrightness()
+{
+    QFETCH(int, display);
+    QFETCH(int, hardware);
+    QFETCH(double, opacity);
+
+    makeDdcModel();
+    VxSoftwareDimming *dimming = brightness()->softwareDimming();
+    QVERIFY(dimming->active()); // on by default for a DDC/CI monitor
+    QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
+
+    brightness()->setProperty("displayBrightness", display);
+    drain();
+
+    QCOMPARE(writesTo(*m_monitor, VcpBrightness), QList<int>{hardware});
+    QCOMPARE(VxSoftwareDimmingTable::toAlphaSteps(dimming->maskOpacity()), VxSoftwareDimmingTable::toAlphaSteps(opacity));
+    QCOMPARE(dimming->pendingOpacity(), -1.0f);
+    QCOMPARE(brightness()->displayBrightness(), display);
+    QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayBrightness")).toInt(), display);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().value(0).toBool(), true);
+
+    VxSoftwareDimmingMask *mask = dimming->maskWindow();
+    QCOMPARE(mask->isVisible(), opacity > 0.0);
+    QVERIFY(mask->flags().testFlags(VxSoftwareDimmingMask::maskFlags()));
+}
+
+void TestBrightnessModule::syncFollowsTheMonitor_data()
+{
+    QTest::addColumn<bool>("dimming");
+    QTest::addColumn<bool>("firstConnection");
+    QTest::addColumn<int>("userValue");
+    QTest::addColumn<int>("monitorValue");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("source"); // -1: no usage event
+
+    QTest::newRow("55 on the monitor") << false << false << 50 << 55 << 55 << int(VxDataCollection::SOURCE_SYNC);
+    QTest::newRow("55 at the first connection")
+        << false << true << 50 << 55 << 55 << int(VxDataCollection::SOURCE_FIRST_CONNECTION);
+    QTest::newRow("unchanged: no event") << false << false << 50 << 50 << 50 << -1;
+    QTest::newRow("dimming: backlight 55 is 68") << true << false << 50 << 55 << 68 << int(VxDataCollection::SOURCE_SYNC);
+    QTest::newRow("dimming: 3 survives") << true << false << 3 << 0 << 3 << -1;
+    QTest::newRow("dimming: 7 survives") << true << false << 7 << 0 << 7 << -1;
+}
+
+void TestBrightnessModule::syncFollowsTheMonitor()
+{
+    QFETCH(bool, dimming);
+    QFETCH(bool, firstConnection);
+    QFETCH(int, userValue);
+    QFETCH(int, monitorValue);
+    QFETCH(int, expected);
+    QFETCH(int, source);
+
+    makeDdcModel();
+    brightness()->softwareDimming()->restoreState(dimming);
+    brightness()->setDisplayBrightness(userValue);
+    drain();
+    m_model->setFirstTimeConnected(firstConnection);
+    VxDataCollection::clearRecordedEvents();
+    m_monitor->setValue(VcpBrightness, monitorValue);
+    QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
+
+    g_categories.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordCategory);
+    runSync();
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(brightness()->displayBrightness(), expected);
+    QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayBrightness")).toInt(), expected);
+    const QList<VxUsageEvent> events = eventsOf(VxDataCollection::ACT_BRIGHTNESS);
+    if (source < 0) {
+        QCOMPARE(changed.count(), 0);
+        QVERIFY2(events.isEmpty(), qPrintable(events.value(0).toString()));
+        return;
+    }
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().value(0).toBool(), false);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().source, source);
+    QCOMPARE(events.first().value, QString());
+    QCOMPARE(events.first().parameters, QStringList{QString::number(expected)});
+    QVERIFY(g_categories.contains(QStringLiteral("corvane.ostrapackage.vxbrightness.SYNC")));
+}
+
+void TestBrightnessModule::builtInDisplayGoesThroughThePlatform_data()
+{
+    QTest::addColumn<double>("systemValue");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("signalCount");
+
+    // The brightness starts at 37.
+    QTest::newRow("0.995 is 100") << 0.995 << 100 << 1;
+    QTest::newRow("0.004 is 0") << 0.004 << 0 << 1;
+    QTest::newRow("0.37 is unchanged") << 0.37 << 37 << 0;
+}
+
+void TestBrightnessModule::builtInDisplayGoesThroughThePlatform()
+{
+    QFETCH(double, systemValue);
+    QFETCH(int, expected);
+    QFETCH(int, signalCount);
+
+    makeBuiltInModel();
+    VxPlatform *platform = VxPlatform::instance();
+    QVERIFY(platform->isBrightnessChangeRegistered(m_info));
+    QVERIFY(!brightness()->softwareDimming()->state());
+    QCOMPARE(brightness()->brightnessSettingKey(QStringLiteral("displayBrightness")),
+             QStringLiteral("Unsupported/displayBrightness"));
+    QCOMPARE(brightness()->syncPeriodically(), nullptr);
+
+    brightness()->setDisplayBrightness(37);
+    drain();
+    QCOMPARE(platform->getMonitorBrightness(m_info), 0.37);
+    QCOMPARE(brightness()->moduleSetting(QStringLiteral("Unsupported/displayBrightness")).toInt(), 37);
+
+    QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
+    platform->changeBrightnessFromSystem(m_info, systemValue);
+    drain();
+    QCOMPARE(brightness()->displayBrightness(), expected);
+    QCOMPARE(changed.count(), signalCount);
+    QCOMPARE(brightness()->moduleSetting(QStringLiteral("Unsupported/displayBrightness")).toInt(), expected);
+}
+
+void TestBrightnessModule::legacyDimmingSettingMoves_data()
+{
+    QTest::addColumn<QVariant>("legacy");
+    QTest::addColumn<QVariant>("current");
+    QTest::addColumn<bool>("expected");
+    QTest::addColumn<bool>("legacyKept");
+
+    QTest::newRow("legacy off moves") << QVariant(false) << QVariant() << false << false;
+    QTest::newRow("legacy on moves") << QVariant(true) << QVariant() << true << false;
+    QTest::newRow("both present: neither changes") << QVariant(false) << QVariant(true) << true << true;
+}
+
+void TestBrightnessModule::legacyDimmingSettingMoves()
+{
+    QFETCH(QVariant, legacy);
+    QFETCH(QVariant, current);
+    QFETCH(bool, expected);
+    QFETCH(bool, legacyKept);
+
+    makeDdcModel();
+    const QString legacyKey = QStringLiteral("SoftwareDimming/state");
+    brightness()->setMonitorSetting(legacyKey, legacy);
+    if (current.isValid())
+        brightness()->setModuleSetting(QStringLiteral("softwareDimming"), current);
+    brightness()->setModuleSetting(QStringLiteral("Standard/displayBrightness"), 10);
+
+    brightness()->loadSettings();
+    drain();
+
+    QCOMPARE(brightness()->moduleSetting(QStringLiteral("softwareDimming")).toBool(), expected);
+    QCOMPARE(brightness()->hasMonitorSetting(legacyKey), legacyKept);
+    QCOMPARE(brightness()->softwareDimming()->state(), expected);
+    // Loading puts the switch back without a user event or a monitor write.
+    QVERIFY(eventsOf(VxDataCollection::ACT_SOFTWARE_DIMMING).isEmpty());
+    QVERIFY(writesTo(*m_monitor, VcpBrightness).isEmpty());
+}
+
+void TestBrightnessModule::storedValuesAreCheckedOnLoad_data()
+{
+    QTest::addColumn<QVariant>("storedBrightness");
+    QTest::addColumn<QVariant>("storedGamma");
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<int>("gamma");
+
+    QTest::newRow("in range") << QVariant(70) << QVariant(7) << 70 << int(VxVCPNode::Gamma_BT1886);
+    QTest::newRow("above range clamps") << QVariant(150) << QVariant(3) << 100 << int(VxVCPNode::Gamma_22);
+    QTest::newRow("below range clamps") << QVariant(-3) << QVariant(3) << 0 << int(VxVCPNode::Gamma_22);
+    QTest::newRow("garbage keeps the current values")
+        << QVariant(QStringLiteral("bright")) << QVariant(42) << 0 << int(VxVCPNode::Gamma_18);
+}
+
+void TestBrightnessModule::storedValuesAreCheckedOnLoad()
+{
+    QFETCH(QVariant, storedBrightness);
+    QFETCH(QVariant, storedGamma);
+    QFETCH(int, brightness);
+    QFETCH(int, gamma);
+
+    makeDdcModel();
+    this->brightness()->setModuleSetting(QStringLiteral("Standard/displayBrightness"), storedBrightness);
+    this->brightness()->setModuleSetting(QStringLiteral("Standard/displayGamma"), storedGamma);
+    this->brightness()->loadSettings();
+    QCOMPARE(this->brightness()->displayBrightness(), brightness);
+    QCOMPARE(int(this->brightness()->displayGamma()), gamma);
+}
+
+void TestBrightnessModule::pictureWritesUseTheVcpMaps_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("vcpValue");
+    QTest::addColumn<QVariant>("stored");
+
+    QTest::newRow("gamma BT 1886") << "displayGamma" << QVariant::fromValue(VxVCPNode::Gamma_BT1886) << 0x72 << 135
+                                   << QVariant(7);
+    QTest::newRow("colour temperature DCI") << "displayColorTemperature"
+                                            << QVariant::fromValue(VxVCPNode::ColorTemperature_DCI) << 0x14 << 13
+                                            << QVariant(4);
+    QTest::newRow("user-defined temperature") << "displayColorTemperature"
+                                              << QVariant::fromValue(VxVCPNode::ColorTemperature_UserDefine) << 0x14
+                                              << 11 << QVariant(3);
+    QTest::newRow("gamut DCI P3") << "displayGamut" << QVariant::fromValue(VxVCPNode::Gamut_DCIP3) << 0x5F << 3
+                                  << QVariant(3);
+    QTest::newRow("uniformity on") << "displayUniformity" << QVariant(true) << 0xFA << 1 << QVariant(true);
+    QTest::newRow("contrast") << "displayContrast" << QVariant(70) << 0x12 << 70 << QVariant(70);
+    QTest::newRow("hue R without six-axis") << "displayHueR" << QVariant(40) << 0x9B << 40 << QVariant(40);
+    QTest::newRow("saturation M") << "displaySaturationM" << QVariant(45) << 0x5E << 45 << QVariant(45);
+    QTest::newRow("blue gain") << "displayColorTemperatureB" << QVariant(60) << 0x1A << 60 << QVariant(60);
+    QTest::newRow("level") << "displayLevel" << QVariant(2) << 0xF9 << 2 << QVariant(2);
+}
+
+void TestBrightnessModule::pictureWritesUseTheVcpMaps()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(int, code);
+    QFETCH(int, vcpValue);
+    QFETCH(QVariant, stored);
+
+    makeDdcModel();
+    m_monitor->clearTranscript();
+    QVERIFY(brightness()->setProperty(qPrintable(property), value));
+    drain();
+
+    QCOMPARE(m_monitor->transcript().size(), 1);
+    QCOMPARE(writesTo(*m_monitor, quint8(code)), QList<int>{vcpValue});
+    QCOMPARE(brightness()->property(qPrintable(property)).toInt(), value.toInt());
+    QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/") + property), stored);
+
+    // The same value again is not written a second time.
+    QVERIFY(brightness()->setProperty(qPrintable(property), value));
+    drain();
+    QCOMPARE(m_monitor->transcript().size(), 1);
+}
+
+void TestBrightnessModule::pictureSyncUsesTheVcpMaps_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("monitorValue");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("changes");
+    QTest::addColumn<QList<int>>("gainReads");
+
+    const QList<int> gains{0x16, 0x18, 0x1A};
+    QTest::newRow("gamma 119 is sRGB") << 0x72 << 119 << "displayGamma" << int(VxVCPNode::Gamma_sRGB) << true
+                                       << QList<int>{};
+    QTest::newRow("gamma 121 has no entry: kept") << 0x72 << 121 << "displayGamma" << int(VxVCPNode::Gamma_22)
+                                                  << false << QList<int>{};
+    QTest::newRow("temperature 11 is user-defined and reads the gains")
+        << 0x14 << 11 << "displayColorTemperature" << int(VxVCPNode::ColorTemperature_UserDefine) << true << gains;
+    QTest::newRow("temperature 6 has no entry: kept, no gains")
+        << 0x14 << 6 << "displayColorTemperature" << int(VxVCPNode::ColorTemperature_6500) << false << QList<int>{};
+    QTest::newRow("gamut 7 has no entry: kept") << 0x5F << 7 << "displayGamut" << int(VxVCPNode::Gamut_sRGB) << false
+                                                << QList<int>{};
+    QTest::newRow("gamut 5 is Rec 2020") << 0x5F << 5 << "displayGamut" << int(VxVCPNode::Gamut_Rec2020) << true
+                                         << QList<int>{};
+    QTest::newRow("backlight 1 is on") << 0x13 << 1 << "backlightControlOn" << 1 << true << QList<int>{};
+    QTest::newRow("backlight 2 is off") << 0x13 << 2 << "backlightControlOn" << 0 << false << QList<int>{};
+    QTest::newRow("uniformity 1 is on") << 0xFA << 1 << "displayUniformity" << 1 << true << QList<int>{};
+    QTest::newRow("contrast") << 0x12 << 70 << "displayContrast" << 70 << true << QList<int>{};
+    QTest::newRow("level") << 0xF9 << 2 << "displayLevel" << 2 << true << QList<int>{};
+}
+
+void TestBrightnessModule::pictureSyncUsesTheVcpMaps()
+{
+    QFETCH(int, code);
+    QFETCH(int, monitorValue);
+    QFETCH(QString, property);
+    QFETCH(int, expected);
+    QFETCH(bool, changes);
+    QFETCH(QList<int>, gainReads);
+
+    makeDdcModel();
+    runSync(); // adopt the monitor's starting state
+    const QString key = QStringLiteral("Standard/") + property;
+    const QVariant storedBefore = brightness()->moduleSetting(key);
+    m_monitor->setValue(quint8(code), monitorValue);
+    m_monitor->clearTranscript();
+    const QByteArray signal = QByteArray("2") + property.toLatin1() + "Changed()";
+    QSignalSpy changed(brightness(), signal.constData());
+
+    runSync();
+
+    QCOMPARE(brightness()->property(qPrintable(property)).toInt(), expected);
+    QCOMPARE(changed.count(), changes ? 1 : 0);
+    const QSet<int> read = codesRead(*m_monitor);
+    for (int gain : {0x16, 0x18, 0x1A})
+        QCOMPARE(read.contains(gain), gainReads.contains(gain));
+    // What a sync adopts is remembered; the backlight switch is only shown.
+    if (property == QLatin1String("backlightControlOn"))
+        QVERIFY(!brightness()->hasModuleSetting(key));
+    else if (changes)
+        QCOMPARE(brightness()->moduleSetting(key).toInt(), expected);
+    else
+        QCOMPARE(brightness()->moduleSetting(key), storedBefore);
+}
+
+void TestBrightnessModule::sixAxisSyncReadsOnlyItsCodes_data()
+{
+    QTest::addColumn<bool>("sixAxis");
+    QTest::addColumn<QList<int>>("codes");
+
+    QTest::newRow("overall") << false << QList<int>{0x90, 0x8A};
+    QTest::newRow("six axes") << true
+                              << QList<int>{0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E};
+}
+
+void TestBrightnessModule::sixAxisSyncReadsOnlyItsCodes()
+{
+    QFETCH(bool, sixAxis);
+    QFETCH(QList<int>, codes);
+
+    makeDdcModel();
+    const QByteArray schema = QByteArray("<VCPTree><VCPList><VCPcode Type=\"SixAxis\" Name=\"SixAxis\" "
+                                         "Category=\"SixAxis\" Value=\"")
+        + (sixAxis ? "on" : "off") + "\"/></VCPList></VCPTree>";
+    brightness()->readSchemaExt(schema);
+    QCOMPARE(brightness()->sixAxisEnable(), sixAxis);
+    m_monitor->setValue(quint8(codes.first()), 33);
+    m_monitor->clearTranscript();
+
+    runSync();
+
+    const QSet<int> hueAndSaturation{0x90, 0x8A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0,
+                                     0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E};
+    const QSet<int> read = codesRead(*m_monitor) & hueAndSaturation;
+    QCOMPARE(read, QSet<int>(codes.cbegin(), codes.cend()));
+    const char *firstProperty = sixAxis ? "displayHueR" : "displayHue";
+    QCOMPARE(brightness()->property(firstProperty).toInt(), 33);
+}
+
+void TestBrightnessModule::failuresChangeNothing_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("brightness read") << false << 0x10 << "displayBrightness" << QVariant(80);
+    QTest::newRow("contrast read") << false << 0x12 << "displayContrast" << QVariant(80);
+    QTest::newRow("gamma read") << false << 0x72 << "displayGamma" << QVariant(140);
+    QTest::newRow("temperature read") << false << 0x14 << "displayColorTemperature" << QVariant(11);
+    QTest::newRow("hue read") << false << 0x90 << "displayHue" << QVariant(80);
+    QTest::newRow("brightness write") << true << 0x10 << "displayBrightness" << QVariant(80);
+    QTest::newRow("contrast write") << true << 0x12 << "displayContrast" << QVariant(80);
+    QTest::newRow("gamut write") << true << 0x5F << "displayGamut" << QVariant::fromValue(VxVCPNode::Gamut_Native);
+}
+
+void TestBrightnessModule::failuresChangeNothing()
+{
+    QFETCH(bool, write);
+    QFETCH(int, code);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+
+    makeDdcModel();
+    brightness()->softwareDimming()->restoreState(false);
+    runSync();
+    const QVariant before = brightness()->property(qPrintable(property));
+    const QString key = QStringLiteral("Standard/") + property;
+    const QVariant storedBefore = brightness()->moduleSetting(key);
+    VxDataCollection::clearRecordedEvents();
+    m_monitor->setFailing(quint8(code), true);
+    const QByteArray signal = QByteArray("2") + property.toLatin1() + "Changed()";
+    QSignalSpy changed(brightness(), signal.constData());
+
+    if (write) {
+        QVERIFY(brightness()->setProperty(qPrintable(property), value));
+        drain();
+    } else {
+        m_monitor->setValue(quint8(code), value.toInt());
+        runSync();
+    }
+
+    QCOMPARE(brightness()->property(qPrintable(property)), before);
+    QCOMPARE(brightness()->moduleSetting(key), storedBefore);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(VxDataCollection::recordedEvents().isEmpty());
+    if (write) {
+        // The failed request no longer counts as the newest: asking again tries again.
+        m_monitor->setFailing(quint8(code), false);
+        QVERIFY(brightness()->setProperty(qPrintable(property), value));
+        drain();
+        QCOMPARE(brightness()->property(qPrintable(property)).toInt(), value.toInt());
+    }
+}
+
+void TestBrightnessModule::unknownColorModeNameIsIgnored()
+{
+    makeDdcModel();
+    QSignalSpy changed(brightness(), &VxBrightness::colorModeNameChanged);
+    brightness()->setProperty("colorModeName", QStringLiteral("Cinema"));
+    drain();
+    QCOMPARE(brightness()->colorModeName(), QStringLiteral("Standard"));
+    QCOMPARE(changed.count(), 0);
+
+    brightness()->setProperty("colorModeName", QStringLiteral("sRGB"));
+    drain();
+    QCOMPARE(brightness()->colorModeName(), QStringLiteral("sRGB"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(brightness()->brightnessSettingKey(QStringLiteral("displayBrightness")),
+             QStringLiteral("sRGB/displayBrightness"));
+}
+
+QTEST_MAIN(TestBrightnessModule)
+#include "tst_module.moc"
