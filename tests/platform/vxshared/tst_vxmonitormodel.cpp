@@ -266,7 +266,19 @@ private Q_SLOTS:
         VxMonitorModel::setLoadSettingsEnabled(false);
         auto model = makeModel();
         QCOMPARE(model->colorMode(), nullptr);
-        QCOMPARE(model->colorModeList().size(), 5);
+        // The schema's attributes as the node factory received them.
+        const QList<VxVCPNode *> modes = model->colorModeList();
+        QCOMPARE(modes.size(), 5);
+        QCOMPARE(modes[0]->name(), QStringLiteral("Standard"));
+        QCOMPARE(modes[0]->code(), 0x0F);
+        QCOMPARE(modes[0]->levelList(), (QVariantList{1, 2, 3}));
+        QCOMPARE(modes[0]->sharpnessEnable(), 0);
+        QCOMPARE(modes[0]->defaultIccProfile(), QStringLiteral("VXTEST1/VXTEST1.icc"));
+        QCOMPARE(modes[1]->contrastEnable(), 2);
+        QVERIFY(modes[2]->isHdr());
+        QCOMPARE(modes[2]->blcOnBrightnessEnable(), 1);
+        QCOMPARE(modes[3]->subCode(), 2);
+        QCOMPARE(modes[4]->aiContrastEnable(), 1);
         QCOMPARE(model->getColorModeByName(QStringLiteral("Nope")), nullptr);
         QVERIFY(model->isModelSupported());
     }

@@ -1,0 +1,272 @@
+#include "TestMonitor.h"
+#include "TestMonitorModel.h"
+
+#include <FocusModeInfo.h>
+#include <VxMediaDevices.h>
+#include <VxPlatform.h>
+#include <VxPlatformFocusMode.h>
+#include <VxPlatformNotifications.h>
+#include <VxPlatformProgram.h>
+#include <VxQuickWindow.h>
+#include <VxServerLocation.h>
+#include <VxUtils.h>
+
+#include <XClock.h>
+#include <XDispatch.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QtTest>
+
+class TestVxPlatform : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QSharedPointer<MonitorInfo> m_info;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        TestMonitor::useTemporarySettings(m_dir);
+    }
+
+    void init()
+    {
+        VxPlatform::instance()->reset();
+        m_info = TestMonitor::makeInfo(QStringLiteral("P1"));
+        m_info->connection = MonitorInfo::Connection::BuiltIn;
+    }
+
+    void builtInBrightness_data()
+    {
+        QTest::addColumn<double>("written");
+        QTest::addColumn<double>("read");
+        QTest::newRow("in range") << 0.37 << 0.37;
+        QTest::newRow("above 1 is clamped") << 1.4 << 1.0;
+        QTest::newRow("below 0 is clamped") << -0.2 << 0.0;
+    }
+
+    void builtInBrightness()
+    {
+        QFETCH(double, written);
+        QFETCH(double, read);
+        VxPlatform *platform = VxPlatform::instance();
+        QVERIFY(platform->setMonitorBrightness(m_info, written));
+        QCOMPARE(platform->getMonitorBrightness(m_info), read);
+        QVERIFY(platform->calls().contains(QStringLiteral("setMonitorBrightness(display-P1,%1)").arg(written)));
+    }
+
+    void brightnessFailuresAndNotifications()
+    {
+        VxPlatform *platform = VxPlatform::instance();
+        platform->setMonitorBrightness(m_info, 0.5);
+        platform->setFailing(true);
+        QVERIFY(!platform->setMonitorBrightness(m_info, 0.9));
+        QCOMPARE(platform->getMonitorBrightness(m_info), 0.5);
+        platform->setFailing(false);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("without a monitor"));
+        QVERIFY(!platform->setMonitorBrightness({}, 0.5));
+
+        QSignalSpy changed(VxPlatformNotifications::instance(), &VxPlatformNotifications::systemBrightnessChanged);
+        platform->changeBrightnessFromSystem(m_info, 0.8);
+        QCOMPARE(changed.count(), 0); // nobody asked for notifications yet
+        platform->registerBrightnessChangeNotifications(m_info);
+        platform->changeBrightnessFromSystem(m_info, 0.6);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(platform->getMonitorBrightness(m_info), 0.6);
+    }
+
+    void iccProfilesStayInsideTheIccFolder_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("packaged profile") << "VXTEST1/sRGB Profile.icc" << true;
+        QTest::newRow("leaves the folder") << "../outside.icc" << false;
+        QTest::newRow("absolute path") << "/etc/passwd" << false;
+        QTest::newRow("missing file") << "VXTEST1/missing.icc" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void iccProfilesStayInsideTheIccFolder()
+    {
+        QFETCH(QString, identifier);
+        QFETCH(bool, accepted);
+        const QString folder = m_dir.path() + QStringLiteral("/icc");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/VXTEST1")));
+        QFile profile(folder + QStringLiteral("/VXTEST1/sRGB Profile.icc"));
+        QVERIFY(profile.open(QIODevice::WriteOnly));
+        profile.close();
+        QFile outside(m_dir.path() + QStringLiteral("/outside.icc"));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.close();
+
+        VxPlatform *platform = VxPlatform::instance();
+        platform->setIccFolder(folder);
+        QCOMPARE(platform->iccFolderUrl(), QUrl::fromLocalFile(folder + QLatin1Char('/')));
+        if (!accepted)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ICC profile"));
+        QCOMPARE(platform->setIccProfile(m_info, identifier), accepted);
+        QCOMPARE(platform->iccProfile(m_info), accepted ? identifier : QString());
+        QCOMPARE(platform->uninstallIccProfile(m_info, identifier), accepted);
+        QCOMPARE(platform->iccProfile(m_info), QString());
+    }
+
+    void windowsKeystrokesAndSettings()
+    {
+        VxPlatform *platform = VxPlatform::instance();
+        VxQuickWindow window;
+        window.setWindowFlags(platform->windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
+        QVERIFY(window.flags().testFlag(Qt::FramelessWindowHint));
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        QVERIFY(!window.flags().testFlag(Qt::WindowStaysOnTopHint));
+        platform->setWindowLayer(&window, 3);
+        platform->setWindowJoinActiveSpaces(&window, true);
+        QCOMPARE(platform->windowLayer(&window), 3);
+        QVERIFY(platform->windowJoinsActiveSpaces(&window));
+
+        QList<VxPlatform::Keystroke> keystrokes;
+        platform->setKeystrokeHook([&keystrokes](VxPlatform::Keystroke k) { keystrokes.append(k); });
+        platform->simulateCopy();
+        platform->simulatePaste();
+        QCOMPARE(keystrokes, (QList<VxPlatform::Keystroke>{VxPlatform::Keystroke::Copy, VxPlatform::Keystroke::Paste}));
+
+        QVERIFY(!platform->isFullDiskAccessGranted());
+        platform->openFullDiskAccessSettings();
+        platform->setFullDiskAccessGranted(true);
+        QVERIFY(platform->isFullDiskAccessGranted());
+        QVERIFY(platform->calls().contains(QStringLiteral("openFullDiskAccessSettings()")));
+
+        QVERIFY(!platform->setHdrEnabled(m_info, true)); // not supported
+        platform->setHdrSupported(m_info, true);
+        QVERIFY(platform->setHdrEnabled(m_info, true));
+        QVERIFY(platform->isHdrEnabled(m_info));
+    }
+
+    void keyEventsArriveUnshifted_data()
+    {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("reported");
+        QTest::newRow("Shift+1") << int(Qt::Key_Exclam) << int(Qt::Key_1);
+        QTest::newRow("Shift+/") << int(Qt::Key_Question) << int(Qt::Key_Slash);
+        QTest::newRow("Shift+=") << int(Qt::Key_Plus) << int(Qt::Key_Equal);
+        QTest::newRow("a letter stays") << int(Qt::Key_K) << int(Qt::Key_K);
+    }
+
+    void keyEventsArriveUnshifted()
+    {
+        QFETCH(int, pressed);
+        QFETCH(int, reported);
+        QSignalSpy spy(VxPlatformNotifications::instance(), &VxPlatformNotifications::activeKeyEvent);
+        VxPlatformNotifications::instance()->pressKey(QKeyCombination(Qt::ShiftModifier, Qt::Key(pressed)), true);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(1).value<Qt::Key>(), Qt::Key(reported));
+        QCOMPARE(spy.first().at(2).toBool(), true);
+    }
+
+    void activeApplicationAndPrograms()
+    {
+        VxPlatformProgram *program = VxPlatformProgram::instance();
+        program->clearApplications();
+        program->registerApplication(QStringLiteral("com.example.editor"), QStringLiteral("Editor"),
+                                     QUrl::fromLocalFile(QStringLiteral("/Applications/Editor.app")));
+        QString seenId;
+        QSignalSpy spy(VxPlatformNotifications::instance(), &VxPlatformNotifications::activeAppChanged);
+        auto connection = connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::activeAppChanged, this,
+                                  [&](NSRunningApplication *app) { seenId = program->appId(app); });
+        VxPlatformNotifications::instance()->activateApplication(QStringLiteral("com.example.editor"));
+        disconnect(connection);
+        QCOMPARE(seenId, QStringLiteral("com.example.editor"));
+        QCOMPARE(program->appDisplayName(QStringLiteral("com.example.editor")), QStringLiteral("Editor"));
+        QCOMPARE(program->appId(QUrl::fromLocalFile(QStringLiteral("/Applications/Editor.app"))),
+                 QStringLiteral("com.example.editor"));
+        QCOMPARE(program->appId(QUrl::fromLocalFile(QStringLiteral("/Applications/Other.app/"))), QStringLiteral("Other"));
+        QCOMPARE(program->appDisplayName(QStringLiteral("unknown.id")), QStringLiteral("unknown.id"));
+
+        // Arguments stay arguments: nothing is handed to a shell.
+        QVERIFY(program->launch(QStringLiteral("open"), {QStringLiteral("-a"), QStringLiteral("Editor; rm -rf ~")}));
+        QCOMPARE(program->launches().last(), QStringLiteral("open -a Editor; rm -rf ~"));
+    }
+
+    void focusModes()
+    {
+        VxPlatformFocusMode *focus = VxPlatformFocusMode::instance();
+        QSignalSpy config(focus, &VxPlatformFocusMode::configChanged);
+        focus->setModes({{QStringLiteral("work"), QStringLiteral("Work")}, {QStringLiteral("sleep"), QStringLiteral("Sleep")}});
+        focus->setCurrentMode(QStringLiteral("work"));
+        QVERIFY(focus->isFocusModeOn());
+        QCOMPARE(focus->currentFocusModeId(), QStringLiteral("work"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown Focus mode"));
+        focus->setCurrentMode(QStringLiteral("party"));
+        QCOMPARE(focus->currentFocusModeId(), QStringLiteral("work"));
+        focus->setCurrentMode(QString());
+        QVERIFY(!focus->isFocusModeOn());
+        QCOMPARE(config.count(), 3);
+        const QList<FocusModeInfo *> modes = focus->focusModeList();
+        QCOMPARE(modes.size(), 2);
+        QCOMPARE(modes.at(1)->name(), QStringLiteral("Sleep"));
+        qDeleteAll(modes);
+    }
+
+    void mediaDevicesAndLocation()
+    {
+        VxMediaDevices *devices = VxMediaDevices::instance();
+        QSignalSpy outputs(devices, &QMediaDevices::audioOutputsChanged);
+        devices->setOutputs({{"BuiltInSpeakerDevice", QStringLiteral("MacBook Speakers")},
+                             {"monitor-1", QStringLiteral("VXTEST1 Speakers")}},
+                            "BuiltInSpeakerDevice");
+        QCOMPARE(outputs.count(), 1);
+        QVERIFY(devices->setDefaultAudioOutputDevice(QByteArray("monitor-1")));
+        QCOMPARE(devices->defaultOutputId(), QByteArray("monitor-1"));
+        QCOMPARE(outputs.count(), 2);
+        QVERIFY(devices->deviceDisplayName(devices->defaultOutputId()).contains(QStringLiteral("VXTEST1")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no audio output"));
+        QVERIFY(!devices->setDefaultAudioOutputDevice(QByteArray("gone")));
+        QSignalSpy volume(devices, &VxMediaDevices::systemVolumeChanged);
+        devices->setSystemVolume(140);
+        QCOMPARE(devices->systemVolume(), 100);
+        QCOMPARE(volume.count(), 1);
+
+        QSignalSpy location(VxServerLocation::instance(), &VxServerLocation::locationStatusChanged);
+        VxServerLocation::instance()->setLocation(VxServerLocation::Known, 47.5, 8.7);
+        QCOMPARE(location.count(), 1);
+        QCOMPARE(VxServerLocation::instance()->latitude(), 47.5);
+    }
+
+    void mimeDataCopies()
+    {
+        QMimeData original;
+        original.setText(QStringLiteral("hello"));
+        original.setData(QStringLiteral("application/x-custom"), QByteArray("\x01\x02", 2));
+        std::unique_ptr<QMimeData> copy(VxUtils::copyMimeData(&original));
+        QVERIFY(VxUtils::isMimeDataEqual(&original, copy.get()));
+        copy->setText(QStringLiteral("changed"));
+        QVERIFY(!VxUtils::isMimeDataEqual(&original, copy.get()));
+        std::unique_ptr<QMimeData> empty(VxUtils::copyMimeData(nullptr));
+        QVERIFY(empty->formats().isEmpty());
+        QVERIFY(VxUtils::isMimeDataEqual(nullptr, nullptr));
+        QVERIFY(!VxUtils::isMimeDataEqual(&original, nullptr));
+    }
+
+    void packageNames()
+    {
+        FakeClock clock;
+        FakeClock::Scope scope(clock);
+        TestMonitorModel model(nullptr, TestMonitor::makeInfo(QStringLiteral("P2")));
+        model.dispatch()->sync();
+        // A class of the test program, and a platform class owned by the program's model.
+        QCOMPARE(VxUtils::packageName(&model), QStringLiteral("TestPackage"));
+        QObject *platformOwned = model.shortcutActions().first();
+        QCOMPARE(VxUtils::packageName(platformOwned), QStringLiteral("TestPackage"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no package is known"));
+        QCOMPARE(VxUtils::packageName(VxPlatform::instance()), QString());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("null object"));
+        QCOMPARE(VxUtils::packageName(nullptr), QString());
+    }
+};
+
+QTEST_MAIN(TestVxPlatform)
+#include "tst_vxplatform.moc"
