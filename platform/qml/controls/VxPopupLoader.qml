@@ -7,9 +7,9 @@ Item {
 
     /** The window to create: a VxWindow (or any Window) declared as child. */
     default property Component sourceComponent
-    /** The window while open, else null. */
+    /** The window while open, else null. Open means created and not yet closed. */
     readonly property var item: _window
-    readonly property bool isOpened: _window !== null && _window.visible
+    readonly property bool isOpened: _window !== null
 
     signal opened()
     signal closed()
@@ -29,6 +29,7 @@ Item {
             return null
         }
         _window = window
+        // A window reports its hiding after the fact (it may close itself): release it then.
         window.visibleChanged.connect(function() { root._onWindowVisibleChanged(window) })
         if (typeof window.openFor === "function")
             window.openFor()

@@ -4,8 +4,8 @@ import Vistrel.Style
 
 // A slider with an optional icon on the left, a caption on the track and a
 // usage report: `dataCollectionRequested` fires once per finished user
-// adjustment (release after a drag or click, or a pause after keyboard or
-// wheel steps) whose value differs from where it started.
+// adjustment whose value differs from where it started: on release after a
+// drag, click or key step, or after a pause following wheel steps.
 Slider {
     id: control
 
@@ -25,7 +25,7 @@ Slider {
     property int captionAlignment: Qt.AlignLeft
     /** Eases changes that do not come from the user. */
     property bool smoothMovement: false
-    /** Pause after keyboard or wheel steps before the usage report, in ms. */
+    /** Pause after wheel steps before the usage report, in ms. */
     property int reportDelay: 600
 
     /** The user finished an adjustment that ended at `newValue`. */

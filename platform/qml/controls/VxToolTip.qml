@@ -6,8 +6,7 @@ import Vistrel.Style
 ToolTip {
     id: control
 
-    enum Placement { Top, Bottom, Left, Right }
-
+    /** VxToolTip.Top, .Bottom, .Left or .Right (the side names of Item.TransformOrigin). */
     property int placement: VxToolTip.Top
 
     x: !parent ? 0

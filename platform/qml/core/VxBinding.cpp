@@ -1,5 +1,6 @@
 #include "VxBinding.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
 
@@ -82,7 +83,19 @@ void VxBinding::setBeforeUnbindAction(const QJSValue &action)
 void VxBinding::componentComplete()
 {
     m_completed = true;
+    // Leave force while the owning document's context is still alive, so that
+    // the unbind action can still reach the objects it names.
+    QObject *componentAttached = qmlAttachedPropertiesObject(
+        this, qmlAttachedPropertiesFunction(this, &QQmlComponent::staticMetaObject), true);
+    if (componentAttached)
+        connect(componentAttached, SIGNAL(destruction()), this, SLOT(leaveForceOnDestruction()));
     update();
+}
+
+void VxBinding::leaveForceOnDestruction()
+{
+    m_completed = false;
+    unbind(true);
 }
 
 bool VxBinding::shouldBeBound() const

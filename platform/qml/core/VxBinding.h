@@ -76,6 +76,9 @@ Q_SIGNALS:
     void beforeUnbindActionChanged();
     void boundChanged();
 
+private Q_SLOTS:
+    void leaveForceOnDestruction();
+
 private:
     bool shouldBeBound() const;
     void update();

@@ -16,7 +16,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-#ifdef VISTREL_QML_HAVE_XENVIRONMENT
+#ifdef VISTREL_QML_HAVE_WREN
+#include <XDispatch.h>
 #include <XEnvironment.h>
 #endif
 
@@ -160,7 +161,7 @@ void VxContext::checkToUpdateMonitorList()
 
 QString VxContext::env(const QString &key) const
 {
-#ifdef VISTREL_QML_HAVE_XENVIRONMENT
+#ifdef VISTREL_QML_HAVE_WREN
     return QVariant(XEnvironment::var(key)).toString();
 #else
     Q_UNUSED(key)
@@ -170,7 +171,7 @@ QString VxContext::env(const QString &key) const
 
 bool VxContext::envDeviceChoice(const QString &key, bool defaultValue) const
 {
-#ifdef VISTREL_QML_HAVE_XENVIRONMENT
+#ifdef VISTREL_QML_HAVE_WREN
     if (env(key).isEmpty())
         return defaultValue;
     return XEnvironment::varDeviceChoice(key);
@@ -282,11 +283,17 @@ void VxContext::postLater(QObject *context, int ms, const QJSValue &function)
         return;
     }
     QObject *guard = context ? context : this;
-    QTimer::singleShot(qMax(0, ms), guard, [function]() mutable {
+    auto run = [function]() mutable {
         const QJSValue result = function.call();
         if (result.isError())
             qWarning() << "[VxContext] postLater function failed:" << result.toString();
-    });
+    };
+#ifdef VISTREL_QML_HAVE_WREN
+    // Scheduled through the platform so that tests can advance a fake clock.
+    XDispatch::runInContextLater(guard, qMax(0, ms), run);
+#else
+    QTimer::singleShot(qMax(0, ms), guard, run);
+#endif
 }
 
 bool VxContext::hasReceivers(const char *signal) const
