@@ -6,10 +6,10 @@
 
 namespace {
 
-// Ordered by enumeration value, so that a reverse lookup that several entries could
-// answer takes the lowest one.
+// Keyed by enumeration value and ordered by it, so that a reverse lookup that several
+// entries could answer takes the lowest one.
 template<typename Enum>
-using VcpMap = std::map<Enum, int>;
+using VcpMap = std::map<int, int>;
 
 const VcpMap<VxVCPNode::Gamma> &gammaMap()
 {
@@ -42,8 +42,7 @@ const VcpMap<VxVCPNode::ColorTemperature> &colorTemperatureMap()
     return map;
 }
 
-template<typename Enum>
-std::optional<int> forward(const VcpMap<Enum> &map, Enum key)
+std::optional<int> forward(const std::map<int, int> &map, int key)
 {
     const auto it = map.find(key);
     if (it == map.end())
@@ -52,11 +51,11 @@ std::optional<int> forward(const VcpMap<Enum> &map, Enum key)
 }
 
 template<typename Enum>
-std::optional<Enum> reverse(const VcpMap<Enum> &map, int vcpValue)
+std::optional<Enum> reverse(const std::map<int, int> &map, int vcpValue)
 {
     for (const auto &[key, value] : map) {
         if (value == vcpValue)
-            return key;
+            return Enum(key);
     }
     return std::nullopt;
 }
@@ -74,34 +73,34 @@ Enum lookupName(const QHash<QString, Enum> &hash, const QString &name, Enum fall
 
 } // namespace
 
-std::optional<int> VxPictureVcpMaps::gammaToVcp(VxVCPNode::Gamma gamma)
+std::optional<int> VxPictureVcpMaps::gammaToVcp(int gamma)
 {
     return forward(gammaMap(), gamma);
 }
 
 std::optional<VxVCPNode::Gamma> VxPictureVcpMaps::gammaFromVcp(int vcpValue)
 {
-    return reverse(gammaMap(), vcpValue);
+    return reverse<VxVCPNode::Gamma>(gammaMap(), vcpValue);
 }
 
-std::optional<int> VxPictureVcpMaps::gamutToVcp(VxVCPNode::Gamut gamut)
+std::optional<int> VxPictureVcpMaps::gamutToVcp(int gamut)
 {
     return forward(gamutMap(), gamut);
 }
 
 std::optional<VxVCPNode::Gamut> VxPictureVcpMaps::gamutFromVcp(int vcpValue)
 {
-    return reverse(gamutMap(), vcpValue);
+    return reverse<VxVCPNode::Gamut>(gamutMap(), vcpValue);
 }
 
-std::optional<int> VxPictureVcpMaps::colorTemperatureToVcp(VxVCPNode::ColorTemperature temperature)
+std::optional<int> VxPictureVcpMaps::colorTemperatureToVcp(int temperature)
 {
     return forward(colorTemperatureMap(), temperature);
 }
 
 std::optional<VxVCPNode::ColorTemperature> VxPictureVcpMaps::colorTemperatureFromVcp(int vcpValue)
 {
-    return reverse(colorTemperatureMap(), vcpValue);
+    return reverse<VxVCPNode::ColorTemperature>(colorTemperatureMap(), vcpValue);
 }
 
 std::optional<quint8> VxPictureVcpMaps::hueCode(int axis)

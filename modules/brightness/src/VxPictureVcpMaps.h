@@ -35,15 +35,19 @@ public:
         VcpUniformity = 0xFA,
     };
 
-    /** The VCP value that selects a gamma curve; none for a value the monitor has no code for. */
-    static std::optional<int> gammaToVcp(VxVCPNode::Gamma gamma);
+    /**
+     * The VCP value that selects a gamma curve (a `VxVCPNode::Gamma` value); none for a
+     * value the monitor has no code for. The choices are taken as numbers because they
+     * come from QML and settings, where any number may arrive.
+     */
+    static std::optional<int> gammaToVcp(int gamma);
     /** The gamma curve a VCP value stands for; none when no curve has that value. */
     static std::optional<VxVCPNode::Gamma> gammaFromVcp(int vcpValue);
 
-    static std::optional<int> gamutToVcp(VxVCPNode::Gamut gamut);
+    static std::optional<int> gamutToVcp(int gamut);
     static std::optional<VxVCPNode::Gamut> gamutFromVcp(int vcpValue);
 
-    static std::optional<int> colorTemperatureToVcp(VxVCPNode::ColorTemperature temperature);
+    static std::optional<int> colorTemperatureToVcp(int temperature);
     static std::optional<VxVCPNode::ColorTemperature> colorTemperatureFromVcp(int vcpValue);
 
     /**

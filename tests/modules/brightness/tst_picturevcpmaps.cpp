@@ -39,7 +39,7 @@ void TestPictureVcpMaps::gamma()
 {
     QFETCH(int, gamma);
     QFETCH(int, vcp);
-    QCOMPARE(Maps::gammaToVcp(VxVCPNode::Gamma(gamma)), std::optional<int>(vcp));
+    QCOMPARE(Maps::gammaToVcp(gamma), std::optional<int>(vcp));
     QCOMPARE(Maps::gammaFromVcp(vcp), std::optional<VxVCPNode::Gamma>(VxVCPNode::Gamma(gamma)));
 }
 
@@ -59,7 +59,7 @@ void TestPictureVcpMaps::gamut()
 {
     QFETCH(int, gamut);
     QFETCH(int, vcp);
-    QCOMPARE(Maps::gamutToVcp(VxVCPNode::Gamut(gamut)), std::optional<int>(vcp));
+    QCOMPARE(Maps::gamutToVcp(gamut), std::optional<int>(vcp));
     QCOMPARE(Maps::gamutFromVcp(vcp), std::optional<VxVCPNode::Gamut>(VxVCPNode::Gamut(gamut)));
 }
 
@@ -89,9 +89,9 @@ void TestPictureVcpMaps::valuesWithoutEntry()
     QVERIFY(!Maps::gammaFromVcp(121));
     QVERIFY(!Maps::gamutFromVcp(7));
     QVERIFY(!Maps::colorTemperatureFromVcp(6));
-    QVERIFY(!Maps::gammaToVcp(VxVCPNode::Gamma(42)));
-    QVERIFY(!Maps::gamutToVcp(VxVCPNode::Gamut(-1)));
-    QVERIFY(!Maps::colorTemperatureToVcp(VxVCPNode::ColorTemperature(5)));
+    QVERIFY(!Maps::gammaToVcp(42));
+    QVERIFY(!Maps::gamutToVcp(-1));
+    QVERIFY(!Maps::colorTemperatureToVcp(5));
 }
 
 void TestPictureVcpMaps::sixAxisCodes()
