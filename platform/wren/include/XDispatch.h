@@ -99,6 +99,8 @@ public:
      * Returns how many were cancelled.
      */
     static int cancelHandOvers(QObject *owner);
+    /** True while a hand-over to `owner` waits to run. */
+    static bool hasHandOvers(QObject *owner);
 
 private:
     struct Private;

@@ -52,6 +52,51 @@ struct SyncGuard
     std::shared_ptr<SyncState> state;
 };
 
+/**
+ * Threads of queues destroyed from their own thread: they end by themselves, and are
+ * joined when the application goes down, so that none still unwinds while the process
+ * tears down Qt under it.
+ */
+struct ThreadReaper
+{
+    std::mutex mutex;
+    std::vector<std::thread> threads;
+    bool postRoutineAdded = false;
+};
+
+ThreadReaper &threadReaper()
+{
+    static ThreadReaper *reaper = new ThreadReaper; // never destroyed: unjoined threads must not terminate()
+    return *reaper;
+}
+
+void joinReapedThreads()
+{
+    std::vector<std::thread> threads;
+    {
+        ThreadReaper &reaper = threadReaper();
+        std::lock_guard<std::mutex> lock(reaper.mutex);
+        threads.swap(reaper.threads);
+    }
+    for (std::thread &thread : threads) {
+        if (thread.get_id() != std::this_thread::get_id())
+            thread.join();
+        else
+            thread.detach();
+    }
+}
+
+void reapLater(std::thread thread)
+{
+    ThreadReaper &reaper = threadReaper();
+    std::lock_guard<std::mutex> lock(reaper.mutex);
+    reaper.threads.push_back(std::move(thread));
+    if (!reaper.postRoutineAdded) {
+        reaper.postRoutineAdded = true;
+        qAddPostRoutine(joinReapedThreads);
+    }
+}
+
 void nameCurrentThread(const QString &name)
 {
     QThread::currentThread()->setObjectName(name);
@@ -395,7 +440,7 @@ void DispatchQueue::shutdown()
     }
     if (std::this_thread::get_id() == m_worker.get_id()) {
         // Destroyed from its own thread (a task, or a task's captures): the thread ends by itself.
-        m_worker.detach();
+        reapLater(std::move(m_worker));
         return;
     }
     HandOverHub::instance().waitUntil([this] { return m_finished; });

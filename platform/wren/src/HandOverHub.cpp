@@ -33,6 +33,8 @@ void HandOverHub::publish(const HandOverPtr &handOver)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (handOver->state != HandOver::State::Pending)
+            return; // its event ran or was dropped already
         m_pending[handOver->target].push_back(handOver);
     }
     m_wake.notify_all();
@@ -89,6 +91,17 @@ int HandOverHub::cancelFor(const QObject *owner)
                     queue.end());
     });
     return cancelled;
+}
+
+bool HandOverHub::hasPendingFor(const QObject *owner)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto list = m_pending.find(owner->thread());
+    if (list == m_pending.end())
+        return false;
+    return std::any_of(list->second.begin(), list->second.end(), [owner](const HandOverPtr &handOver) {
+        return handOver->ownerId == owner && handOver->state == HandOver::State::Pending;
+    });
 }
 
 void HandOverHub::serviceCurrentThread()

@@ -70,6 +70,8 @@ public:
     void cancel(const HandOverPtr &handOver);
     /** Cancels the hand-overs waiting for `owner`, for example because it is being torn down. */
     int cancelFor(const QObject *owner);
+    /** True while a hand-over to `owner` waits. */
+    bool hasPendingFor(const QObject *owner);
     /** Runs the hand-overs waiting for the calling thread. */
     void serviceCurrentThread();
 

@@ -167,9 +167,11 @@ bool XDispatch::runOnOwner(QObject *owner, const Task &fn)
     if (auto worker = DispatchQueue::workerFor(target)) {
         worker->enqueue(makeEntry(owner, handOverKey(), std::move(carrier)), DispatchQueue::Placement::Front, false);
     } else {
-        hub.publish(handOver);
         // Removed with the owner's posted events when it dies, which cancels the ticket.
         QMetaObject::invokeMethod(owner, std::move(carrier), Qt::QueuedConnection);
+        // Published after posting: from here on the owner may die at any moment, and
+        // nothing below touches it.
+        hub.publish(handOver);
     }
     using State = HandOverHub::HandOver::State;
     State outcome = State::Pending;
@@ -193,4 +195,14 @@ int XDispatch::cancelHandOvers(QObject *owner)
     if (auto worker = DispatchQueue::workerFor(owner->thread()))
         cancelled += worker->remove(owner, handOverKey(), false);
     return cancelled;
+}
+
+bool XDispatch::hasHandOvers(QObject *owner)
+{
+    if (!owner)
+        return false;
+    if (HandOverHub::instance().hasPendingFor(owner))
+        return true;
+    auto worker = DispatchQueue::workerFor(owner->thread());
+    return worker && worker->has(owner, handOverKey());
 }

@@ -69,6 +69,16 @@ private:
 
 constexpr int kWaitMs = 5000; // safety net for waits on other threads, never a schedule
 
+/** Waits for another thread's progress without running GUI events (QTRY would run them). */
+template <typename Condition>
+void waitWithoutEvents(Condition condition)
+{
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!condition() && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+    QVERIFY(condition());
+}
+
 } // namespace
 
 class TestXDispatch : public QObject
@@ -467,16 +477,15 @@ void TestXDispatch::runOnOwnerIsDirectOnTheOwnerThread()
 
 void TestXDispatch::runOnOwnerCancelledWhenOwnerDiesFirst()
 {
-    // The worker first asks the main queue to delete the owner, then hands over to it: the
-    // deletion runs first on the GUI thread, and the hand-over must be cancelled, not hang.
     auto *owner = new QObject;
     std::atomic<int> result{-1};
     std::atomic<bool> fnRan{false};
-    m_queue->post(nullptr, QStringLiteral("k"), [&, owner] {
-        XDispatch::main()->post(nullptr, QStringLiteral("delete"), [owner] { delete owner; });
-        result = XDispatch::runOnOwner(owner, [&] { fnRan = true; }) ? 1 : 0;
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(result.load() != -1, kWaitMs);
+    m_queue->post(nullptr, QStringLiteral("k"),
+                  [&, owner] { result = XDispatch::runOnOwner(owner, [&] { fnRan = true; }) ? 1 : 0; });
+    // No events may be processed before the owner dies (they would run the hand-over).
+    waitWithoutEvents([owner] { return XDispatch::hasHandOvers(owner); });
+    delete owner;
+    m_queue->sync();
     QCOMPARE(result.load(), 0);
     QVERIFY(!fnRan.load());
 }
@@ -495,7 +504,7 @@ void TestXDispatch::runOnOwnerCancelledForOwnerOnWorker()
     m_queue->post(nullptr, QStringLiteral("k"),
                   [&, owner] { result = XDispatch::runOnOwner(owner, [&] { fnRan = true; }) ? 1 : 0; });
     // The hand-over waits on the owner's queue as a task of the owner.
-    QTRY_VERIFY_WITH_TIMEOUT(ownerQueue.has(owner, QStringLiteral("\x01XDispatch.handOver")), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(XDispatch::hasHandOvers(owner), kWaitMs);
     delete owner; // its queue is held up, so nothing of it runs meanwhile
     ownerBusy.open();
     m_queue->sync();
@@ -509,15 +518,10 @@ void TestXDispatch::cancelHandOversReleasesTheCaller()
     std::atomic<bool> fnRan{false};
     m_queue->post(nullptr, QStringLiteral("k"),
                   [&] { result = XDispatch::runOnOwner(m_context.get(), [&] { fnRan = true; }) ? 1 : 0; });
-    // What an owner's destructor does first. No events may be processed meanwhile (they would
-    // run the hand-over), so this polls for the posting instead of QTRY.
-    int cancelled = 0;
-    const QDeadlineTimer deadline(kWaitMs);
-    while (cancelled == 0 && !deadline.hasExpired()) {
-        cancelled = XDispatch::cancelHandOvers(m_context.get());
-        QThread::yieldCurrentThread();
-    }
-    QCOMPARE(cancelled, 1);
+    // What an owner's destructor does first.
+    waitWithoutEvents([this] { return XDispatch::hasHandOvers(m_context.get()); });
+    QCOMPARE(XDispatch::cancelHandOvers(m_context.get()), 1);
+    QVERIFY(!XDispatch::hasHandOvers(m_context.get()));
     m_queue->sync();
     QCOMPARE(result.load(), 0);
     QCoreApplication::processEvents(); // the posted carrier finds the hand-over cancelled
