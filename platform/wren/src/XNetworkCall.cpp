@@ -58,8 +58,11 @@ XNetworkCall::XNetworkCall(const QUrl &url, const QString &method, QObject *pare
 
 XNetworkCall::~XNetworkCall()
 {
-    if (m_reply)
+    // Going away unanswered: no callback from inside the destructor.
+    if (m_reply) {
+        m_reply->disconnect(this);
         m_reply->abort();
+    }
 }
 
 void XNetworkCall::setOption(const QString &name, const QJsonValue &value)
@@ -123,7 +126,7 @@ void XNetworkCall::execute(Callback callback)
 
     const QUrl url = requestUrl();
     if (!isAllowed(url)) {
-        qWarning() << "[XNetworkCall] refused URL (only https, or http to loopback):" << redacted(url);
+        qWarning().noquote() << "[XNetworkCall] refused URL (only https, or http to loopback):" << redacted(url);
         // Called back later all the same, so callers see one behaviour.
         QMetaObject::invokeMethod(
             this, [this] { finish(RefusedUrl, QStringLiteral("refused URL: only https is allowed"), {}); },
@@ -161,7 +164,6 @@ void XNetworkCall::onReplyFinished()
     reply->deleteLater();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QByteArray body = reply->readAll();
     if (!status.isValid()) {
         // Qt's own error text quotes the URL, key included: only the error's name goes out.
         const QString name = networkErrorName(reply->error());
@@ -171,7 +173,7 @@ void XNetworkCall::onReplyFinished()
     }
 
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &parseError);
     const QJsonObject object = document.object();
     const int httpStatus = status.toInt();
     if (httpStatus < 200 || httpStatus >= 300) {

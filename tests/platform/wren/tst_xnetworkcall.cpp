@@ -1,0 +1,343 @@
+#include "XClock.h"
+#include "XDispatch.h"
+#include "XNetworkCall.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 5000; // safety net for loopback I/O, never a schedule
+
+/** A one-answer HTTP server on the loopback interface. */
+class LoopbackServer : public QObject
+{
+public:
+    /** `status` 0: read the request and never answer. */
+    void answer(int status, const QByteArray &body)
+    {
+        m_status = status;
+        m_body = body;
+    }
+
+    bool start() { return m_server.listen(QHostAddress::LocalHost); }
+
+    QUrl url(const QString &path = QStringLiteral("/data/2.5/forecast/daily")) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    }
+
+    /** The first line of the last request, "GET /path?query HTTP/1.1". */
+    QByteArray requestLine() const { return m_requestLine; }
+    int requests() const { return m_requests; }
+
+    LoopbackServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+            }
+        });
+    }
+
+private:
+    void onReadyRead(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        if (!buffer.contains("\r\n\r\n"))
+            return;
+        m_requestLine = buffer.left(buffer.indexOf("\r\n"));
+        ++m_requests;
+        if (m_status == 0)
+            return;
+        socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\n"
+                      + "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(m_body.size())
+                      + "\r\nConnection: close\r\n\r\n" + m_body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QByteArray m_requestLine;
+    int m_requests = 0;
+    int m_status = 200;
+    QByteArray m_body;
+};
+
+/** What the callback received, and how often. */
+struct Outcome
+{
+    int calls = 0;
+    int code = 12345;
+    QString message;
+    QJsonObject reply;
+};
+
+/** Every log line of the test, to prove secrets stay out of it. */
+QStringList &capturedLog()
+{
+    static QStringList lines;
+    return lines;
+}
+QtMessageHandler g_previousHandler = nullptr;
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capturedLog() << message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestXNetworkCall : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void replies_data();
+    void replies();
+    void optionsArePercentEncodedIntoTheQuery();
+    void timeoutWhenTheServerNeverAnswers();
+    void connectionRefusedIsANetworkError();
+    void insecureUrlsAreRefusedWithoutARequest_data();
+    void insecureUrlsAreRefusedWithoutARequest();
+    void secretsNeverReachTheLog_data();
+    void secretsNeverReachTheLog();
+
+private:
+    /**
+     * Runs `call` to its end: callback and `finished` both seen. With `runOutTimeout` the
+     * server never answers, and the clock is moved past the timeout once the request is in.
+     */
+    void runToEnd(XNetworkCall &call, Outcome &outcome, bool runOutTimeout = false);
+
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<FakeClock::Scope> m_clockScope;
+    std::unique_ptr<LoopbackServer> m_server;
+};
+
+void TestXNetworkCall::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestXNetworkCall::init()
+{
+    m_clock = std::make_unique<FakeClock>();
+    m_clockScope = std::make_unique<FakeClock::Scope>(*m_clock);
+    m_server = std::make_unique<LoopbackServer>();
+    QVERIFY(m_server->start());
+}
+
+void TestXNetworkCall::cleanup()
+{
+    XDispatch::main()->sync();
+    m_server.reset();
+    m_clockScope.reset();
+    m_clock.reset();
+}
+
+void TestXNetworkCall::runToEnd(XNetworkCall &call, Outcome &outcome, bool runOutTimeout)
+{
+    QSignalSpy finished(&call, &XNetworkCall::finished);
+    call.execute([&outcome](int code, const QString &message, const QJsonObject &reply) {
+        ++outcome.calls;
+        outcome.code = code;
+        outcome.message = message;
+        outcome.reply = reply;
+    });
+    if (runOutTimeout) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), 1, kWaitMs);
+        m_clock->advance(call.timeout());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kWaitMs);
+    // Running the timeout out afterwards must not call back a second time.
+    m_clock->advance(call.timeout());
+    XDispatch::main()->sync();
+    QCOMPARE(outcome.calls, 1);
+}
+
+void TestXNetworkCall::replies_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("expectedCode");
+    QTest::addColumn<QJsonObject>("expectedReply");
+
+    const QJsonObject forecast{{"cod", "200"}, {"list", QJsonArray{QJsonObject{{"sunrise", 1767600000}}}}};
+    QTest::newRow("200 with a JSON object") << 200 << QJsonDocument(forecast).toJson() << 0 << forecast;
+    QTest::newRow("401 bad key, body comes along")
+        << 401 << QByteArray(R"({"cod":401,"message":"Invalid API key"})") << 401
+        << QJsonObject{{"cod", 401}, {"message", "Invalid API key"}};
+    QTest::newRow("404") << 404 << QByteArray(R"({"cod":"404"})") << 404 << QJsonObject{{"cod", "404"}};
+    QTest::newRow("429 rate limit") << 429 << QByteArray(R"({"cod":429})") << 429 << QJsonObject{{"cod", 429}};
+    QTest::newRow("500 with a non-JSON body") << 500 << QByteArray("<html>oops</html>") << 500 << QJsonObject();
+    QTest::newRow("200 malformed JSON") << 200 << QByteArray(R"({"cod": )") << int(XNetworkCall::InvalidReply)
+                                        << QJsonObject();
+    QTest::newRow("200 JSON array is not an object") << 200 << QByteArray("[1,2]")
+                                                     << int(XNetworkCall::InvalidReply) << QJsonObject();
+    QTest::newRow("200 empty body") << 200 << QByteArray() << int(XNetworkCall::InvalidReply) << QJsonObject();
+}
+
+void TestXNetworkCall::replies()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, expectedCode);
+    QFETCH(QJsonObject, expectedReply);
+
+    m_server->answer(status, body);
+    XNetworkCall call(m_server->url(), QStringLiteral("GET"));
+    Outcome outcome;
+    if (expectedCode != 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[XNetworkCall\\]")));
+    runToEnd(call, outcome);
+    QCOMPARE(outcome.code, expectedCode);
+    QCOMPARE(outcome.reply, expectedReply);
+    QCOMPARE(outcome.message.isEmpty(), expectedCode == 0);
+    QCOMPARE(m_server->requestLine(), QByteArray("GET /data/2.5/forecast/daily HTTP/1.1"));
+}
+
+void TestXNetworkCall::optionsArePercentEncodedIntoTheQuery()
+{
+    m_server->answer(200, "{}");
+    XNetworkCall call(m_server->url(), QStringLiteral("GET"));
+    call.setOption(QStringLiteral("lat"), 48.85);
+    call.setOption(QStringLiteral("lon"), -2);
+    call.setOption(QStringLiteral("cnt"), QStringLiteral("16"));
+    call.setOption(QStringLiteral("q"), QStringLiteral("a b&c=d/é#"));
+    Outcome outcome;
+    runToEnd(call, outcome);
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(m_server->requestLine(),
+             QByteArray("GET /data/2.5/forecast/daily?lat=48.85&lon=-2&cnt=16&q=a%20b%26c%3Dd%2F%C3%A9%23 HTTP/1.1"));
+}
+
+void TestXNetworkCall::timeoutWhenTheServerNeverAnswers()
+{
+    m_server->answer(0, QByteArray());
+    XNetworkCall call(m_server->url(), QStringLiteral("GET"));
+    call.setTimeout(3000);
+    QSignalSpy finished(&call, &XNetworkCall::finished);
+    Outcome outcome;
+    call.execute([&outcome](int code, const QString &message, const QJsonObject &) {
+        ++outcome.calls;
+        outcome.code = code;
+        outcome.message = message;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), 1, kWaitMs);
+
+    m_clock->advance(2999);
+    XDispatch::main()->sync();
+    QCOMPARE(outcome.calls, 0);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("timed out after 3000 ms")));
+    m_clock->advance(1);
+    XDispatch::main()->sync();
+    QCOMPARE(outcome.calls, 1);
+    QCOMPARE(outcome.code, int(XNetworkCall::Timeout));
+    QCOMPARE(finished.size(), 1);
+    QTest::qWait(0); // the aborted reply's own finish must not call back again
+    QCOMPARE(outcome.calls, 1);
+}
+
+void TestXNetworkCall::connectionRefusedIsANetworkError()
+{
+    const QUrl url = m_server->url();
+    m_server.reset(); // nobody listens on that port any more
+    XNetworkCall call(url, QStringLiteral("GET"));
+    Outcome outcome;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("network error ConnectionRefusedError")));
+    runToEnd(call, outcome);
+    QCOMPARE(outcome.code, int(XNetworkCall::NetworkError));
+    QVERIFY(outcome.message.contains(QStringLiteral("ConnectionRefusedError")));
+    m_server = std::make_unique<LoopbackServer>();
+}
+
+void TestXNetworkCall::insecureUrlsAreRefusedWithoutARequest_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("plain http to a public host") << "http://api.example.com/data";
+    QTest::newRow("plain http to a private address") << "http://192.168.1.10/data";
+    QTest::newRow("ftp") << "ftp://127.0.0.1/data";
+    QTest::newRow("local file") << "file:///etc/hosts";
+    QTest::newRow("no host") << "https:///data";
+    QTest::newRow("empty") << "";
+}
+
+void TestXNetworkCall::insecureUrlsAreRefusedWithoutARequest()
+{
+    QFETCH(QString, url);
+    XNetworkCall call(QUrl(url), QStringLiteral("GET"));
+    Outcome outcome;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused URL")));
+    runToEnd(call, outcome);
+    QCOMPARE(outcome.code, int(XNetworkCall::RefusedUrl));
+    QCOMPARE(m_server->requests(), 0);
+}
+
+void TestXNetworkCall::secretsNeverReachTheLog_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("HTTP error") << "404";
+    QTest::newRow("network error") << "refused";
+    QTest::newRow("timeout") << "timeout";
+    QTest::newRow("refused insecure URL") << "insecure";
+    QTest::newRow("success") << "200";
+}
+
+void TestXNetworkCall::secretsNeverReachTheLog()
+{
+    QFETCH(QString, situation);
+    const QString secret = QStringLiteral("s3cr3t-key-0123");
+
+    QUrl url = m_server->url();
+    if (situation == QLatin1String("404"))
+        m_server->answer(404, R"({"cod":"404"})");
+    else if (situation == QLatin1String("200"))
+        m_server->answer(200, "{}");
+    else if (situation == QLatin1String("timeout"))
+        m_server->answer(0, QByteArray());
+    else if (situation == QLatin1String("refused"))
+        m_server.reset();
+    else
+        url = QUrl(QStringLiteral("http://api.example.com/data"));
+
+    capturedLog().clear();
+    g_previousHandler = qInstallMessageHandler(captureMessage);
+    Outcome outcome;
+    {
+        XNetworkCall call(url, QStringLiteral("GET"));
+        call.setOption(QStringLiteral("lat"), 1);
+        call.setOption(QStringLiteral("APPID"), secret);
+        QVERIFY(!XNetworkCall::redacted(call.requestUrl()).contains(secret));
+        runToEnd(call, outcome, situation == QLatin1String("timeout"));
+    }
+    qInstallMessageHandler(g_previousHandler);
+    if (!m_server)
+        m_server = std::make_unique<LoopbackServer>();
+
+    const QString log = capturedLog().join(QLatin1Char('\n'));
+    QVERIFY2(!log.contains(secret), qPrintable(log));
+    QVERIFY(!outcome.message.contains(secret));
+    QVERIFY2(log.contains(QStringLiteral("APPID=***")), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("lat=***")), qPrintable(log));
+}
+
+QTEST_GUILESS_MAIN(TestXNetworkCall)
+#include "tst_xnetworkcall.moc"
