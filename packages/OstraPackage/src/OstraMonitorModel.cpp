@@ -1,0 +1,28 @@
+#include "OstraMonitorModel.h"
+
+#include <VxBrightness.h>
+#include <VxVCPNode.h>
+
+namespace {
+
+const QString packageVersion = QStringLiteral("1.12.8.0");
+
+// The host reads the colour modes from the model schema and builds each node through this.
+VCPNode *_vxNodeCreator(QObject *parent, int code, int subCode, const QString &name, const QString &text1,
+                        const QString &text2)
+{
+    return new VxVCPNode(parent, code, subCode, name, text1, text2);
+}
+
+} // namespace
+
+OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info)
+    : VxMonitorModel(parent, info, _vxNodeCreator)
+{
+    // Modules in their fixed order; the model owns them as their QObject parent.
+    m_brightness = new VxBrightness(this);
+
+    runStartup(packageVersion);
+}
+
+OstraMonitorModel::~OstraMonitorModel() = default;

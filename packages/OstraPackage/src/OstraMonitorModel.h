@@ -1,0 +1,25 @@
+#pragma once
+
+#include <VxMonitorModel.h>
+
+#include <VxBrightness.h>
+
+/**
+ * The monitor model of an Ostra series monitor: creates the package's feature modules in
+ * their fixed order, hands later modules the earlier ones they need, and exposes each to
+ * QML as a constant property. Everything else is the base's.
+ */
+class OstraMonitorModel : public VxMonitorModel
+{
+    Q_OBJECT
+    Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)
+
+public:
+    explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
+    ~OstraMonitorModel() override;
+
+    VxBrightness *brightness() const { return m_brightness; }
+
+private:
+    VxBrightness *m_brightness = nullptr;
+};

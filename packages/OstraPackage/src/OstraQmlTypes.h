@@ -1,0 +1,25 @@
+#pragma once
+
+// The feature-module classes this package registers in its QML module. QML reaches them as
+// properties of the monitor model and can never create one.
+
+#include <VxBrightness.h>
+#include <VxSoftwareDimming.h>
+
+#include <QtQml/qqml.h>
+
+struct OstraVxBrightnessType
+{
+    Q_GADGET
+    QML_FOREIGN(VxBrightness)
+    QML_NAMED_ELEMENT(VxBrightness)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxSoftwareDimmingType
+{
+    Q_GADGET
+    QML_FOREIGN(VxSoftwareDimming)
+    QML_NAMED_ELEMENT(VxSoftwareDimming)
+    QML_UNCREATABLE("Internal class")
+};

@@ -1,0 +1,68 @@
+#include "HostOptions.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+const QCommandLineOption pluginsOption("plugins", "Load the package plug-ins from <dir>.", "dir");
+const QCommandLineOption monitorOption("monitor",
+    "Attach a simulated monitor of <Package:model[:serial]>; repeatable.", "spec");
+const QCommandLineOption monitorsOption("monitors", "Attach the simulated monitors described in <file.json>.", "file");
+const QCommandLineOption latencyOption("bus-latency", "Every simulated bus transaction takes <ms>.", "ms");
+const QCommandLineOption listOption("list", "Print packages, models and widgets, then quit.");
+const QCommandLineOption screenshotOption("screenshot",
+    "Render the main window into <file.png> after the first sync, then quit.", "file");
+const QCommandLineOption macosOption("act-as-macos", "Let the QML take its macOS branches.");
+const QCommandLineOption settingsOption("settings", "Keep settings in <dir>.", "dir");
+const QCommandLineOption localeOption("locale", "Show the interface in <lang> (en, de, zh_TW, ...).", "lang");
+const QCommandLineOption darkOption("dark", "Start in the dark colour scheme.");
+const QCommandLineOption envOption("env", "Set the host setting <key=value> (for example using.hdr=true).", "key=value");
+
+} // namespace
+
+bool HostOptions::parse(const QStringList &arguments, QString *error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Loads the Vistrel packages and shows their widgets for simulated monitors.");
+    parser.addHelpOption();
+    parser.addOptions({pluginsOption, monitorOption, monitorsOption, latencyOption, listOption, screenshotOption,
+                       macosOption, settingsOption, localeOption, darkOption, envOption});
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet("help")) {
+        *error = parser.helpText();
+        return false;
+    }
+
+    if (parser.isSet(pluginsOption))
+        pluginDir = QDir(parser.value(pluginsOption)).absolutePath(); // QPluginLoader needs absolute paths
+    monitorSpecs = parser.values(monitorOption);
+    monitorsFile = parser.value(monitorsOption);
+    if (parser.isSet(latencyOption)) {
+        bool ok = false;
+        busLatencyMs = parser.value(latencyOption).toInt(&ok);
+        if (!ok || busLatencyMs < 0 || busLatencyMs > 10000) {
+            *error = QStringLiteral("--bus-latency wants milliseconds between 0 and 10000");
+            return false;
+        }
+    }
+    listOnly = parser.isSet(listOption);
+    screenshotPath = parser.value(screenshotOption);
+    actAsMacos = parser.isSet(macosOption);
+    settingsDir = parser.value(settingsOption);
+    locale = parser.value(localeOption);
+    dark = parser.isSet(darkOption);
+    for (const QString &pair : parser.values(envOption)) {
+        const qsizetype equals = pair.indexOf('=');
+        if (equals <= 0) {
+            *error = QStringLiteral("--env wants key=value, got \"%1\"").arg(pair);
+            return false;
+        }
+        environment.insert(pair.left(equals), pair.mid(equals + 1));
+    }
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+/**
+ * What vistrel-host was asked to do on its command line.
+ */
+struct HostOptions
+{
+    QString pluginDir;        ///< folder with the package plug-ins
+    QStringList monitorSpecs; ///< "Package:model[:serial]", one per simulated monitor
+    QString monitorsFile;     ///< JSON description of the simulated monitors
+    int busLatencyMs = -1;    ///< per-transaction latency of every simulated bus; -1 = none
+    bool listOnly = false;    ///< print packages, models and widgets, then quit
+    QString screenshotPath;   ///< render the main window into this PNG after the first sync, then quit
+    bool actAsMacos = false;  ///< let QML take its macOS branches
+    QString settingsDir;      ///< where settings live; empty = the user's default location
+    QString locale;           ///< UI language; empty = the system's
+    bool dark = false;        ///< start in the dark colour scheme
+    QVariantMap environment;  ///< host settings given with --env key=value
+
+    /** Parses `arguments` (argv as a list). Returns false and sets `error` on bad input. */
+    bool parse(const QStringList &arguments, QString *error);
+};

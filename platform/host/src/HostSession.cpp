@@ -1,0 +1,228 @@
+#include "HostSession.h"
+
+#include "HostMonitor.h"
+#include "SimulatedMonitorSpec.h"
+
+#include <MonitorInfo.h>
+#include <SimulatedMonitor.h>
+#include <VxContext.h>
+#include <VxMonitorModel.h>
+#include <VxPackagesInterface.h>
+#include <XDispatch.h>
+#include <XS.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTextStream>
+#include <QTranslator>
+#include <QtDebug>
+
+HostSession::HostSession(const HostOptions &options, QObject *parent)
+    : QObject(parent)
+    , m_options(options)
+{
+}
+
+HostSession::~HostSession()
+{
+    for (HostMonitor *monitor : std::as_const(m_monitors)) {
+        if (monitor->model())
+            monitor->model()->fireExitEvents();
+    }
+    qDeleteAll(m_monitors);
+}
+
+bool HostSession::loadPackages(QString *error)
+{
+    if (m_loader.loadFrom(m_options.pluginDir) == 0) {
+        *error = QStringLiteral("no package plug-in found in %1").arg(m_options.pluginDir);
+        return false;
+    }
+    return true;
+}
+
+void HostSession::printList(QTextStream &out) const
+{
+    for (const LoadedPackage &package : m_loader.packages()) {
+        out << package.name << "  (" << package.filePath << ")\n";
+        out << "  models:\n";
+        for (const QString &model : package.interface->monitors())
+            out << "    " << model << "\n";
+        out << "  widgets:\n";
+        const QStringList hidden = package.interface->defaultHiddenWidgets();
+        for (const QUrl &url : package.interface->widgets()) {
+            const bool isHidden = hidden.contains(url.fileName()) || hidden.contains(url.toString());
+            out << "    " << url.toString() << (isHidden ? "  (hidden by default)" : "") << "\n";
+        }
+    }
+}
+
+bool HostSession::attachMonitors(QString *error)
+{
+    const QList<SimulatedMonitorSpec> specs = requestedMonitors(error);
+    if (!error->isEmpty())
+        return false;
+    int ordinal = 0;
+    for (const SimulatedMonitorSpec &spec : specs) {
+        if (HostMonitor *monitor = attach(spec, ++ordinal))
+            m_monitors.append(monitor);
+    }
+    if (m_monitors.isEmpty()) {
+        *error = QStringLiteral("no simulated monitor could be attached");
+        return false;
+    }
+    publishToQml();
+    setCurrentIndex(0);
+    return true;
+}
+
+QList<SimulatedMonitorSpec> HostSession::requestedMonitors(QString *error) const
+{
+    QList<SimulatedMonitorSpec> specs;
+    for (const QString &text : m_options.monitorSpecs) {
+        SimulatedMonitorSpec spec;
+        if (!SimulatedMonitorSpec::fromCommandLine(text, &spec, error))
+            return {};
+        specs.append(spec);
+    }
+    if (!m_options.monitorsFile.isEmpty()) {
+        specs += SimulatedMonitorSpec::fromFile(m_options.monitorsFile, error);
+        if (!error->isEmpty())
+            return {};
+    }
+    if (specs.isEmpty()) {
+        // By default one monitor of each package's first model.
+        for (const LoadedPackage &package : m_loader.packages()) {
+            const QStringList models = package.interface->monitors();
+            if (!models.isEmpty())
+                specs.append({package.name, models.first(), QString(), false, -1, {}});
+        }
+    }
+    return specs;
+}
+
+HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
+{
+    const LoadedPackage *package = m_loader.package(spec.package);
+    if (!package) {
+        qWarning() << "[HostSession] no package" << spec.package << "for monitor" << spec.model;
+        return nullptr;
+    }
+    if (!package->interface->monitors().contains(spec.model)) {
+        qWarning() << "[HostSession]" << spec.package << "does not serve the model" << spec.model;
+        return nullptr;
+    }
+
+    auto simulator = std::make_shared<SimulatedMonitor>();
+    simulator->seedCommonDefaults();
+    simulator->seedFromModelSchema(XS::loadData(QStringLiteral(":/schema/model/%1.xml").arg(spec.model)));
+    if (!spec.simulator.isEmpty() && !simulator->loadJson(spec.simulator))
+        qWarning() << "[HostSession] ignoring a malformed simulator description for" << spec.model;
+    const int latency = spec.busLatencyMs >= 0 ? spec.busLatencyMs : m_options.busLatencyMs;
+    if (latency >= 0)
+        simulator->setDefaultLatency(latency, latency);
+
+    auto info = QSharedPointer<MonitorInfo>::create();
+    info->displayId = QString::number(ordinal);
+    info->modelName = spec.model;
+    info->serialNumber = spec.serial.isEmpty() ? QStringLiteral("SIM%1").arg(ordinal, 5, 10, QLatin1Char('0')) : spec.serial;
+    info->connection = spec.builtIn ? MonitorInfo::Connection::BuiltIn : MonitorInfo::Connection::DdcCi;
+    info->firmwareVersion = QStringLiteral("1.0.0");
+    info->panelName = spec.model;
+    info->screen = QGuiApplication::primaryScreen();
+    if (!spec.builtIn)
+        info->transport = simulator;
+
+    auto *monitor = new HostMonitor(*package, simulator, info, this);
+    if (!monitor->buildModel()) {
+        delete monitor;
+        return nullptr;
+    }
+    return monitor;
+}
+
+void HostSession::prepareEngine(QQmlEngine *engine)
+{
+    QStringList packageNames;
+    for (const LoadedPackage &package : m_loader.packages()) {
+        engine->addImportPath(QStringLiteral("qrc:/%1/qml").arg(package.name));
+        installTranslator(package.name);
+        packageNames.append(package.name);
+    }
+    // Every widget of a package gets that package's PackageStrings as its translator.
+    for (HostMonitor *monitor : std::as_const(m_monitors)) {
+        QQmlComponent component(engine);
+        component.setData(QStringLiteral("import %1\nPackageStrings {}\n").arg(monitor->packageName()).toUtf8(),
+                          QUrl(QStringLiteral("qrc:/%1/qml/host-translator.qml").arg(monitor->packageName())));
+        QObject *strings = component.create();
+        if (!strings) {
+            qWarning() << "[HostSession] no PackageStrings in" << monitor->packageName() << component.errorString();
+            continue;
+        }
+        strings->setParent(monitor);
+        monitor->setTranslator(strings);
+    }
+}
+
+void HostSession::installTranslator(const QString &packageName)
+{
+    const QString language = m_options.locale.isEmpty() ? QLocale().name() : m_options.locale;
+    auto *translator = new QTranslator(this);
+    const QString base = QStringLiteral(":/%1/translations/%1_").arg(packageName);
+    // "zh_TW" first, then "zh", then English.
+    if (translator->load(base + language + ".qm") || translator->load(base + language.section('_', 0, 0) + ".qm")
+        || translator->load(base + "en.qm")) {
+        QCoreApplication::installTranslator(translator);
+        m_translators.append(translator);
+    } else {
+        delete translator;
+    }
+}
+
+void HostSession::waitForFirstSync()
+{
+    for (HostMonitor *monitor : std::as_const(m_monitors)) {
+        if (monitor->model())
+            monitor->model()->dispatch()->sync();
+    }
+    XDispatch::main()->sync();
+    QCoreApplication::processEvents();
+}
+
+QList<QObject *> HostSession::monitorObjects() const
+{
+    QList<QObject *> objects;
+    for (HostMonitor *monitor : m_monitors)
+        objects.append(monitor);
+    return objects;
+}
+
+void HostSession::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= m_monitors.size() || index == m_currentIndex)
+        return;
+    if (HostMonitor *previous = current(); previous && previous->model())
+        previous->model()->setCurrentModel(false);
+    m_currentIndex = index;
+    HostMonitor *now = current();
+    if (now->model())
+        now->model()->setCurrentModel(true);
+    VxContext::instance()->setCurrentMonitorModel(now->model());
+    Q_EMIT currentIndexChanged();
+}
+
+HostMonitor *HostSession::current() const
+{
+    return m_monitors.value(m_currentIndex);
+}
+
+void HostSession::publishToQml()
+{
+    QList<QObject *> models;
+    for (HostMonitor *monitor : std::as_const(m_monitors))
+        models.append(monitor->model());
+    VxContext::instance()->setMonitorList(models);
+}

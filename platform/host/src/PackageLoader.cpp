@@ -1,0 +1,63 @@
+#include "PackageLoader.h"
+
+#include <VxPackagesInterface.h>
+
+#include <QDir>
+#include <QLibrary>
+#include <QPluginLoader>
+#include <QtDebug>
+
+PackageLoader::PackageLoader(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PackageLoader::~PackageLoader() = default; // plug-ins stay loaded until the process ends
+
+int PackageLoader::loadFrom(const QString &dir)
+{
+    const QDir folder(dir);
+    if (!folder.exists()) {
+        qWarning() << "[PackageLoader] no plug-in folder" << dir;
+        return 0;
+    }
+    int loaded = 0;
+    const QStringList files = folder.entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString path = folder.absoluteFilePath(file);
+        if (QLibrary::isLibrary(path) && load(path))
+            ++loaded;
+    }
+    return loaded;
+}
+
+const LoadedPackage *PackageLoader::package(const QString &name) const
+{
+    for (const LoadedPackage &package : m_packages) {
+        if (package.name == name)
+            return &package;
+    }
+    return nullptr;
+}
+
+bool PackageLoader::load(const QString &filePath)
+{
+    auto *loader = new QPluginLoader(filePath, this);
+    const QString iid = loader->metaData().value("IID").toString();
+    if (iid != QLatin1String(VxPackagesInterface_iid)) {
+        qWarning() << "[PackageLoader] skipping" << filePath << "- not a package plug-in (interface" << iid << ")";
+        delete loader;
+        return false;
+    }
+    QObject *object = loader->instance();
+    auto *interface = qobject_cast<VxPackagesInterface *>(object);
+    if (!interface) {
+        qWarning() << "[PackageLoader] cannot load" << filePath << ":" << loader->errorString();
+        delete loader;
+        return false;
+    }
+    m_loaders.append(loader);
+    m_packages.append({interface->name(), filePath, object, interface});
+    qInfo() << "[PackageLoader] loaded" << interface->name() << "from" << filePath;
+    return true;
+}

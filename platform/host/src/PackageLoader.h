@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QPluginLoader;
+class VxPackagesInterface;
+
+/** One package plug-in the host has loaded. */
+struct LoadedPackage
+{
+    QString name;                   ///< the package's name ("OstraPackage")
+    QString filePath;               ///< the plug-in file
+    QObject *object = nullptr;      ///< the package object (owned by its plug-in)
+    VxPackagesInterface *interface = nullptr;
+};
+
+/**
+ * Finds the package plug-ins in a folder and loads those that implement the package
+ * interface. Other files are skipped with a warning.
+ */
+class PackageLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PackageLoader(QObject *parent = nullptr);
+    ~PackageLoader() override;
+
+    /** Loads every package plug-in in `dir` (absolute path); returns how many loaded. */
+    int loadFrom(const QString &dir);
+
+    const QList<LoadedPackage> &packages() const { return m_packages; }
+    /** The loaded package called `name`; null when none is. */
+    const LoadedPackage *package(const QString &name) const;
+
+private:
+    bool load(const QString &filePath);
+
+    QList<LoadedPackage> m_packages;
+    QList<QPluginLoader *> m_loaders;
+};
