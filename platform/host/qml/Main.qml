@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Vistrel
+import Vistrel.Style
 
 // The host's main window: the current monitor's widgets as tiles, a monitor switcher and a
 // side panel for the pages the widgets open.
@@ -73,8 +74,8 @@ ApplicationWindow {
                         translator: root.currentMonitor.translator,
                         mainWindow: root,
                         isCurrentModel: true,
-                        controlPalette: root.palette2,
-                        themePalette: root.currentMonitor.themePaletteIndex
+                        controlPalette: VxStyle.controlPalette,
+                        themePalette: VxStyle.themePalette(root.currentMonitor.themePaletteIndex)
                     })
                     onStatusChanged: if (status === Loader.Error) console.warn("[Main] widget failed:", modelData)
                 }

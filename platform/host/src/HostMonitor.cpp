@@ -7,6 +7,7 @@
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
 
+#include <QFile>
 #include <QtDebug>
 
 HostMonitor::HostMonitor(const LoadedPackage &package, std::shared_ptr<SimulatedMonitor> simulator,
@@ -19,8 +20,14 @@ HostMonitor::HostMonitor(const LoadedPackage &package, std::shared_ptr<Simulated
 {
     const QStringList hidden = package.interface->defaultHiddenWidgets();
     for (const QUrl &url : package.interface->widgets()) {
-        if (!hidden.contains(url.fileName()) && !hidden.contains(url.toString()))
-            m_widgetUrls.append(url);
+        if (hidden.contains(url.fileName()) || hidden.contains(url.toString()))
+            continue;
+        // A package lists every widget of its series; this build may not ship all of them yet.
+        if (!QFile::exists(QLatin1Char(':') + url.path())) {
+            qInfo() << "[HostMonitor]" << m_packageName << "does not ship" << url.fileName();
+            continue;
+        }
+        m_widgetUrls.append(url);
     }
     m_themePaletteIndex = package.interface->themePaletteIndex();
 }

@@ -97,7 +97,7 @@ void VxContext::setMonitorList(const QList<QObject *> &monitorModels)
     for (QObject *model : monitorModels) {
         m_monitorList.append(model);
         // A model that goes away leaves the list without waiting for the host.
-        connect(model, &QObject::destroyed, this, [this] { Q_EMIT monitorListChanged(); }, Qt::UniqueConnection);
+        connect(model, &QObject::destroyed, this, &VxContext::monitorListChanged, Qt::UniqueConnection);
     }
     Q_EMIT monitorListChanged();
 }

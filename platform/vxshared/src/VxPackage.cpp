@@ -11,10 +11,12 @@ struct PackageList
     QList<QPointer<VxPackage>> packages;
 };
 
+// Never destroyed: Qt deletes plug-in instances while the process exits, after function-local
+// statics of this library may already be gone.
 PackageList &packageList()
 {
-    static PackageList list;
-    return list;
+    static PackageList *list = new PackageList;
+    return *list;
 }
 
 } // namespace

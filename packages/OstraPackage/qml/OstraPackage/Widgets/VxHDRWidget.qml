@@ -16,8 +16,10 @@ VxAdvancedWidget {
     property bool settingByUser: false
 
     text: qsTr("HDR")
-    imageSource: VxContext.resolvedResourceUrl("qrc:/images/packages/btn_hdr.svg", root, VxStyle.colorScheme)
-    checkedImageSource: VxContext.resolvedResourceUrl("qrc:/images/packages/btn_hdr_active.svg", root, VxStyle.colorScheme)
+    widgetImage: VxImageSource {
+        normal: VxContext.resolvedResourceUrl("qrc:/images/packages/btn_hdr.svg", root, VxStyle.colorScheme)
+        checked: VxContext.resolvedResourceUrl("qrc:/images/packages/btn_hdr_active.svg", root, VxStyle.colorScheme)
+    }
     active: monitor ? monitor.isHDR : false
     functionSupported: VxContext.envDeviceChoice("using.hdr", false)
     popupWindow: monitor && monitor.isHDREnable ? null : unsupportedPopup
@@ -48,8 +50,8 @@ VxAdvancedWidget {
     Component {
         id: unsupportedPopup
         VxWarningWindow {
-            title: root.text
-            description: root.hidpiBlocksHdr()
+            widgetText: root.text
+            descriptionText: root.hidpiBlocksHdr()
                          ? qsTr("Due to macOS scaling settings, HDR is temporarily unavailable. Please try turning off HiDPI or lowering the resolution.")
                          : qsTr("%1 is not supported in this Mode. Please check your system settings to enable this function.").arg(root.text)
         }
