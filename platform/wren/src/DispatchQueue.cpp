@@ -200,6 +200,7 @@ void DispatchQueue::workerLoop()
                 if (!m_ready.empty()) {
                     entry = std::move(m_ready.front());
                     m_ready.pop_front();
+                    forgetLocked(entry.contextId, false);
                     haveTask = true;
                     break;
                 }
@@ -255,6 +256,8 @@ void DispatchQueue::enqueue(Entry entry, Placement placement, bool unique, std::
         } else {
             if (unique)
                 takeMatchingLocked(entry.contextId, entry.key, false, dropped);
+            Waiting &waiting = m_waitingByContext[entry.contextId];
+            ++(dueMs >= 0 ? waiting.later : waiting.ready);
             if (dueMs >= 0) {
                 m_later.emplace(DueKey{dueMs, m_sequence++}, std::move(entry));
             } else if (placement == Placement::Front) {
@@ -292,6 +295,8 @@ bool DispatchQueue::has(const QObject *context, const QString &key) const
 {
     const auto matches = [&](const Entry &e) { return e.contextId == context && e.key == key; };
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_waitingByContext.find(context) == m_waitingByContext.end())
+        return false;
     if (std::any_of(m_ready.begin(), m_ready.end(), matches))
         return true;
     return std::any_of(m_later.begin(), m_later.end(), [&](const auto &pair) { return matches(pair.second); });
@@ -300,28 +305,49 @@ bool DispatchQueue::has(const QObject *context, const QString &key) const
 void DispatchQueue::takeMatchingLocked(const QObject *context, const QString &key, bool allKeys,
                                        std::vector<Entry> &out)
 {
+    // Most postings find nothing of their context waiting: skip the scan then.
+    auto waiting = m_waitingByContext.find(context);
+    if (waiting == m_waitingByContext.end())
+        return;
+    const bool anyReady = waiting->second.ready > 0;
+    const bool anyLater = waiting->second.later > 0;
     const auto matches = [&](const Entry &e) { return e.contextId == context && (allKeys || e.key == key); };
-    for (auto it = m_ready.begin(); it != m_ready.end();) {
+    for (auto it = m_ready.begin(); anyReady && it != m_ready.end();) {
         if (matches(*it)) {
             out.push_back(std::move(*it));
             it = m_ready.erase(it);
+            forgetLocked(context, false);
         } else {
             ++it;
         }
     }
-    for (auto it = m_later.begin(); it != m_later.end();) {
+    for (auto it = m_later.begin(); anyLater && it != m_later.end();) {
         if (matches(it->second)) {
             out.push_back(std::move(it->second));
             it = m_later.erase(it);
+            forgetLocked(context, true);
         } else {
             ++it;
         }
     }
 }
 
+void DispatchQueue::forgetLocked(const QObject *context, bool delayed)
+{
+    auto waiting = m_waitingByContext.find(context);
+    if (waiting == m_waitingByContext.end())
+        return;
+    --(delayed ? waiting->second.later : waiting->second.ready);
+    if (waiting->second.ready <= 0 && waiting->second.later <= 0)
+        m_waitingByContext.erase(waiting);
+}
+
 void DispatchQueue::promoteDueLocked(std::int64_t nowMs)
 {
     while (!m_later.empty() && m_later.begin()->first.dueMs <= nowMs) {
+        Waiting &waiting = m_waitingByContext[m_later.begin()->second.contextId];
+        --waiting.later;
+        ++waiting.ready;
         m_ready.push_back(std::move(m_later.begin()->second));
         m_later.erase(m_later.begin());
     }
@@ -341,6 +367,7 @@ bool DispatchQueue::takeNext(Entry &out)
         return false;
     out = std::move(m_ready.front());
     m_ready.pop_front();
+    forgetLocked(out.contextId, false);
     return true;
 }
 
@@ -423,6 +450,7 @@ void DispatchQueue::shutdown()
         m_stopping = true;
         ready.swap(m_ready);
         later.swap(m_later);
+        m_waitingByContext.clear();
     }
     m_wake.notify_all();
     ready.clear(); // dropped tasks release their captures (and cancel their hand-overs) here

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 class QObject;
@@ -87,6 +88,8 @@ private:
     void promoteDueLocked(std::int64_t nowMs);
     void takeMatchingLocked(const QObject *context, const QString &key, bool allKeys, std::vector<Entry> &out);
     bool isDrainedLocked(std::int64_t nowMs) const;
+    /** Counts one waiting task of `context` less (a delayed one or a ready one). */
+    void forgetLocked(const QObject *context, bool delayed);
     bool isStopping() const;
 
     /** Takes the next due task; false when none is due. */
@@ -109,6 +112,13 @@ private:
     std::condition_variable m_wake;
     std::deque<Entry> m_ready;
     std::map<DueKey, Entry> m_later;
+    struct Waiting
+    {
+        int ready = 0;
+        int later = 0;
+    };
+    /** How many tasks each context has waiting; postings and has() skip the scans they can. */
+    std::unordered_map<const QObject *, Waiting> m_waitingByContext;
     std::uint64_t m_sequence = 0;
     bool m_stopping = false;
     bool m_idle = false;
