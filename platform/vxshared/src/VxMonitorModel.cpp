@@ -455,8 +455,10 @@ void VxMonitorModel::loadModuleSettings()
     loadFocusActions();
     // The modules key their values by the current colour mode, so the mode is read first
     // (on the queue), then the modules load on the GUI thread and apply on the queue.
-    m_dispatch->post(this, QStringLiteral("loadModuleSettings"), [this] {
-        syncColorMode();
+    const bool readColorMode = autoSyncEnabled(); // without auto-sync the start-up reads nothing
+    m_dispatch->post(this, QStringLiteral("loadModuleSettings"), [this, readColorMode] {
+        if (readColorMode)
+            syncColorMode();
         XDispatch::runOnOwner(this, [this] {
             for (VxModelModuleInterface *module : modules())
                 module->loadSettings();

@@ -1,0 +1,282 @@
+// The Ostra package as the host sees it: plug-in entry, package object, monitor model,
+// QML module and resources, and a second package with the same class names beside it.
+
+#include <MonitorInfo.h>
+#include <SimulatedMonitor.h>
+#include <VxMonitorModel.h>
+#include <VxPackagesInterface.h>
+#include <VxUtils.h>
+#include <XDispatch.h>
+#include <XS.h>
+
+#include <QFile>
+#include <QLibrary>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QScopedPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using InstanceFunction = QObject *(*)();
+
+const QStringList ostraModels = {"OS-Generic", "OS24F1", "OS27Q1", "OS27U2", "OS32U1", "OS34W1", "OS40W2"};
+
+struct Monitor
+{
+    std::shared_ptr<SimulatedMonitor> simulator;
+    QSharedPointer<MonitorInfo> info;
+};
+
+Monitor simulatedMonitor(const QString &model, const QString &serial)
+{
+    Monitor monitor{std::make_shared<SimulatedMonitor>(), QSharedPointer<MonitorInfo>::create()};
+    monitor.simulator->seedCommonDefaults();
+    monitor.simulator->seedFromModelSchema(XS::loadData(QStringLiteral(":/schema/model/%1.xml").arg(model)));
+    monitor.info->modelName = model;
+    monitor.info->serialNumber = serial;
+    monitor.info->transport = monitor.simulator;
+    return monitor;
+}
+
+QObject *createFromQml(QQmlEngine &engine, const QByteArray &qml, QString *errors)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/OstraPackage/qml/test.qml")));
+    QObject *object = component.create();
+    *errors = component.errorString();
+    return object;
+}
+
+} // namespace
+
+class TestOstraPackage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void resourcesResolveOnLoad_data();
+    void resourcesResolveOnLoad();
+    void instanceIsKeptUntilDestroyed();
+    void interfaceAndMetadata();
+    void modelsAndWidgets();
+    void monitorModelStartUp_data();
+    void monitorModelStartUp();
+    void qmlModuleRegistration();
+    void packageStrings_data();
+    void packageStrings();
+    void sameClassNamesInTwoPackages();
+
+private:
+    QObject *package();
+
+    QTemporaryDir m_settings;
+    QLibrary m_library{QStringLiteral(OSTRA_PLUGIN)};
+    InstanceFunction m_instance = nullptr;
+};
+
+void TestOstraPackage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    // Loading alone must register everything; nothing is called yet.
+    QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
+}
+
+void TestOstraPackage::resourcesResolveOnLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("module qmldir") << ":/OstraPackage/qml/OstraPackage/qmldir";
+    for (const char *folder : {"Helpers", "Popups", "Widgets", "Widgets/+osx", "Settings/Advanced"})
+        QTest::addRow("%s qmldir", folder) << QStringLiteral(":/OstraPackage/qml/OstraPackage/%1/qmldir").arg(folder);
+    QTest::newRow("HDR widget") << ":/OstraPackage/qml/OstraPackage/Widgets/VxHDRWidget.qml";
+    QTest::newRow("package strings") << ":/OstraPackage/qml/OstraPackage/Helpers/PackageStrings.qml";
+    QTest::newRow("walkthrough") << ":/OstraPackage/qml/OstraPackage/Helpers/Walkthrough.qml";
+    for (const QString &model : ostraModels) {
+        QTest::addRow("%s schema", qPrintable(model)) << QStringLiteral(":/schema/model/%1.xml").arg(model);
+        QTest::addRow("%s extended schema", qPrintable(model)) << QStringLiteral(":/schema/model/%1_ext.xml").arg(model);
+    }
+    QTest::newRow("delay table") << ":/schema/Ostra_vcpDelay.xml";
+    QTest::newRow("profile") << ":/iccProfiles/OS27Q1/sRGB Profile.icc";
+    QTest::newRow("animation") << ":/lottieAnimation/intro_ostra01_focus_ok.json";
+    QTest::newRow("translation") << ":/OstraPackage/translations/OstraPackage_zh_TW.qm";
+    QTest::newRow("image") << ":/OstraPackage/images/packages/btn_hdr.svg";
+    QTest::newRow("dark image") << ":/OstraPackage/images/packages/+dark/btn_hdr.svg";
+}
+
+void TestOstraPackage::resourcesResolveOnLoad()
+{
+    QFETCH(QString, path);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+}
+
+QObject *TestOstraPackage::package()
+{
+    if (!m_instance)
+        m_instance = reinterpret_cast<InstanceFunction>(m_library.resolve("qt_plugin_instance"));
+    return m_instance ? m_instance() : nullptr;
+}
+
+void TestOstraPackage::instanceIsKeptUntilDestroyed()
+{
+    QPointer<QObject> first = package();
+    QVERIFY(first);
+    QCOMPARE(package(), first.data());
+
+    delete first.data();
+    QVERIFY(first.isNull());
+    QObject *second = package();
+    QVERIFY(second);
+    QCOMPARE(package(), second);
+}
+
+void TestOstraPackage::interfaceAndMetadata()
+{
+    QObject *object = package();
+    void *interfacePart = object->qt_metacast(VxPackagesInterface_iid);
+    QVERIFY(interfacePart);
+    QVERIFY(interfacePart != static_cast<void *>(object));
+    QCOMPARE(object->qt_metacast("OstraPackage"), static_cast<void *>(object));
+    QVERIFY(qobject_cast<VxPackagesInterface *>(object));
+
+    QPluginLoader loader(QStringLiteral(OSTRA_PLUGIN));
+    QCOMPARE(loader.metaData().value("IID").toString(), QStringLiteral(VxPackagesInterface_iid));
+    QCOMPARE(loader.metaData().value("className").toString(), QStringLiteral("OstraPackage"));
+}
+
+void TestOstraPackage::modelsAndWidgets()
+{
+    auto *ostra = qobject_cast<VxPackagesInterface *>(package());
+    QCOMPARE(ostra->name(), QStringLiteral("OstraPackage"));
+    QCOMPARE(ostra->monitors(), ostraModels);
+    QCOMPARE(ostra->themePaletteIndex(), 4);
+    QVERIFY(ostra->defaultHiddenWidgets().isEmpty());
+
+    const QList<QUrl> widgets = ostra->widgets();
+    QCOMPARE(widgets.size(), 20);
+    QCOMPARE(widgets.first(), QUrl("qrc:///OstraPackage/qml/OstraPackage/Widgets/VxVolumeWidget.qml"));
+    QCOMPARE(widgets.at(12).fileName(), QStringLiteral("VxHDRWidget.qml"));
+    QCOMPARE(widgets.last().fileName(), QStringLiteral("VxDirectSearchWidget.qml"));
+    QCOMPARE(ostra->widgets(), widgets);
+    // The four widgets other series list are not among them.
+    for (const QString &other : {"VxTandriWidget.qml", "VxPivotWidget.qml", "VxResolutionShortcutWidget.qml",
+                                 "VxSmartKvmBasicWidget.qml"}) {
+        for (const QUrl &url : widgets)
+            QVERIFY2(url.fileName() != other, qPrintable(other));
+    }
+}
+
+void TestOstraPackage::monitorModelStartUp_data()
+{
+    QTest::addColumn<bool>("autoSync");
+    QTest::addColumn<bool>("expectBusReads");
+    QTest::newRow("auto-sync on") << true << true;
+    QTest::newRow("auto-sync off") << false << false;
+}
+
+void TestOstraPackage::monitorModelStartUp()
+{
+    QFETCH(bool, autoSync);
+    QFETCH(bool, expectBusReads);
+    auto *ostra = qobject_cast<VxPackagesInterface *>(package());
+    const Monitor monitor = simulatedMonitor("OS27Q1", QStringLiteral("STARTUP-%1").arg(autoSync));
+
+    VxMonitorModel::setAutoSyncEnabled(autoSync);
+    QScopedPointer<VxMonitorModel> model(ostra->modelConstructor()(nullptr, monitor.info));
+    VxMonitorModel::setAutoSyncEnabled(true);
+    QVERIFY(model);
+    model->dispatch()->sync();
+    XDispatch::main()->sync();
+
+    QCOMPARE(model->metaObject()->className(), "OstraMonitorModel");
+    QCOMPARE(model->modelName(), QStringLiteral("OS27Q1"));
+    QVERIFY(!model->isFirstTimeConnected());
+    QObject *brightness = model->property("brightness").value<QObject *>();
+    QVERIFY(brightness);
+    if (!expectBusReads)
+        QCOMPARE(monitor.simulator->readCount(), 0);
+    QCOMPARE(monitor.simulator->readCount(0x10) > 0, expectBusReads);
+    QCOMPARE(model->colorMode() != nullptr, expectBusReads);
+}
+
+void TestOstraPackage::qmlModuleRegistration()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
+    engine.addImportPath(QStringLiteral("qrc:/OstraPackage/qml"));
+    QString errors;
+    QScopedPointer<QObject> created(createFromQml(engine, "import OstraPackage\nVxBrightness {}\n", &errors));
+    QVERIFY(!created);
+    QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
+
+    // The engine finds the module's plug-in without another file: it is a static plug-in.
+    bool found = false;
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins()) {
+        const QJsonObject metaData = plugin.metaData();
+        if (metaData.value("className").toString() == QLatin1String("OstraPackagePlugin")) {
+            found = true;
+            QCOMPARE(metaData.value("URI").toString(), QStringLiteral("OstraPackage"));
+        }
+    }
+    QVERIFY(found);
+}
+
+void TestOstraPackage::packageStrings_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("P3 gamut") << QByteArray("gamut(VxVCPNode.Gamut_DCIP3)") << "P3";
+    QTest::newRow("other gamut") << QByteArray("gamut(VxVCPNode.Gamut_sRGB) === OsdTranslator.gamut(VxVCPNode.Gamut_sRGB) ? 'same' : 'differs'") << "same";
+    QTest::newRow("Thunderbolt 3") << QByteArray("inputSource('Thunderbolt3')") << "Thunderbolt";
+    QTest::newRow("other input") << QByteArray("inputSource('HDMI1') === OsdTranslator.inputSource('HDMI1') ? 'same' : 'differs'") << "same";
+}
+
+void TestOstraPackage::packageStrings()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QString, expected);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
+    engine.addImportPath(QStringLiteral("qrc:/OstraPackage/qml"));
+    QString errors;
+    const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Tools\nimport OstraPackage\n"
+                           "Item { property PackageStrings strings: PackageStrings {}\n"
+                           "       property string answer: strings." + call + " }\n";
+    QScopedPointer<QObject> item(createFromQml(engine, qml, &errors));
+    QVERIFY2(item, qPrintable(errors));
+    QCOMPARE(item->property("answer").toString(), expected);
+}
+
+void TestOstraPackage::sameClassNamesInTwoPackages()
+{
+    QPluginLoader twinLoader(QStringLiteral(TWIN_PLUGIN));
+    auto *twin = qobject_cast<VxPackagesInterface *>(twinLoader.instance());
+    QVERIFY2(twin, qPrintable(twinLoader.errorString()));
+    auto *ostra = qobject_cast<VxPackagesInterface *>(package());
+
+    const Monitor ostraMonitor = simulatedMonitor("OS24F1", "TWIN-A");
+    const Monitor twinMonitor = simulatedMonitor("OS24F1", "TWIN-B");
+    twinMonitor.info->modelName = QStringLiteral("TW-Generic");
+    QScopedPointer<VxMonitorModel> ostraModel(ostra->modelConstructor()(nullptr, ostraMonitor.info));
+    QScopedPointer<VxMonitorModel> twinModel(twin->modelConstructor()(nullptr, twinMonitor.info));
+    ostraModel->dispatch()->sync();
+    twinModel->dispatch()->sync();
+    XDispatch::main()->sync();
+
+    QObject *ostraBrightness = ostraModel->property("brightness").value<QObject *>();
+    QObject *twinBrightness = twinModel->property("brightness").value<QObject *>();
+    QVERIFY(ostraBrightness && twinBrightness);
+    QCOMPARE(ostraBrightness->metaObject()->className(), twinBrightness->metaObject()->className());
+    QVERIFY(ostraBrightness->metaObject() != twinBrightness->metaObject());
+    QCOMPARE(VxUtils::packageName(ostraBrightness), QStringLiteral("OstraPackage"));
+    QCOMPARE(VxUtils::packageName(twinBrightness), QStringLiteral("TwinPackage"));
+}
+
+QTEST_MAIN(TestOstraPackage)
+#include "tst_ostrapackage.moc"

@@ -1,0 +1,20 @@
+#include "TwinMonitorModel.h"
+
+#include <VxVCPNode.h>
+
+namespace {
+
+VCPNode *createNode(QObject *parent, int code, int subCode, const QString &name, const QString &text1,
+                    const QString &text2)
+{
+    return new VxVCPNode(parent, code, subCode, name, text1, text2);
+}
+
+} // namespace
+
+TwinMonitorModel::TwinMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info)
+    : VxMonitorModel(parent, info, createNode)
+{
+    m_brightness = new VxBrightness(this);
+    runStartup(QStringLiteral("0.0.1"));
+}
