@@ -259,6 +259,7 @@ VxWidget {
         from: 0
         to: 100
         stepSize: 1
+        snapMode: VxSlider.SnapAlways
         value: root.brightness ? root.brightness.displayBrightness : 0
         smoothMovement: true
         iconSource: root.brightnessIconSource(value, enabled)
@@ -293,6 +294,7 @@ VxWidget {
         from: 0
         to: 30
         stepSize: 1
+        snapMode: VxSlider.SnapAlways
         value: root.brightness ? root.brightness.displayBrightness : 0
         smoothMovement: true
         iconSource: root.brightnessIconSource(value, enabled)

@@ -1,0 +1,402 @@
+#include "QmlTestFixture.h"
+
+#include "QmlTestMonitor.h"
+#include "QmlTestPackages.h"
+#include "QmlWarningRecorder.h"
+
+#include <SimulatedMonitor.h>
+#include <VxContext.h>
+#include <VxDataCollection.h>
+#include <VxModelModuleInterface.h>
+#include <VxMonitorModel.h>
+#include <VxPackagesInterface.h>
+#include <VxPlatform.h>
+#include <XDispatch.h>
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QtDebug>
+
+QmlTestFixture::QmlTestFixture(QObject *parent)
+    : QObject(parent)
+    , m_clockScope(std::make_unique<FakeClock::Scope>(m_clock))
+    , m_packages(new QmlTestPackages(this))
+{
+}
+
+QmlTestFixture::~QmlTestFixture()
+{
+    reset();
+    m_ownWindow.reset();
+}
+
+QString QmlTestFixture::defaultPluginDir()
+{
+    return QStringLiteral(VISTREL_PLUGIN_DIR);
+}
+
+int QmlTestFixture::loadPackages(const QString &folder)
+{
+    return m_packages->loadFrom(folder);
+}
+
+void QmlTestFixture::prepareEngine(QQmlEngine *engine)
+{
+    // Installed once logging runs, so that the recorder sees messages before the test log does.
+    if (!m_recorder)
+        m_recorder = std::make_unique<QmlWarningRecorder>();
+    engine->addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
+    for (const QString &name : m_packages->names())
+        engine->addImportPath(QmlTestPackages::importPath(name));
+    engine->rootContext()->setContextProperty(QStringLiteral("fixture"), this);
+    m_engine = engine;
+}
+
+QStringList QmlTestFixture::packageNames() const
+{
+    return m_packages->names();
+}
+
+QQuickWindow *QmlTestFixture::ownWindow()
+{
+    if (!m_ownWindow) {
+        m_ownWindow = std::make_unique<QQuickWindow>();
+        m_ownWindow->resize(800, 600);
+        m_ownWindow->show();
+    }
+    return m_ownWindow.get();
+}
+
+QStringList QmlTestFixture::models(const QString &packageName) const
+{
+    VxPackagesInterface *package = m_packages->package(packageName);
+    return package ? package->monitors() : QStringList();
+}
+
+QObject *QmlTestFixture::attachMonitor(const QString &packageName, const QString &model, const QString &serial,
+                                       bool builtIn)
+{
+    if (m_recorder)
+        m_recorder->ensureInstalled();
+    VxPackagesInterface *package = m_packages->package(packageName);
+    if (!package || !package->monitors().contains(model)) {
+        qWarning() << "[QmlTestFixture] no package" << packageName << "serving" << model;
+        return nullptr;
+    }
+    const QString serialNumber = serial.isEmpty() ? QStringLiteral("QT%1").arg(++m_serials, 5, 10, QLatin1Char('0'))
+                                                  : serial;
+    auto *monitor = new QmlTestMonitor(package, packageName, model, serialNumber, builtIn, this);
+    if (!monitor->model()) {
+        delete monitor;
+        return nullptr;
+    }
+    m_monitors.append(monitor);
+    publishMonitors();
+    if (!VxContext::instance()->currentMonitorModel())
+        setCurrentMonitor(monitor->model());
+    monitor->drain();
+    return monitor->model();
+}
+
+void QmlTestFixture::detachMonitor(QObject *model)
+{
+    QmlTestMonitor *monitor = monitorOf(model);
+    if (!monitor)
+        return;
+    m_monitors.removeOne(monitor);
+    if (VxContext::instance()->currentMonitorModel() == model)
+        VxContext::instance()->setCurrentMonitorModel(nullptr);
+    publishMonitors();
+    delete monitor;
+}
+
+void QmlTestFixture::setCurrentMonitor(QObject *model)
+{
+    for (QmlTestMonitor *monitor : std::as_const(m_monitors))
+        monitor->model()->setCurrentModel(monitor->model() == model);
+    VxContext::instance()->setCurrentMonitorModel(monitorOf(model) ? model : nullptr);
+}
+
+QUrl QmlTestFixture::packageUrl(const QString &packageName, const QString &relativePath) const
+{
+    return QmlTestPackages::fileUrl(packageName, relativePath);
+}
+
+QList<QUrl> QmlTestFixture::qmlFiles(const QString &packageName) const
+{
+    return QmlTestPackages::qmlFiles(packageName);
+}
+
+QObject *QmlTestFixture::create(const QUrl &url, QObject *monitor, QObject *parent, const QVariantMap &properties)
+{
+    if (m_recorder)
+        m_recorder->ensureInstalled();
+    auto *parentItem = qobject_cast<QQuickItem *>(parent);
+    QQmlEngine *engine = parent ? qmlEngine(parent) : nullptr;
+    if (!engine)
+        engine = m_engine;
+    if (!engine) {
+        qWarning() << "[QmlTestFixture] no QML engine to create" << url;
+        return nullptr;
+    }
+    QQuickWindow *window = parentItem && parentItem->window() ? parentItem->window() : ownWindow();
+    if (!parentItem)
+        parentItem = window->contentItem();
+    VxContext::instance()->setWindow(window);
+
+    QQmlComponent component(engine, url);
+    if (component.isError()) {
+        qWarning().noquote() << "[QmlTestFixture] cannot load" << url.toString() << component.errorString();
+        return nullptr;
+    }
+    QObject *object = component.beginCreate(engine->rootContext());
+    if (!object) {
+        qWarning().noquote() << "[QmlTestFixture] cannot create" << url.toString() << component.errorString();
+        return nullptr;
+    }
+    // Only the members the root declares: a helper type or a window has not all of them.
+    QVariantMap initial;
+    const QVariantMap offered = hostProperties(monitor, window, engine, object);
+    for (auto it = offered.cbegin(); it != offered.cend(); ++it) {
+        if (object->metaObject()->indexOfProperty(it.key().toUtf8().constData()) >= 0)
+            initial.insert(it.key(), it.value());
+    }
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        initial.insert(it.key(), it.value());
+    component.setInitialProperties(object, initial);
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        item->setParentItem(parentItem);
+    component.completeCreate();
+    if (component.isError()) {
+        qWarning().noquote() << "[QmlTestFixture] errors creating" << url.toString() << component.errorString();
+        delete object;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    m_created.append(object);
+    return object;
+}
+
+void QmlTestFixture::destroyObject(QObject *object)
+{
+    if (!object || !m_created.removeAll(object))
+        return;
+    delete object;
+    QCoreApplication::processEvents();
+}
+
+QVariantMap QmlTestFixture::hostProperties(QObject *monitor, QQuickWindow *window, QQmlEngine *engine,
+                                           QObject *owner) const
+{
+    auto *model = qobject_cast<VxMonitorModel *>(monitor);
+    QmlTestMonitor *testMonitor = monitorOf(monitor);
+    QVariantMap members;
+    members.insert(QStringLiteral("monitor"), QVariant::fromValue<QObject *>(monitor));
+    members.insert(QStringLiteral("mainWindow"), QVariant::fromValue<QObject *>(window));
+    members.insert(QStringLiteral("isCurrentModel"), model ? model->isCurrentModel() : false);
+
+    if (testMonitor) {
+        if (QObject *strings = createPackageStrings(testMonitor->packageName(), engine)) {
+            strings->setParent(owner);
+            members.insert(QStringLiteral("translator"), QVariant::fromValue(strings));
+        }
+    }
+
+    // The palettes as the host hands them over: the control palette of the scheme and the
+    // package's theme palette.
+    const int themeIndex = testMonitor ? m_packages->package(testMonitor->packageName())->themePaletteIndex() : 0;
+    QQmlComponent palettes(engine);
+    palettes.setData(QStringLiteral("import QtQuick\nimport Vistrel.Style\nQtObject {\n"
+                                    "    readonly property var controlPalette: VxStyle.controlPalette\n"
+                                    "    readonly property var themePalette: VxStyle.themePalette(%1)\n}\n")
+                         .arg(themeIndex)
+                         .toUtf8(),
+                     QUrl(QStringLiteral("qrc:/QmlTestFixture/Palettes.qml")));
+    if (QObject *source = palettes.create()) {
+        members.insert(QStringLiteral("controlPalette"), source->property("controlPalette"));
+        members.insert(QStringLiteral("themePalette"), source->property("themePalette"));
+        delete source;
+    } else {
+        qWarning().noquote() << "[QmlTestFixture] no palettes:" << palettes.errorString();
+    }
+    return members;
+}
+
+QObject *QmlTestFixture::createPackageStrings(const QString &packageName, QQmlEngine *engine) const
+{
+    QQmlComponent component(engine);
+    component.setData(QStringLiteral("import %1\nPackageStrings {}\n").arg(packageName).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/%1/qml/QmlTestFixtureTranslator.qml").arg(packageName)));
+    QObject *strings = component.create();
+    if (!strings)
+        qWarning().noquote() << "[QmlTestFixture] no PackageStrings in" << packageName << component.errorString();
+    return strings;
+}
+
+int QmlTestFixture::registerValue(QObject *monitor, int code) const
+{
+    QmlTestMonitor *testMonitor = monitorOf(monitor);
+    return testMonitor ? testMonitor->simulator()->value(quint8(code)) : -1;
+}
+
+void QmlTestFixture::setRegister(QObject *monitor, int code, int value)
+{
+    if (QmlTestMonitor *testMonitor = monitorOf(monitor))
+        testMonitor->simulator()->setValue(quint8(code), value);
+}
+
+QVariantList QmlTestFixture::writesTo(QObject *monitor, int code) const
+{
+    QVariantList values;
+    if (QmlTestMonitor *testMonitor = monitorOf(monitor)) {
+        for (const SimulatedMonitor::Transaction &t : testMonitor->simulator()->transcript()) {
+            if (t.direction == SimulatedMonitor::Direction::Write && t.code == code && t.success)
+                values.append(t.value);
+        }
+    }
+    return values;
+}
+
+QVariantList QmlTestFixture::transcript(QObject *monitor) const
+{
+    QVariantList list;
+    if (QmlTestMonitor *testMonitor = monitorOf(monitor)) {
+        for (const SimulatedMonitor::Transaction &t : testMonitor->simulator()->transcript()) {
+            list.append(QVariantMap{
+                {QStringLiteral("direction"),
+                 t.direction == SimulatedMonitor::Direction::Write ? QStringLiteral("write") : QStringLiteral("read")},
+                {QStringLiteral("code"), int(t.code)},
+                {QStringLiteral("value"), t.value},
+                {QStringLiteral("success"), t.success},
+                {QStringLiteral("startMs"), qint64(t.startMs)},
+                {QStringLiteral("endMs"), qint64(t.endMs)},
+            });
+        }
+    }
+    return list;
+}
+
+void QmlTestFixture::clearTranscript(QObject *monitor)
+{
+    if (QmlTestMonitor *testMonitor = monitorOf(monitor))
+        testMonitor->simulator()->clearTranscript();
+}
+
+void QmlTestFixture::drain()
+{
+    for (QmlTestMonitor *monitor : std::as_const(m_monitors))
+        monitor->drain();
+    XDispatch::main()->sync();
+    QCoreApplication::processEvents();
+}
+
+void QmlTestFixture::holdQueue(QObject *monitor)
+{
+    if (QmlTestMonitor *testMonitor = monitorOf(monitor))
+        testMonitor->holdQueue();
+}
+
+void QmlTestFixture::releaseQueue(QObject *monitor)
+{
+    if (QmlTestMonitor *testMonitor = monitorOf(monitor))
+        testMonitor->releaseQueue();
+    drain();
+}
+
+void QmlTestFixture::syncModule(QObject *monitor, const QString &moduleClassName)
+{
+    auto *model = qobject_cast<VxMonitorModel *>(monitor);
+    VxModelModuleInterface *module = model ? model->module(moduleClassName) : nullptr;
+    if (!module) {
+        qWarning() << "[QmlTestFixture] no module" << moduleClassName << "to sync";
+        return;
+    }
+    model->forceSyncModule(module);
+    drain();
+}
+
+void QmlTestFixture::advanceClock(int ms)
+{
+    m_clock.advance(ms);
+    drain();
+}
+
+QVariantList QmlTestFixture::usageEvents(int action) const
+{
+    QVariantList list;
+    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
+        if (action >= 0 && event.action != action)
+            continue;
+        list.append(QVariantMap{
+            {QStringLiteral("kind"),
+             event.kind == VxUsageEvent::Kind::OnOff ? QStringLiteral("onoff") : QStringLiteral("custom")},
+            {QStringLiteral("action"), event.action},
+            {QStringLiteral("source"), event.source},
+            {QStringLiteral("value"), event.value},
+            {QStringLiteral("parameters"), event.parameters},
+            {QStringLiteral("moduleName"), event.moduleName},
+            {QStringLiteral("modelName"), event.modelName},
+            {QStringLiteral("serialNumber"), event.serialNumber},
+            {QStringLiteral("packageName"), event.packageName},
+        });
+    }
+    return list;
+}
+
+void QmlTestFixture::clearUsageEvents()
+{
+    VxDataCollection::clearRecordedEvents();
+}
+
+QStringList QmlTestFixture::messages() const
+{
+    return m_recorder ? m_recorder->messages() : QStringList();
+}
+
+void QmlTestFixture::clearMessages()
+{
+    if (!m_recorder)
+        return;
+    m_recorder->ensureInstalled();
+    m_recorder->clear();
+}
+
+void QmlTestFixture::reset()
+{
+    // Objects first, so that their bindings leave force on modules that still exist.
+    for (const QPointer<QObject> &object : std::as_const(m_created))
+        delete object.data();
+    m_created.clear();
+    QCoreApplication::processEvents();
+    while (!m_monitors.isEmpty())
+        detachMonitor(m_monitors.last()->model());
+    VxContext::instance()->setWindow(nullptr);
+    QSettings().clear();
+    VxDataCollection::clearRecordedEvents();
+    VxPlatform::instance()->reset();
+    clearMessages();
+}
+
+QmlTestMonitor *QmlTestFixture::monitorOf(QObject *model) const
+{
+    if (!model)
+        return nullptr;
+    for (QmlTestMonitor *monitor : m_monitors) {
+        if (monitor->model() == model)
+            return monitor;
+    }
+    return nullptr;
+}
+
+void QmlTestFixture::publishMonitors()
+{
+    QList<QObject *> models;
+    for (QmlTestMonitor *monitor : std::as_const(m_monitors))
+        models.append(monitor->model());
+    VxContext::instance()->setMonitorList(models);
+}

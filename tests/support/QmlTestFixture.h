@@ -1,0 +1,144 @@
+#pragma once
+
+#include <XClock.h>
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include <memory>
+
+class QQmlEngine;
+#include <QQuickWindow>
+class QmlTestMonitor;
+class QmlTestPackages;
+class QmlWarningRecorder;
+
+/**
+ * What a QML test of a package works with, reachable in QtQuickTest cases as the context
+ * property `fixture`:
+ *
+ * - the package plug-ins of the build, loaded as the host loads them;
+ * - monitors: a package's monitor model on a simulated DDC/CI monitor seeded from the model's
+ *   schema; the first one attached is the current monitor; VxContext lists them all;
+ * - create(): a package file (widget, page, section, popup) with the host's members
+ *   (`monitor`, `translator` = the package's PackageStrings, `mainWindow`, `isCurrentModel`,
+ *   `controlPalette`, `themePalette`), each given only when the root declares it;
+ * - the simulated hardware: registers, the bus transcript, held and drained queues;
+ * - the recorded usage events and the QML warnings since the last clear;
+ * - a fake clock, so scheduled work moves only when the test advances it.
+ *
+ * Settings and standard paths point at a temporary folder (QmlTestSetup); reset() clears them
+ * with everything else between test functions. Monitors are passed around as their models.
+ */
+class QmlTestFixture : public QObject
+{
+    Q_OBJECT
+    /** Names of the loaded packages ("OstraPackage"). */
+    Q_PROPERTY(QStringList packages READ packageNames CONSTANT)
+    /** The window that stands for the host's main window when create() gets no parent. */
+    Q_PROPERTY(QQuickWindow *ownWindow READ ownWindow CONSTANT)
+
+public:
+    explicit QmlTestFixture(QObject *parent = nullptr);
+    ~QmlTestFixture() override;
+
+    /** The build's plug-in folder. */
+    static QString defaultPluginDir();
+    /** Loads the package plug-ins of `folder`; returns how many loaded. */
+    int loadPackages(const QString &folder = defaultPluginDir());
+    /** Adds the import paths of the host modules and the packages, and the `fixture` property. */
+    void prepareEngine(QQmlEngine *engine);
+
+    QStringList packageNames() const;
+    QQuickWindow *ownWindow();
+
+    // ---- monitors
+
+    /** The models a package serves, in its order. */
+    Q_INVOKABLE QStringList models(const QString &packageName) const;
+    /**
+     * Attaches a simulated monitor of `model` and returns its monitor model (null on failure,
+     * with a warning). Waits for the model's start-up sync. `serial` defaults to a fresh one.
+     */
+    Q_INVOKABLE QObject *attachMonitor(const QString &packageName, const QString &model,
+                                       const QString &serial = QString(), bool builtIn = false);
+    /** Destroys that monitor's model and simulator; VxContext forgets it. */
+    Q_INVOKABLE void detachMonitor(QObject *monitor);
+    /** Makes `monitor` the one the main window shows. */
+    Q_INVOKABLE void setCurrentMonitor(QObject *monitor);
+
+    // ---- package files
+
+    /** "qrc:/<Package>/qml/<Package>/<relativePath>". */
+    Q_INVOKABLE QUrl packageUrl(const QString &packageName, const QString &relativePath) const;
+    /** Every QML file of a package's module, sorted. */
+    Q_INVOKABLE QList<QUrl> qmlFiles(const QString &packageName) const;
+    /**
+     * Creates the file at `url` for `monitor` (may be null) with the host's members, plus
+     * `properties`. A visual root goes into `parent` (an item) or into ownWindow(); that item's
+     * window becomes the main window (VxContext.window). Null with a warning on errors. The
+     * object lives until reset() or until it is destroyed.
+     */
+    Q_INVOKABLE QObject *create(const QUrl &url, QObject *monitor, QObject *parent = nullptr,
+                                const QVariantMap &properties = QVariantMap());
+    /** Destroys an object that create() made, at once (its bindings leave force now). */
+    Q_INVOKABLE void destroyObject(QObject *object);
+
+    // ---- simulated hardware (codes are VCP codes)
+
+    Q_INVOKABLE int registerValue(QObject *monitor, int code) const;
+    /** Sets a register's current value as the monitor itself would change it. */
+    Q_INVOKABLE void setRegister(QObject *monitor, int code, int value);
+    /** Values successfully written to `code` since the transcript was last cleared. */
+    Q_INVOKABLE QVariantList writesTo(QObject *monitor, int code) const;
+    /** The bus transcript: {direction: "read"/"write", code, value, success, startMs, endMs}. */
+    Q_INVOKABLE QVariantList transcript(QObject *monitor) const;
+    Q_INVOKABLE void clearTranscript(QObject *monitor);
+
+    // ---- queues and time
+
+    /** Waits until every monitor queue and the GUI queue ran what is queued, hand-overs included. */
+    Q_INVOKABLE void drain();
+    /** Keeps `monitor`'s queue busy so that requests pile up (and coalesce) until releaseQueue(). */
+    Q_INVOKABLE void holdQueue(QObject *monitor);
+    Q_INVOKABLE void releaseQueue(QObject *monitor);
+    /** Queues one sync of the module of class `moduleClassName` and drains. */
+    Q_INVOKABLE void syncModule(QObject *monitor, const QString &moduleClassName);
+    /** Moves the fake clock on by `ms` and drains. */
+    Q_INVOKABLE void advanceClock(int ms);
+
+    // ---- usage events and messages
+
+    /**
+     * Recorded usage events, oldest first, optionally only of `action`: {kind: "onoff"/"custom",
+     * action, source, value, parameters, moduleName, modelName, serialNumber, packageName}.
+     */
+    Q_INVOKABLE QVariantList usageEvents(int action = -1) const;
+    Q_INVOKABLE void clearUsageEvents();
+    /** Warnings and errors logged since the last clear (QML ones included); recording starts with the first attachMonitor(), create() or clearMessages() of a test. */
+    Q_INVOKABLE QStringList messages() const;
+    Q_INVOKABLE void clearMessages();
+
+    /** Destroys created objects, then monitors; clears settings, events, messages and the transcript. */
+    Q_INVOKABLE void reset();
+
+private:
+    QmlTestMonitor *monitorOf(QObject *model) const;
+    QVariantMap hostProperties(QObject *monitor, QQuickWindow *window, QQmlEngine *engine, QObject *owner) const;
+    QObject *createPackageStrings(const QString &packageName, QQmlEngine *engine) const;
+    void publishMonitors();
+
+    FakeClock m_clock;
+    std::unique_ptr<FakeClock::Scope> m_clockScope;
+    std::unique_ptr<QmlWarningRecorder> m_recorder;
+    QmlTestPackages *m_packages = nullptr;
+    QList<QmlTestMonitor *> m_monitors;
+    QList<QPointer<QObject>> m_created;
+    QPointer<QQmlEngine> m_engine; // the engine of the test file that runs
+    std::unique_ptr<QQuickWindow> m_ownWindow;
+    int m_serials = 0;
+};
