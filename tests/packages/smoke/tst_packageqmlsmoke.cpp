@@ -1,0 +1,86 @@
+// Creates every QML file of every package plug-in in the build's plug-in folder, as the host
+// would (monitor model on a simulated monitor, translator, main window, palettes), and fails
+// on any warning or error logged while it is created, settles and is destroyed.
+
+#include <QmlTestFixture.h>
+#include <QmlTestSetup.h>
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestPackageQmlSmoke : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyFileCreatesCleanly_data();
+    void everyFileCreatesCleanly();
+
+private:
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<QmlTestFixture> m_fixture;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QHash<QString, QObject *> m_monitors; // package name -> monitor model of its first model
+};
+
+void TestPackageQmlSmoke::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid());
+    QmlTestSetup::isolateSettings(m_settingsDir.path());
+    m_fixture = std::make_unique<QmlTestFixture>();
+    QVERIFY2(m_fixture->loadPackages() > 0,
+             qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
+    m_engine = std::make_unique<QQmlEngine>();
+    m_fixture->prepareEngine(m_engine.get());
+    for (const QString &package : m_fixture->packageNames()) {
+        const QStringList models = m_fixture->models(package);
+        QVERIFY2(!models.isEmpty(), qPrintable(package + " serves no model"));
+        QObject *monitor = m_fixture->attachMonitor(package, models.first());
+        QVERIFY2(monitor, qPrintable(package + " built no monitor model for " + models.first()));
+        m_monitors.insert(package, monitor);
+    }
+}
+
+void TestPackageQmlSmoke::cleanupTestCase()
+{
+    m_fixture.reset(); // objects and monitor models before the engine
+    m_engine.reset();
+}
+
+void TestPackageQmlSmoke::everyFileCreatesCleanly_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QUrl>("url");
+    for (const QString &package : m_fixture->packageNames()) {
+        const QList<QUrl> files = m_fixture->qmlFiles(package);
+        QVERIFY2(!files.isEmpty(), qPrintable(package + " has no QML file in its resources"));
+        const QString root = m_fixture->packageUrl(package, QString()).toString();
+        for (const QUrl &url : files)
+            QTest::newRow(qPrintable(package + "/" + url.toString().mid(root.size()))) << package << url;
+    }
+}
+
+void TestPackageQmlSmoke::everyFileCreatesCleanly()
+{
+    QFETCH(QString, package);
+    QFETCH(QUrl, url);
+
+    m_fixture->clearMessages();
+    QObject *object = m_fixture->create(url, m_monitors.value(package));
+    QVERIFY2(object, qPrintable(m_fixture->messages().join('\n')));
+    // Let queued work that the file started (syncs, deferred bindings) run and report.
+    m_fixture->drain();
+    QCoreApplication::processEvents();
+    m_fixture->destroyObject(object);
+    m_fixture->drain();
+    QVERIFY2(m_fixture->messages().isEmpty(), qPrintable(m_fixture->messages().join('\n')));
+}
+
+QTEST_MAIN(TestPackageQmlSmoke)
+#include "tst_packageqmlsmoke.moc"
