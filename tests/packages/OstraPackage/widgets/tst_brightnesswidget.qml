@@ -249,13 +249,24 @@ Item {
             compare(userBrightnessEvents().map(e => e.parameters), [["30"]])
         }
 
-        function test_dimmingBindingFollowsTheWidget() {
+        function test_dimmingBindingFollowsTheWidget_data() {
+            return [
+                { tag: "brightness sync allows dimming", allow: true },
+                { tag: "brightness sync blocks dimming", allow: false },
+            ]
+        }
+        function test_dimmingBindingFollowsTheWidget(data) {
+            verify(monitor.brightness.brightnessSyncEnable)
+            VxBrightnessSyncManager.allowSoftwareDimming = data.allow
             widget = createWidget()
             const dimming = monitor.brightness.softwareDimming
-            compare(dimming.enabled, true)
+            compare(dimming.enabled, data.allow)
             verify(VxBrightnessSyncManager.brightnessSync.softwareDimmingMonitors.indexOf(monitor) >= 0)
+
+            // Without the widget nothing blocks dimming or the monitor's brightness.
             fixture.destroyObject(widget)
             widget = null
+            VxBrightnessSyncManager.allowSoftwareDimming = true
             verify(VxBrightnessSyncManager.brightnessSync.softwareDimmingMonitors.indexOf(monitor) < 0)
             compare(dimming.enabled, true)
             compare(monitor.brightness.hardwareBrightnessEnable, true)
