@@ -71,6 +71,9 @@ class VXSHARED_EXPORT VxMonitorModel : public MonitorModel
     Q_PROPERTY(QString serialNumber READ serialNumber CONSTANT)
     Q_PROPERTY(QString nickName READ nickName WRITE setNickName NOTIFY nickNameChanged)
     Q_PROPERTY(bool isMirrored READ isMirrored NOTIFY isMirroredChanged)
+    /** Whether the periodic sync re-reads the colour mode; widgets turn it on while they are shown. */
+    Q_PROPERTY(bool syncCurrentColorMode READ syncCurrentColorMode WRITE setSyncCurrentColorMode
+                   NOTIFY syncCurrentColorModeChanged)
     Q_PROPERTY(bool isCurrentModel READ isCurrentModel NOTIFY isCurrentModelChanged)
     Q_PROPERTY(bool isFirstTimeConnected READ isFirstTimeConnected)
 
@@ -100,6 +103,8 @@ public:
     QString nickName() const;
     void setNickName(const QString &name);
     bool isMirrored() const;
+    bool syncCurrentColorMode() const { return m_syncCurrentColorMode.load(); }
+    void setSyncCurrentColorMode(bool on);
     void setMirrored(bool mirrored);
     /** True while this monitor is the one the host's window shows. Set by the host. */
     bool isCurrentModel() const;
@@ -241,6 +246,7 @@ Q_SIGNALS:
     void isHDREnableChanged();
     void nickNameChanged();
     void isMirroredChanged();
+    void syncCurrentColorModeChanged();
     void isCurrentModelChanged();
     void focusActionRegistered(VxFocusAction *action);
     void focusActionUnregistered(const QString &modeId, int title);
@@ -299,6 +305,7 @@ private:
     QList<VxFocusRestoreAction *> m_restoreActions;
     QString m_nickName;
     bool m_mirrored = false;
+    std::atomic<bool> m_syncCurrentColorMode{true}; // read by the periodic round on the queue
     bool m_currentModel = false;
     QStringList m_widgetNames;
     bool m_widgetNamesSet = false;

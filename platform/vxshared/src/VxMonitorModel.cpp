@@ -538,9 +538,17 @@ void VxMonitorModel::scheduleNextRound()
     });
 }
 
+void VxMonitorModel::setSyncCurrentColorMode(bool on)
+{
+    if (m_syncCurrentColorMode.exchange(on) == on)
+        return;
+    Q_EMIT syncCurrentColorModeChanged();
+}
+
 void VxMonitorModel::periodicRound()
 {
-    syncColorMode();
+    if (m_syncCurrentColorMode.load())
+        syncColorMode();
     for (VxModelModuleInterface *module : modules()) {
         if (module->syncEnable())
             runSyncListOf(module);

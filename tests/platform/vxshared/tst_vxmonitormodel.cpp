@@ -203,6 +203,17 @@ private Q_SLOTS:
         m_clock->advance(VxMonitorModel::DefaultSyncIntervalMs);
         model->dispatch()->sync();
         QCOMPARE(countOf("RecordingModuleA:task"), 3);
+
+        // The colour mode is re-read only while a widget asks for it.
+        model->setSyncCurrentColorMode(false);
+        m_monitor->clearTranscript();
+        m_clock->advance(VxMonitorModel::DefaultSyncIntervalMs);
+        model->dispatch()->sync();
+        QCOMPARE(m_monitor->readCount(VxMonitorModel::VcpColorMode), 0);
+        model->setSyncCurrentColorMode(true);
+        m_clock->advance(VxMonitorModel::DefaultSyncIntervalMs);
+        model->dispatch()->sync();
+        QCOMPARE(m_monitor->readCount(VxMonitorModel::VcpColorMode), 1);
     }
 
     void forceSyncPairResyncsTheNamedModule()

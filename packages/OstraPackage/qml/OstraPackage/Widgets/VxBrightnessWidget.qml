@@ -213,9 +213,7 @@ VxWidget {
             value: root.isCurrentModel && root.mainWindowVisible
         },
         Binding {
-            // Monitor models that sync their colour mode on their own have no such switch.
             target: root.monitor
-            when: root.monitor !== null && root.monitor.syncCurrentColorMode !== undefined
             property: "syncCurrentColorMode"
             value: root.isCurrentModel && root.mainWindowVisible
         },
