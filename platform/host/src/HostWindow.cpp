@@ -49,10 +49,10 @@ bool HostWindow::load(QString *error)
 
 void HostWindow::actAsMacos()
 {
-    // "+osx" file variants and Qt.platform.os answer as on macOS.
+    // "+osx" file variants load in place of the plain files. Qt.platform.os is fixed when Qt
+    // is built, so package QML asks VxContext.platformOs, which answers "osx" from now on.
     auto *selector = QQmlFileSelector::get(m_engine);
     selector->setExtraSelectors({QStringLiteral("osx")});
-    m_engine->evaluate(QStringLiteral("Object.defineProperty(Qt.platform, 'os', { value: 'osx' })"));
 }
 
 bool HostWindow::screenshotAndQuit(const QString &path)

@@ -1,0 +1,129 @@
+// vistrel-host as a user starts it: listing the packages, attaching simulated monitors and
+// rendering the main window.
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString output; // standard output and error together
+};
+
+Run runHost(const QStringList &arguments)
+{
+    QProcess host;
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(VISTREL_HOST), arguments);
+    if (!host.waitForFinished(120000)) {
+        host.kill();
+        return {};
+    }
+    return {host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1, QString::fromUtf8(host.readAll())};
+}
+
+bool hasMoreThanOneColour(const QImage &image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestVistrelHost : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsPackagesModelsAndWidgets_data();
+    void listsPackagesModelsAndWidgets();
+    void rejectsBadArguments_data();
+    void rejectsBadArguments();
+    void screenshotShowsTheMainWindow_data();
+    void screenshotShowsTheMainWindow();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void TestVistrelHost::listsPackagesModelsAndWidgets_data()
+{
+    QTest::addColumn<QString>("pluginDir");
+    QTest::addColumn<QStringList>("expectedLines");
+    QTest::newRow("Ostra") << OSTRA_PLUGIN_DIR
+                           << QStringList{"OstraPackage", "    OS-Generic", "    OS40W2",
+                                          "    qrc:///OstraPackage/qml/OstraPackage/Widgets/VxHDRWidget.qml"};
+    QTest::newRow("test plug-in") << TWIN_PLUGIN_DIR << QStringList{"TwinPackage", "    TW-Generic"};
+}
+
+void TestVistrelHost::listsPackagesModelsAndWidgets()
+{
+    QFETCH(QString, pluginDir);
+    QFETCH(QStringList, expectedLines);
+    const Run run = runHost({"--plugins", pluginDir, "--list"});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.output.split('\n');
+    for (const QString &expected : expectedLines) {
+        const bool found = std::any_of(lines.begin(), lines.end(),
+                                       [&](const QString &line) { return line.startsWith(expected); });
+        QVERIFY2(found, qPrintable(expected + " missing in:\n" + run.output));
+    }
+}
+
+void TestVistrelHost::rejectsBadArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no plug-ins") << QStringList{"--plugins", m_folder.filePath("empty"), "--list"};
+    QTest::newRow("malformed monitor") << QStringList{"--monitor", "OstraPackage", "--screenshot", "x.png"};
+    QTest::newRow("negative latency") << QStringList{"--bus-latency", "-5", "--list"};
+    QTest::newRow("unknown model only") << QStringList{"--monitor", "OstraPackage:NOPE", "--screenshot",
+                                                       m_folder.filePath("nope.png")};
+}
+
+void TestVistrelHost::rejectsBadArguments()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = runHost(arguments + QStringList{"--settings", m_folder.filePath("bad-settings")});
+    QVERIFY2(run.exitCode > 0, qPrintable(run.output));
+    QVERIFY(run.output.contains("vistrel-host: "));
+}
+
+void TestVistrelHost::screenshotShowsTheMainWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("default monitor") << QStringList{};
+    QTest::newRow("two monitors, slow bus, dark")
+        << QStringList{"--monitor", "OstraPackage:OS27Q1:SER-1", "--monitor", "OstraPackage:OS40W2",
+                       "--bus-latency", "5", "--dark"};
+    QTest::newRow("as macOS") << QStringList{"--act-as-macos"};
+}
+
+void TestVistrelHost::screenshotShowsTheMainWindow()
+{
+    QFETCH(QStringList, arguments);
+    const QString png = m_folder.filePath(QStringLiteral("%1.png").arg(QTest::currentDataTag()));
+    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings",
+                                                    m_folder.filePath("settings"), "--screenshot", png});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(!run.output.contains(".qml:"), qPrintable(run.output)); // no QML warning
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() > 100 && image.height() > 100);
+    QVERIFY(hasMoreThanOneColour(image));
+}
+
+QTEST_GUILESS_MAIN(TestVistrelHost)
+#include "tst_vistrelhost.moc"
