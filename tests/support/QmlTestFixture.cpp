@@ -6,6 +6,7 @@
 
 #include <SimulatedMonitor.h>
 #include <VxContext.h>
+#include <VxTooltipManager.h>
 #include <VxDataCollection.h>
 #include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
@@ -27,6 +28,8 @@ QmlTestFixture::QmlTestFixture(QObject *parent)
     , m_clockScope(std::make_unique<FakeClock::Scope>(m_clock))
     , m_packages(new QmlTestPackages(this))
 {
+    // First-use hint bubbles sit in the window's overlay and would catch the test's clicks.
+    VxContext::instance()->tooltipManager()->setHintsEnabled(false);
 }
 
 QmlTestFixture::~QmlTestFixture()

@@ -43,6 +43,11 @@ ApplicationWindow {
                 currentIndex: host.currentIndex
                 onActivated: index => host.currentIndex = index
             }
+            ToolButton {
+                objectName: "settingsButton"
+                text: qsTr("Settings")
+                onClicked: settingsPanel.showInnerPages()
+            }
             Switch {
                 text: qsTr("Dark")
                 checked: VxContext.colorScheme === VxContext.Dark
@@ -62,6 +67,7 @@ ApplicationWindow {
             spacing: 12
 
             Repeater {
+                id: tileRepeater
                 model: root.currentMonitor ? root.currentMonitor.widgetUrls : []
 
                 delegate: Loader {
@@ -98,11 +104,90 @@ ApplicationWindow {
         }
     }
 
+    // The application's settings: the widgets' own entries, or one section of a package.
+    Drawer {
+        id: settingsPanel
+        objectName: "settingsPanel"
+        edge: Qt.LeftEdge
+        width: 420
+        height: root.height
+        property var innerPages: []
+        property var section: null
+
+        function showInnerPages() {
+            const pages = []
+            for (let i = 0; i < tileRepeater.count; ++i) {
+                const widget = tileRepeater.itemAt(i) ? tileRepeater.itemAt(i).item : null
+                if (widget && widget.settingsInnerPage)
+                    pages.push(widget.settingsInnerPage)
+            }
+            innerPages = pages
+            section = null
+            open()
+        }
+
+        // Sections are found by type name in the current monitor's package.
+        function showSection(sectionId) {
+            const names = ["SectionOsdSetting", "SectionAppMode", "SectionFocusSync", "SectionShortcuts",
+                           "SectionPartition", "SectionScenario", "SectionKvm"]
+            const typeName = names[sectionId]
+            if (!typeName || !root.currentMonitor)
+                return
+            try {
+                section = Qt.createQmlObject("import " + root.currentMonitor.packageName + "\n" + typeName + " {}",
+                                             sectionHolder)
+                for (const key of ["monitor", "translator", "mainWindow", "isCurrentModel"]) {
+                    if (key in section)
+                        section[key] = key === "monitor" ? root.currentMonitor.model
+                                     : key === "translator" ? root.currentMonitor.translator
+                                     : key === "mainWindow" ? root : true
+                }
+            } catch (error) {
+                console.info("[Main] no settings section", typeName, "in", root.currentMonitor.packageName)
+                return
+            }
+            innerPages = []
+            open()
+        }
+
+        onClosed: if (section) { section.destroy(); section = null }
+
+        ScrollView {
+            anchors.fill: parent
+            anchors.margins: 12
+            contentWidth: availableWidth
+
+            Column {
+                width: parent.width
+                spacing: 12
+                Repeater {
+                    model: settingsPanel.innerPages
+                    delegate: Loader {
+                        required property var modelData
+                        width: parent.width
+                        sourceComponent: modelData
+                    }
+                }
+                Item {
+                    id: sectionHolder
+                    width: parent.width
+                    height: childrenRect.height
+                }
+            }
+        }
+    }
+
     Connections {
         target: VxContext
         function onPageRequested(widget, page) {
             pagePanel.pageComponent = page
             pagePanel.open()
+        }
+        function onSettingsRequested(page) {
+            settingsPanel.showInnerPages()
+        }
+        function onSectionRequested(page, section) {
+            settingsPanel.showSection(section)
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Vistrel
 import Vistrel.Style
 
@@ -32,10 +33,11 @@ Item {
             VxContext.tooltipManager.setTooltipShown(type, false)
     }
 
-    visible: condition && pending && parent !== null && parent.visible
-    z: 1000
-    width: bubble.width
-    height: bubble.height
+    readonly property bool shown: condition && pending && parent !== null && parent.visible
+
+    // The bubble lives in the window's overlay, so the tiles next to its owner never cover it.
+    width: 200
+    height: column.implicitHeight + 20
     x: !parent ? 0
        : placement === VxToolTip.Left ? -width - 8
        : placement === VxToolTip.Right ? parent.width + 8
@@ -45,10 +47,19 @@ Item {
        : placement === VxToolTip.Bottom ? parent.height + 8
        : (parent.height - height) / 2
 
+    Popup {
+        id: popup
+        visible: root.shown
+        closePolicy: Popup.NoAutoClose
+        width: root.width
+        height: root.height
+        padding: 0
+        background: null
+        contentItem: bubble
+    }
+
     Rectangle {
         id: bubble
-        width: 200
-        height: column.implicitHeight + 20
         radius: 8
         color: VxStyle.mainThemePalette.seriesPrimary
 

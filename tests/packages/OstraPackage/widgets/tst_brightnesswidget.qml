@@ -194,6 +194,7 @@ Item {
                 readonly property bool isModelBuiltIn: false
                 readonly property string nickName: real.nickName
                 readonly property var brightness: real.brightness
+                property bool syncCurrentColorMode: true
                 readonly property var colorModeList: [colorMode]
                 readonly property var colorMode: QtObject {
                     readonly property string name: "Locked"
