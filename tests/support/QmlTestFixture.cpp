@@ -379,10 +379,16 @@ void QmlTestFixture::reset()
     while (!m_monitors.isEmpty())
         detachMonitor(m_monitors.last()->model());
     VxContext::instance()->setWindow(nullptr);
+    VxContext::instance()->setActAsMacos(false);
     QSettings().clear();
     VxDataCollection::clearRecordedEvents();
     VxPlatform::instance()->reset();
     clearMessages();
+}
+
+void QmlTestFixture::setActAsMacos(bool actAsMacos)
+{
+    VxContext::instance()->setActAsMacos(actAsMacos);
 }
 
 QmlTestMonitor *QmlTestFixture::monitorOf(QObject *model) const

@@ -126,6 +126,9 @@ public:
     /** Destroys created objects, then monitors; clears settings, events, messages and the transcript. */
     Q_INVOKABLE void reset();
 
+    /** Lets QML take its macOS branches, as vistrel-host --act-as-macos does; reset() ends it. */
+    Q_INVOKABLE void setActAsMacos(bool actAsMacos);
+
 private:
     QmlTestMonitor *monitorOf(QObject *model) const;
     QVariantMap hostProperties(QObject *monitor, QQuickWindow *window, QQmlEngine *engine, QObject *owner) const;

@@ -104,10 +104,12 @@ public:
     /** Called (on the calling thread) for every synthetic keystroke. */
     void setKeystrokeHook(std::function<void(Keystroke)> hook);
 
+    /** The key under which the platform knows a display (as in hdrChanged). */
+    static QString idOf(const QSharedPointer<MonitorInfo> &info);
+
 private:
     explicit VxPlatform(QObject *parent = nullptr);
     void record(const QString &call);
-    static QString idOf(const QSharedPointer<MonitorInfo> &info);
 
     mutable QMutex m_mutex;
     QStringList m_calls;

@@ -42,6 +42,8 @@ Q_SIGNALS:
     void systemBrightnessChanged();
     /** A screen was added, removed, moved or resized. */
     void screenGeometryChanged();
+    /** HDR was switched on or off for the display `displayId` (VxPlatform::idOf), by anyone. */
+    void hdrChanged(const QString &displayId);
 
 private:
     explicit VxPlatformNotifications(QObject *parent = nullptr);

@@ -97,6 +97,12 @@ VxMonitorModel::VxMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info
 
     connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::activeKeyEvent, this,
             &VxMonitorModel::onKeyEvent);
+    // HDR can be switched here or in the system's settings; both reach QML the same way.
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::hdrChanged, this,
+            [this](const QString &displayId) {
+                if (displayId == VxPlatform::idOf(this->info()))
+                    Q_EMIT isHDRChanged();
+            });
     if (QCoreApplication::instance()) {
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &VxMonitorModel::fireExitEvents);
     }
@@ -365,8 +371,7 @@ void VxMonitorModel::setHDR(bool on)
 {
     if (isHDR() == on)
         return;
-    if (VxPlatform::instance()->setHdrEnabled(info(), on))
-        Q_EMIT isHDRChanged();
+    VxPlatform::instance()->setHdrEnabled(info(), on); // the platform's hdrChanged reports it
 }
 
 bool VxMonitorModel::isHDREnable() const

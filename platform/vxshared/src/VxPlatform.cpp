@@ -231,11 +231,17 @@ bool VxPlatform::isHdrEnabled(const QSharedPointer<MonitorInfo> &info) const
 
 bool VxPlatform::setHdrEnabled(const QSharedPointer<MonitorInfo> &info, bool enabled)
 {
-    QMutexLocker lock(&m_mutex);
-    record(QStringLiteral("setHdrEnabled(%1,%2)").arg(idOf(info)).arg(enabled));
-    if (!info || m_failing || (enabled && !m_hdrSupported.value(idOf(info), false)))
-        return false;
-    m_hdrEnabled.insert(idOf(info), enabled);
+    const QString id = idOf(info);
+    {
+        QMutexLocker lock(&m_mutex);
+        record(QStringLiteral("setHdrEnabled(%1,%2)").arg(id).arg(enabled));
+        if (!info || m_failing || (enabled && !m_hdrSupported.value(id, false)))
+            return false;
+        if (m_hdrEnabled.value(id, false) == enabled)
+            return true;
+        m_hdrEnabled.insert(id, enabled);
+    }
+    Q_EMIT VxPlatformNotifications::instance()->hdrChanged(id);
     return true;
 }
 

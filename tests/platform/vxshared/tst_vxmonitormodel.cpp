@@ -6,6 +6,7 @@
 #include <VxDataCollection.h>
 #include <VxFocusAction.h>
 #include <VxFocusRestoreAction.h>
+#include <VxPlatform.h>
 #include <VxPlatformNotifications.h>
 #include <VxSyncTasks.h>
 #include <VxUtils.h>
@@ -588,6 +589,27 @@ private Q_SLOTS:
         // (the 5 s restore delay moves the fake clock on, so a periodic round may join in)
         QVERIFY(RecordingModule::callTexts().count("RecordingModuleB:task") >= 1);
         QCOMPARE(m_monitor->value(VxMonitorModel::VcpRestoreColorDefaults), 1);
+    }
+
+    void hdrChangesReachQmlWhoeverMakesThem()
+    {
+        auto model = makeModel();
+        VxPlatform *platform = VxPlatform::instance();
+        platform->setHdrSupported(model->info(), true);
+        QSignalSpy changed(model.get(), &VxMonitorModel::isHDRChanged);
+
+        model->setHDR(true); // from the widget
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(model->isHDR());
+        platform->setHdrEnabled(model->info(), false); // from the system's settings
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!model->isHDR());
+        platform->setHdrEnabled(model->info(), false); // no change, no signal
+        QCOMPARE(changed.count(), 2);
+
+        platform->setHdrSupported(model->info(), false);
+        model->setHDR(true); // refused
+        QCOMPARE(changed.count(), 2);
     }
 };
 

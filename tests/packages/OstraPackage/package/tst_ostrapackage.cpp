@@ -6,6 +6,7 @@
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
 #include <VxUtils.h>
+#include <VxVCPNode.h>
 #include <XDispatch.h>
 #include <XS.h>
 
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void modelsAndWidgets();
     void monitorModelStartUp_data();
     void monitorModelStartUp();
+    void vcpDelaysAndColourModes_data();
+    void vcpDelaysAndColourModes();
     void qmlModuleRegistration();
     void packageStrings_data();
     void packageStrings();
@@ -203,6 +206,44 @@ void TestOstraPackage::monitorModelStartUp()
         QCOMPARE(monitor.simulator->readCount(), 0);
     QCOMPARE(monitor.simulator->readCount(0x10) > 0, expectBusReads);
     QCOMPARE(model->colorMode() != nullptr, expectBusReads);
+}
+
+void TestOstraPackage::vcpDelaysAndColourModes_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("delay94");
+    QTest::addColumn<int>("delay86");
+    QTest::addColumn<bool>("hasCoding");
+    QTest::newRow("OS27Q1: its own 0x94, Coding") << "OS27Q1" << 150 << 0 << true;
+    QTest::newRow("OS40W2: its own 0x86") << "OS40W2" << 0 << 3000 << false;
+    QTest::newRow("OS24F1: series only") << "OS24F1" << 0 << 0 << false;
+}
+
+void TestOstraPackage::vcpDelaysAndColourModes()
+{
+    QFETCH(QString, model);
+    QFETCH(int, delay94);
+    QFETCH(int, delay86);
+    QFETCH(bool, hasCoding);
+    auto *ostra = qobject_cast<VxPackagesInterface *>(package());
+    const Monitor monitor = simulatedMonitor(model, QStringLiteral("DELAYS"));
+    VxMonitorModel::setAutoSyncEnabled(false);
+    QScopedPointer<VxMonitorModel> monitorModel(ostra->modelConstructor()(nullptr, monitor.info));
+    VxMonitorModel::setAutoSyncEnabled(true);
+
+    // The series' entries hold for every model; a model adds its own.
+    QCOMPARE(monitorModel->vcpDelay(0xDC), 500);
+    QCOMPARE(monitorModel->vcpDelay(0x08), 5000);
+    QCOMPARE(monitorModel->vcpDelay(0xCA), 600);
+    QCOMPARE(monitorModel->vcpDelay(0x94), delay94);
+    QCOMPARE(monitorModel->vcpDelay(0x86), delay86);
+
+    // ePaper shares Coding's code where the schema has both.
+    VxVCPNode *ePaper = monitorModel->getColorModeByName(QStringLiteral("ePaper"));
+    QVERIFY(ePaper);
+    QCOMPARE(monitorModel->getColorModeByName(QStringLiteral("Coding")) != nullptr, hasCoding);
+    QCOMPARE(ePaper->code(), hasCoding ? 0x27 : 0x1F);
+    QCOMPARE(ePaper->subCode(), hasCoding ? 0x04 : 0x00);
 }
 
 void TestOstraPackage::qmlModuleRegistration()

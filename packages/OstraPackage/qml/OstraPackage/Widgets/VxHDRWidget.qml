@@ -10,8 +10,8 @@ import Vistrel.Widgets
 VxAdvancedWidget {
     id: root
 
-    readonly property var resolution: monitor ? monitor.resolution || null : null
-    readonly property var hidpi: monitor ? monitor.hidpi || null : null
+    readonly property var resolution: monitor?.resolution ?? null
+    readonly property var hidpi: monitor?.hidpi ?? null
     // Set while the user's own switch writes isHDR, so its echo is not reported as a sync.
     property bool settingByUser: false
 
@@ -35,8 +35,8 @@ VxAdvancedWidget {
     function hidpiBlocksHdr() {
         if (VxContext.platformOs !== "osx" || !resolution || !hidpi)
             return false
-        const size = resolution.currentSize
-        return size.width * size.height >= 3840 * 2160 && hidpi.state
+        const size = resolution.currentResolution
+        return size.width * size.height >= 3840 * 2160 && hidpi.hidpiState
     }
 
     Connections {
