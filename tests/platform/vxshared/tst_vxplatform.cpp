@@ -3,6 +3,7 @@
 
 #include <FocusModeInfo.h>
 #include <VxMediaDevices.h>
+#include <VxKvm.h>
 #include <VxPlatform.h>
 #include <VxPlatformFocusMode.h>
 #include <VxPlatformNotifications.h>
@@ -234,6 +235,41 @@ private Q_SLOTS:
         VxServerLocation::instance()->setLocation(VxServerLocation::Known, 47.5, 8.7);
         QCOMPARE(location.count(), 1);
         QCOMPARE(VxServerLocation::instance()->latitude(), 47.5);
+    }
+
+    void smartKvmService()
+    {
+        VxKvm *kvm = VxKvm::instance();
+        kvm->reset();
+        QSignalSpy moved(kvm, &VxKvm::kvmChanged);
+        QSignalSpy located(kvm, &VxKvm::deviceLocationChanged);
+
+        kvm->setKvmDeviceLocation(VxKvm::RightLocation);
+        kvm->setKvmDeviceLocation(VxKvm::RightLocation);
+        QCOMPARE(located.count(), 1);
+        kvm->setKvmDeviceLocation(VxKvm::KvmDeviceLocation(7)); // not a place: ignored
+        QCOMPARE(kvm->getKvmDeviceLocation(), VxKvm::RightLocation);
+
+        // Only an active service with the other side connected hands the keyboard over.
+        kvm->simulateEdgeCrossing();
+        kvm->setKvmType(VxKvm::KvmTypeFull);
+        kvm->loadLibrary();
+        kvm->activate();
+        kvm->simulateEdgeCrossing();
+        QCOMPARE(moved.count(), 0);
+        kvm->setConnected(true);
+        kvm->simulateEdgeCrossing();
+        QCOMPARE(moved.count(), 1);
+        kvm->deactivate();
+        kvm->simulateEdgeCrossing();
+        QCOMPARE(moved.count(), 1);
+
+        QSignalSpy driver(kvm, &VxKvm::isDriverInstalledChanged);
+        kvm->installDriver();
+        QVERIFY(kvm->isDriverInstalled());
+        QCOMPARE(driver.count(), 1);
+        QCOMPARE(kvm->calls().first(), QStringLiteral("setKvmDeviceLocation(RightLocation)"));
+        kvm->reset();
     }
 
     void mimeDataCopies()

@@ -16,6 +16,7 @@ TestCase {
             { tag: "VxDataCollection.SOURCE_SYNC", value: VxDataCollection.SOURCE_SYNC, expected: 1 },
             { tag: "VxDataCollection.ACT_VOLUME", value: VxDataCollection.ACT_VOLUME, expected: 37 },
             { tag: "VxShortcutAction.Volume_Mute", value: VxShortcutAction.Volume_Mute, expected: 19 },
+            { tag: "VxKvm.BottomLocation", value: VxKvm.BottomLocation, expected: 3 },
             { tag: "VxContext.Dark", value: VxContext.Dark, expected: 1 },
             { tag: "VxTooltipManager.Shortcuts", value: VxTooltipManager.Shortcuts, expected: 5 },
             { tag: "VxSettings.PageAdvanced", value: VxSettings.PageAdvanced, expected: 2 },

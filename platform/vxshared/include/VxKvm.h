@@ -1,0 +1,92 @@
+#pragma once
+
+#include "VxSharedExport.h"
+
+#include <QObject>
+#include <QRect>
+#include <QStringList>
+
+/**
+ * The smart-KVM service: one object per process that watches the cursor at the edge between
+ * the two pictures of a picture-by-picture layout and hands keyboard and mouse to the other
+ * computer. Every monitor's smart-KVM module configures this same object.
+ *
+ * This stand-in keeps the state the modules set, records their calls and lets tests play the
+ * other side (connection, driver, a cursor crossing the edge).
+ */
+class VXSHARED_EXPORT VxKvm : public QObject
+{
+    Q_OBJECT
+
+public:
+    /** Which smart-KVM module drives the service. */
+    enum KvmType {
+        KvmTypeNone = 0,
+        KvmTypeFull = 1,  ///< the full smart KVM
+        KvmTypeBasic = 2, ///< smart KVM Basic
+    };
+    Q_ENUM(KvmType)
+
+    /** Where this computer's picture sits on the picture-by-picture screen. */
+    enum KvmDeviceLocation {
+        LeftLocation = 0,   ///< landscape screen
+        RightLocation = 1,  ///< landscape screen
+        TopLocation = 2,    ///< portrait screen
+        BottomLocation = 3, ///< portrait screen
+    };
+    Q_ENUM(KvmDeviceLocation)
+
+    static VxKvm *instance();
+
+    KvmType kvmType() const { return m_type; }
+    void setKvmType(KvmType type);
+    /** Loads the native part of the full kind; true once loaded. */
+    bool loadLibrary();
+    /** Starts watching the screen edge. */
+    void activate();
+    /** Stops watching the screen edge. */
+    void deactivate();
+    bool isActive() const { return m_active; }
+    /** The monitor's rectangle in native screen coordinates. */
+    void setScreenRect(const QRect &rect);
+    QRect screenRect() const { return m_screenRect; }
+    KvmDeviceLocation getKvmDeviceLocation() const { return m_location; }
+    void setKvmDeviceLocation(KvmDeviceLocation location);
+    /** True while the other computer's side is reachable. */
+    bool isConnected() const { return m_connected; }
+    bool isDriverInstalled() const { return m_driverInstalled; }
+    /** Installs the input driver the full kind needs. */
+    void installDriver();
+
+    // --- test hooks ---
+
+    /** The calls made so far, as "name(arguments)" texts. */
+    QStringList calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
+    void setConnected(bool connected);
+    void setDriverInstalled(bool installed);
+    /** The cursor crossed the edge while active: keyboard and mouse move to the other computer. */
+    void simulateEdgeCrossing();
+    /** Back to the state at start (for tests). */
+    void reset();
+
+Q_SIGNALS:
+    /** Keyboard and mouse are to move to the other computer. */
+    void kvmChanged();
+    void deviceLocationChanged();
+    void isConnectedChanged();
+    void isDriverInstalledChanged();
+
+private:
+    explicit VxKvm(QObject *parent = nullptr);
+    void record(const QString &call) { m_calls.append(call); }
+
+    KvmType m_type = KvmTypeNone;
+    KvmDeviceLocation m_location = LeftLocation;
+    QRect m_screenRect;
+    bool m_libraryLoaded = false;
+    bool m_active = false;
+    bool m_connected = false;
+    bool m_driverInstalled = false;
+    QStringList m_calls;
+};

@@ -1,0 +1,102 @@
+#include "VxKvm.h"
+
+#include <QMetaEnum>
+#include <QtDebug>
+
+VxKvm *VxKvm::instance()
+{
+    static VxKvm *kvm = new VxKvm; // process lifetime: modules of every monitor share it
+    return kvm;
+}
+
+VxKvm::VxKvm(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void VxKvm::setKvmType(KvmType type)
+{
+    record(QStringLiteral("setKvmType(%1)").arg(int(type)));
+    m_type = type;
+}
+
+bool VxKvm::loadLibrary()
+{
+    record(QStringLiteral("loadLibrary()"));
+    m_libraryLoaded = true;
+    return true;
+}
+
+void VxKvm::activate()
+{
+    record(QStringLiteral("activate()"));
+    if (m_type == KvmTypeFull && !m_libraryLoaded)
+        qWarning() << "[VxKvm] activated before its library was loaded";
+    m_active = true;
+}
+
+void VxKvm::deactivate()
+{
+    record(QStringLiteral("deactivate()"));
+    m_active = false;
+}
+
+void VxKvm::setScreenRect(const QRect &rect)
+{
+    record(QStringLiteral("setScreenRect(%1,%2 %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()));
+    m_screenRect = rect;
+}
+
+void VxKvm::setKvmDeviceLocation(KvmDeviceLocation location)
+{
+    const char *name = QMetaEnum::fromType<KvmDeviceLocation>().valueToKey(location);
+    if (!name) {
+        qWarning() << "[VxKvm] ignoring unknown device location" << int(location);
+        return;
+    }
+    record(QStringLiteral("setKvmDeviceLocation(%1)").arg(QLatin1String(name)));
+    if (m_location == location)
+        return;
+    m_location = location;
+    Q_EMIT deviceLocationChanged();
+}
+
+void VxKvm::installDriver()
+{
+    record(QStringLiteral("installDriver()"));
+    setDriverInstalled(true);
+}
+
+void VxKvm::setConnected(bool connected)
+{
+    if (m_connected == connected)
+        return;
+    m_connected = connected;
+    Q_EMIT isConnectedChanged();
+}
+
+void VxKvm::setDriverInstalled(bool installed)
+{
+    if (m_driverInstalled == installed)
+        return;
+    m_driverInstalled = installed;
+    Q_EMIT isDriverInstalledChanged();
+}
+
+void VxKvm::simulateEdgeCrossing()
+{
+    if (m_active && m_connected)
+        Q_EMIT kvmChanged();
+}
+
+void VxKvm::reset()
+{
+    m_type = KvmTypeNone;
+    m_libraryLoaded = false;
+    m_active = false;
+    m_screenRect = {};
+    setKvmDeviceLocation(LeftLocation);
+    setConnected(false);
+    setDriverInstalled(false);
+    m_calls.clear();
+}
