@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Brings every package's .ts files up to date with its QML (run after changing texts).
+# English stays complete: its unfinished entries take the source text.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=/usr/lib/qt6/bin/lupdate
+
+for package in packages/*Package; do
+    ts_dir="$package/resources/translations"
+    [ -d "$ts_dir" ] || continue
+    "$lupdate" -no-obsolete -locations none "$package/qml" -ts "$ts_dir"/*.ts
+    english=$(ls "$ts_dir"/*_en.ts 2>/dev/null || true)
+    [ -n "$english" ] || continue
+    python3 - "$english" <<'PY'
+import re, sys
+path = sys.argv[1]
+text = open(path, encoding="utf-8").read()
+text = re.sub(r'(<source>([^<]*)</source>\s*(?:<comment>[^<]*</comment>\s*)?)<translation type="unfinished"></translation>',
+              lambda m: m.group(1) + "<translation>" + m.group(2) + "</translation>", text)
+open(path, "w", encoding="utf-8").write(text)
+PY
+done
