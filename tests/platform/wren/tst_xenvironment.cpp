@@ -2,23 +2,12 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include "LogCapture.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QStringList &capturedLog()
-{
-    static QStringList lines;
-    return lines;
-}
-QtMessageHandler g_previousHandler = nullptr;
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    capturedLog() << message;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
 
 } // namespace
 
@@ -141,12 +130,11 @@ void TestXEnvironment::secretsAreNeverLogged()
 {
     const QByteArray secret = "s3cr3t-0123456789";
     writeSettings("openweather.appid=" + secret + "\n");
-    capturedLog().clear();
-    g_previousHandler = qInstallMessageHandler(captureMessage);
+    LogCapture capture;
     QCOMPARE(XEnvironment::var(QStringLiteral("openweather.appid")).toByteArray(), secret);
     XEnvironment::varDeviceChoice(QStringLiteral("openweather.appid")); // misuse: warns about the key only
-    qInstallMessageHandler(g_previousHandler);
-    const QString log = capturedLog().join(QLatin1Char('\n'));
+    capture.stop();
+    const QString log = capture.text();
     QVERIFY(log.contains(QStringLiteral("openweather.appid")));
     QVERIFY2(!log.contains(QString::fromLatin1(secret)), qPrintable(log));
 }

@@ -1,3 +1,5 @@
+#include "LogCapture.h"
+
 #include "XClock.h"
 #include "XDispatch.h"
 #include "XNetworkCall.h"
@@ -85,19 +87,6 @@ struct Outcome
 };
 
 /** Every log line of the test, to prove secrets stay out of it. */
-QStringList &capturedLog()
-{
-    static QStringList lines;
-    return lines;
-}
-QtMessageHandler g_previousHandler = nullptr;
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    capturedLog() << message;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-}
-
 } // namespace
 
 class TestXNetworkCall : public QObject
@@ -318,8 +307,7 @@ void TestXNetworkCall::secretsNeverReachTheLog()
     else
         url = QUrl(QStringLiteral("http://api.example.com/data"));
 
-    capturedLog().clear();
-    g_previousHandler = qInstallMessageHandler(captureMessage);
+    LogCapture capture;
     Outcome outcome;
     {
         XNetworkCall call(url, QStringLiteral("GET"));
@@ -328,11 +316,11 @@ void TestXNetworkCall::secretsNeverReachTheLog()
         QVERIFY(!XNetworkCall::redacted(call.requestUrl()).contains(secret));
         runToEnd(call, outcome, situation == QLatin1String("timeout"));
     }
-    qInstallMessageHandler(g_previousHandler);
+    capture.stop();
     if (!m_server)
         m_server = std::make_unique<LoopbackServer>();
 
-    const QString log = capturedLog().join(QLatin1Char('\n'));
+    const QString log = capture.text();
     QVERIFY2(!log.contains(secret), qPrintable(log));
     QVERIFY(!outcome.message.contains(secret));
     QVERIFY2(log.contains(QStringLiteral("APPID=***")), qPrintable(log));
