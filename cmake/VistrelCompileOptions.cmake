@@ -8,6 +8,13 @@ if(VISTREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+# Sanitizer builds run the QML through the interpreter: compiling it to C++ there would only
+# double the build time, since sanitizers see nothing of it.
+set(VISTREL_QML_CACHEGEN_OPTION "")
+if(VISTREL_SANITIZE OR VISTREL_TSAN)
+    set(VISTREL_QML_CACHEGEN_OPTION NO_CACHEGEN)
+endif()
+
 if(VISTREL_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
