@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(VxVCPNode::Gamma)
@@ -93,12 +94,19 @@ private Q_SLOTS:
     void failuresChangeNothing_data();
     void failuresChangeNothing();
     void unknownColorModeNameIsIgnored();
+    void applyValuesRestoresTheBrightness_data();
+    void applyValuesRestoresTheBrightness();
+    void syncAtBeginningReportsTheStart_data();
+    void syncAtBeginningReportsTheStart();
+    void hardwareBrightnessOffLeavesTheMonitorAlone_data();
+    void hardwareBrightnessOffLeavesTheMonitorAlone();
 
 private:
-    void makeDdcModel();
+    void makeDdcModel(bool withColorMode = true);
     void makeBuiltInModel();
     void useColorMode(const QString &name);
     void drain();
+    void runOnQueue(const std::function<void()> &step);
     void runSync();
     void holdQueue();
     void releaseQueue();
@@ -140,12 +148,15 @@ void TestBrightnessModule::cleanup()
     m_clockScope.reset();
 }
 
-void TestBrightnessModule::makeDdcModel()
+void TestBrightnessModule::makeDdcModel(bool withColorMode)
 {
     m_info = BrightnessTestModel::makeDdcInfo(&m_monitor);
     m_model = std::make_unique<BrightnessTestModel>(nullptr, m_info);
     m_model->setFirstTimeConnected(false);
-    useColorMode(QStringLiteral("Standard"));
+    if (withColorMode)
+        useColorMode(QStringLiteral("Standard"));
+    else
+        drain();
 }
 
 void TestBrightnessModule::makeBuiltInModel()
@@ -166,6 +177,13 @@ void TestBrightnessModule::drain()
 {
     m_model->dispatch()->sync();
     XDispatch::main()->sync();
+}
+
+// Runs `step` on the monitor's queue, where the model runs the module's start-up steps.
+void TestBrightnessModule::runOnQueue(const std::function<void()> &step)
+{
+    m_model->dispatch()->post(m_model.get(), QStringLiteral("step"), step);
+    drain();
 }
 
 void TestBrightnessModule::runSync()
@@ -655,6 +673,199 @@ void TestBrightnessModule::unknownColorModeNameIsIgnored()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(brightness()->brightnessSettingKey(QStringLiteral("displayBrightness")),
              QStringLiteral("sRGB/displayBrightness"));
+}
+
+void TestBrightnessModule::applyValuesRestoresTheBrightness_data()
+{
+    QTest::addColumn<bool>("ddc");
+    QTest::addColumn<bool>("colorMode");
+    QTest::addColumn<bool>("dimming");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("written"); // hardware value on a DDC/CI monitor, percent on a built-in display
+
+    QTest::newRow("DDC: 70 as stored") << true << true << false << false << 70 << 70;
+    QTest::newRow("DDC dimming: 20 is backlight 0") << true << true << true << false << 20 << 0;
+    QTest::newRow("DDC dimming: 65 is backlight 50") << true << true << true << false << 65 << 50;
+    QTest::newRow("DDC without colour mode: brightness only") << true << false << false << false << 70 << 70;
+    QTest::newRow("DDC: refused write") << true << true << false << true << 70 << -1;
+    QTest::newRow("built-in: 37 is 0.37") << false << false << false << false << 37 << 37;
+    QTest::newRow("built-in: refused") << false << false << false << true << 37 << -1;
+}
+
+void TestBrightnessModule::applyValuesRestoresTheBrightness()
+{
+    QFETCH(bool, ddc);
+    QFETCH(bool, colorMode);
+    QFETCH(bool, dimming);
+    QFETCH(bool, refused);
+    QFETCH(int, stored);
+    QFETCH(int, written);
+
+    if (ddc)
+        makeDdcModel(colorMode);
+    else
+        makeBuiltInModel();
+    const QString mode = colorMode ? QStringLiteral("Standard") : QStringLiteral("Unsupported");
+    brightness()->setModuleSetting(mode + QStringLiteral("/displayBrightness"), stored);
+    brightness()->setModuleSetting(QStringLiteral("softwareDimming"), dimming);
+    brightness()->setModuleSetting(QStringLiteral("Standard/displayContrast"), 61);
+    brightness()->loadSettings();
+    drain();
+    QCOMPARE(brightness()->displayBrightness(), stored);
+    QCOMPARE(brightness()->softwareDimming()->state(), dimming);
+    QCOMPARE(brightness()->colorModeName(), colorMode ? mode : QString());
+    if (ddc) {
+        m_monitor->clearTranscript();
+        m_monitor->setFailing(VcpBrightness, refused);
+    }
+    VxPlatform *platform = VxPlatform::instance();
+    platform->setFailing(refused);
+    VxDataCollection::clearRecordedEvents();
+    QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
+
+    runOnQueue([this] { brightness()->applyValues(); });
+    platform->setFailing(false);
+
+    if (ddc) {
+        // A refused write is tried once and not repeated.
+        QCOMPARE(writesTo(*m_monitor, VcpBrightness), QList<int>{refused ? stored : written});
+        QCOMPARE(m_monitor->transcript().first().success, !refused);
+        // The picture values belong to a colour mode: without one only the brightness is written.
+        QCOMPARE(writesTo(*m_monitor, 0x12), colorMode ? QList<int>{61} : QList<int>{});
+        if (!colorMode) {
+            for (const SimulatedMonitor::Transaction &t : m_monitor->transcript())
+                QVERIFY2(t.direction != SimulatedMonitor::Direction::Write || t.code == VcpBrightness,
+                         qPrintable(QString::number(t.code, 16)));
+        }
+    } else if (!refused) {
+        QCOMPARE(platform->getMonitorBrightness(m_info), written / 100.0);
+    }
+    QCOMPARE(brightness()->displayBrightness(), stored);
+
+    // A refused brightness is not reported as restored.
+    const QList<VxUsageEvent> restored = eventsOf(VxDataCollection::ACT_BRIGHTNESS);
+    QCOMPARE(changed.count(), refused ? 0 : 1);
+    QCOMPARE(restored.size(), refused ? 0 : 1);
+    if (!refused) {
+        QCOMPARE(changed.first().value(0).toBool(), false);
+        QCOMPARE(restored.first().kind, VxUsageEvent::Kind::Custom);
+        QCOMPARE(restored.first().source, int(VxDataCollection::SOURCE_RESTORE));
+        QCOMPARE(restored.first().value, QString());
+        QCOMPARE(restored.first().parameters, QStringList{QString::number(stored)});
+    }
+    // The dimming switch is reported for every DDC/CI monitor; a built-in display has none.
+    const QList<VxUsageEvent> dimmingEvents = eventsOf(VxDataCollection::ACT_SOFTWARE_DIMMING);
+    QCOMPARE(dimmingEvents.size(), ddc ? 1 : 0);
+    if (ddc) {
+        QCOMPARE(dimmingEvents.first().kind, VxUsageEvent::Kind::OnOff);
+        QCOMPARE(dimmingEvents.first().value, dimming ? QStringLiteral("on") : QStringLiteral("off"));
+        QCOMPARE(dimmingEvents.first().source, int(VxDataCollection::SOURCE_RESTORE));
+        QVERIFY(dimmingEvents.first().parameters.isEmpty());
+    }
+}
+
+void TestBrightnessModule::syncAtBeginningReportsTheStart_data()
+{
+    QTest::addColumn<bool>("ddc");
+    QTest::addColumn<bool>("firstConnection");
+    QTest::addColumn<bool>("dimmingState");
+    QTest::addColumn<bool>("dimmingEnabled");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("first connection, dimming on") << true << true << true << true << true;
+    QTest::newRow("first connection, dimming off") << true << true << false << true << false;
+    QTest::newRow("first connection, dimming held off") << true << true << true << false << false;
+    QTest::newRow("known monitor, dimming on") << true << false << true << true << false;
+    QTest::newRow("built-in, first connection") << false << true << false << true << false;
+}
+
+void TestBrightnessModule::syncAtBeginningReportsTheStart()
+{
+    QFETCH(bool, ddc);
+    QFETCH(bool, firstConnection);
+    QFETCH(bool, dimmingState);
+    QFETCH(bool, dimmingEnabled);
+    QFETCH(bool, reported);
+
+    if (ddc)
+        makeDdcModel();
+    else
+        makeBuiltInModel();
+    VxSoftwareDimming *dimming = brightness()->softwareDimming();
+    dimming->restoreState(dimmingState);
+    dimming->setEnabled(dimmingEnabled);
+    m_model->setFirstTimeConnected(firstConnection);
+    // The system's brightness moved while the program was not running (no notification).
+    QVERIFY(VxPlatform::instance()->setMonitorBrightness(m_info, 0.42));
+    if (ddc)
+        m_monitor->clearTranscript();
+    VxDataCollection::clearRecordedEvents();
+    QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
+
+    runOnQueue([this] { brightness()->syncAtBeginning(); });
+
+    const QList<VxUsageEvent> events = VxDataCollection::recordedEvents();
+    QCOMPARE(events.size(), reported ? 1 : 0);
+    if (reported) {
+        QCOMPARE(events.first().kind, VxUsageEvent::Kind::OnOff);
+        QCOMPARE(events.first().action, int(VxDataCollection::ACT_SOFTWARE_DIMMING));
+        QCOMPARE(events.first().value, QStringLiteral("on"));
+        QCOMPARE(events.first().source, int(VxDataCollection::SOURCE_FIRST_CONNECTION));
+        QVERIFY(events.first().parameters.isEmpty());
+    }
+    // Only a built-in display re-reads its brightness here; a DDC/CI monitor waits for its sync.
+    QCOMPARE(brightness()->displayBrightness(), ddc ? 0 : 42);
+    QCOMPARE(changed.count(), ddc ? 0 : 1);
+    if (ddc)
+        QVERIFY(!codesRead(*m_monitor).contains(VcpBrightness));
+    else
+        QCOMPARE(brightness()->moduleSetting(QStringLiteral("Unsupported/displayBrightness")).toInt(), 42);
+}
+
+void TestBrightnessModule::hardwareBrightnessOffLeavesTheMonitorAlone_data()
+{
+    QTest::addColumn<bool>("dimming");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<double>("opacity");
+
+    QTest::newRow("40 without dimming") << false << 40 << 0.0;
+    QTest::newRow("20 still splits for the mask") << true << 20 << 0.35;
+}
+
+void TestBrightnessModule::hardwareBrightnessOffLeavesTheMonitorAlone()
+{
+    QFETCH(bool, dimming);
+    QFETCH(int, value);
+    QFETCH(double, opacity);
+
+    makeDdcModel();
+    brightness()->softwareDimming()->restoreState(dimming);
+    m_monitor->setValue(VcpBrightness, 75);
+    brightness()->setHardwareBrightnessEnable(false);
+    m_monitor->clearTranscript();
+    QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
+
+    brightness()->setProperty("displayBrightness", value);
+    drain();
+
+    QVERIFY(writesTo(*m_monitor, VcpBrightness).isEmpty());
+    QCOMPARE(m_monitor->value(VcpBrightness), 75);
+    QCOMPARE(brightness()->displayBrightness(), value);
+    QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayBrightness")).toInt(), value);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().value(0).toBool(), true);
+    VxSoftwareDimming *softwareDimming = brightness()->softwareDimming();
+    QCOMPARE(VxSoftwareDimmingTable::toAlphaSteps(softwareDimming->maskOpacity()),
+             VxSoftwareDimmingTable::toAlphaSteps(opacity));
+
+    // The monitor's own 75 is neither read nor adopted.
+    VxDataCollection::clearRecordedEvents();
+    runSync();
+    QVERIFY(!codesRead(*m_monitor).contains(VcpBrightness));
+    QCOMPARE(brightness()->displayBrightness(), value);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(eventsOf(VxDataCollection::ACT_BRIGHTNESS).isEmpty());
 }
 
 QTEST_MAIN(TestBrightnessModule)
