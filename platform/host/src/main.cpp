@@ -6,6 +6,7 @@
 #include "HostWindow.h"
 
 #include <VxContext.h>
+#include <VxTooltipManager.h>
 #include <XEnvironment.h>
 
 #include <QDir>
@@ -55,6 +56,9 @@ int main(int argc, char *argv[])
         XEnvironment::setOverride(it.key(), it.value());
     VxContext::instance()->setActAsMacos(options.actAsMacos);
     VxContext::instance()->setColorScheme(options.dark ? VxContext::Dark : VxContext::Light);
+    // A screenshot shows the widgets themselves, not the first-use hints above them.
+    if (!options.screenshotPath.isEmpty())
+        VxContext::instance()->tooltipManager()->setHintsEnabled(false);
 
     HostSession session(options);
     if (!session.loadPackages(&error))

@@ -49,50 +49,49 @@ Item {
 
     Popup {
         id: popup
-        visible: root.shown
+        // A popup asked to open before its item is in a window never opens, so wait for it.
+        visible: root.shown && root.Window.window !== null
         closePolicy: Popup.NoAutoClose
         width: root.width
         height: root.height
         padding: 0
         background: null
-        contentItem: bubble
-    }
+        contentItem: Rectangle {
+            id: bubble
+            radius: 8
+            color: VxStyle.mainThemePalette.seriesPrimary
 
-    Rectangle {
-        id: bubble
-        radius: 8
-        color: VxStyle.mainThemePalette.seriesPrimary
+            Column {
+                id: column
+                x: 10
+                y: 10
+                width: root.width - 20
+                spacing: 6
 
-        Column {
-            id: column
-            x: 10
-            y: 10
-            width: parent.width - 20
-            spacing: 6
-
-            Image {
-                visible: root.imageSource.toString() !== ""
-                width: parent.width
-                height: visible ? 90 : 0
-                fillMode: Image.PreserveAspectFit
-                source: root.imageSource
-            }
-            VxText {
-                width: parent.width
-                text: root.text
-                wrapMode: Text.Wrap
-                typography: VxText.Body2Regular
-                color: VxStyle.mainThemePalette.onSeriesPrimary
-            }
-            VxText {
-                anchors.right: parent.right
-                text: root.confirmText
-                typography: VxText.Body2Emphasized
-                color: VxStyle.mainThemePalette.onSeriesPrimary
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.confirm()
+                Image {
+                    visible: root.imageSource.toString() !== ""
+                    width: parent.width
+                    height: visible ? 90 : 0
+                    fillMode: Image.PreserveAspectFit
+                    source: root.imageSource
+                }
+                VxText {
+                    width: parent.width
+                    text: root.text
+                    wrapMode: Text.Wrap
+                    typography: VxText.Body2Regular
+                    color: VxStyle.mainThemePalette.onSeriesPrimary
+                }
+                VxText {
+                    anchors.right: parent.right
+                    text: root.confirmText
+                    typography: VxText.Body2Emphasized
+                    color: VxStyle.mainThemePalette.onSeriesPrimary
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.confirm()
+                    }
                 }
             }
         }
