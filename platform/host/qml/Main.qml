@@ -166,6 +166,9 @@ ApplicationWindow {
                         required property var modelData
                         width: parent.width
                         sourceComponent: modelData
+                        // The settings window shows the entries for the current monitor.
+                        onLoaded: if ("monitor" in item) item.monitor = Qt.binding(() => root.currentMonitor
+                                                                                   ? root.currentMonitor.model : null)
                     }
                 }
                 Item {
