@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQmlFileSelector>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtDebug>
@@ -51,8 +50,7 @@ void HostWindow::actAsMacos()
 {
     // "+osx" file variants load in place of the plain files. Qt.platform.os is fixed when Qt
     // is built, so package QML asks VxContext.platformOs, which answers "osx" from now on.
-    auto *selector = QQmlFileSelector::get(m_engine);
-    selector->setExtraSelectors({QStringLiteral("osx")});
+    m_engine->setExtraFileSelectors({QStringLiteral("osx")});
 }
 
 bool HostWindow::screenshotAndQuit(const QString &path)

@@ -168,10 +168,10 @@ void TestOstraPackage::modelsAndWidgets()
     QCOMPARE(widgets.last().fileName(), QStringLiteral("VxDirectSearchWidget.qml"));
     QCOMPARE(ostra->widgets(), widgets);
     // The four widgets other series list are not among them.
-    for (const QString &other : {"VxTandriWidget.qml", "VxPivotWidget.qml", "VxResolutionShortcutWidget.qml",
-                                 "VxSmartKvmBasicWidget.qml"}) {
+    for (const char *other : {"VxTandriWidget.qml", "VxPivotWidget.qml", "VxResolutionShortcutWidget.qml",
+                              "VxSmartKvmBasicWidget.qml"}) {
         for (const QUrl &url : widgets)
-            QVERIFY2(url.fileName() != other, qPrintable(other));
+            QVERIFY2(url.fileName() != QLatin1String(other), other);
     }
 }
 
