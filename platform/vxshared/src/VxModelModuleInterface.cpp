@@ -7,6 +7,8 @@
 #include "VxSyncTasks.h"
 #include "VxUtils.h"
 
+#include <XDispatch.h>
+
 #include <QDebug>
 #include <QMetaProperty>
 #include <QSettings>
@@ -22,6 +24,8 @@ VxModelModuleInterface::VxModelModuleInterface(VxMonitorModel *model)
 
 VxModelModuleInterface::~VxModelModuleInterface()
 {
+    // No task's hand-over may reach a module that is being torn down.
+    XDispatch::cancelHandOvers(this);
     if (m_model)
         m_model->removeModule(this);
 }

@@ -110,6 +110,7 @@ VxMonitorModel::VxMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info
 
 VxMonitorModel::~VxMonitorModel()
 {
+    XDispatch::cancelHandOvers(this);
     Q_EMIT aboutToBeDestroyed();
     // Stop the queue first: its tasks reach into the modules.
     m_dispatch.reset();
