@@ -1,6 +1,7 @@
 #include "XNetworkCall.h"
 
 #include "XDispatch.h"
+#include "XS.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -15,22 +16,14 @@
 
 namespace {
 
+// A query value: scalars as XS writes them, arrays and objects as compact JSON.
 QString optionText(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Array:
+    if (value.isArray())
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
+    if (value.isObject())
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    default:
-        return QString();
-    }
+    return XS::optString(value);
 }
 
 bool isLoopbackHost(const QString &host)
