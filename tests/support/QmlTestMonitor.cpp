@@ -5,7 +5,6 @@
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
 #include <XDispatch.h>
-#include <XS.h>
 
 #include <QGuiApplication>
 #include <QtDebug>
@@ -17,10 +16,7 @@ QmlTestMonitor::QmlTestMonitor(VxPackagesInterface *package, const QString &pack
     , m_simulator(std::make_shared<SimulatedMonitor>())
     , m_info(QSharedPointer<MonitorInfo>::create())
 {
-    m_simulator->seedCommonDefaults();
-    const QByteArray schema = XS::loadData(QStringLiteral(":/schema/model/%1.xml").arg(model));
-    if (schema.isEmpty() || !m_simulator->seedFromModelSchema(schema))
-        qWarning() << "[QmlTestMonitor] no usable model schema for" << model;
+    m_simulator->seedForModel(model);
 
     m_info->displayId = QStringLiteral("test-") + serial;
     m_info->modelName = model;

@@ -9,7 +9,6 @@
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
 #include <XDispatch.h>
-#include <XS.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -117,8 +116,7 @@ HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
     }
 
     auto simulator = std::make_shared<SimulatedMonitor>();
-    simulator->seedCommonDefaults();
-    simulator->seedFromModelSchema(XS::loadData(QStringLiteral(":/schema/model/%1.xml").arg(spec.model)));
+    simulator->seedForModel(spec.model);
     if (!spec.simulator.isEmpty() && !simulator->loadJson(spec.simulator))
         qWarning() << "[HostSession] ignoring a malformed simulator description for" << spec.model;
     const int latency = spec.busLatencyMs >= 0 ? spec.busLatencyMs : m_options.busLatencyMs;

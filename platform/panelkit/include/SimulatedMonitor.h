@@ -103,6 +103,12 @@ public:
      */
     bool seedFromModelSchema(const QByteArray &schemaXml);
     /**
+     * Seeds the registers from the schema of `model` in the loaded packages' resources
+     * (":/schema/model/<model>.xml"). Without a usable schema only the common codes are
+     * seeded, with a warning, and it returns false.
+     */
+    bool seedForModel(const QString &model);
+    /**
      * Gives the common codes a register where they have none: brightness, contrast, sharpness
      * 50/100; volume 30/100; mute 2 (unmuted); colour preset 0x05 (6500 K); RGB gains 50/100;
      * input 0x0F; power mode 1; OSD, ErP and CEL locks 2 (unlocked).

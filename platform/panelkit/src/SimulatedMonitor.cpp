@@ -3,6 +3,7 @@
 #include <XClock.h>
 
 #include <QDebug>
+#include <QFile>
 #include <QJsonArray>
 #include <QMutexLocker>
 #include <QXmlStreamReader>
@@ -234,6 +235,16 @@ bool SimulatedMonitor::seedFromModelSchema(const QByteArray &schemaXml)
     setAllowedValues(VcpColorMode, modes);
     seedCommonDefaults();
     return true;
+}
+
+bool SimulatedMonitor::seedForModel(const QString &model)
+{
+    QFile schema(QStringLiteral(":/schema/model/%1.xml").arg(model));
+    if (schema.open(QIODevice::ReadOnly) && seedFromModelSchema(schema.readAll()))
+        return true;
+    qWarning() << "[SimulatedMonitor] no usable model schema for" << model << "- common registers only";
+    seedCommonDefaults();
+    return false;
 }
 
 void SimulatedMonitor::seedCommonDefaults()

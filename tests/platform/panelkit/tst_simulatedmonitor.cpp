@@ -76,6 +76,7 @@ private Q_SLOTS:
     void schemaSeeding();
     void schemaWithoutModesSeedsNothing_data();
     void schemaWithoutModesSeedsNothing();
+    void unknownModelGetsTheCommonRegistersOnly();
     void concurrentCallsAreCountedOnce();
 
 private:
@@ -471,6 +472,15 @@ void TestSimulatedMonitor::schemaWithoutModesSeedsNothing()
     QVERIFY(!monitor.seedFromModelSchema(schema));
     QVERIFY(!monitor.hasRegister(0xDC));
     QVERIFY(!monitor.hasRegister(0x10));
+}
+
+void TestSimulatedMonitor::unknownModelGetsTheCommonRegistersOnly()
+{
+    SimulatedMonitor monitor;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no usable model schema for \"NO-SUCH-MODEL\""));
+    QVERIFY(!monitor.seedForModel(QStringLiteral("NO-SUCH-MODEL")));
+    QVERIFY(!monitor.hasRegister(0xDC));
+    QCOMPARE(monitor.value(0x10), 50);
 }
 
 void TestSimulatedMonitor::concurrentCallsAreCountedOnce()

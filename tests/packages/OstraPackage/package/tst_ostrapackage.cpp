@@ -8,7 +8,6 @@
 #include <VxUtils.h>
 #include <VxVCPNode.h>
 #include <XDispatch.h>
-#include <XS.h>
 
 #include <QFile>
 #include <QLibrary>
@@ -36,8 +35,7 @@ struct Monitor
 Monitor simulatedMonitor(const QString &model, const QString &serial)
 {
     Monitor monitor{std::make_shared<SimulatedMonitor>(), QSharedPointer<MonitorInfo>::create()};
-    monitor.simulator->seedCommonDefaults();
-    monitor.simulator->seedFromModelSchema(XS::loadData(QStringLiteral(":/schema/model/%1.xml").arg(model)));
+    monitor.simulator->seedForModel(model);
     monitor.info->modelName = model;
     monitor.info->serialNumber = serial;
     monitor.info->transport = monitor.simulator;
