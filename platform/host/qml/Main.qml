@@ -10,15 +10,11 @@ ApplicationWindow {
     id: root
 
     readonly property var currentMonitor: host.current
-    readonly property var palette2: VxContext.colorScheme === VxContext.Dark
-                                     ? { background: "#1e1f22", tile: "#2b2d31", text: "#e6e6e6", accent: "#4c8dff" }
-                                     : { background: "#eef0f3", tile: "#ffffff", text: "#1c1c1e", accent: "#2f6fed" }
-
     width: 1180
     height: 780
     visible: true
     title: "Vistrel" + (currentMonitor ? " — " + currentMonitor.title : "")
-    color: palette2.background
+    color: VxStyle.controlPalette.bgPrimary
 
     header: ToolBar {
         RowLayout {
