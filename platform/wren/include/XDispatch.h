@@ -22,6 +22,10 @@ class QThread;
  * same (context, key), so that of a burst of requests only the newest still waiting
  * runs. Delayed and timed postings take "now" from XClock, so tests advance a
  * FakeClock instead of sleeping.
+ *
+ * Order: hand-overs first, then front postings (the user's requests, in the order given),
+ * then the next step of a job in progress (postNext), then everything else in posting
+ * order, delayed tasks joining it when they fall due. A stopped queue drops new postings.
  */
 class WREN_EXPORT XDispatch
 {
@@ -52,8 +56,19 @@ public:
     void post(QObject *context, const QString &key, Task task);
     /** Appends a task, first dropping waiting tasks with the same context and key. */
     void postUnique(QObject *context, const QString &key, Task task);
-    /** Puts a task at the front, first dropping waiting tasks with the same context and key. */
+    /**
+     * Queues a user's request ahead of background work (postings, delayed tasks, job steps) but
+     * behind earlier front postings, so requests reach the monitor in the order given. A waiting
+     * front task with the same context and key is replaced in its place, so no request starves
+     * another; one waiting elsewhere is dropped.
+     */
     void postUniqueAtFront(QObject *context, const QString &key, Task task);
+    /**
+     * Queues the next step of a job in progress: behind front postings, ahead of other waiting
+     * tasks, so a job split into steps (a sync round) lets the user's requests in between its
+     * steps without letting later background work in.
+     */
+    void postNext(QObject *context, const QString &key, Task task);
     /** Appends a task once `ms` milliseconds have passed. */
     void postLater(QObject *context, const QString &key, int ms, Task task);
     /** Like postLater(), first dropping waiting tasks with the same context and key. */
@@ -76,6 +91,15 @@ public:
      */
     void sync(QObject *context = nullptr, const Task &fn = {});
 
+    /**
+     * Stops the queue now: waiting tasks are dropped, later postings are dropped (with a debug
+     * line), and it returns once the running task has finished, servicing hand-overs meanwhile.
+     * The destructor does the same; an owner calls it first to stop its tasks while it is whole.
+     */
+    void stop();
+    /** True once stop() (or destruction) has begun. */
+    bool isStopped() const;
+
     /** Runs `fn` on the thread of `context` once `ms` milliseconds (XClock) have passed, unless `context` is gone. */
     static void runInContextLater(QObject *context, int ms, Task fn);
 
@@ -94,9 +118,10 @@ public:
     static void serviceHandOvers();
 
     /**
-     * Cancels the hand-overs still waiting for `owner`; their callers get false. An owner
-     * calls it first thing in its destructor, so that no hand-over reaches it half torn down.
-     * Returns how many were cancelled.
+     * Cancels the hand-overs still waiting for `owner` and every later one until `owner` is
+     * destroyed; their callers get false, and a task that gets false stops. An owner calls it
+     * first thing in its destructor, so that no hand-over reaches it half torn down.
+     * Returns how many waiting ones were cancelled.
      */
     static int cancelHandOvers(QObject *owner);
     /** True while a hand-over to `owner` waits to run. */

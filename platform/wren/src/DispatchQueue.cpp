@@ -40,6 +40,7 @@ struct SyncState
 {
     bool done = false;
     bool drainedWhenRun = false;
+    QThread *waiter = QThread::currentThread();
 };
 
 struct SyncGuard
@@ -47,7 +48,10 @@ struct SyncGuard
     explicit SyncGuard(std::shared_ptr<SyncState> s) : state(std::move(s)) {}
     ~SyncGuard()
     {
-        HandOverHub::instance().signal([this] { state->done = true; });
+        HandOverHub::instance().signal([this] {
+            state->done = true;
+            return state->waiter;
+        });
     }
     std::shared_ptr<SyncState> state;
 };
@@ -197,16 +201,13 @@ void DispatchQueue::workerLoop()
                 const XClock *clock = XClock::instance();
                 const std::int64_t nowMs = clock->nowMs();
                 promoteDueLocked(nowMs);
-                if (!m_ready.empty()) {
-                    entry = std::move(m_ready.front());
-                    m_ready.pop_front();
-                    forgetLocked(entry.contextId, false);
+                if (popReadyLocked(entry)) {
                     haveTask = true;
                     break;
                 }
                 m_clockMoved = false;
                 m_idle = true;
-                const auto woken = [this] { return m_stopping || !m_ready.empty() || m_clockMoved; };
+                const auto woken = [this] { return m_stopping || hasReadyLocked() || m_clockMoved; };
                 if (m_later.empty() || clock->isManual()) {
                     // A fake clock wakes us through its listener; waking on wall time would only spin.
                     m_wake.wait(lock, woken);
@@ -224,7 +225,10 @@ void DispatchQueue::workerLoop()
         // `entry` goes out of scope here, outside the lock: a task's captures may post again.
     }
 
-    HandOverHub::instance().signal([this] { m_finished = true; });
+    HandOverHub::instance().signal([this] {
+        m_finished = true;
+        return m_joiner;
+    });
 }
 
 void DispatchQueue::runEntry(Entry &entry)
@@ -244,14 +248,20 @@ void DispatchQueue::runEntry(Entry &entry)
     t_currentQueue = previous;
 }
 
-void DispatchQueue::enqueue(Entry entry, Placement placement, bool unique, std::int64_t dueMs)
+bool DispatchQueue::enqueue(Entry entry, Placement placement, bool unique, std::int64_t dueMs)
 {
     std::vector<Entry> dropped;
     bool wakeWorker = false;
     bool pumpNow = false;
+    bool accepted = true;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping) {
+            accepted = false;
+            qDebug().noquote() << "[XDispatch] queue" << m_name << "has stopped; dropping task" << entry.key;
+            dropped.push_back(std::move(entry));
+        } else if (unique && dueMs < 0 && placement == Placement::Front && replaceFrontLocked(entry)) {
+            // The newer request took the waiting one's place: the user's order stays as given.
             dropped.push_back(std::move(entry));
         } else {
             if (unique)
@@ -260,13 +270,11 @@ void DispatchQueue::enqueue(Entry entry, Placement placement, bool unique, std::
             ++(dueMs >= 0 ? waiting.later : waiting.ready);
             if (dueMs >= 0) {
                 m_later.emplace(DueKey{dueMs, m_sequence++}, std::move(entry));
-            } else if (placement == Placement::Front) {
-                m_ready.push_front(std::move(entry));
             } else {
                 // Delayed tasks that fell due already go first: they were due earlier.
-                if (!m_later.empty())
+                if (placement == Placement::Back && !m_later.empty())
                     promoteDueLocked(XClock::now());
-                m_ready.push_back(std::move(entry));
+                m_lanes[std::size_t(placement)].push_back(std::move(entry));
             }
             if (m_onMain) {
                 pumpNow = !m_pumpScheduled;
@@ -280,7 +288,48 @@ void DispatchQueue::enqueue(Entry entry, Placement placement, bool unique, std::
         m_wake.notify_one();
     if (pumpNow)
         schedulePump();
+    return accepted;
     // `dropped` dies here, outside the lock.
+}
+
+bool DispatchQueue::replaceFrontLocked(Entry &entry)
+{
+    if (m_waitingByContext.find(entry.contextId) == m_waitingByContext.end())
+        return false;
+    auto &front = m_lanes[std::size_t(Placement::Front)];
+    for (Entry &waiting : front) {
+        if (waiting.contextId == entry.contextId && waiting.key == entry.key) {
+            std::swap(waiting, entry); // `entry` now holds the replaced task, which the caller drops
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DispatchQueue::hasReadyLocked() const
+{
+    return std::any_of(m_lanes.begin(), m_lanes.end(), [](const std::deque<Entry> &lane) { return !lane.empty(); });
+}
+
+std::size_t DispatchQueue::readyCountLocked() const
+{
+    std::size_t count = 0;
+    for (const std::deque<Entry> &lane : m_lanes)
+        count += lane.size();
+    return count;
+}
+
+bool DispatchQueue::popReadyLocked(Entry &out)
+{
+    for (std::deque<Entry> &lane : m_lanes) {
+        if (lane.empty())
+            continue;
+        out = std::move(lane.front());
+        lane.pop_front();
+        forgetLocked(out.contextId, false);
+        return true;
+    }
+    return false;
 }
 
 int DispatchQueue::remove(const QObject *context, const QString &key, bool allKeys)
@@ -297,8 +346,10 @@ bool DispatchQueue::has(const QObject *context, const QString &key) const
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_waitingByContext.find(context) == m_waitingByContext.end())
         return false;
-    if (std::any_of(m_ready.begin(), m_ready.end(), matches))
-        return true;
+    for (const std::deque<Entry> &lane : m_lanes) {
+        if (std::any_of(lane.begin(), lane.end(), matches))
+            return true;
+    }
     return std::any_of(m_later.begin(), m_later.end(), [&](const auto &pair) { return matches(pair.second); });
 }
 
@@ -312,13 +363,15 @@ void DispatchQueue::takeMatchingLocked(const QObject *context, const QString &ke
     const bool anyReady = waiting->second.ready > 0;
     const bool anyLater = waiting->second.later > 0;
     const auto matches = [&](const Entry &e) { return e.contextId == context && (allKeys || e.key == key); };
-    for (auto it = m_ready.begin(); anyReady && it != m_ready.end();) {
-        if (matches(*it)) {
-            out.push_back(std::move(*it));
-            it = m_ready.erase(it);
-            forgetLocked(context, false);
-        } else {
-            ++it;
+    for (std::deque<Entry> &lane : m_lanes) {
+        for (auto it = lane.begin(); anyReady && it != lane.end();) {
+            if (matches(*it)) {
+                out.push_back(std::move(*it));
+                it = lane.erase(it);
+                forgetLocked(context, false);
+            } else {
+                ++it;
+            }
         }
     }
     for (auto it = m_later.begin(); anyLater && it != m_later.end();) {
@@ -348,14 +401,14 @@ void DispatchQueue::promoteDueLocked(std::int64_t nowMs)
         Waiting &waiting = m_waitingByContext[m_later.begin()->second.contextId];
         --waiting.later;
         ++waiting.ready;
-        m_ready.push_back(std::move(m_later.begin()->second));
+        m_lanes[std::size_t(Placement::Back)].push_back(std::move(m_later.begin()->second));
         m_later.erase(m_later.begin());
     }
 }
 
 bool DispatchQueue::isDrainedLocked(std::int64_t nowMs) const
 {
-    return m_ready.empty() && (m_later.empty() || m_later.begin()->first.dueMs > nowMs);
+    return !hasReadyLocked() && (m_later.empty() || m_later.begin()->first.dueMs > nowMs);
 }
 
 bool DispatchQueue::takeNext(Entry &out)
@@ -363,12 +416,7 @@ bool DispatchQueue::takeNext(Entry &out)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_later.empty())
         promoteDueLocked(XClock::now());
-    if (m_ready.empty())
-        return false;
-    out = std::move(m_ready.front());
-    m_ready.pop_front();
-    forgetLocked(out.contextId, false);
-    return true;
+    return popReadyLocked(out);
 }
 
 void DispatchQueue::sync(QObject *context, const Task &fn)
@@ -428,7 +476,7 @@ void DispatchQueue::syncInlineOnMain(QObject *context, const Task &fn)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         promoteDueLocked(XClock::now());
-        queued = m_ready.size();
+        queued = readyCountLocked();
     }
     const QPointer<QObject> guard(context);
     for (std::size_t i = 0; i < queued && takeNext(entry); ++i) {
@@ -441,19 +489,20 @@ void DispatchQueue::syncInlineOnMain(QObject *context, const Task &fn)
 
 void DispatchQueue::shutdown()
 {
-    std::deque<Entry> ready;
+    std::array<std::deque<Entry>, kLaneCount> ready;
     std::map<DueKey, Entry> later;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping)
             return;
         m_stopping = true;
-        ready.swap(m_ready);
+        ready.swap(m_lanes);
         later.swap(m_later);
         m_waitingByContext.clear();
     }
     m_wake.notify_all();
-    ready.clear(); // dropped tasks release their captures (and cancel their hand-overs) here
+    for (std::deque<Entry> &lane : ready)
+        lane.clear(); // dropped tasks release their captures (and cancel their hand-overs) here
     later.clear();
     XClock::removeTimeChangedListener(m_clockListener);
     if (m_onMain)
@@ -471,7 +520,12 @@ void DispatchQueue::shutdown()
         reapLater(std::move(m_worker));
         return;
     }
-    HandOverHub::instance().waitUntil([this] { return m_finished; });
+    HandOverHub &hub = HandOverHub::instance();
+    hub.signal([this] {
+        m_joiner = QThread::currentThread();
+        return nullptr;
+    });
+    hub.waitUntil([this] { return m_finished; });
     m_worker.join();
 }
 
@@ -520,7 +574,7 @@ void DispatchQueue::pump()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pumpScheduled = false;
         promoteDueLocked(XClock::now());
-        budget = m_ready.size();
+        budget = readyCountLocked();
     }
     // A task that spins a nested event loop must not have a second task start under it.
     if (!m_mainRunning) {
@@ -533,7 +587,7 @@ void DispatchQueue::pump()
         bool more = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (!m_ready.empty() && !m_pumpScheduled) {
+            if (hasReadyLocked() && !m_pumpScheduled) {
                 m_pumpScheduled = true;
                 more = true;
             }

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -43,7 +44,14 @@ public:
         Task task;
     };
 
-    enum class Placement { Back, Front };
+    /**
+     * Where a posting waits. Lanes run in this order; inside a lane, in posting order.
+     * - HandOver: a blocked caller waits for it (runOnOwner to an object of this thread).
+     * - Front: the user's requests; ahead of background work, in the order given.
+     * - Next: the next step of a job in progress (a sync round), ahead of new background work.
+     * - Back: everything else, and delayed tasks once they fall due.
+     */
+    enum class Placement { HandOver, Front, Next, Back };
 
     static std::shared_ptr<DispatchQueue> createWorker(const QString &name);
     static std::shared_ptr<DispatchQueue> createMain();
@@ -57,8 +65,13 @@ public:
     bool isCurrent() const;
     bool isMain() const { return m_onMain; }
 
-    /** Queues `entry` now (at the back or front) or once the clock reaches `dueMs` (dueMs >= 0). */
-    void enqueue(Entry entry, Placement placement, bool unique, std::int64_t dueMs = -1);
+    /**
+     * Queues `entry` in its lane now, or once the clock reaches `dueMs` (dueMs >= 0). A unique
+     * posting first drops the waiting tasks with the same context and key; a unique Front posting
+     * takes the place of a Front task it replaces. Returns false when the queue has stopped
+     * (the entry is dropped).
+     */
+    bool enqueue(Entry entry, Placement placement, bool unique, std::int64_t dueMs = -1);
     /** Drops matching waiting tasks; returns how many. */
     int remove(const QObject *context, const QString &key, bool allKeys);
     bool has(const QObject *context, const QString &key) const;
@@ -66,6 +79,8 @@ public:
 
     /** Stops the queue: drops waiting tasks and waits for the running one (servicing hand-overs). */
     void shutdown();
+    /** True once shutdown() has begun. */
+    bool isStopping() const;
 
 private:
     struct DueKey
@@ -90,7 +105,12 @@ private:
     bool isDrainedLocked(std::int64_t nowMs) const;
     /** Counts one waiting task of `context` less (a delayed one or a ready one). */
     void forgetLocked(const QObject *context, bool delayed);
-    bool isStopping() const;
+    /** Replaces the waiting Front task of the entry's (context, key) in its place; false when none. */
+    bool replaceFrontLocked(Entry &entry);
+    bool hasReadyLocked() const;
+    std::size_t readyCountLocked() const;
+    /** Takes the first ready task in lane order; false when none. */
+    bool popReadyLocked(Entry &out);
 
     /** Takes the next due task; false when none is due. */
     bool takeNext(Entry &out);
@@ -110,7 +130,9 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<Entry> m_ready;
+    static constexpr std::size_t kLaneCount = 4;
+    /** Ready tasks per Placement, in lane order. */
+    std::array<std::deque<Entry>, kLaneCount> m_lanes;
     std::map<DueKey, Entry> m_later;
     struct Waiting
     {
@@ -130,6 +152,8 @@ private:
     bool m_threadReady = false;
     /** Set (under the hand-over hub's lock) when the worker has left its loop. */
     bool m_finished = false;
+    /** The thread waiting in shutdown() for the worker to finish; guarded by the hub's lock. */
+    QThread *m_joiner = nullptr;
     int m_clockListener = 0;
 
     // Main queue, touched only on the GUI thread.

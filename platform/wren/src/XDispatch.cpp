@@ -97,6 +97,21 @@ void XDispatch::postUniqueAtFront(QObject *context, const QString &key, Task tas
     d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Front, true);
 }
 
+void XDispatch::postNext(QObject *context, const QString &key, Task task)
+{
+    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Next, false);
+}
+
+void XDispatch::stop()
+{
+    d->queue->shutdown();
+}
+
+bool XDispatch::isStopped() const
+{
+    return d->queue->isStopping();
+}
+
 void XDispatch::postLater(QObject *context, const QString &key, int ms, Task task)
 {
     d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, false,
@@ -150,6 +165,9 @@ bool XDispatch::runOnOwner(QObject *owner, const Task &fn)
 {
     if (!owner)
         return false;
+    HandOverHub &hub = HandOverHub::instance();
+    if (hub.isClosed(owner))
+        return false; // its destruction has begun
     QThread *target = owner->thread();
     if (target == QThread::currentThread()) {
         if (fn)
@@ -159,20 +177,21 @@ bool XDispatch::runOnOwner(QObject *owner, const Task &fn)
     if (!fn)
         return true;
 
-    HandOverHub &hub = HandOverHub::instance();
     auto handOver = std::make_shared<HandOverHub::HandOver>(owner, &fn);
     auto ticket = std::make_shared<HandOverHub::Ticket>(handOver);
     auto carrier = [ticket] { ticket->run(); };
     ticket.reset(); // the carrier holds the only ticket: dropping it cancels the hand-over
     if (auto worker = DispatchQueue::workerFor(target)) {
-        worker->enqueue(makeEntry(owner, handOverKey(), std::move(carrier)), DispatchQueue::Placement::Front, false);
+        // An idle worker runs the carrier; a worker blocked in a wait services the published copy.
+        worker->enqueue(makeEntry(owner, handOverKey(), std::move(carrier)), DispatchQueue::Placement::HandOver,
+                        false);
     } else {
         // Removed with the owner's posted events when it dies, which cancels the ticket.
         QMetaObject::invokeMethod(owner, std::move(carrier), Qt::QueuedConnection);
-        // Published after posting: from here on the owner may die at any moment, and
-        // nothing below touches it.
-        hub.publish(handOver);
     }
+    // Published after posting: from here on the owner may die at any moment, and nothing
+    // below touches it.
+    hub.publish(handOver);
     using State = HandOverHub::HandOver::State;
     State outcome = State::Pending;
     hub.waitUntil([&] {
@@ -191,7 +210,7 @@ int XDispatch::cancelHandOvers(QObject *owner)
 {
     if (!owner)
         return 0;
-    int cancelled = HandOverHub::instance().cancelFor(owner);
+    int cancelled = HandOverHub::instance().close(owner);
     if (auto worker = DispatchQueue::workerFor(owner->thread()))
         cancelled += worker->remove(owner, handOverKey(), false);
     return cancelled;

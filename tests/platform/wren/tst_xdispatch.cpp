@@ -111,6 +111,10 @@ private Q_SLOTS:
     void cancelHandOversReleasesTheCaller();
     void queueShutdownServicesHandOvers();
     void queueDestroyedByItsOwnTask();
+    void stoppedQueueDropsLaterPostings();
+    void closedOwnerRefusesLaterHandOvers();
+    void nestedGuiWaitServicesEveryHandOver();
+    void workersHandOverToEachOther();
 
 private:
     std::unique_ptr<FakeClock> m_clock;
@@ -173,7 +177,14 @@ void TestXDispatch::postingsOfWaitingTasks_data()
     QTest::newRow("front replaces a waiting task of its key") << "post:A:k:1 post:A:x:2 front:A:k:3" << "3,2";
     QTest::newRow("burst of slider moves runs the newest only")
         << "front:A:k:10 front:A:k:20 front:A:k:30 front:A:k:40" << "40";
-    QTest::newRow("newest front runs first") << "front:A:a:1 front:A:b:2" << "2,1";
+    QTest::newRow("fronts keep the order they were given") << "front:A:a:1 front:A:b:2" << "1,2";
+    QTest::newRow("a replaced front keeps its place") << "front:A:a:1 front:A:b:2 front:A:a:3" << "3,2";
+    QTest::newRow("a stream of one setter cannot starve another")
+        << "front:A:c:1 front:A:b:2 front:A:c:3 front:A:c:4 front:A:c:5" << "5,2";
+    QTest::newRow("front replaces a waiting background task of its key, going ahead")
+        << "post:A:x:1 unique:A:k:2 front:A:k:3" << "3,1";
+    QTest::newRow("job steps run after fronts, before other background work")
+        << "post:A:x:1 next:A:s:2 front:A:k:3 next:A:t:4" << "3,2,4,1";
     QTest::newRow("remove drops one key of one context")
         << "post:A:k:1 post:A:j:2 post:B:k:3 remove:A:k" << "2,3";
     QTest::newRow("removeAll drops every key of the context")
@@ -209,6 +220,8 @@ void TestXDispatch::postingsOfWaitingTasks()
             m_queue->postUnique(context, key, task);
         else if (how == QLatin1String("front"))
             m_queue->postUniqueAtFront(context, key, task);
+        else if (how == QLatin1String("next"))
+            m_queue->postNext(context, key, task);
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
@@ -557,6 +570,96 @@ void TestXDispatch::queueDestroyedByItsOwnTask()
     shared.reset(); // the task now holds the last reference, released on the worker
     QVERIFY(done.tryAcquire(1, kWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(weak.expired(), kWaitMs);
+}
+
+void TestXDispatch::stoppedQueueDropsLaterPostings()
+{
+    Journal journal;
+    m_queue->post(m_context.get(), QStringLiteral("before"), [&] { journal.add(QStringLiteral("before")); });
+    m_queue->sync();
+    m_queue->stop();
+    QVERIFY(m_queue->isStopped());
+    m_queue->post(m_context.get(), QStringLiteral("after"), [&] { journal.add(QStringLiteral("after")); });
+    m_queue->postUniqueAtFront(m_context.get(), QStringLiteral("front"), [&] { journal.add(QStringLiteral("front")); });
+    m_queue->sync(); // returns at once on a stopped queue
+    QCOMPARE(journal.text(), QStringLiteral("before"));
+}
+
+void TestXDispatch::closedOwnerRefusesLaterHandOvers()
+{
+    // An owner being torn down: hand-overs posted after it closed must not reach it either.
+    XDispatch::cancelHandOvers(m_context.get());
+    std::atomic<int> result{-1};
+    std::atomic<bool> fnRan{false};
+    m_queue->post(nullptr, QStringLiteral("k"),
+                  [&] { result = XDispatch::runOnOwner(m_context.get(), [&] { fnRan = true; }) ? 1 : 0; });
+    m_queue->sync();
+    QCoreApplication::processEvents();
+    QCOMPARE(result.load(), 0);
+    QVERIFY(!fnRan.load());
+    QVERIFY(!XDispatch::runOnOwner(m_context.get(), [&] { fnRan = true; }));
+    QVERIFY(!fnRan.load());
+
+    // Once the object is gone, a new one at the same place starts open.
+    m_context.reset();
+    m_context = std::make_unique<QObject>();
+    QVERIFY(XDispatch::runOnOwner(m_context.get(), [] {}));
+}
+
+void TestXDispatch::nestedGuiWaitServicesEveryHandOver()
+{
+    // Two queues hand over to the GUI thread at once; the first hand-over waits for the
+    // second queue, whose task waits for its own hand-over: the nested wait must run it.
+    XDispatch second(QStringLiteral("Second"));
+    QObject ownerA;
+    QObject ownerB;
+    std::atomic<bool> firstDone{false};
+    std::atomic<bool> secondDone{false};
+    m_queue->post(nullptr, QStringLiteral("first"), [&] {
+        firstDone = XDispatch::runOnOwner(&ownerA, [&] { second.sync(); });
+    });
+    second.post(nullptr, QStringLiteral("second"), [&] { secondDone = XDispatch::runOnOwner(&ownerB, [] {}); });
+    waitWithoutEvents([&] { return XDispatch::hasHandOvers(&ownerA) && XDispatch::hasHandOvers(&ownerB); });
+    XDispatch::serviceHandOvers();
+    m_queue->sync();
+    QVERIFY(firstDone.load());
+    QVERIFY(secondDone.load());
+}
+
+void TestXDispatch::workersHandOverToEachOther()
+{
+    // Each queue's task hands over to an object living on the other queue's thread while
+    // the other is blocked the same way: each wait services the hand-over addressed to it.
+    XDispatch left(QStringLiteral("Left"));
+    XDispatch right(QStringLiteral("Right"));
+    QObject *onLeft = nullptr;
+    QObject *onRight = nullptr;
+    left.post(nullptr, QStringLiteral("make"), [&] { onLeft = new QObject; });
+    right.post(nullptr, QStringLiteral("make"), [&] { onRight = new QObject; });
+    left.sync();
+    right.sync();
+
+    QSemaphore bothRunning;
+    QSemaphore go;
+    std::atomic<int> ran{0};
+    const auto crossOver = [&](QObject *target) {
+        bothRunning.release();
+        go.acquire();
+        if (XDispatch::runOnOwner(target, [&ran] { ++ran; }))
+            ++ran;
+    };
+    left.post(nullptr, QStringLiteral("cross"), [&] { crossOver(onRight); });
+    right.post(nullptr, QStringLiteral("cross"), [&] { crossOver(onLeft); });
+    QVERIFY(bothRunning.tryAcquire(2, kWaitMs));
+    go.release(2);
+    left.sync();
+    right.sync();
+    QCOMPARE(ran.load(), 4);
+
+    left.post(nullptr, QStringLiteral("free"), [&] { delete onLeft; });
+    right.post(nullptr, QStringLiteral("free"), [&] { delete onRight; });
+    left.sync();
+    right.sync();
 }
 
 QTEST_GUILESS_MAIN(TestXDispatch)
