@@ -80,10 +80,16 @@ public:
 
     VxMonitorModel *monitorModel() const { return m_model; }
 
-    /** Reads VCP `code`; true and `value` set only on success. Call from the model's queue. */
+    /** What getVCP() leaves in its out-values when the read failed. */
+    static constexpr int FailedReadValue = -0x7ead;
+
+    /**
+     * Reads VCP `code`; true on success. On failure (the bus, or the model being torn down)
+     * the out-values hold FailedReadValue. Call from the model's queue.
+     */
     bool getVCP(quint8 code, int &value);
     bool getVCP(quint8 code, int &value, int &maximum);
-    /** Writes VCP `code`; true when the monitor took it. Call from the model's queue. */
+    /** Writes VCP `code`; true when the monitor took it (never once the model is torn down). Call from the model's queue. */
     bool setVCP(quint8 code, int value);
 
     /**

@@ -21,6 +21,7 @@
 
 class XDispatch;
 class VxFocusAction;
+class VxSyncRound;
 class VxFocusRestoreAction;
 class VxModelModuleInterface;
 
@@ -36,23 +37,36 @@ class VxModelModuleInterface;
  *
  * Start-up (the subclass constructor calls these after creating its modules, or
  * runStartup() for all of them):
+ *   0. checkFirstConnected       decides the first connection before anything asks for it
  *   1. readModuleSchemaExt       every module's readSchemaExt(":/schema/model/<model>_ext.xml")
  *   2. registerModuleShortcuts   every module's registerShortcutActions()
- *   3. loadModuleSettings        (when loadSettingsEnabled) stored focus actions; then queued:
+ *   3. readVcpDelays             ":/schema/<Series>_vcpDelay.xml" into MonitorModel::setVcpDelay,
+ *                                before the first write is queued
+ *   4. loadModuleSettings        (when loadSettingsEnabled) stored focus actions; then queued:
  *                                read the colour mode, every module's loadSettings() (GUI thread),
  *                                then every module's applyValues() (queue) unless the monitor was
- *                                never seen before or the module asked to skip it
- *   4. initForceSyncConnections  connects the registered force-sync pairs
- *   5. readVcpDelays             ":/schema/<Series>_vcpDelay.xml" into MonitorModel::setVcpDelay
- *   6. (when autoSyncEnabled) checkFirstConnected(version), initialSync() (queued: colour mode,
- *      every module's syncAtBeginning(), one periodic round), syncMonitorPeriodically()
+ *                                never seen before or the module asked to skip it. Module values
+ *                                are kept per colour mode: when the mode cannot be read, nothing is
+ *                                loaded or applied until a later round reads it. Without auto-sync
+ *                                the mode is never read and colorMode() stays null meanwhile.
+ *   5. initForceSyncConnections  connects the registered force-sync pairs
+ *   6. (when autoSyncEnabled) initialSync() (queued: colour mode unless step 4 just read it,
+ *      every module's syncAtBeginning(), one round of every module's list whatever its
+ *      syncEnable), syncMonitorPeriodically()
  *   7. setFirstTimeConnected(false), queued behind everything above
  * Modules are called in the order they were created. Nothing in these steps talks to the
  * monitor on the GUI thread; XDispatch::sync() on dispatch() waits for the queued part.
  *
- * Periodic sync: every syncInterval() ms (XClock time, 3000 by default) the colour mode is
- * read, then every module whose syncEnable is true builds its list on the GUI thread and the
- * list runs on the queue.
+ * Periodic sync: every syncInterval() ms (XClock time, 3000 by default) a timer on the GUI
+ * thread has every module whose syncEnable is true build its list there, and the round runs
+ * on the queue one read at a time (the colour mode first, while syncCurrentColorMode asks for
+ * it), so a user's write waits for one transaction at most. The next round is timed from the
+ * end of this one. syncEnable only pauses this poll: the start-up round and forced syncs run
+ * every module. Tests drain both XDispatch::main() and dispatch() to see a round through.
+ *
+ * Destruction: the model and its modules refuse hand-overs from the first line of the
+ * destructor, the queue stops (the running task finishes, nothing new is accepted), and a
+ * task whose hand-over was refused stops; bus calls of modules fail from then on.
  *
  * Settings: QSettings section "monitors/<model>_<serial>" (reduced to safe characters);
  * module settings under "<section>/<ModuleClassName>/<key>", monitor settings under
@@ -83,7 +97,7 @@ public:
     static constexpr quint8 VcpRestoreColorDefaults = 0x08;
 
     VxMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, VCPNodeCreator nodeCreator);
-    /** Stops the queue (the running task finishes), then deletes the modules and nodes. */
+    /** Closes hand-overs, stops the queue (the running task finishes), then deletes the modules and nodes. */
     ~VxMonitorModel() override;
 
     // --- identity ---
@@ -173,7 +187,7 @@ public:
     bool isNewMonitor() const { return m_newMonitor; }
 
     /** Interval of the periodic sync in ms (XClock time). */
-    int syncInterval() const { return m_syncIntervalMs; }
+    int syncInterval() const { return m_syncIntervalMs.load(); }
     void setSyncInterval(int ms);
     /** Reports every module's final state (once); also runs when the application quits. */
     void fireExitEvents();
@@ -195,8 +209,13 @@ public:
         registerForceSyncPairs(const_cast<typename QtPrivate::FunctionPointer<Func>::Object *>(sender),
                                QMetaMethod::fromSignal(signal), moduleClassName);
     }
-    /** Queues one sync of `module` now (what a force-sync pair does). */
+    /**
+     * Queues one sync of `module` now (what a force-sync pair does), whatever its syncEnable;
+     * a forced sync of the module that has not started yet is replaced.
+     */
     void forceSyncModule(VxModelModuleInterface *module);
+    /** True once destruction has begun: bus calls of modules fail and tasks stop. */
+    bool isTearingDown() const { return m_tearingDown.load(); }
 
     /** True while another function (a focus action, a scenario) drives `module`. */
     bool isOtherFunctionTrigger(const VxModelModuleInterface *module) const;
@@ -268,13 +287,28 @@ private:
         bool connected = false;
     };
 
+    using ModuleList = QList<QPointer<VxModelModuleInterface>>;
+
     void addModule(VxModelModuleInterface *module);
     void removeModule(VxModelModuleInterface *module);
     void readColorModeNodes(VCPNodeCreator creator);
-    /** Reads VCP 0xDC and hands a change over to the GUI thread. Queue only. */
-    void syncColorMode();
-    void runSyncListOf(VxModelModuleInterface *module);
-    void periodicRound();
+    /** True for a monitor whose module values are kept per colour mode. */
+    bool hasColorModes() const;
+    /**
+     * Reads VCP 0xDC and hands a change over to the GUI thread. Queue only. Returns whether the
+     * current mode is known now (false when the read failed or the hand-over was refused).
+     */
+    bool syncColorMode();
+    /** The colour-mode read of a round; runs the deferred settings load once the mode is known. */
+    void colorModeStep();
+    /** loadSettings() of every module (GUI thread), then applyValues() (here, on the queue). */
+    bool loadAndApplyModules(const ModuleList &modules);
+    /** The modules as guarded pointers, taken on the GUI thread for a queued task. */
+    ModuleList guardedModules() const;
+    /** Builds every listed module's sync list; GUI thread. */
+    void addSyncLists(VxSyncRound &round, const ModuleList &modules, bool onlySyncEnabled) const;
+    void startPeriodicRound();
+    void startRoundOfAllModules();
     void scheduleNextRound();
     void connectForceSyncPair(ForceSyncPair &pair);
     void loadFocusActions();
@@ -292,8 +326,13 @@ private:
     QList<VxModelModuleInterface *> m_modules;
     QList<ForceSyncPair> m_forceSyncPairs;
     bool m_forceSyncConnectionsReady = false;
-    std::atomic<bool> m_firstTimeConnected{true};
-    int m_syncIntervalMs = DefaultSyncIntervalMs;
+    std::atomic<bool> m_firstTimeConnected{false}; // decided by checkFirstConnected()
+    std::atomic<bool> m_tearingDown{false};
+    /** The colour mode could not be read at start-up: settings load and apply wait for it. */
+    std::atomic<bool> m_settingsLoadPending{false};
+    /** The start-up's settings step read the colour mode; the initial sync needs no second read. */
+    std::atomic<bool> m_colorModeReadByStartup{false};
+    std::atomic<int> m_syncIntervalMs{DefaultSyncIntervalMs}; // read by the round's last step on the queue
     bool m_periodicSyncStarted = false;
     bool m_exitEventsFired = false;
     mutable QMutex m_flagMutex; // guards the two module sets below

@@ -44,11 +44,20 @@ public:
     /** True while run() is working through the list. */
     bool isRunning() const { return m_running; }
 
-    /** Runs every task in order. Called by the monitor model on its queue. */
+    /** Runs every task not run yet, in order. */
     void run();
+    /**
+     * Runs the next task not run yet (with its sub-tasks); returns whether tasks remain.
+     * The monitor model runs a list this way, one queue task per task, so that the user's
+     * requests get in between.
+     */
+    bool runNext();
+    /** True while tasks remain to run. */
+    bool hasNext() const { return m_next < m_tasks.size(); }
 
 private:
     const QString m_name;
     QList<Task> m_tasks;
+    qsizetype m_next = 0;
     bool m_running = false;
 };

@@ -8,6 +8,7 @@
 #include "VxPlatform.h"
 #include "VxPlatformNotifications.h"
 #include "VxSchemaReader.h"
+#include "VxSyncRound.h"
 #include "VxSyncTasks.h"
 #include "VxUtils.h"
 
@@ -20,6 +21,7 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QThread>
 
 namespace {
 
@@ -110,10 +112,16 @@ VxMonitorModel::VxMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info
 
 VxMonitorModel::~VxMonitorModel()
 {
+    // From here on no task reaches the model or a module half torn down: their hand-overs
+    // are refused, and a task that is refused one stops.
+    m_tearingDown.store(true);
     XDispatch::cancelHandOvers(this);
+    for (VxModelModuleInterface *module : std::as_const(m_modules))
+        XDispatch::cancelHandOvers(module);
     Q_EMIT aboutToBeDestroyed();
-    // Stop the queue first: its tasks reach into the modules.
-    m_dispatch.reset();
+    // Stop the queue before the modules go: its running task reaches into them. The queue
+    // object itself stays until the members go, so late postings are dropped, not crashes.
+    m_dispatch->stop();
     const QList<VxModelModuleInterface *> modules = m_modules;
     for (VxModelModuleInterface *module : modules)
         delete module;
@@ -315,14 +323,19 @@ QList<VxVCPNode *> VxMonitorModel::colorModeList() const
     return vcpnodeList_cast<VxVCPNode *>(m_nodes);
 }
 
-void VxMonitorModel::syncColorMode()
+bool VxMonitorModel::hasColorModes() const
 {
-    if (!isDDC() || m_nodes.isEmpty())
-        return;
+    return isDDC() && !m_nodes.isEmpty();
+}
+
+bool VxMonitorModel::syncColorMode()
+{
+    if (!hasColorModes() || isTearingDown())
+        return false;
     int current = 0;
     int maximum = 0;
     if (!MonitorModel::getVCP(VcpColorMode, current, maximum))
-        return;
+        return false;
     const int code = current & 0xFF;
     const int subCode = (current >> 8) & 0xFF;
     VxVCPNode *found = nullptr;
@@ -335,17 +348,29 @@ void VxMonitorModel::syncColorMode()
     if (!found) {
         qWarning() << "[VxMonitorModel] the monitor reports an unknown colour mode" << Qt::hex << current
                    << "- keeping the current one";
-        return;
+        return colorMode() != nullptr;
     }
     if (found == colorMode())
-        return;
-    XDispatch::runOnOwner(this, [this, found] {
+        return true;
+    return XDispatch::runOnOwner(this, [this, found] {
         if (colorMode() == found)
             return;
         m_colorMode.store(found);
         m_requestedColorMode = found;
         Q_EMIT colorModeChanged();
     });
+}
+
+void VxMonitorModel::colorModeStep()
+{
+    const bool known = syncColorMode();
+    if (known && m_settingsLoadPending.exchange(false)) {
+        qInfo() << "[VxMonitorModel] colour mode of" << modelName() << "read: loading its stored values now";
+        // Taken on the GUI thread inside the hand-over of loadAndApplyModules.
+        ModuleList modules;
+        if (XDispatch::runOnOwner(this, [this, &modules] { modules = guardedModules(); }))
+            loadAndApplyModules(modules);
+    }
 }
 
 void VxMonitorModel::resetCurrentColorMode()
@@ -355,9 +380,8 @@ void VxMonitorModel::resetCurrentColorMode()
             qWarning() << "[VxMonitorModel] the monitor refused to restore the colour defaults";
             return;
         }
-        // Re-read what the reset changed.
-        for (VxModelModuleInterface *module : modules())
-            runSyncListOf(module);
+        // Re-read what the reset changed; the lists are built where the modules live.
+        XDispatch::main()->post(this, QStringLiteral("resyncAfterReset"), [this] { startRoundOfAllModules(); });
     });
 }
 
@@ -422,14 +446,14 @@ void VxMonitorModel::setAutoSyncEnabled(bool enabled)
 
 void VxMonitorModel::runStartup(const QString &packageVersion)
 {
+    checkFirstConnected(packageVersion);
     readModuleSchemaExt();
     registerModuleShortcuts();
+    readVcpDelays();
     if (loadSettingsEnabled())
         loadModuleSettings();
     initForceSyncConnections();
-    readVcpDelays();
     if (autoSyncEnabled()) {
-        checkFirstConnected(packageVersion);
         initialSync();
         syncMonitorPeriodically();
     }
@@ -461,23 +485,61 @@ void VxMonitorModel::loadModuleSettings()
     loadFocusActions();
     // The modules key their values by the current colour mode, so the mode is read first
     // (on the queue), then the modules load on the GUI thread and apply on the queue.
-    const bool readColorMode = autoSyncEnabled(); // without auto-sync the start-up reads nothing
-    m_dispatch->post(this, QStringLiteral("loadModuleSettings"), [this, readColorMode] {
-        if (readColorMode)
-            syncColorMode();
-        XDispatch::runOnOwner(this, [this] {
-            for (VxModelModuleInterface *module : modules())
-                module->loadSettings();
-        });
-        if (m_newMonitor) {
-            // Nothing stored yet: the first sync adopts the monitor's own state.
-            return;
+    const bool readColorMode = autoSyncEnabled() && hasColorModes(); // without auto-sync nothing is read
+    const ModuleList modules = guardedModules();
+    m_dispatch->post(this, QStringLiteral("loadModuleSettings"), [this, readColorMode, modules] {
+        if (readColorMode) {
+            if (!syncColorMode()) {
+                if (isTearingDown())
+                    return;
+                // Values loaded or applied now would be the wrong mode's, or none at all.
+                qWarning() << "[VxMonitorModel] cannot read the colour mode of" << modelName()
+                           << "- its stored values wait for the next round";
+                m_settingsLoadPending.store(true);
+                return;
+            }
+            m_colorModeReadByStartup.store(true);
         }
-        for (VxModelModuleInterface *module : modules()) {
-            if (!skipApplyValuesWithLaunchTime(module))
-                module->applyValues();
+        loadAndApplyModules(modules);
+    });
+}
+
+bool VxMonitorModel::loadAndApplyModules(const ModuleList &modules)
+{
+    const bool loaded = XDispatch::runOnOwner(this, [&modules] {
+        for (const QPointer<VxModelModuleInterface> &module : modules) {
+            if (module)
+                module->loadSettings();
         }
     });
+    if (!loaded)
+        return false; // the model is going away
+    if (m_newMonitor)
+        return true; // nothing stored yet: the first sync adopts the monitor's own state
+    for (const QPointer<VxModelModuleInterface> &module : modules) {
+        if (isTearingDown())
+            return false;
+        if (module && !skipApplyValuesWithLaunchTime(module))
+            module->applyValues();
+    }
+    return true;
+}
+
+VxMonitorModel::ModuleList VxMonitorModel::guardedModules() const
+{
+    ModuleList list;
+    list.reserve(m_modules.size());
+    for (VxModelModuleInterface *module : m_modules)
+        list.append(module);
+    return list;
+}
+
+void VxMonitorModel::addSyncLists(VxSyncRound &round, const ModuleList &modules, bool onlySyncEnabled) const
+{
+    for (const QPointer<VxModelModuleInterface> &module : modules) {
+        if (module && (!onlySyncEnabled || module->syncEnable()))
+            round.addTasks(module->syncPeriodically());
+    }
 }
 
 void VxMonitorModel::initForceSyncConnections()
@@ -520,11 +582,22 @@ bool VxMonitorModel::checkFirstConnected(const QString &version)
 
 void VxMonitorModel::initialSync()
 {
-    m_dispatch->post(this, QStringLiteral("initialSync"), [this] {
-        syncColorMode();
-        for (VxModelModuleInterface *module : modules())
-            module->syncAtBeginning();
-        periodicRound();
+    const ModuleList modules = guardedModules();
+    m_dispatch->post(this, QStringLiteral("initialSync"), [this, modules] {
+        if (!m_colorModeReadByStartup.exchange(false) || m_settingsLoadPending.load())
+            colorModeStep();
+        for (const QPointer<VxModelModuleInterface> &module : modules) {
+            if (isTearingDown())
+                return;
+            if (module)
+                module->syncAtBeginning();
+        }
+        // The start-up round covers every module, whatever syncEnable says, so that no
+        // first-connection report is lost. Its steps run before the tasks queued behind it.
+        auto round = std::make_shared<VxSyncRound>();
+        if (!XDispatch::runOnOwner(this, [&] { addSyncLists(*round, modules, false); }))
+            return;
+        round->start(m_dispatch.get(), this, QStringLiteral("initialSyncRound"), VxSyncRound::Start::AsNextStep);
     });
 }
 
@@ -538,10 +611,26 @@ void VxMonitorModel::syncMonitorPeriodically()
 
 void VxMonitorModel::scheduleNextRound()
 {
-    m_dispatch->postUniqueLater(this, QStringLiteral("syncPeriodically"), m_syncIntervalMs, [this] {
-        periodicRound();
-        scheduleNextRound();
-    });
+    // Timed on the GUI thread, where the lists are built without a hand-over.
+    XDispatch::main()->postUniqueLater(this, QStringLiteral("syncPeriodically"), m_syncIntervalMs.load(),
+                                       [this] { startPeriodicRound(); });
+}
+
+void VxMonitorModel::startPeriodicRound()
+{
+    auto round = std::make_shared<VxSyncRound>();
+    if (m_syncCurrentColorMode.load() || m_settingsLoadPending.load())
+        round->addStep([this] { colorModeStep(); });
+    addSyncLists(*round, guardedModules(), true);
+    round->setFinished([this] { scheduleNextRound(); });
+    round->start(m_dispatch.get(), this, QStringLiteral("syncPeriodically"));
+}
+
+void VxMonitorModel::startRoundOfAllModules()
+{
+    auto round = std::make_shared<VxSyncRound>();
+    addSyncLists(*round, guardedModules(), false);
+    round->start(m_dispatch.get(), this, QStringLiteral("syncAllModules"));
 }
 
 void VxMonitorModel::setSyncCurrentColorMode(bool on)
@@ -549,30 +638,6 @@ void VxMonitorModel::setSyncCurrentColorMode(bool on)
     if (m_syncCurrentColorMode.exchange(on) == on)
         return;
     Q_EMIT syncCurrentColorModeChanged();
-}
-
-void VxMonitorModel::periodicRound()
-{
-    if (m_syncCurrentColorMode.load())
-        syncColorMode();
-    for (VxModelModuleInterface *module : modules()) {
-        if (module->syncEnable())
-            runSyncListOf(module);
-    }
-}
-
-void VxMonitorModel::runSyncListOf(VxModelModuleInterface *module)
-{
-    // The list is built where the module lives, from its current state; the tasks then
-    // talk to the monitor here on the queue.
-    QPointer<VxModelModuleInterface> guarded(module);
-    std::unique_ptr<VxSyncTasks> tasks;
-    XDispatch::runOnOwner(module, [&tasks, guarded] {
-        if (guarded)
-            tasks.reset(guarded->syncPeriodically());
-    });
-    if (tasks)
-        tasks->run();
 }
 
 void VxMonitorModel::setFirstTimeConnected(bool first)
@@ -588,7 +653,7 @@ bool VxMonitorModel::isFirstTimeConnected() const
 
 void VxMonitorModel::setSyncInterval(int ms)
 {
-    m_syncIntervalMs = qMax(100, ms);
+    m_syncIntervalMs.store(qMax(100, ms));
     if (m_periodicSyncStarted)
         scheduleNextRound();
 }
@@ -675,13 +740,20 @@ void VxMonitorModel::onForceSyncSignal()
 
 void VxMonitorModel::forceSyncModule(VxModelModuleInterface *module)
 {
-    if (!module)
+    if (!module || isTearingDown())
         return;
-    QPointer<VxModelModuleInterface> guarded(module);
-    m_dispatch->postUnique(module, QStringLiteral("forceSync"), [this, guarded] {
-        if (guarded)
-            runSyncListOf(guarded.data());
-    });
+    if (QThread::currentThread() != thread()) {
+        // The list is built where the module lives.
+        QPointer<VxModelModuleInterface> guarded(module);
+        XDispatch::main()->post(module, QStringLiteral("forceSync"), [this, guarded] {
+            if (guarded)
+                forceSyncModule(guarded.data());
+        });
+        return;
+    }
+    auto round = std::make_shared<VxSyncRound>();
+    round->addTasks(module->syncPeriodically());
+    round->start(m_dispatch.get(), module, QStringLiteral("forceSync"), VxSyncRound::Start::Unique);
 }
 
 bool VxMonitorModel::isOtherFunctionTrigger(const VxModelModuleInterface *module) const

@@ -29,11 +29,18 @@ void VxSyncTasks::run()
 {
     if (m_running)
         return; // a task that runs its own list again must not recurse
-    m_running = true;
-    // Index loop: a task may append further tasks while the list runs.
-    for (qsizetype i = 0; i < m_tasks.size(); ++i) {
-        const Task task = m_tasks.at(i);
-        task();
+    while (runNext()) {
     }
+}
+
+bool VxSyncTasks::runNext()
+{
+    if (m_running || !hasNext())
+        return false;
+    m_running = true;
+    // A copy: the task may append further tasks, which moves the list.
+    const Task task = m_tasks.at(m_next++);
+    task();
     m_running = false;
+    return hasNext();
 }

@@ -75,7 +75,7 @@ private:
     std::unique_ptr<TestMonitorModel> makeModel(const QString &serial = QStringLiteral("SN1"))
     {
         auto model = std::make_unique<TestMonitorModel>(nullptr, TestMonitor::makeInfo(serial, &m_monitor));
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         return model;
     }
 
@@ -117,13 +117,15 @@ private Q_SLOTS:
                                "B:registerShortcutActions"};
         const QStringList load{"A:loadSettings", "B:loadSettings"};
         const QStringList apply{"A:applyValues", "B:applyValues"};
-        const QStringList sync{"A:syncAtBeginning", "B:syncAtBeginning", "A:syncPeriodically", "A:task",
-                               "B:syncPeriodically", "B:task"};
+        // Every list of a round is built first (where the modules live), then runs on the queue.
+        const QStringList sync{"A:syncAtBeginning", "B:syncAtBeginning", "A:syncPeriodically", "B:syncPeriodically",
+                               "A:task", "B:task"};
 
         QTest::newRow("known monitor, known version") << true << true << true << true << head + load + apply + sync << false;
         QTest::newRow("known monitor, new package version") << true << true << true << false << head + load + apply + sync << true;
         QTest::newRow("monitor never seen: no applyValues") << true << true << false << false << head + load + sync << true;
         QTest::newRow("auto-sync off") << false << true << true << true << head + load + apply << false;
+        QTest::newRow("auto-sync off, new package version") << false << true << true << false << head + load + apply << true;
         QTest::newRow("settings loading off") << true << false << true << true << head + sync << false;
     }
 
@@ -142,10 +144,9 @@ private Q_SLOTS:
         VxMonitorModel::setLoadSettingsEnabled(loadSettings);
 
         auto model = std::make_unique<TestMonitorModel>(nullptr, TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor));
-        // The flag stays until the step queued behind the start-up tasks clears it.
-        if (firstConnection || !autoSync)
-            QVERIFY(model->isFirstTimeConnected());
-        model->dispatch()->sync();
+        // Decided before any module is asked; the step queued behind the start-up tasks clears it.
+        QCOMPARE(model->isFirstTimeConnected(), firstConnection);
+        TestMonitor::settle(model.get());
         QVERIFY(!model->isFirstTimeConnected());
 
         QStringList texts = RecordingModule::callTexts();
@@ -187,33 +188,33 @@ private Q_SLOTS:
         QCOMPARE(countOf("RecordingModuleA:task"), 1);
 
         m_clock->advance(VxMonitorModel::DefaultSyncIntervalMs - 1);
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(countOf("RecordingModuleA:task"), 1);
 
         m_clock->advance(1);
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(countOf("RecordingModuleA:task"), 2);
 
         model->moduleA()->setSyncEnable(false);
         m_clock->advance(VxMonitorModel::DefaultSyncIntervalMs);
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(countOf("RecordingModuleA:syncPeriodically"), 2);
         QCOMPARE(countOf("RecordingModuleB:task"), 3);
 
         model->moduleA()->setSyncEnable(true);
         m_clock->advance(VxMonitorModel::DefaultSyncIntervalMs);
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(countOf("RecordingModuleA:task"), 3);
 
         // The colour mode is re-read only while a widget asks for it.
         model->setSyncCurrentColorMode(false);
         m_monitor->clearTranscript();
         m_clock->advance(VxMonitorModel::DefaultSyncIntervalMs);
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(m_monitor->readCount(VxMonitorModel::VcpColorMode), 0);
         model->setSyncCurrentColorMode(true);
         m_clock->advance(VxMonitorModel::DefaultSyncIntervalMs);
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(m_monitor->readCount(VxMonitorModel::VcpColorMode), 1);
     }
 
@@ -225,16 +226,16 @@ private Q_SLOTS:
         RecordingModule::clearCalls();
 
         Q_EMIT model->moduleA()->levelChanged();
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(RecordingModule::callTexts(),
                  (QStringList{"RecordingModuleB:onForceSyncRequested", "RecordingModuleB:syncPeriodically",
                               "RecordingModuleB:task"}));
 
         RecordingModule::clearCalls();
         model->setColorMode(model->getColorModeByName(QStringLiteral("sRGB")));
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCoreApplication::processEvents();
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QVERIFY(RecordingModule::callTexts().contains("RecordingModuleA:onForceSyncRequested"));
         QVERIFY(!RecordingModule::callTexts().contains("RecordingModuleB:onForceSyncRequested"));
 
@@ -267,7 +268,7 @@ private Q_SLOTS:
         if (expected == QLatin1String("Standard"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown colour mode"));
         m_clock->advance(model->syncInterval());
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(model->colorMode()->name(), expected);
         QCOMPARE(changed.count(), expected == QLatin1String("Standard") ? 0 : 1);
     }
@@ -310,7 +311,7 @@ private Q_SLOTS:
             model->setColorMode(srgb);
             model->setColorMode(epaper);
         }
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(m_monitor->writeCount(VxMonitorModel::VcpColorMode), 1);
         QCOMPARE(m_monitor->value(VxMonitorModel::VcpColorMode), 0x0427);
         QCOMPARE(model->colorMode(), epaper);
@@ -321,7 +322,7 @@ private Q_SLOTS:
         model->setColorMode(epaper);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setColorMode ignores"));
         model->setColorMode(nullptr);
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(m_monitor->writeCount(VxMonitorModel::VcpColorMode), 1);
     }
 
@@ -332,13 +333,13 @@ private Q_SLOTS:
         QSignalSpy changed(model.get(), &VxMonitorModel::colorModeChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused colour mode"));
         model->setColorMode(model->getColorModeByName(QStringLiteral("sRGB")));
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(model->colorMode()->name(), QStringLiteral("Standard"));
         QCOMPARE(changed.count(), 0);
         // The refused request is forgotten: asking again writes again.
         m_monitor->setFailing(VxMonitorModel::VcpColorMode, false);
         model->setColorMode(model->getColorModeByName(QStringLiteral("sRGB")));
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(model->colorMode()->name(), QStringLiteral("sRGB"));
     }
 
@@ -364,7 +365,7 @@ private Q_SLOTS:
             for (int request : requests)
                 model->moduleA()->setLevel(request);
         }
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(m_monitor->writeCount(0x62), writes);
         QCOMPARE(m_monitor->value(0x62), written);
         QCOMPARE(model->moduleA()->level(), written);
@@ -456,7 +457,7 @@ private Q_SLOTS:
         QVERIFY(calls.first().onGuiThread);
         QVERIFY(calls.first().otherFunction);
         QVERIFY(!model->isOtherFunctionTrigger(model->moduleA()));
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(model->moduleA()->level(), 7);
 
         // Stored with the monitor: a new model of the same monitor has it again.
@@ -481,7 +482,7 @@ private Q_SLOTS:
         QCOMPARE(model->focusRestoreActions().first()->actionProperty(QStringLiteral("level")).toInt(), 1);
 
         QVERIFY(model->focusRestoreActions().first()->trigger());
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QCOMPARE(model->moduleB()->level(), 1);
         model->moduleB()->unregisterFocusRestoreAction();
         QVERIFY(model->focusRestoreActions().isEmpty());
@@ -556,7 +557,7 @@ private Q_SLOTS:
 
         module->takePropertySnapshot();
         module->setLevel(9);
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         module->fireUpdateSettingEvent(VxDataCollection::SOURCE_SYNC);
         QCOMPARE(module->lastSnapshotSource(), int(VxDataCollection::SOURCE_SYNC));
         QCOMPARE(module->lastSnapshot().value(QStringLiteral("level")).toInt(), 0);
@@ -574,7 +575,7 @@ private Q_SLOTS:
 
         std::unique_ptr<VxMonitorModel> model(package.modelConstructor()(nullptr, TestMonitor::makeInfo("SN9", &m_monitor)));
         m_monitor->setRegister(VxMonitorModel::VcpRestoreColorDefaults, 0, 1);
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         QVERIFY(model->inWidgets(QStringLiteral("VxVolumeWidget")));
         QVERIFY(model->inWidgets(QStringLiteral("VxBrightnessWidget.qml")));
         QVERIFY(!model->inWidgets(QStringLiteral("VxSmartKvmBasicWidget")));
@@ -585,7 +586,7 @@ private Q_SLOTS:
         // Resetting the colour writes VCP 0x08 and re-reads every module.
         RecordingModule::clearCalls();
         model->resetCurrentColorMode();
-        model->dispatch()->sync();
+        TestMonitor::settle(model.get());
         // (the 5 s restore delay moves the fake clock on, so a periodic round may join in)
         QVERIFY(RecordingModule::callTexts().count("RecordingModuleB:task") >= 1);
         QCOMPARE(m_monitor->value(VxMonitorModel::VcpRestoreColorDefaults), 1);

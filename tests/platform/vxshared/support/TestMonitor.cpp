@@ -1,5 +1,8 @@
 #include "TestMonitor.h"
 
+#include <VxMonitorModel.h>
+#include <XDispatch.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
@@ -40,6 +43,16 @@ QSharedPointer<MonitorInfo> makeInfo(const QString &serial, std::shared_ptr<Simu
     if (monitorOut)
         *monitorOut = monitor;
     return info;
+}
+
+void settle(VxMonitorModel *model)
+{
+    // A round started on the GUI thread runs on the queue, whose hand-overs may queue a
+    // forced sync or a re-sync on the GUI thread again: a few passes see every chain through.
+    for (int pass = 0; pass < 3; ++pass) {
+        XDispatch::main()->sync();
+        model->dispatch()->sync();
+    }
 }
 
 } // namespace TestMonitor
