@@ -15,6 +15,7 @@
 #include <XClock.h>
 #include <XDispatch.h>
 
+#include <QDeadlineTimer>
 #include <QSemaphore>
 #include <QSettings>
 #include <QtTest>
@@ -48,6 +49,59 @@ private:
     QSemaphore m_started;
     QSemaphore m_release;
     bool m_released = false;
+};
+
+/**
+ * Holds the monitor's bus at its n-th transaction on the codes given, until release():
+ * the task that made it stays inside the transaction meanwhile. Counting starts at 1.
+ */
+class BusPause
+{
+public:
+    BusPause(SimulatedMonitor *monitor, const QList<quint8> &codes, int pauseAt)
+        : m_pauseAt(pauseAt)
+    {
+        for (quint8 code : codes) {
+            monitor->setReadHook(code, [this](int &, int &) { return pass(); });
+            monitor->setWriteHook(code, [this](int) { return pass(); });
+        }
+    }
+    ~BusPause() { release(); }
+
+    /** Waits for the pause while the GUI thread keeps servicing hand-overs. */
+    bool waitReached()
+    {
+        const QDeadlineTimer deadline(5000); // a safety net, never a schedule
+        while (!m_reached.tryAcquire()) {
+            if (deadline.hasExpired())
+                return false;
+            XDispatch::serviceHandOvers();
+            QThread::yieldCurrentThread();
+        }
+        return true;
+    }
+    void release() { m_go.release(); }
+    /** Transactions seen after the pause was left. */
+    int laterTransactions() const { return m_later.load(); }
+
+private:
+    bool pass()
+    {
+        const int number = ++m_count;
+        if (number == m_pauseAt) {
+            m_reached.release();
+            m_go.acquire();
+        } else if (number > m_pauseAt) {
+            ++m_later;
+        }
+        return true;
+    }
+
+    const int m_pauseAt;
+    std::atomic<int> m_count{0};
+    std::atomic<int> m_later{0};
+    QSemaphore m_reached;
+    QSemaphore m_go;
 };
 
 /** Stores something for the monitor, as an earlier run would have. */
@@ -590,6 +644,132 @@ private Q_SLOTS:
         // (the 5 s restore delay moves the fake clock on, so a periodic round may join in)
         QVERIFY(RecordingModule::callTexts().count("RecordingModuleB:task") >= 1);
         QCOMPARE(m_monitor->value(VxMonitorModel::VcpRestoreColorDefaults), 1);
+    }
+
+    void destructionMidTask_data()
+    {
+        // Start-up of a returning monitor on the bus: the colour-mode read (its hand-over signals
+        // the new mode, which force-syncs module A), then one read per module in the round.
+        QTest::addColumn<bool>("duringColorModeChange");
+        QTest::addColumn<int>("pauseAt");
+        QTest::newRow("start-up: colour-mode read") << false << 1;
+        QTest::newRow("start-up: first module read of the round") << false << 2;
+        QTest::newRow("start-up: second module read of the round") << false << 3;
+        QTest::newRow("start-up: forced sync after the new mode") << false << 4;
+        QTest::newRow("colour-mode change: the write") << true << 1;
+    }
+
+    void destructionMidTask()
+    {
+        QFETCH(bool, duringColorModeChange);
+        QFETCH(int, pauseAt);
+        storeEarlierRun(QStringLiteral("SN1"), true);
+        auto info = TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor);
+        std::unique_ptr<BusPause> pause;
+        if (!duringColorModeChange)
+            pause = std::make_unique<BusPause>(m_monitor.get(), QList<quint8>{VxMonitorModel::VcpColorMode, 0x62}, pauseAt);
+        auto model = std::make_unique<TestMonitorModel>(nullptr, info);
+        model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged, QStringLiteral("RecordingModuleA"));
+        if (duringColorModeChange) {
+            TestMonitor::settle(model.get());
+            pause = std::make_unique<BusPause>(m_monitor.get(), QList<quint8>{VxMonitorModel::VcpColorMode}, pauseAt);
+            model->setColorMode(model->getColorModeByName(QStringLiteral("sRGB")));
+        }
+        QVERIFY(pause->waitReached());
+
+        // The paused task goes on only once destruction has begun.
+        bool destroying = false;
+        int modeChangesAfter = 0;
+        int guiCallsAtDestruction = -1;
+        const auto guiCalls = [] {
+            const QList<RecordingModule::Call> calls = RecordingModule::calls();
+            return int(std::count_if(calls.begin(), calls.end(), [](const auto &call) { return call.onGuiThread; }));
+        };
+        connect(model.get(), &VxMonitorModel::colorModeChanged, this, [&] { modeChangesAfter += destroying; });
+        connect(model.get(), &VxMonitorModel::aboutToBeDestroyed, this, [&] {
+            destroying = true;
+            guiCallsAtDestruction = guiCalls();
+            pause->release();
+        });
+        model.reset();
+
+        QVERIFY(destroying);
+        QCOMPARE(modeChangesAfter, 0);
+        QCOMPARE(guiCalls(), guiCallsAtDestruction); // no hand-over reached a module
+        QCOMPARE(pause->laterTransactions(), 0);      // the task stopped; nothing new ran
+        QCoreApplication::processEvents();            // late carriers find their hand-overs cancelled
+        XDispatch::main()->sync();
+    }
+
+    void failedColorModeReadDefersTheStoredValues()
+    {
+        storeEarlierRun(QStringLiteral("SN1"), true);
+        auto info = TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor);
+        m_monitor->setFailing(VxMonitorModel::VcpColorMode, true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the colour mode"));
+        auto model = std::make_unique<TestMonitorModel>(nullptr, info);
+        TestMonitor::settle(model.get());
+        QStringList texts = RecordingModule::callTexts();
+        QVERIFY2(!texts.contains("RecordingModuleA:loadSettings"), qPrintable(texts.join(',')));
+        QVERIFY(!texts.contains("RecordingModuleA:applyValues"));
+        QCOMPARE(model->moduleA()->level(), 0);
+
+        // Even with the widget's colour-mode poll off, the next round retries the read.
+        model->setSyncCurrentColorMode(false);
+        m_monitor->setFailing(VxMonitorModel::VcpColorMode, false);
+        m_clock->advance(model->syncInterval());
+        TestMonitor::settle(model.get());
+        texts = RecordingModule::callTexts();
+        QCOMPARE(texts.count("RecordingModuleA:loadSettings"), 1);
+        QCOMPARE(texts.count("RecordingModuleA:applyValues"), 1);
+        QCOMPARE(model->moduleA()->level(), 12);
+        QCOMPARE(model->colorMode()->name(), QStringLiteral("Standard"));
+
+        m_clock->advance(model->syncInterval());
+        TestMonitor::settle(model.get());
+        QCOMPARE(RecordingModule::callTexts().count("RecordingModuleA:loadSettings"), 1);
+    }
+
+    void startupRoundRunsWhateverSyncEnableSays()
+    {
+        auto model = std::make_unique<TestMonitorModel>(nullptr, TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor));
+        model->moduleA()->setSyncEnable(false); // a hidden widget, bound before the queue got to it
+        TestMonitor::settle(model.get());
+        QCOMPARE(RecordingModule::callTexts().count("RecordingModuleA:task"), 1);
+        const QList<RecordingModule::Call> calls = RecordingModule::calls();
+        for (const RecordingModule::Call &call : calls) {
+            if (call.text == QLatin1String("RecordingModuleA:task"))
+                QVERIFY(call.firstConnection);
+        }
+
+        // Only the periodic poll pauses.
+        m_clock->advance(model->syncInterval());
+        TestMonitor::settle(model.get());
+        QCOMPARE(RecordingModule::callTexts().count("RecordingModuleA:task"), 1);
+    }
+
+    void userWriteWaitsForOneReadOfARound()
+    {
+        auto model = makeModel();
+        TestMonitor::settle(model.get());
+        model->moduleA()->setReadsPerRound(10);
+        model->moduleB()->setReadsPerRound(10);
+        model->setSyncCurrentColorMode(false);
+        BusPause pause(m_monitor.get(), {0x62}, 3); // in the middle of module A's reads
+        m_clock->advance(model->syncInterval());
+        XDispatch::main()->sync(); // the timer builds the lists and queues the round
+        QVERIFY(pause.waitReached());
+        m_monitor->clearTranscript();
+        model->moduleB()->setLevel(40);
+        pause.release();
+        TestMonitor::settle(model.get());
+
+        const QList<SimulatedMonitor::Transaction> bus = m_monitor->transcript();
+        QVERIFY(bus.size() > 2);
+        // The read in progress finishes, then the user's write goes first.
+        QCOMPARE(bus.at(1).direction, SimulatedMonitor::Direction::Write);
+        QCOMPARE(bus.at(1).value, 40);
+        QCOMPARE(model->moduleB()->level(), 40);
     }
 
     void hdrChangesReachQmlWhoeverMakesThem()

@@ -94,11 +94,13 @@ VxSyncTasks *RecordingModule::syncPeriodically()
 {
     log(QStringLiteral("syncPeriodically"));
     auto *tasks = new VxSyncTasks(QString::fromLatin1(metaObject()->className()));
-    tasks->addTask([this] {
-        int value = 0;
-        getVCP(0x62, value);
-        log(QStringLiteral("task"));
-    });
+    for (int read = 0; read < m_readsPerRound; ++read) {
+        tasks->addTask([this] {
+            int value = 0;
+            getVCP(0x62, value);
+            log(QStringLiteral("task"));
+        });
+    }
     return tasks;
 }
 

@@ -36,6 +36,9 @@ public:
     /** The queued setter: a newer request replaces a waiting one; the task writes VCP 0x62. */
     void setLevel(int level);
 
+    /** How many reads of VCP 0x62 the module's sync list makes (one by default). */
+    void setReadsPerRound(int reads) { m_readsPerRound = reads; }
+
     QByteArray schemaSeen() const { return m_schema; }
     QVariantHash lastSnapshot() const { return m_lastSnapshot; }
     int lastSnapshotSource() const { return m_lastSnapshotSource; }
@@ -60,6 +63,7 @@ protected:
 private:
     int m_level = 0;
     int m_pendingLevel = -1; // the newest requested value while a write waits
+    int m_readsPerRound = 1;
     QByteArray m_schema;
     QVariantHash m_lastSnapshot;
     int m_lastSnapshotSource = -1;
