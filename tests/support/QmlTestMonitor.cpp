@@ -36,8 +36,7 @@ QmlTestMonitor::QmlTestMonitor(VxPackagesInterface *package, const QString &pack
 
 QmlTestMonitor::~QmlTestMonitor()
 {
-    if (m_held)
-        m_gateOpen.release();
+    m_gate.release();
     delete m_model; // stops its queue before the simulated bus goes
 }
 
@@ -50,21 +49,14 @@ void QmlTestMonitor::drain()
 
 void QmlTestMonitor::holdQueue()
 {
-    if (!m_model || m_held)
-        return;
-    m_held = true;
-    m_model->dispatch()->post(m_model, QStringLiteral("QmlTestMonitor.gate"), [this] {
-        m_gateEntered.release();
-        m_gateOpen.acquire();
-    });
-    m_gateEntered.acquire();
+    if (m_model)
+        m_gate.hold(m_model->dispatch(), m_model);
 }
 
 void QmlTestMonitor::releaseQueue()
 {
-    if (!m_held)
+    if (!m_gate.isHeld())
         return;
-    m_held = false;
-    m_gateOpen.release();
+    m_gate.release();
     drain();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include "QueueGate.h"
+
 #include <QPointer>
-#include <QSemaphore>
 #include <QSharedPointer>
 #include <QString>
 
@@ -46,7 +47,5 @@ private:
     std::shared_ptr<SimulatedMonitor> m_simulator;
     QSharedPointer<MonitorInfo> m_info;
     QPointer<VxMonitorModel> m_model;
-    QSemaphore m_gateEntered;
-    QSemaphore m_gateOpen;
-    bool m_held = false;
+    QueueGate m_gate;
 };

@@ -1,6 +1,7 @@
 #include "QmlTestSetup.h"
 
 #include "QmlTestFixture.h"
+#include "TestIsolation.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -15,11 +16,7 @@ QmlTestSetup::~QmlTestSetup() = default;
 void QmlTestSetup::isolateSettings(const QString &settingsDir)
 {
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("VistrelTests"));
-    QCoreApplication::setApplicationName(QStringLiteral("qmltests"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir);
+    TestIsolation::pointSettingsAt(settingsDir, QStringLiteral("qmltests"));
 }
 
 void QmlTestSetup::applicationAvailable()

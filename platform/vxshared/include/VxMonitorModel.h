@@ -251,6 +251,8 @@ public:
 
     /** The QSettings section of this monitor. */
     QString settingSection() const { return m_settingSection; }
+    /** The QSettings section a model of the monitor `info` describes uses (settings stored before it is built). */
+    static QString settingSectionFor(const MonitorInfo &info);
     QVariant monitorSetting(const QString &key, const QVariant &defaultValue = {}) const;
     void setMonitorSetting(const QString &key, const QVariant &value);
     bool hasMonitorSetting(const QString &key) const;

@@ -48,9 +48,7 @@ QString safeName(const QString &text)
 
 QString sectionFor(const QSharedPointer<MonitorInfo> &info)
 {
-    const QString model = info ? info->modelName : QString();
-    const QString serial = info ? info->serialNumber : QString();
-    return QStringLiteral("monitors/") + safeName(model + QLatin1Char('_') + serial);
+    return VxMonitorModel::settingSectionFor(info ? *info : MonitorInfo());
 }
 
 bool sectionHasSettings(const QString &section)
@@ -1003,6 +1001,11 @@ bool VxMonitorModel::hasMonitorSetting(const QString &key) const
 void VxMonitorModel::removeMonitorSetting(const QString &key)
 {
     QSettings().remove(m_settingSection + QLatin1Char('/') + key);
+}
+
+QString VxMonitorModel::settingSectionFor(const MonitorInfo &info)
+{
+    return QStringLiteral("monitors/") + safeName(info.modelName + QLatin1Char('_') + info.serialNumber);
 }
 
 bool VxMonitorModel::hasStoredSettings() const

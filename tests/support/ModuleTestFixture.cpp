@@ -1,0 +1,223 @@
+#include "ModuleTestFixture.h"
+
+#include "TestIsolation.h"
+
+#include <VxDataCollection.h>
+#include <VxPlatform.h>
+#include <XDispatch.h>
+
+#include <QGuiApplication>
+#include <QSettings>
+#include <QtDebug>
+
+namespace {
+
+// A task on one queue may hand over to the other, which may post back: a few rounds reach the end
+// of every such chain the modules build.
+constexpr int SettleRounds = 3;
+
+} // namespace
+
+ModuleTestFixture::ModuleTestFixture(const QString &applicationName)
+    : m_clockScope(std::make_unique<FakeClock::Scope>(m_clock))
+    , m_simulator(std::make_shared<SimulatedMonitor>())
+    , m_info(QSharedPointer<MonitorInfo>::create())
+{
+    if (!m_folder.isValid())
+        qFatal("[ModuleTestFixture] no temporary folder for the settings: %s", qPrintable(m_folder.errorString()));
+    TestIsolation::pointSettingsAt(m_folder.path(), applicationName);
+    TestIsolation::pointStandardPathsAt(m_folder.path());
+    VxDataCollection::clearRecordedEvents();
+    VxPlatform::instance()->reset();
+}
+
+ModuleTestFixture::~ModuleTestFixture()
+{
+    destroyModel();
+    VxMonitorModel::setAutoSyncEnabled(true);
+    VxMonitorModel::setLoadSettingsEnabled(true);
+}
+
+// --- what the model is built from ----------------------------------------------------------------
+
+void ModuleTestFixture::setMonitor(const QString &model, const QString &serial, MonitorInfo::Connection connection)
+{
+    m_simulator = std::make_shared<SimulatedMonitor>();
+    m_simulator->seedForModel(model);
+
+    m_info = QSharedPointer<MonitorInfo>::create();
+    m_info->displayId = QStringLiteral("test-") + serial;
+    m_info->modelName = model;
+    m_info->serialNumber = serial;
+    m_info->connection = connection;
+    m_info->firmwareVersion = QStringLiteral("1.0.0");
+    m_info->panelName = model;
+    m_info->screen = QGuiApplication::primaryScreen();
+    if (connection == MonitorInfo::Connection::DdcCi)
+        m_info->transport = m_simulator;
+}
+
+void ModuleTestFixture::addModule(const ModuleFactory &factory)
+{
+    m_modules.append(factory);
+}
+
+// --- stored settings ------------------------------------------------------------------------------
+
+QString ModuleTestFixture::settingSection() const
+{
+    return VxMonitorModel::settingSectionFor(*m_info);
+}
+
+void ModuleTestFixture::storeMonitorSetting(const QString &key, const QVariant &value)
+{
+    QSettings().setValue(settingSection() + QLatin1Char('/') + key, value);
+}
+
+void ModuleTestFixture::storeModuleSetting(const QString &moduleClassName, const QString &key, const QVariant &value)
+{
+    storeMonitorSetting(moduleClassName + QLatin1Char('/') + key, value);
+}
+
+QVariant ModuleTestFixture::storedModuleSetting(const QString &moduleClassName, const QString &key) const
+{
+    return QSettings().value(settingSection() + QLatin1Char('/') + moduleClassName + QLatin1Char('/') + key);
+}
+
+void ModuleTestFixture::storeConnectedVersion(const QString &version)
+{
+    const QString key = settingSection() + QStringLiteral("/connectedVersions");
+    QSettings settings;
+    QStringList versions = settings.value(key).toStringList();
+    if (!versions.contains(version))
+        versions.append(version);
+    settings.setValue(key, versions);
+}
+
+// --- the model ------------------------------------------------------------------------------------
+
+ModuleTestModel *ModuleTestFixture::build()
+{
+    destroyModel();
+    if (m_info->modelName.isEmpty())
+        qWarning() << "[ModuleTestFixture] build() without setMonitor(): the model has no schema";
+    VxMonitorModel::setAutoSyncEnabled(m_autoSync);
+    VxMonitorModel::setLoadSettingsEnabled(m_loadSettings);
+    m_simulator->clearTranscript();
+    m_startupTranscript.clear();
+    m_startupEnd = 0;
+    m_startupPending = true;
+    m_model = std::make_unique<ModuleTestModel>(m_info, m_modules, m_packageVersion, m_beforeStartup);
+    return m_model.get();
+}
+
+ModuleTestModel *ModuleTestFixture::start()
+{
+    build();
+    settle();
+    return m_model.get();
+}
+
+void ModuleTestFixture::destroyModel()
+{
+    m_gate.release();
+    m_model.reset(); // stops the queue before anything it uses goes
+    m_startupPending = false;
+}
+
+ModuleTestModel *ModuleTestFixture::rebuild()
+{
+    destroyModel();
+    return start();
+}
+
+// --- queues and time ------------------------------------------------------------------------------
+
+void ModuleTestFixture::settle()
+{
+    for (int round = 0; round < SettleRounds; ++round) {
+        if (m_model)
+            m_model->dispatch()->sync();
+        XDispatch::main()->sync();
+    }
+    if (m_startupPending)
+        takeStartupTranscript();
+}
+
+void ModuleTestFixture::advance(int ms)
+{
+    m_clock.advance(ms);
+    settle();
+}
+
+void ModuleTestFixture::holdQueue()
+{
+    if (m_model)
+        m_gate.hold(m_model->dispatch(), m_model.get());
+}
+
+void ModuleTestFixture::releaseQueue()
+{
+    m_gate.release();
+    settle();
+}
+
+// --- the bus --------------------------------------------------------------------------------------
+
+void ModuleTestFixture::takeStartupTranscript()
+{
+    m_startupPending = false;
+    m_startupTranscript = m_simulator->transcript();
+    m_startupEnd = m_startupTranscript.size();
+}
+
+QList<ModuleTestFixture::Transaction> ModuleTestFixture::transcript() const
+{
+    return m_simulator->transcript();
+}
+
+QList<ModuleTestFixture::Transaction> ModuleTestFixture::writesSinceStartup() const
+{
+    return writesIn(transcript().mid(m_startupEnd));
+}
+
+QList<int> ModuleTestFixture::writesTo(quint8 code) const
+{
+    return valuesWrittenTo(transcript(), code);
+}
+
+QSet<int> ModuleTestFixture::codesRead() const
+{
+    QSet<int> codes;
+    for (const Transaction &t : transcript()) {
+        if (t.direction == SimulatedMonitor::Direction::Read)
+            codes.insert(t.code);
+    }
+    return codes;
+}
+
+void ModuleTestFixture::clearTranscript()
+{
+    m_simulator->clearTranscript();
+    m_startupEnd = 0;
+}
+
+QList<ModuleTestFixture::Transaction> ModuleTestFixture::writesIn(const QList<Transaction> &transactions)
+{
+    QList<Transaction> writes;
+    for (const Transaction &t : transactions) {
+        if (t.direction == SimulatedMonitor::Direction::Write)
+            writes.append(t);
+    }
+    return writes;
+}
+
+QList<int> ModuleTestFixture::valuesWrittenTo(const QList<Transaction> &transactions, quint8 code)
+{
+    QList<int> values;
+    for (const Transaction &t : transactions) {
+        if (t.direction == SimulatedMonitor::Direction::Write && t.code == code)
+            values.append(t.value);
+    }
+    return values;
+}

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "ModuleTestModel.h"
+#include "QueueGate.h"
+
+#include <MonitorInfo.h>
+#include <SimulatedMonitor.h>
+#include <XClock.h>
+
+#include <QList>
+#include <QSet>
+#include <QSharedPointer>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <memory>
+
+/**
+ * The world of a C++ module test: one monitor model with the modules the test names, built and
+ * started exactly as a package does it, on a simulated DDC/CI monitor, with settings and standard
+ * paths in a temporary folder and a fake clock in force. Make one per test function.
+ *
+ * Order of use:
+ *   1. describe the monitor (setMonitor, simulator() registers, failures, latency, hooks), the
+ *      modules (addModule) and what is stored from earlier runs (storeModuleSetting, ...);
+ *   2. build() the model (its queued start-up then waits for settle()) or start() it (settled);
+ *   3. drive it, settle(), advance() the clock, and read the bus transcript;
+ *   4. destroyModel() or rebuild() for a second start on the same monitor and settings.
+ *
+ * Every hand-over of the model's queue to the GUI thread waits until the test thread settles,
+ * so signal spies attached between build() and settle() see the whole start-up.
+ */
+class ModuleTestFixture
+{
+public:
+    using ModuleFactory = ModuleTestModel::ModuleFactory;
+    using Transaction = SimulatedMonitor::Transaction;
+
+    /** The package version of the start-up unless setPackageVersion() says otherwise. */
+    static constexpr const char *DefaultPackageVersion = "1.0.0";
+
+    /** Isolates settings and standard paths (under `applicationName`) and installs the fake clock. */
+    explicit ModuleTestFixture(const QString &applicationName = QStringLiteral("moduletests"));
+    /** Destroys the model, then restores the clock and the process-wide start-up switches. */
+    ~ModuleTestFixture();
+    ModuleTestFixture(const ModuleTestFixture &) = delete;
+    ModuleTestFixture &operator=(const ModuleTestFixture &) = delete;
+
+    // --- what the model is built from (before build) ---
+
+    /**
+     * The monitor of the next build: a DDC/CI monitor (or, with `connection` BuiltIn, the
+     * computer's own panel) of `model` with `serial`. A fresh simulator is seeded from
+     * ":/schema/model/<model>.xml", which the test program links (its own resource or a
+     * package's); registers set on the previous simulator are gone.
+     */
+    void setMonitor(const QString &model, const QString &serial,
+                    MonitorInfo::Connection connection = MonitorInfo::Connection::DdcCi);
+    /** The simulated monitor: registers, failures, latency, hooks and the transcript. */
+    SimulatedMonitor *simulator() const { return m_simulator.get(); }
+    /** The description the model is built with; the same instance the model and the platform see. */
+    QSharedPointer<MonitorInfo> info() const { return m_info; }
+
+    /** Adds a module, created in the model's constructor after those added before. */
+    void addModule(const ModuleFactory &factory);
+    template<typename M>
+    void addModule()
+    {
+        addModule([](VxMonitorModel *model) { return new M(model); });
+    }
+    /** Runs on the model after its modules exist and before its start-up. */
+    void setBeforeStartup(const ModuleTestModel::BeforeStartup &step) { m_beforeStartup = step; }
+    void setPackageVersion(const QString &version) { m_packageVersion = version; }
+    QString packageVersion() const { return m_packageVersion; }
+    /** Whether the start-up and periodic syncs run (the base's process-wide switch; default on). */
+    void setAutoSync(bool enabled) { m_autoSync = enabled; }
+    /** Whether the start-up loads and applies stored settings (process-wide switch; default on). */
+    void setLoadSettings(bool enabled) { m_loadSettings = enabled; }
+
+    // --- stored settings (before or between builds) ---
+
+    /** The QSettings section of the monitor, as the base names it. */
+    QString settingSection() const;
+    void storeMonitorSetting(const QString &key, const QVariant &value);
+    /** Stores a module setting as the module of class `moduleClassName` would have stored it. */
+    void storeModuleSetting(const QString &moduleClassName, const QString &key, const QVariant &value);
+    template<typename M>
+    void storeModuleSetting(const QString &key, const QVariant &value)
+    {
+        storeModuleSetting(QString::fromLatin1(M::staticMetaObject.className()), key, value);
+    }
+    QVariant storedModuleSetting(const QString &moduleClassName, const QString &key) const;
+    /** Records that this monitor was already connected with `version`: no first connection then. */
+    void storeConnectedVersion(const QString &version);
+
+    // --- the model ---
+
+    /**
+     * Builds the model: modules, then the start-up as far as the GUI thread goes. The queued part
+     * (load, apply, initial sync) runs, and hands over, as the test settles.
+     */
+    ModuleTestModel *build();
+    /** build(), then settle(): the start-up is complete. */
+    ModuleTestModel *start();
+    /** Destroys the model at once, whatever its queue is doing; the monitor and settings stay. */
+    void destroyModel();
+    /** A second start: destroys the model, then starts a new one on the same monitor and settings. */
+    ModuleTestModel *rebuild();
+    ModuleTestModel *model() const { return m_model.get(); }
+    template<typename M>
+    M *module() const
+    {
+        return m_model ? m_model->module<M>() : nullptr;
+    }
+
+    // --- queues and time ---
+
+    /** Runs the model's queue and the GUI queue dry, hand-overs included; due delayed tasks too. */
+    void settle();
+    /** Moves the fake clock on by `ms`, then settles. */
+    void advance(int ms);
+    FakeClock &clock() { return m_clock; }
+    /** Keeps the model's queue busy so that requests pile up until releaseQueue(). */
+    void holdQueue();
+    /** Lets a held queue run, then settles. */
+    void releaseQueue();
+
+    // --- the bus ---
+
+    /** Every transaction since the model was built (or the transcript cleared), oldest first. */
+    QList<Transaction> transcript() const;
+    /** The transactions of the last start-up, from build() to its first settle(). */
+    QList<Transaction> startupTranscript() const { return m_startupTranscript; }
+    /** The writes after the start-up settled. */
+    QList<Transaction> writesSinceStartup() const;
+    /** Values written to `code` (failed writes included) since the model was built or the transcript cleared. */
+    QList<int> writesTo(quint8 code) const;
+    /** Codes read since the model was built or the transcript cleared. */
+    QSet<int> codesRead() const;
+    /** Forgets the transcript; what follows counts as "since start-up". */
+    void clearTranscript();
+
+    /** The writes among `transactions`. */
+    static QList<Transaction> writesIn(const QList<Transaction> &transactions);
+    /** The values written to `code` among `transactions`, oldest first. */
+    static QList<int> valuesWrittenTo(const QList<Transaction> &transactions, quint8 code);
+
+private:
+    void takeStartupTranscript();
+
+    QTemporaryDir m_folder;
+    FakeClock m_clock;
+    std::unique_ptr<FakeClock::Scope> m_clockScope;
+    std::shared_ptr<SimulatedMonitor> m_simulator;
+    QSharedPointer<MonitorInfo> m_info;
+    QList<ModuleFactory> m_modules;
+    ModuleTestModel::BeforeStartup m_beforeStartup;
+    QString m_packageVersion = QLatin1String(DefaultPackageVersion);
+    bool m_autoSync = true;
+    bool m_loadSettings = true;
+    std::unique_ptr<ModuleTestModel> m_model;
+    QueueGate m_gate;
+    bool m_startupPending = false; // built, first settle still to come
+    QList<Transaction> m_startupTranscript;
+    qsizetype m_startupEnd = 0; // transcript entries of the start-up
+};

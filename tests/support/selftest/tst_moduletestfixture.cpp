@@ -1,0 +1,241 @@
+#include "ContrastRecorder.h"
+
+#include <ModuleTestFixture.h>
+#include <VxUtils.h>
+
+#include <QSemaphore>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+VX_REGISTER_PACKAGE(FixturePackage)
+
+namespace {
+
+const QString Model = QStringLiteral("VXFIXTST");
+const QString Serial = QStringLiteral("FIX0001");
+constexpr quint8 VcpColorMode = 0xDC;
+
+} // namespace
+
+class TestModuleTestFixture : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void startupRunsLikeAPackage_data();
+    void startupRunsLikeAPackage();
+    void rebuildStartsWithTheFirstRunsSettings();
+    void writesSinceStartupLeaveTheStartupOut();
+    void destroyingDuringStartupFinishesCleanly_data();
+    void destroyingDuringStartupFinishesCleanly();
+    void noHandOverRunsOnceDestructionBegan();
+    void storedSettingsUseTheModelsSection_data();
+    void storedSettingsUseTheModelsSection();
+    void periodicSyncWaitsForTheClock();
+    void filesStayInTheTemporaryFolder();
+
+private:
+    ContrastRecorder *recorder() const { return m_fixture->module<ContrastRecorder>(); }
+
+    std::unique_ptr<ModuleTestFixture> m_fixture;
+};
+
+void TestModuleTestFixture::init()
+{
+    m_fixture = std::make_unique<ModuleTestFixture>();
+    m_fixture->setMonitor(Model, Serial);
+    m_fixture->simulator()->setRegister(ContrastRecorder::VcpContrast, 50, 100);
+    m_fixture->addModule<ContrastRecorder>();
+}
+
+void TestModuleTestFixture::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestModuleTestFixture::startupRunsLikeAPackage_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("loadSettings");
+    QTest::addColumn<bool>("autoSync");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QList<int>>("contrastWrites");
+    QTest::addColumn<int>("contrast");
+
+    QTest::newRow("new monitor: its own value is adopted")
+        << QVariant() << true << true << QStringList{"loadSettings@gui", "syncAtBeginning@queue"} << QList<int>{}
+        << 50;
+    QTest::newRow("returning monitor: the stored value goes back first")
+        << QVariant(30) << true << true
+        << QStringList{"loadSettings@gui", "applyValues@queue", "syncAtBeginning@queue"} << QList<int>{30} << 30;
+    QTest::newRow("loading switched off: nothing stored is used")
+        << QVariant(30) << false << true << QStringList{"syncAtBeginning@queue"} << QList<int>{} << 50;
+    QTest::newRow("auto-sync switched off: load and apply only")
+        << QVariant(30) << true << false << QStringList{"loadSettings@gui", "applyValues@queue"} << QList<int>{30}
+        << 30;
+}
+
+void TestModuleTestFixture::startupRunsLikeAPackage()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, loadSettings);
+    QFETCH(bool, autoSync);
+    QFETCH(QStringList, calls);
+    QFETCH(QList<int>, contrastWrites);
+    QFETCH(int, contrast);
+
+    if (stored.isValid())
+        m_fixture->storeModuleSetting<ContrastRecorder>(QStringLiteral("contrast"), stored);
+    m_fixture->setLoadSettings(loadSettings);
+    m_fixture->setAutoSync(autoSync);
+
+    m_fixture->start();
+
+    QCOMPARE(recorder()->calls(), calls);
+    QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), ContrastRecorder::VcpContrast),
+             contrastWrites);
+    QCOMPARE(recorder()->contrast(), contrast);
+    QCOMPARE(m_fixture->codesRead().contains(VcpColorMode), autoSync);
+}
+
+void TestModuleTestFixture::rebuildStartsWithTheFirstRunsSettings()
+{
+    m_fixture->start();
+    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("ContrastRecorder"), QStringLiteral("contrast")).toInt(), 50);
+    QVERIFY(m_fixture->model()->isNewMonitor());
+    // Changed on the monitor's own menu while the program was not running.
+    m_fixture->simulator()->setValue(ContrastRecorder::VcpContrast, 70);
+
+    m_fixture->rebuild();
+
+    QVERIFY(!m_fixture->model()->isNewMonitor());
+    QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), ContrastRecorder::VcpContrast),
+             QList<int>{50});
+    QCOMPARE(m_fixture->simulator()->value(ContrastRecorder::VcpContrast), 50);
+    QCOMPARE(recorder()->calls(), (QStringList{"loadSettings@gui", "applyValues@queue", "syncAtBeginning@queue"}));
+}
+
+void TestModuleTestFixture::writesSinceStartupLeaveTheStartupOut()
+{
+    m_fixture->storeModuleSetting<ContrastRecorder>(QStringLiteral("contrast"), 30);
+    m_fixture->start();
+
+    recorder()->postUniqueAtFront(recorder(), QStringLiteral("write"),
+                                  [this] { recorder()->setVCP(ContrastRecorder::VcpContrast, 80); });
+    m_fixture->settle();
+
+    const QList<ModuleTestFixture::Transaction> later = m_fixture->writesSinceStartup();
+    QCOMPARE(later.size(), 1);
+    QCOMPARE(later.first().code, ContrastRecorder::VcpContrast);
+    QCOMPARE(later.first().value, 80);
+    QCOMPARE(m_fixture->writesTo(ContrastRecorder::VcpContrast), (QList<int>{30, 80}));
+}
+
+void TestModuleTestFixture::destroyingDuringStartupFinishesCleanly_data()
+{
+    QTest::addColumn<int>("latencyMs");
+
+    QTest::newRow("instant monitor") << 0;
+    QTest::newRow("slow monitor") << 200;
+}
+
+void TestModuleTestFixture::destroyingDuringStartupFinishesCleanly()
+{
+    QFETCH(int, latencyMs);
+
+    m_fixture->simulator()->setDefaultLatency(latencyMs, latencyMs);
+    m_fixture->storeModuleSetting<ContrastRecorder>(QStringLiteral("contrast"), 30);
+    m_fixture->build();
+    m_fixture->destroyModel();
+    m_fixture->settle();
+    QVERIFY(!m_fixture->model());
+
+    // The monitor and the settings are still good for a full start.
+    m_fixture->rebuild();
+    QCOMPARE(recorder()->calls(), (QStringList{"loadSettings@gui", "applyValues@queue", "syncAtBeginning@queue"}));
+    QCOMPARE(m_fixture->simulator()->value(ContrastRecorder::VcpContrast), 30);
+}
+
+void TestModuleTestFixture::noHandOverRunsOnceDestructionBegan()
+{
+    // The start-up's colour-mode read is held on the bus until the model's destruction has begun.
+    QSemaphore destructionBegan;
+    m_fixture->simulator()->setReadHook(VcpColorMode, [&destructionBegan](int &, int &) {
+        destructionBegan.acquire();
+        return true;
+    });
+    m_fixture->simulator()->setValue(VcpColorMode, 0x03); // "Movie": a change from no mode at all
+    ModuleTestModel *model = m_fixture->build();
+    bool changedWhileDestroyed = false;
+    bool destroying = false;
+    QObject::connect(model, &VxMonitorModel::aboutToBeDestroyed, [&] {
+        destroying = true;
+        destructionBegan.release();
+    });
+    QObject::connect(model, &VxMonitorModel::colorModeChanged, [&] { changedWhileDestroyed = destroying; });
+
+    m_fixture->destroyModel();
+
+    QEXPECT_FAIL("", "the base cancels only the hand-overs waiting when its destruction begins; one posted "
+                     "by the task still running then runs on the half-destroyed model",
+                 Continue);
+    QVERIFY(!changedWhileDestroyed);
+}
+
+void TestModuleTestFixture::storedSettingsUseTheModelsSection_data()
+{
+    QTest::addColumn<QString>("serial");
+
+    QTest::newRow("plain serial") << QStringLiteral("FIX0001");
+    QTest::newRow("serial with a path in it") << QStringLiteral("../../etc/x");
+    QTest::newRow("serial with spaces and umlauts") << QStringLiteral("Fü 12");
+}
+
+void TestModuleTestFixture::storedSettingsUseTheModelsSection()
+{
+    QFETCH(QString, serial);
+
+    m_fixture->setMonitor(Model, serial);
+    m_fixture->simulator()->setRegister(ContrastRecorder::VcpContrast, 50, 100);
+    m_fixture->storeModuleSetting<ContrastRecorder>(QStringLiteral("contrast"), 42);
+    m_fixture->setAutoSync(false);
+
+    m_fixture->start();
+
+    QCOMPARE(m_fixture->settingSection(), m_fixture->model()->settingSection());
+    QCOMPARE(recorder()->contrast(), 42);
+}
+
+void TestModuleTestFixture::periodicSyncWaitsForTheClock()
+{
+    m_fixture->start();
+    m_fixture->clearTranscript();
+
+    m_fixture->advance(VxMonitorModel::DefaultSyncIntervalMs - 1);
+    QVERIFY(!m_fixture->codesRead().contains(VcpColorMode));
+
+    m_fixture->advance(1);
+    QVERIFY(m_fixture->codesRead().contains(VcpColorMode));
+}
+
+void TestModuleTestFixture::filesStayInTheTemporaryFolder()
+{
+    m_fixture->start();
+
+    const QString settingsFile = QSettings().fileName();
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    QVERIFY2(!settingsFile.startsWith(home), qPrintable(settingsFile));
+    QVERIFY2(!dataFolder.startsWith(home), qPrintable(dataFolder));
+    QVERIFY2(QSettings().contains(m_fixture->settingSection() + QStringLiteral("/connectedVersions")),
+             qPrintable(settingsFile));
+}
+
+QTEST_MAIN(TestModuleTestFixture)
+#include "tst_moduletestfixture.moc"
