@@ -882,9 +882,6 @@ void TestBrightnessModule::destroyedDuringStartupFinishesCleanly()
     QFETCH(bool, returning);
     QFETCH(int, latencyMs);
 
-    QSKIP("A hand-over of the start-up's colour-mode read still runs while the model is being destroyed; "
-          "its colour-mode change then posts a force sync to the queue already gone (crash). "
-          "See noHandOverRunsOnceDestructionBegan in tst_moduletestfixture.");
     describeDdcMonitor();
     monitor()->setDefaultLatency(latencyMs, latencyMs);
     if (returning) {

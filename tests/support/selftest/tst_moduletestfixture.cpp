@@ -182,9 +182,6 @@ void TestModuleTestFixture::noHandOverRunsOnceDestructionBegan()
 
     m_fixture->destroyModel();
 
-    QEXPECT_FAIL("", "the base cancels only the hand-overs waiting when its destruction begins; one posted "
-                     "by the task still running then runs on the half-destroyed model",
-                 Continue);
     QVERIFY(!changedWhileDestroyed);
 }
 
