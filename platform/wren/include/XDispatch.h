@@ -126,6 +126,11 @@ public:
     static int cancelHandOvers(QObject *owner);
     /** True while a hand-over to `owner` waits to run. */
     static bool hasHandOvers(QObject *owner);
+    /**
+     * How many hand-overs crossed threads (and so blocked their caller) since the process
+     * started; a figure for benchmarks.
+     */
+    static quint64 handOversMade();
 
 private:
     struct Private;

@@ -8,12 +8,16 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+
 struct XDispatch::Private
 {
     std::shared_ptr<DispatchQueue> queue;
 };
 
 namespace {
+
+std::atomic<quint64> s_handOversMade{0};
 
 DispatchQueue::Entry makeEntry(QObject *context, const QString &key, XDispatch::Task task)
 {
@@ -177,6 +181,7 @@ bool XDispatch::runOnOwner(QObject *owner, const Task &fn)
     if (!fn)
         return true;
 
+    s_handOversMade.fetch_add(1, std::memory_order_relaxed);
     auto handOver = std::make_shared<HandOverHub::HandOver>(owner, &fn);
     auto ticket = std::make_shared<HandOverHub::Ticket>(handOver);
     auto carrier = [ticket] { ticket->run(); };
@@ -224,4 +229,9 @@ bool XDispatch::hasHandOvers(QObject *owner)
         return true;
     auto worker = DispatchQueue::workerFor(owner->thread());
     return worker && worker->has(owner, handOverKey());
+}
+
+quint64 XDispatch::handOversMade()
+{
+    return s_handOversMade.load(std::memory_order_relaxed);
 }
