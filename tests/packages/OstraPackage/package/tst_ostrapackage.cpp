@@ -20,6 +20,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using InstanceFunction = QObject *(*)();
@@ -62,6 +67,7 @@ private Q_SLOTS:
     void resourcesResolveOnLoad_data();
     void resourcesResolveOnLoad();
     void instanceIsKeptUntilDestroyed();
+    void concurrentFirstCallsShareOneObject();
     void interfaceAndMetadata();
     void modelsAndWidgets();
     void monitorModelStartUp_data();
@@ -135,6 +141,39 @@ void TestOstraPackage::instanceIsKeptUntilDestroyed()
     QObject *second = package();
     QVERIFY(second);
     QCOMPARE(package(), second);
+}
+
+void TestOstraPackage::concurrentFirstCallsShareOneObject()
+{
+    // The host may ask from several threads before any package object exists. A lost race shows
+    // only now and then, so every round starts without an object and lets all threads ask at once.
+    constexpr int threadCount = 8;
+    constexpr int rounds = 50;
+    QVERIFY(package());
+    for (int round = 0; round < rounds; ++round) {
+        delete package();
+        std::atomic<int> notReady{threadCount};
+        std::array<QObject *, threadCount> answers{};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < threadCount; ++i) {
+            threads.emplace_back([&, i] {
+                notReady.fetch_sub(1);
+                while (notReady.load() > 0) {
+                }
+                answers[i] = m_instance();
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+
+        const QSet<QObject *> distinct(answers.cbegin(), answers.cend());
+        // Later tests get a package object made on this thread.
+        for (QObject *object : distinct)
+            delete object;
+        QVERIFY2(!distinct.contains(nullptr), qPrintable(QStringLiteral("round %1").arg(round)));
+        QVERIFY2(distinct.size() == 1,
+                 qPrintable(QStringLiteral("round %1: %2 package objects").arg(round).arg(distinct.size())));
+    }
 }
 
 void TestOstraPackage::interfaceAndMetadata()
