@@ -9,12 +9,15 @@
 #include <VxVCPNode.h>
 #include <XDispatch.h>
 
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlExtensionPlugin>
 #include <QScopedPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void vcpDelaysAndColourModes_data();
     void vcpDelaysAndColourModes();
     void qmlModuleRegistration();
+    void otherModulesStillFindTheirStaticPlugins();
     void packageStrings_data();
     void packageStrings();
     void sameClassNamesInTwoPackages();
@@ -299,10 +303,35 @@ void TestOstraPackage::qmlModuleRegistration()
         const QJsonObject metaData = plugin.metaData();
         if (metaData.value("className").toString() == QLatin1String("OstraPackagePlugin")) {
             found = true;
-            QCOMPARE(metaData.value("URI").toString(), QStringLiteral("OstraPackage"));
+            // The engine takes a static plug-in for a module by its "uri" list.
+            const QString iid = metaData.value("IID").toString();
+            QVERIFY2(iid == QLatin1String(QQmlExtensionInterface_iid)
+                         || iid == QLatin1String(QQmlEngineExtensionInterface_iid),
+                     qPrintable(iid));
+            QCOMPARE(metaData.value("uri").toArray(), QJsonArray{QStringLiteral("OstraPackage")});
         }
     }
     QVERIFY(found);
+}
+
+void TestOstraPackage::otherModulesStillFindTheirStaticPlugins()
+{
+    // A module whose plug-in is not a file makes the engine look through every static QML
+    // plug-in; one without a "uri" list stops that look-up for every module.
+    QTemporaryDir imports;
+    QDir(imports.path()).mkpath(QStringLiteral("Probe"));
+    QFile qmldir(imports.filePath(QStringLiteral("Probe/qmldir")));
+    QVERIFY(qmldir.open(QIODevice::WriteOnly));
+    qmldir.write("module Probe\nplugin probeplugin\n");
+    qmldir.close();
+
+    QQmlEngine engine;
+    engine.addImportPath(imports.path());
+    QString errors;
+    QScopedPointer<QObject> created(createFromQml(engine, "import QtQml\nimport Probe\nQtObject {}\n", &errors));
+    QVERIFY(!created);
+    QVERIFY2(errors.contains(QStringLiteral("plugin \"probeplugin\" not found")), qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("OstraPackagePlugin")), qPrintable(errors));
 }
 
 void TestOstraPackage::packageStrings_data()
