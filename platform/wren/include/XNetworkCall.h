@@ -22,7 +22,7 @@ class QNetworkReply;
  * the same rule. Option values are percent-encoded into the query, and every logged URL
  * shows them as "***", since they may carry API keys.
  *
- * The call may be deleted from inside its callback.
+ * The call may be deleted from inside its callback or a receiver of finished().
  */
 class WREN_EXPORT XNetworkCall : public QObject
 {
@@ -95,7 +95,7 @@ private:
     Callback m_callback;
     bool m_started = false;
     bool m_done = false;
-    bool m_callingBack = false; // the callback may delete this call
+    bool m_finishing = false; // the callback or a receiver of finished() may delete this call
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
 };

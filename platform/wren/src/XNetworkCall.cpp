@@ -53,9 +53,9 @@ XNetworkCall::~XNetworkCall()
 {
     // Going away unanswered: no callback from inside the destructor.
     dropReply();
-    if (m_manager && m_callingBack) {
-        // Deleted from the callback, maybe inside a signal of the reply: the manager owns the
-        // reply, so it must outlive that signal.
+    if (m_manager && m_finishing) {
+        // Deleted from the callback or a receiver of finished(), maybe inside a signal of the
+        // reply: the manager owns the reply, so it must outlive that signal.
         m_manager->setParent(nullptr);
         m_manager->deleteLater();
     }
@@ -272,14 +272,15 @@ void XNetworkCall::finish(int code, const QString &message, const QJsonObject &r
         return;
     m_done = true;
     const QPointer<XNetworkCall> alive(this);
+    m_finishing = true;
     if (m_callback) {
         const Callback callback = std::move(m_callback);
         m_callback = nullptr;
-        m_callingBack = true;
         callback(code, message, reply);
         if (!alive)
             return; // deleted by its callback: touch nothing
-        m_callingBack = false;
     }
     Q_EMIT finished(code);
+    if (alive)
+        m_finishing = false;
 }

@@ -382,18 +382,22 @@ void TestXNetworkCall::redactedHidesEveryPartThatMayBeSecret()
 void TestXNetworkCall::deletingTheCallFromItsCallbackIsSafe_data()
 {
     QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("fromFinished"); // deleted by a receiver of finished() instead of the callback
     QTest::addColumn<int>("expectedCode");
     QTest::addColumn<QString>("expectedWarning");
-    QTest::newRow("success") << "200" << 0 << QString();
-    QTest::newRow("HTTP error") << "404" << 404 << "HTTP 404";
-    QTest::newRow("network error") << "refused" << int(XNetworkCall::NetworkError) << "network error";
-    QTest::newRow("timeout") << "timeout" << int(XNetworkCall::Timeout) << "timed out";
-    QTest::newRow("refused URL") << "insecure" << int(XNetworkCall::RefusedUrl) << "refused URL";
+    QTest::newRow("success") << "200" << false << 0 << QString();
+    QTest::newRow("HTTP error") << "404" << false << 404 << "HTTP 404";
+    QTest::newRow("network error") << "refused" << false << int(XNetworkCall::NetworkError) << "network error";
+    QTest::newRow("timeout") << "timeout" << false << int(XNetworkCall::Timeout) << "timed out";
+    QTest::newRow("refused URL") << "insecure" << false << int(XNetworkCall::RefusedUrl) << "refused URL";
+    QTest::newRow("success, from finished") << "200" << true << 0 << QString();
+    QTest::newRow("HTTP error, from finished") << "404" << true << 404 << "HTTP 404";
 }
 
 void TestXNetworkCall::deletingTheCallFromItsCallbackIsSafe()
 {
     QFETCH(QString, situation);
+    QFETCH(bool, fromFinished);
     QFETCH(int, expectedCode);
     QFETCH(QString, expectedWarning);
 
@@ -414,10 +418,13 @@ void TestXNetworkCall::deletingTheCallFromItsCallbackIsSafe()
     auto *call = new XNetworkCall(url, QStringLiteral("GET"));
     const QPointer<XNetworkCall> alive(call);
     Outcome outcome;
-    call->execute([&outcome, call](int code, const QString &, const QJsonObject &) {
+    if (fromFinished)
+        connect(call, &XNetworkCall::finished, this, [call] { delete call; });
+    call->execute([&outcome, call, fromFinished](int code, const QString &, const QJsonObject &) {
         ++outcome.calls;
         outcome.code = code;
-        delete call;
+        if (!fromFinished)
+            delete call;
     });
     if (situation == QLatin1String("timeout")) {
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), 1, kWaitMs);
