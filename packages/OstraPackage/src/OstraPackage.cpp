@@ -38,9 +38,6 @@ VxMonitorModelConstructor OstraPackage::modelConstructor() const
     };
 }
 
-// moc's plug-in entry keeps the package object in a guarded pointer: every call returns the
-// same object, and a new one once the host has destroyed it.
-
 QList<QUrl> OstraPackage::widgets() const
 {
     // Built on the first call; a QML base path changed later does not reach the list.

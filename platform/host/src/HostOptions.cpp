@@ -1,5 +1,7 @@
 #include "HostOptions.h"
 
+#include "SimulatedMonitorSpec.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -45,8 +47,9 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     if (parser.isSet(latencyOption)) {
         bool ok = false;
         busLatencyMs = parser.value(latencyOption).toInt(&ok);
-        if (!ok || busLatencyMs < 0 || busLatencyMs > 10000) {
-            *error = QStringLiteral("--bus-latency wants milliseconds between 0 and 10000");
+        if (!ok || busLatencyMs < 0 || busLatencyMs > SimulatedMonitorSpec::maxBusLatencyMs) {
+            *error = QStringLiteral("--bus-latency wants milliseconds between 0 and %1")
+                         .arg(SimulatedMonitorSpec::maxBusLatencyMs);
             return false;
         }
     }

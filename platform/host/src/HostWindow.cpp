@@ -4,7 +4,6 @@
 
 #include <VxContext.h>
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
@@ -53,18 +52,45 @@ void HostWindow::actAsMacos()
     m_engine->setExtraFileSelectors({QStringLiteral("osx")});
 }
 
-bool HostWindow::screenshotAndQuit(const QString &path)
+bool HostWindow::screenshotAndQuit(const QString &path, QString *error)
 {
     m_session->waitForFirstSync();
-    // Let bindings settle on what the first sync delivered and render a few frames.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!waitForSettledFrame()) {
+        *error = QStringLiteral("no frame was rendered within %1 ms after the first sync").arg(frameTimeoutMs);
+        return false;
+    }
     const QImage image = m_window->grabWindow();
     if (image.isNull() || !image.save(path, "PNG")) {
-        qWarning() << "[HostWindow] no image for" << path;
+        *error = QStringLiteral("could not write ") + path;
         return false;
     }
     return true;
+}
+
+bool HostWindow::waitForSettledFrame()
+{
+    // The first frame after the sync has the values the sync delivered, but widgets glide to
+    // them (slider handles, switches): the window renders frame after frame while they move and
+    // stops once they are done. The event loop sleeps in between; no fixed delay.
+    QEventLoop loop;
+    bool rendered = false;
+    QTimer quiet;      // no frame for this long: nothing moves any more
+    QTimer settling;   // an endless animation: take what is there
+    QTimer noFrame;    // a window that never renders
+    for (QTimer *timer : {&quiet, &settling, &noFrame}) {
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    }
+    connect(m_window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (!rendered) {
+            rendered = true;
+            noFrame.stop();
+            settling.start(settleLimitMs);
+        }
+        quiet.start(quietMs);
+    });
+    noFrame.start(frameTimeoutMs);
+    m_window->update();
+    loop.exec();
+    return rendered;
 }

@@ -23,14 +23,26 @@ public:
 
     /** Loads the window's QML; false with `error` when it does not load. */
     bool load(QString *error);
-    /** Renders the window after the first sync into `path` (PNG). */
-    bool screenshotAndQuit(const QString &path);
+    /**
+     * Renders the window into `path` (PNG) once the frames after the first sync have come to
+     * rest. False with `error` when no frame comes within frameTimeoutMs or the file cannot be
+     * written.
+     */
+    bool screenshotAndQuit(const QString &path, QString *error);
+
+    /** How long a screenshot waits for the first frame after the first sync. */
+    static constexpr int frameTimeoutMs = 20000;
+    /** A window with no new frame for this long has come to rest. */
+    static constexpr int quietMs = 100;
+    /** The longest a screenshot waits for moving widgets to come to rest. */
+    static constexpr int settleLimitMs = 3000;
 
     QQuickWindow *window() const { return m_window; }
     QQmlApplicationEngine *engine() const { return m_engine; }
 
 private:
     void actAsMacos();
+    bool waitForSettledFrame();
 
     HostSession *m_session = nullptr;
     const HostOptions m_options;

@@ -3,6 +3,7 @@
 #include <VxPackagesInterface.h>
 
 #include <QDir>
+#include <QJsonObject>
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QtDebug>
@@ -40,12 +41,31 @@ const LoadedPackage *PackageLoader::package(const QString &name) const
     return nullptr;
 }
 
+const LoadedPackage *PackageLoader::packageOfClass(const QString &className) const
+{
+    for (const LoadedPackage &package : m_packages) {
+        if (package.className == className)
+            return &package;
+    }
+    return nullptr;
+}
+
 bool PackageLoader::load(const QString &filePath)
 {
+    // The metadata is read from the file without loading it: a second copy of a package must
+    // never load, since its QML module and resources would clash with the first copy's.
     auto *loader = new QPluginLoader(filePath, this);
-    const QString iid = loader->metaData().value("IID").toString();
+    const QJsonObject metaData = loader->metaData();
+    const QString iid = metaData.value("IID").toString();
     if (iid != QLatin1String(VxPackagesInterface_iid)) {
         qWarning() << "[PackageLoader] skipping" << filePath << "- not a package plug-in (interface" << iid << ")";
+        delete loader;
+        return false;
+    }
+    const QString className = metaData.value("className").toString();
+    if (const LoadedPackage *loaded = packageOfClass(className)) {
+        qWarning() << "[PackageLoader] skipping" << filePath << "- a second copy of" << className
+                   << "(already loaded from" << loaded->filePath << ")";
         delete loader;
         return false;
     }
@@ -57,7 +77,7 @@ bool PackageLoader::load(const QString &filePath)
         return false;
     }
     m_loaders.append(loader);
-    m_packages.append({interface->name(), filePath, object, interface});
+    m_packages.append({interface->name(), filePath, className, object, interface});
     qInfo() << "[PackageLoader] loaded" << interface->name() << "from" << filePath;
     return true;
 }

@@ -12,13 +12,15 @@ struct LoadedPackage
 {
     QString name;                   ///< the package's name ("OstraPackage")
     QString filePath;               ///< the plug-in file
+    QString className;              ///< the plug-in class in the file's metadata; one file per class loads
     QObject *object = nullptr;      ///< the package object (owned by its plug-in)
     VxPackagesInterface *interface = nullptr;
 };
 
 /**
  * Finds the package plug-ins in a folder and loads those that implement the package
- * interface. Other files are skipped with a warning.
+ * interface. Other files, and a second file of a package already loaded, are skipped with
+ * a warning.
  */
 class PackageLoader : public QObject
 {
@@ -37,6 +39,7 @@ public:
 
 private:
     bool load(const QString &filePath);
+    const LoadedPackage *packageOfClass(const QString &className) const;
 
     QList<LoadedPackage> m_packages;
     QList<QPluginLoader *> m_loaders;

@@ -2,9 +2,25 @@
 
 #include <XS.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtDebug>
+
+namespace {
+
+// A value from the file for an error message: numbers as written, texts shortened.
+QString shownValue(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 15);
+    if (value.isString())
+        return QLatin1Char('"') + value.toString().left(40) + QLatin1Char('"');
+    return QStringLiteral("that is no number");
+}
+
+} // namespace
 
 bool SimulatedMonitorSpec::fromCommandLine(const QString &text, SimulatedMonitorSpec *spec, QString *error)
 {
@@ -19,24 +35,81 @@ bool SimulatedMonitorSpec::fromCommandLine(const QString &text, SimulatedMonitor
     return true;
 }
 
+QByteArray SimulatedMonitorSpec::readCapped(const QString &path, QString *error)
+{
+    if (QFileInfo(path).isDir()) {
+        *error = QStringLiteral("%1 cannot be read: it is a folder").arg(path);
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+        return {};
+    }
+    // Read one byte past the cap, so that an endless file (/dev/zero) ends too.
+    const QByteArray data = file.read(qint64(maxFileBytes) + 1);
+    if (data.size() > maxFileBytes) {
+        *error = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxFileBytes);
+        return {};
+    }
+    return data;
+}
+
+bool SimulatedMonitorSpec::readLatency(const QJsonObject &entry, int *latencyMs)
+{
+    const QJsonValue value = entry.value(QLatin1String("busLatencyMs"));
+    if (value.isUndefined()) {
+        *latencyMs = -1;
+        return true;
+    }
+    const double ms = value.toDouble(-1);
+    if (!value.isDouble() || ms < 0 || ms > maxBusLatencyMs || ms != double(int(ms)))
+        return false;
+    *latencyMs = int(ms);
+    return true;
+}
+
 QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, QString *error)
 {
-    QList<SimulatedMonitorSpec> specs;
+    const QByteArray data = readCapped(path, error);
+    if (!error->isEmpty())
+        return {};
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(XS::loadData(path), &parseError);
-    if (!document.isObject()) {
-        *error = QStringLiteral("%1 is not a monitor description: %2").arg(path, parseError.errorString());
-        return specs;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("%1 is not valid JSON: %2 at byte %3")
+                     .arg(path, parseError.errorString())
+                     .arg(parseError.offset);
+        return {};
     }
-    const QJsonArray monitors = document.object().value("monitors").toArray();
-    for (const QJsonValue &entry : monitors) {
-        const QJsonObject object = entry.toObject();
+    if (!document.isObject()) {
+        *error = QStringLiteral("%1 is not a monitor description: the top level is not a JSON object").arg(path);
+        return {};
+    }
+    const QJsonValue monitors = document.object().value(QLatin1String("monitors"));
+    if (!monitors.isArray()) {
+        *error = QStringLiteral("%1 is not a monitor description: \"monitors\" must be a list of monitors").arg(path);
+        return {};
+    }
+
+    QList<SimulatedMonitorSpec> specs;
+    const QJsonArray entries = monitors.toArray();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonObject object = entries.at(i).toObject();
         SimulatedMonitorSpec spec;
+        if (!readLatency(object, &spec.busLatencyMs)) {
+            // Turned down like --bus-latency: a typo must not leave the bus at a day per transaction.
+            *error = QStringLiteral("%1: monitor %2 has busLatencyMs %3; it wants milliseconds between 0 and %4")
+                         .arg(path)
+                         .arg(i + 1)
+                         .arg(shownValue(object.value(QLatin1String("busLatencyMs"))))
+                         .arg(maxBusLatencyMs);
+            return {};
+        }
         spec.package = XS::optString(object, "package");
         spec.model = XS::optString(object, "model");
         spec.serial = XS::optString(object, "serial");
         spec.builtIn = XS::optString(object, "connection") == QLatin1String("builtin");
-        spec.busLatencyMs = XS::optInt(object, "busLatencyMs", -1);
         spec.simulator = object.value("simulator").toObject();
         if (spec.package.isEmpty() || spec.model.isEmpty()) {
             qWarning() << "[SimulatedMonitorSpec] skipping an entry of" << path << "without package and model";

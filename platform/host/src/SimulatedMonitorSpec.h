@@ -12,10 +12,17 @@
  *   { "monitors": [ { "package": "OstraPackage", "model": "<model id>", "serial": "SIM-0001",
  *                     "connection": "ddc" | "builtin", "busLatencyMs": 40,
  *                     "simulator": { ...SimulatedMonitor description... } } ] }
- * Only "package" and "model" are required.
+ * Only "package" and "model" are required; an entry without them is skipped with a warning.
+ * A file larger than maxFileBytes, without a "monitors" list, or with a busLatencyMs outside
+ * 0..maxBusLatencyMs is turned down as a whole.
  */
 struct SimulatedMonitorSpec
 {
+    /** The longest bus transaction a simulated monitor may take, in milliseconds. */
+    static constexpr int maxBusLatencyMs = 10000;
+    /** The largest description file read; a larger one is turned down. */
+    static constexpr int maxFileBytes = 1024 * 1024;
+
     QString package;
     QString model;
     QString serial;
@@ -25,6 +32,10 @@ struct SimulatedMonitorSpec
 
     /** Parses "Package:model[:serial]". */
     static bool fromCommandLine(const QString &text, SimulatedMonitorSpec *spec, QString *error);
-    /** Parses a description file; bad entries are reported and skipped. */
+    /** Parses a description file; `error` says why a file is turned down (then nothing is returned). */
     static QList<SimulatedMonitorSpec> fromFile(const QString &path, QString *error);
+
+private:
+    static QByteArray readCapped(const QString &path, QString *error);
+    static bool readLatency(const QJsonObject &entry, int *latencyMs);
 };

@@ -75,6 +75,6 @@ int main(int argc, char *argv[])
     if (!window.load(&error))
         return fail(error);
     if (!options.screenshotPath.isEmpty())
-        return window.screenshotAndQuit(options.screenshotPath) ? 0 : fail("could not write " + options.screenshotPath);
+        return window.screenshotAndQuit(options.screenshotPath, &error) ? 0 : fail(error);
     return app.exec();
 }

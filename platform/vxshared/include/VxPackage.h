@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VxPackagesInterface.h"
+#include "VxPluginInstance.h" // the package plug-in entry, thread-safe
 #include "VxSharedExport.h"
 
 #include <QObject>

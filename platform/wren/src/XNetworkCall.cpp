@@ -52,9 +52,12 @@ XNetworkCall::XNetworkCall(const QUrl &url, const QString &method, QObject *pare
 XNetworkCall::~XNetworkCall()
 {
     // Going away unanswered: no callback from inside the destructor.
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
+    dropReply();
+    if (m_manager && m_finishing) {
+        // Deleted from the callback or a receiver of finished(), maybe inside a signal of the
+        // reply: the manager owns the reply, so it must outlive that signal.
+        m_manager->setParent(nullptr);
+        m_manager->deleteLater();
     }
 }
 
@@ -71,6 +74,11 @@ void XNetworkCall::setTimeout(int ms)
     m_timeoutMs = qMax(0, ms);
 }
 
+void XNetworkCall::setMaxReplySize(qint64 bytes)
+{
+    m_maxReplyBytes = qMax<qint64>(0, bytes);
+}
+
 QUrl XNetworkCall::requestUrl() const
 {
     if (m_query.isEmpty())
@@ -83,17 +91,23 @@ QUrl XNetworkCall::requestUrl() const
 
 QString XNetworkCall::redacted(const QUrl &url)
 {
+    const QString hidden = QStringLiteral("***");
     QUrl shown = url;
+    if (!shown.userName().isEmpty())
+        shown.setUserName(hidden);
     if (!shown.password().isEmpty())
-        shown.setPassword(QStringLiteral("***"));
+        shown.setPassword(hidden);
+    if (shown.hasFragment())
+        shown.setFragment(hidden);
     if (shown.hasQuery()) {
+        // A name alone may be the key itself ("?k3y"), so such an item goes as a whole.
         const QStringList items = shown.query(QUrl::FullyEncoded).split(QLatin1Char('&'));
-        QStringList hidden;
+        QStringList shownItems;
         for (const QString &item : items) {
-            const int equals = item.indexOf(QLatin1Char('='));
-            hidden << (equals < 0 ? item : item.left(equals) + QStringLiteral("=***"));
+            const qsizetype equals = item.indexOf(QLatin1Char('='));
+            shownItems << (equals < 0 ? hidden : item.left(equals + 1) + hidden);
         }
-        shown.setQuery(hidden.join(QLatin1Char('&')), QUrl::TolerantMode);
+        shown.setQuery(shownItems.join(QLatin1Char('&')), QUrl::TolerantMode);
     }
     return shown.toString(QUrl::FullyEncoded);
 }
@@ -131,8 +145,13 @@ void XNetworkCall::execute(Callback callback)
     m_manager = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
+    // Every redirect target passes the same URL rule as the first URL (onRedirected).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     m_reply = m_manager->sendCustomRequest(request, m_method.toLatin1());
     connect(m_reply, &QNetworkReply::finished, this, &XNetworkCall::onReplyFinished);
+    connect(m_reply, &QNetworkReply::redirected, this, &XNetworkCall::onRedirected);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &XNetworkCall::checkReplySize);
+    connect(m_reply, &QNetworkReply::readyRead, this, &XNetworkCall::checkReplySize);
     // Timed by XClock, so tests can run the timeout out without waiting.
     XDispatch::runInContextLater(this, m_timeoutMs, [this] { onTimeout(); });
 }
@@ -142,11 +161,62 @@ void XNetworkCall::onTimeout()
     if (m_done)
         return;
     qWarning().noquote() << "[XNetworkCall] timed out after" << m_timeoutMs << "ms:" << redacted(requestUrl());
+    dropReply();
     finish(Timeout, QStringLiteral("timed out after %1 ms").arg(m_timeoutMs), {});
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
+}
+
+void XNetworkCall::onRedirected(const QUrl &target)
+{
+    if (!m_reply || m_done)
+        return;
+    const QUrl next = m_reply->url().resolved(target);
+    if (isAllowed(next)) {
+        qInfo().noquote() << "[XNetworkCall] redirected to" << redacted(next);
+        Q_EMIT m_reply->redirectAllowed();
+        return;
     }
+    dropReply();
+    refuseRedirect(next);
+}
+
+void XNetworkCall::refuseRedirect(const QUrl &target)
+{
+    qWarning().noquote() << "[XNetworkCall] refused redirect (only https, or http to loopback) to" << redacted(target)
+                         << "for" << redacted(requestUrl());
+    finish(RefusedUrl, QStringLiteral("refused redirect: only https is allowed"), {});
+}
+
+bool XNetworkCall::isReplyTooLarge() const
+{
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 announcedBytes = announced.isValid() ? announced.toLongLong() : 0;
+    return qMax(announcedBytes, m_reply->bytesAvailable()) > m_maxReplyBytes;
+}
+
+void XNetworkCall::checkReplySize()
+{
+    if (m_reply && !m_done && isReplyTooLarge())
+        failTooLarge();
+}
+
+void XNetworkCall::failTooLarge()
+{
+    qWarning().noquote() << "[XNetworkCall] reply larger than" << m_maxReplyBytes << "bytes, dropped:"
+                         << redacted(requestUrl());
+    dropReply();
+    finish(ReplyTooLarge, QStringLiteral("reply larger than %1 bytes").arg(m_maxReplyBytes), {});
+}
+
+void XNetworkCall::dropReply()
+{
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    // Deleting a reply stops its request. Possibly inside one of the reply's own signals, where
+    // neither deleting it on the spot nor aborting it is safe (Qt may still report an error).
+    reply->deleteLater();
 }
 
 void XNetworkCall::onReplyFinished()
@@ -154,9 +224,20 @@ void XNetworkCall::onReplyFinished()
     QNetworkReply *reply = m_reply;
     if (!reply || m_done)
         return;
+    if (isReplyTooLarge()) {
+        failTooLarge();
+        return;
+    }
     reply->deleteLater();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QByteArray location = reply->rawHeader("Location");
+    if (status.toInt() / 100 == 3 && !location.isEmpty()) {
+        // A redirect Qt does not follow itself (another scheme than http or https) ends here.
+        dropReply();
+        refuseRedirect(reply->url().resolved(QUrl::fromEncoded(location)));
+        return;
+    }
     if (!status.isValid()) {
         // Qt's own error text quotes the URL, key included: only the error's name goes out.
         const QString name = networkErrorName(reply->error());
@@ -190,10 +271,16 @@ void XNetworkCall::finish(int code, const QString &message, const QJsonObject &r
     if (m_done)
         return;
     m_done = true;
+    const QPointer<XNetworkCall> alive(this);
+    m_finishing = true;
     if (m_callback) {
         const Callback callback = std::move(m_callback);
         m_callback = nullptr;
         callback(code, message, reply);
+        if (!alive)
+            return; // deleted by its callback: touch nothing
     }
     Q_EMIT finished(code);
+    if (alive)
+        m_finishing = false;
 }

@@ -89,6 +89,8 @@ void TestVistrelHost::rejectsBadArguments_data()
     QTest::newRow("no plug-ins") << QStringList{"--plugins", m_folder.filePath("empty"), "--list"};
     QTest::newRow("malformed monitor") << QStringList{"--monitor", "OstraPackage", "--screenshot", "x.png"};
     QTest::newRow("negative latency") << QStringList{"--bus-latency", "-5", "--list"};
+    QTest::newRow("endless monitors file") << QStringList{"--monitors", "/dev/zero", "--screenshot",
+                                                          m_folder.filePath("zero.png")};
     QTest::newRow("unknown model only") << QStringList{"--monitor", "OstraPackage:NOPE", "--screenshot",
                                                        m_folder.filePath("nope.png")};
 }

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -20,16 +22,22 @@ namespace {
 
 constexpr int kWaitMs = 5000; // safety net for loopback I/O, never a schedule
 
-/** A one-answer HTTP server on the loopback interface. */
+/** A scripted HTTP server on the loopback interface: one answer for every path unless a path has its own. */
 class LoopbackServer : public QObject
 {
 public:
-    /** `status` 0: read the request and never answer. */
-    void answer(int status, const QByteArray &body)
+    struct Answer
     {
-        m_status = status;
-        m_body = body;
-    }
+        int status = 200;            ///< 0: read the request and never answer
+        QByteArray body;
+        QByteArray extraHeaders;     ///< whole header lines, each ending in "\r\n"
+        bool announceLength = true;  ///< false: no Content-Length, the end of the body is the closed connection
+    };
+
+    /** `status` 0: read the request and never answer. */
+    void answer(int status, const QByteArray &body) { m_answer = {status, body, QByteArray(), true}; }
+    /** How requests for `path` (without query) are answered. */
+    void answerAt(const QByteArray &path, const Answer &answer) { m_answers.insert(path, answer); }
 
     bool start() { return m_server.listen(QHostAddress::LocalHost); }
 
@@ -60,22 +68,34 @@ private:
         if (!buffer.contains("\r\n\r\n"))
             return;
         m_requestLine = buffer.left(buffer.indexOf("\r\n"));
+        buffer.clear();
         ++m_requests;
-        if (m_status == 0)
+        const QByteArray path = m_requestLine.split(' ').value(1).split('?').value(0);
+        const Answer answer = m_answers.value(path, m_answer);
+        if (answer.status == 0)
             return;
-        socket->write("HTTP/1.1 " + QByteArray::number(m_status) + " Status\r\n"
-                      + "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(m_body.size())
-                      + "\r\nConnection: close\r\n\r\n" + m_body);
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n"
+                          + "Content-Type: application/json\r\n" + answer.extraHeaders;
+        if (answer.announceLength)
+            head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        socket->write(head + "Connection: close\r\n\r\n" + answer.body);
         socket->disconnectFromHost();
     }
 
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    QHash<QByteArray, Answer> m_answers;
+    Answer m_answer;
     QByteArray m_requestLine;
     int m_requests = 0;
-    int m_status = 200;
-    QByteArray m_body;
 };
+
+/** A JSON object of exactly `size` bytes. */
+QByteArray jsonOfSize(int size)
+{
+    const QByteArray frame = R"({"pad":""})";
+    return QByteArray(frame).insert(8, QByteArray(qMax(0, size - int(frame.size())), 'x'));
+}
 
 /** What the callback received, and how often. */
 struct Outcome
@@ -107,6 +127,14 @@ private Q_SLOTS:
     void insecureUrlsAreRefusedWithoutARequest();
     void secretsNeverReachTheLog_data();
     void secretsNeverReachTheLog();
+    void redactedHidesEveryPartThatMayBeSecret_data();
+    void redactedHidesEveryPartThatMayBeSecret();
+    void deletingTheCallFromItsCallbackIsSafe_data();
+    void deletingTheCallFromItsCallbackIsSafe();
+    void redirectsFollowTheUrlRule_data();
+    void redirectsFollowTheUrlRule();
+    void repliesAreCappedInSize_data();
+    void repliesAreCappedInSize();
 
 private:
     /**
@@ -325,6 +353,165 @@ void TestXNetworkCall::secretsNeverReachTheLog()
     QVERIFY(!outcome.message.contains(secret));
     QVERIFY2(log.contains(QStringLiteral("APPID=***")), qPrintable(log));
     QVERIFY2(log.contains(QStringLiteral("lat=***")), qPrintable(log));
+}
+
+void TestXNetworkCall::redactedHidesEveryPartThatMayBeSecret_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing to hide") << "https://api.example.com/data" << "https://api.example.com/data";
+    QTest::newRow("values of named items") << "https://api.example.com/data?lat=1&APPID=k3y"
+                                           << "https://api.example.com/data?lat=***&APPID=***";
+    QTest::newRow("empty value") << "https://api.example.com/data?APPID=" << "https://api.example.com/data?APPID=***";
+    QTest::newRow("item without a name") << "https://api.example.com/data?k3y&lat=1"
+                                         << "https://api.example.com/data?***&lat=***";
+    QTest::newRow("user and password") << "https://me:pa55@api.example.com/data" << "https://***:***@api.example.com/data";
+    QTest::newRow("user alone") << "https://t0ken@api.example.com/data" << "https://***@api.example.com/data";
+    QTest::newRow("fragment") << "https://api.example.com/data#access_token=k3y" << "https://api.example.com/data#***";
+    QTest::newRow("all of them") << "https://me:pa55@api.example.com/data?k3y#k3y"
+                                 << "https://***:***@api.example.com/data?***#***";
+}
+
+void TestXNetworkCall::redactedHidesEveryPartThatMayBeSecret()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+    QCOMPARE(XNetworkCall::redacted(QUrl(url)), expected);
+}
+
+void TestXNetworkCall::deletingTheCallFromItsCallbackIsSafe_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("fromFinished"); // deleted by a receiver of finished() instead of the callback
+    QTest::addColumn<int>("expectedCode");
+    QTest::addColumn<QString>("expectedWarning");
+    QTest::newRow("success") << "200" << false << 0 << QString();
+    QTest::newRow("HTTP error") << "404" << false << 404 << "HTTP 404";
+    QTest::newRow("network error") << "refused" << false << int(XNetworkCall::NetworkError) << "network error";
+    QTest::newRow("timeout") << "timeout" << false << int(XNetworkCall::Timeout) << "timed out";
+    QTest::newRow("refused URL") << "insecure" << false << int(XNetworkCall::RefusedUrl) << "refused URL";
+    QTest::newRow("success, from finished") << "200" << true << 0 << QString();
+    QTest::newRow("HTTP error, from finished") << "404" << true << 404 << "HTTP 404";
+}
+
+void TestXNetworkCall::deletingTheCallFromItsCallbackIsSafe()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, fromFinished);
+    QFETCH(int, expectedCode);
+    QFETCH(QString, expectedWarning);
+
+    QUrl url = m_server->url();
+    if (situation == QLatin1String("200"))
+        m_server->answer(200, "{}");
+    else if (situation == QLatin1String("404"))
+        m_server->answer(404, "{}");
+    else if (situation == QLatin1String("timeout"))
+        m_server->answer(0, QByteArray());
+    else if (situation == QLatin1String("refused"))
+        m_server.reset();
+    else
+        url = QUrl(QStringLiteral("http://api.example.com/data"));
+    if (!expectedWarning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(expectedWarning)));
+
+    auto *call = new XNetworkCall(url, QStringLiteral("GET"));
+    const QPointer<XNetworkCall> alive(call);
+    Outcome outcome;
+    if (fromFinished)
+        connect(call, &XNetworkCall::finished, this, [call] { delete call; });
+    call->execute([&outcome, call, fromFinished](int code, const QString &, const QJsonObject &) {
+        ++outcome.calls;
+        outcome.code = code;
+        if (!fromFinished)
+            delete call;
+    });
+    if (situation == QLatin1String("timeout")) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), 1, kWaitMs);
+        m_clock->advance(15000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, kWaitMs);
+    QVERIFY(alive.isNull());
+    QCOMPARE(outcome.code, expectedCode);
+
+    // Whatever the call left behind runs out without touching it.
+    m_clock->advance(15000);
+    XDispatch::main()->sync();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(outcome.calls, 1);
+    if (!m_server)
+        m_server = std::make_unique<LoopbackServer>();
+}
+
+void TestXNetworkCall::redirectsFollowTheUrlRule_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("expectedCode");
+    QTest::addColumn<int>("expectedRequests");
+    QTest::newRow("to another path of the loopback server") << "/final" << 0 << 2;
+    QTest::newRow("to plain http on another host") << "http://weather.invalid/data" << int(XNetworkCall::RefusedUrl) << 1;
+    QTest::newRow("to plain http on a private address") << "http://192.168.1.10/data" << int(XNetworkCall::RefusedUrl) << 1;
+    QTest::newRow("to ftp on loopback") << "ftp://127.0.0.1/data" << int(XNetworkCall::RefusedUrl) << 1;
+    QTest::newRow("to a local file") << "file:///etc/hosts" << int(XNetworkCall::RefusedUrl) << 1;
+}
+
+void TestXNetworkCall::redirectsFollowTheUrlRule()
+{
+    QFETCH(QString, location);
+    QFETCH(int, expectedCode);
+    QFETCH(int, expectedRequests);
+    m_server->answerAt("/start", {302, QByteArray(), "Location: " + location.toUtf8() + "\r\n", true});
+    m_server->answerAt("/final", {200, R"({"cod":"200"})", QByteArray(), true});
+    if (expectedCode != 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused redirect")));
+
+    LogCapture capture;
+    XNetworkCall call(m_server->url(QStringLiteral("/start")), QStringLiteral("GET"));
+    call.setOption(QStringLiteral("APPID"), QStringLiteral("s3cr3t"));
+    Outcome outcome;
+    runToEnd(call, outcome);
+    capture.stop();
+    QCOMPARE(outcome.code, expectedCode);
+    QCOMPARE(m_server->requests(), expectedRequests);
+    QVERIFY2(!capture.text().contains(QStringLiteral("s3cr3t")), qPrintable(capture.text()));
+}
+
+void TestXNetworkCall::repliesAreCappedInSize_data()
+{
+    QTest::addColumn<int>("limit"); // 0: the default
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("bodySize");
+    QTest::addColumn<bool>("announceLength");
+    QTest::addColumn<int>("expectedCode");
+    QTest::newRow("at the limit") << 1024 << 200 << 1024 << true << 0;
+    QTest::newRow("over the limit, announced") << 1024 << 200 << 1025 << true << int(XNetworkCall::ReplyTooLarge);
+    QTest::newRow("over the limit, unannounced") << 1024 << 200 << 64 * 1024 << false << int(XNetworkCall::ReplyTooLarge);
+    QTest::newRow("error body over the limit") << 1024 << 500 << 4096 << true << int(XNetworkCall::ReplyTooLarge);
+    QTest::newRow("a large forecast within the default") << 0 << 200 << 1024 * 1024 << false << 0;
+    QTest::newRow("far over the default") << 0 << 200 << 32 * 1024 * 1024 << true << int(XNetworkCall::ReplyTooLarge);
+}
+
+void TestXNetworkCall::repliesAreCappedInSize()
+{
+    QFETCH(int, limit);
+    QFETCH(int, status);
+    QFETCH(int, bodySize);
+    QFETCH(bool, announceLength);
+    QFETCH(int, expectedCode);
+    m_server->answerAt("/big", {status, jsonOfSize(bodySize), QByteArray(), announceLength});
+
+    XNetworkCall call(m_server->url(QStringLiteral("/big")), QStringLiteral("GET"));
+    if (limit > 0)
+        call.setMaxReplySize(limit);
+    if (expectedCode != 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("reply larger than")));
+    Outcome outcome;
+    runToEnd(call, outcome);
+    QCOMPARE(outcome.code, expectedCode);
+    if (expectedCode == int(XNetworkCall::ReplyTooLarge))
+        QVERIFY2(outcome.message.contains(QStringLiteral("larger than")), qPrintable(outcome.message));
+    else
+        QCOMPARE(outcome.reply.value("pad").toString().size(), bodySize - 10);
 }
 
 QTEST_GUILESS_MAIN(TestXNetworkCall)

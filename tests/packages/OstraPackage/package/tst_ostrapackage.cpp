@@ -9,16 +9,24 @@
 #include <VxVCPNode.h>
 #include <XDispatch.h>
 
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlExtensionPlugin>
 #include <QScopedPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -62,6 +70,7 @@ private Q_SLOTS:
     void resourcesResolveOnLoad_data();
     void resourcesResolveOnLoad();
     void instanceIsKeptUntilDestroyed();
+    void concurrentFirstCallsShareOneObject();
     void interfaceAndMetadata();
     void modelsAndWidgets();
     void monitorModelStartUp_data();
@@ -69,6 +78,7 @@ private Q_SLOTS:
     void vcpDelaysAndColourModes_data();
     void vcpDelaysAndColourModes();
     void qmlModuleRegistration();
+    void otherModulesStillFindTheirStaticPlugins();
     void packageStrings_data();
     void packageStrings();
     void sameClassNamesInTwoPackages();
@@ -135,6 +145,39 @@ void TestOstraPackage::instanceIsKeptUntilDestroyed()
     QObject *second = package();
     QVERIFY(second);
     QCOMPARE(package(), second);
+}
+
+void TestOstraPackage::concurrentFirstCallsShareOneObject()
+{
+    // The host may ask from several threads before any package object exists. A lost race shows
+    // only now and then, so every round starts without an object and lets all threads ask at once.
+    constexpr int threadCount = 8;
+    constexpr int rounds = 50;
+    QVERIFY(package());
+    for (int round = 0; round < rounds; ++round) {
+        delete package();
+        std::atomic<int> notReady{threadCount};
+        std::array<QObject *, threadCount> answers{};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < threadCount; ++i) {
+            threads.emplace_back([&, i] {
+                notReady.fetch_sub(1);
+                while (notReady.load() > 0) {
+                }
+                answers[i] = m_instance();
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+
+        const QSet<QObject *> distinct(answers.cbegin(), answers.cend());
+        // Later tests get a package object made on this thread.
+        for (QObject *object : distinct)
+            delete object;
+        QVERIFY2(!distinct.contains(nullptr), qPrintable(QStringLiteral("round %1").arg(round)));
+        QVERIFY2(distinct.size() == 1,
+                 qPrintable(QStringLiteral("round %1: %2 package objects").arg(round).arg(distinct.size())));
+    }
 }
 
 void TestOstraPackage::interfaceAndMetadata()
@@ -260,10 +303,35 @@ void TestOstraPackage::qmlModuleRegistration()
         const QJsonObject metaData = plugin.metaData();
         if (metaData.value("className").toString() == QLatin1String("OstraPackagePlugin")) {
             found = true;
-            QCOMPARE(metaData.value("URI").toString(), QStringLiteral("OstraPackage"));
+            // The engine takes a static plug-in for a module by its "uri" list.
+            const QString iid = metaData.value("IID").toString();
+            QVERIFY2(iid == QLatin1String(QQmlExtensionInterface_iid)
+                         || iid == QLatin1String(QQmlEngineExtensionInterface_iid),
+                     qPrintable(iid));
+            QCOMPARE(metaData.value("uri").toArray(), QJsonArray{QStringLiteral("OstraPackage")});
         }
     }
     QVERIFY(found);
+}
+
+void TestOstraPackage::otherModulesStillFindTheirStaticPlugins()
+{
+    // A module whose plug-in is not a file makes the engine look through every static QML
+    // plug-in; one without a "uri" list stops that look-up for every module.
+    QTemporaryDir imports;
+    QDir(imports.path()).mkpath(QStringLiteral("Probe"));
+    QFile qmldir(imports.filePath(QStringLiteral("Probe/qmldir")));
+    QVERIFY(qmldir.open(QIODevice::WriteOnly));
+    qmldir.write("module Probe\nplugin probeplugin\n");
+    qmldir.close();
+
+    QQmlEngine engine;
+    engine.addImportPath(imports.path());
+    QString errors;
+    QScopedPointer<QObject> created(createFromQml(engine, "import QtQml\nimport Probe\nQtObject {}\n", &errors));
+    QVERIFY(!created);
+    QVERIFY2(errors.contains(QStringLiteral("plugin \"probeplugin\" not found")), qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("OstraPackagePlugin")), qPrintable(errors));
 }
 
 void TestOstraPackage::packageStrings_data()

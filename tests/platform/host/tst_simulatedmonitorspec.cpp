@@ -1,0 +1,109 @@
+// Monitor description files of vistrel-host (--monitors FILE.json): what is attached, and
+// how a bad file is turned down.
+
+#include "SimulatedMonitorSpec.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray monitorsWithLatency(const QByteArray &latency)
+{
+    return R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1", "busLatencyMs": )" + latency + "}]}";
+}
+
+} // namespace
+
+class TestSimulatedMonitorSpec : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void descriptionFiles_data();
+    void descriptionFiles();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void TestSimulatedMonitorSpec::descriptionFiles_data()
+{
+    QTest::addColumn<QString>("path");          // empty: a file holding `content`
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("expectedMonitors");
+    QTest::addColumn<QString>("expectedError"); // a part of the error; empty: accepted
+    QTest::addColumn<int>("expectedLatency");   // of the first monitor
+
+    QTest::newRow("two monitors")
+        << QString()
+        << QByteArray(R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1", "serial": "A", "busLatencyMs": 40},
+                                        {"package": "OstraPackage", "model": "OS40W2", "connection": "builtin"}]})")
+        << 2 << QString() << 40;
+    QTest::newRow("latency at the cap") << QString() << monitorsWithLatency("10000") << 1 << QString() << 10000;
+    QTest::newRow("entry without a model is skipped")
+        << QString()
+        << QByteArray(R"({"monitors": [{"package": "OstraPackage"}, {"package": "OstraPackage", "model": "OS27Q1"}]})")
+        << 1 << QString() << -1;
+
+    const QString latencyRange = QStringLiteral("milliseconds between 0 and 10000");
+    QTest::newRow("latency over the cap") << QString() << monitorsWithLatency("10001") << 0 << latencyRange << 0;
+    QTest::newRow("huge latency") << QString() << monitorsWithLatency("1e12") << 0 << latencyRange << 0;
+    QTest::newRow("negative latency") << QString() << monitorsWithLatency("-5") << 0 << latencyRange << 0;
+    QTest::newRow("latency as text") << QString() << monitorsWithLatency(R"("40")") << 0 << latencyRange << 0;
+    QTest::newRow("latency with a fraction") << QString() << monitorsWithLatency("40.5") << 0 << latencyRange << 0;
+
+    const QString notAList = QStringLiteral("\"monitors\" must be a list");
+    QTest::newRow("monitors is an object")
+        << QString() << QByteArray(R"({"monitors": {"package": "OstraPackage", "model": "OS27Q1"}})") << 0 << notAList << 0;
+    QTest::newRow("monitors is missing")
+        << QString() << QByteArray(R"({"monitor": [{"package": "OstraPackage", "model": "OS27Q1"}]})") << 0 << notAList << 0;
+    QTest::newRow("top level is a list")
+        << QString() << QByteArray(R"([{"package": "OstraPackage", "model": "OS27Q1"}])") << 0
+        << QStringLiteral("not a JSON object") << 0;
+    QTest::newRow("not JSON") << QString() << QByteArray("{monitors") << 0 << QStringLiteral("not valid JSON") << 0;
+    QTest::newRow("empty file") << QString() << QByteArray() << 0 << QStringLiteral("not valid JSON") << 0;
+
+    const QString tooLarge = QStringLiteral("larger than 1048576 bytes");
+    QTest::newRow("one byte over the size cap")
+        << QString() << QByteArray(R"({"monitors": []})").leftJustified(SimulatedMonitorSpec::maxFileBytes + 1, ' ')
+        << 0 << tooLarge << 0;
+    QTest::newRow("endless file") << QStringLiteral("/dev/zero") << QByteArray() << 0 << tooLarge << 0;
+    QTest::newRow("missing file") << m_folder.filePath(QStringLiteral("missing.json")) << QByteArray() << 0
+                                  << QStringLiteral("cannot be read") << 0;
+    QTest::newRow("a folder") << m_folder.path() << QByteArray() << 0 << QStringLiteral("cannot be read") << 0;
+}
+
+void TestSimulatedMonitorSpec::descriptionFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, content);
+    QFETCH(int, expectedMonitors);
+    QFETCH(QString, expectedError);
+    QFETCH(int, expectedLatency);
+
+    if (path.isEmpty()) {
+        path = m_folder.filePath(QStringLiteral("monitors.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), content.size());
+    }
+    if (QByteArray(QTest::currentDataTag()) == "entry without a model is skipped")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("skipping an entry")));
+
+    QString error;
+    const QList<SimulatedMonitorSpec> specs = SimulatedMonitorSpec::fromFile(path, &error);
+    if (expectedError.isEmpty()) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    } else {
+        QVERIFY2(error.contains(expectedError), qPrintable(error));
+        QVERIFY2(error.contains(path), qPrintable(error)); // the user learns which file
+    }
+    QCOMPARE(specs.size(), expectedMonitors);
+    if (!specs.isEmpty())
+        QCOMPARE(specs.first().busLatencyMs, expectedLatency);
+}
+
+QTEST_GUILESS_MAIN(TestSimulatedMonitorSpec)
+#include "tst_simulatedmonitorspec.moc"
