@@ -310,6 +310,15 @@ private:
     /** Builds every listed module's sync list; GUI thread. */
     void addSyncLists(VxSyncRound &round, const ModuleList &modules, bool onlySyncEnabled) const;
     void startPeriodicRound();
+    /**
+     * Bus access of the modules. During start-up (from the settings step to the first-connection
+     * step) each code is read from the monitor at most once, and a code written successfully
+     * is not read back: the value just written is the answer. Queue only.
+     */
+    bool readVcpForModule(quint8 code, int &current, int &maximum);
+    bool writeVcpForModule(quint8 code, int value);
+    void beginStartupReads();
+    void endStartupReads();
     void startRoundOfAllModules();
     void scheduleNextRound();
     void connectForceSyncPair(ForceSyncPair &pair);
@@ -335,6 +344,16 @@ private:
     /** The start-up's settings step read the colour mode; the initial sync needs no second read. */
     std::atomic<bool> m_colorModeReadByStartup{false};
     std::atomic<int> m_syncIntervalMs{DefaultSyncIntervalMs}; // read by the round's last step on the queue
+    /** The initial round is queued but its lists are not built yet: it covers any forced sync. GUI thread. */
+    bool m_startupRoundPending = false;
+    struct KnownValue
+    {
+        int current = 0;
+        int maximum = -1; // unknown until read
+    };
+    /** What start-up read or wrote, per code; queue thread only. */
+    QHash<quint8, KnownValue> m_startupValues;
+    bool m_startupReadsCached = false; // queue thread only
     bool m_periodicSyncStarted = false;
     bool m_exitEventsFired = false;
     mutable QMutex m_flagMutex; // guards the two module sets below

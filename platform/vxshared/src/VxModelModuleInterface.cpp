@@ -61,7 +61,7 @@ bool VxModelModuleInterface::getVCP(quint8 code, int &value, int &maximum)
 {
     int current = 0;
     int max = 0;
-    if (!m_model || m_model->isTearingDown() || !m_model->getVCP(code, current, max)) {
+    if (!m_model || m_model->isTearingDown() || !m_model->readVcpForModule(code, current, max)) {
         // A value nobody could mistake for a reading, should a caller use it anyway.
         value = FailedReadValue;
         maximum = FailedReadValue;
@@ -74,7 +74,7 @@ bool VxModelModuleInterface::getVCP(quint8 code, int &value, int &maximum)
 
 bool VxModelModuleInterface::setVCP(quint8 code, int value)
 {
-    return m_model && !m_model->isTearingDown() && m_model->setVCP(code, value);
+    return m_model && !m_model->isTearingDown() && m_model->writeVcpForModule(code, value);
 }
 
 void VxModelModuleInterface::postUniqueAtFront(QObject *context, const QString &key, XDispatch::Task task)

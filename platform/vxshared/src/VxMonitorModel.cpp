@@ -288,7 +288,7 @@ void VxMonitorModel::setColorMode(VxVCPNode *node)
         if (!target)
             return;
         const int value = (target->subCode() << 8) | target->code();
-        if (!MonitorModel::setVCP(VcpColorMode, value)) {
+        if (!writeVcpForModule(VcpColorMode, value)) {
             qWarning() << "[VxMonitorModel] the monitor refused colour mode" << target->name();
             XDispatch::runOnOwner(this, [this] { m_requestedColorMode = colorMode(); });
             return;
@@ -332,7 +332,7 @@ bool VxMonitorModel::syncColorMode()
         return false;
     int current = 0;
     int maximum = 0;
-    if (!MonitorModel::getVCP(VcpColorMode, current, maximum))
+    if (!readVcpForModule(VcpColorMode, current, maximum))
         return false;
     const int code = current & 0xFF;
     const int subCode = (current >> 8) & 0xFF;
@@ -374,7 +374,7 @@ void VxMonitorModel::colorModeStep()
 void VxMonitorModel::resetCurrentColorMode()
 {
     m_dispatch->postUniqueAtFront(this, QStringLiteral("resetCurrentColorMode"), [this] {
-        if (!MonitorModel::setVCP(VcpRestoreColorDefaults, 1)) {
+        if (!writeVcpForModule(VcpRestoreColorDefaults, 1)) {
             qWarning() << "[VxMonitorModel] the monitor refused to restore the colour defaults";
             return;
         }
@@ -486,6 +486,7 @@ void VxMonitorModel::loadModuleSettings()
     const bool readColorMode = autoSyncEnabled() && hasColorModes(); // without auto-sync nothing is read
     const ModuleList modules = guardedModules();
     m_dispatch->post(this, QStringLiteral("loadModuleSettings"), [this, readColorMode, modules] {
+        beginStartupReads();
         if (readColorMode) {
             if (!syncColorMode()) {
                 if (isTearingDown())
@@ -581,7 +582,9 @@ bool VxMonitorModel::checkFirstConnected(const QString &version)
 void VxMonitorModel::initialSync()
 {
     const ModuleList modules = guardedModules();
+    m_startupRoundPending = true;
     m_dispatch->post(this, QStringLiteral("initialSync"), [this, modules] {
+        beginStartupReads();
         if (!m_colorModeReadByStartup.exchange(false) || m_settingsLoadPending.load())
             colorModeStep();
         for (const QPointer<VxModelModuleInterface> &module : modules) {
@@ -593,7 +596,11 @@ void VxMonitorModel::initialSync()
         // The start-up round covers every module, whatever syncEnable says, so that no
         // first-connection report is lost. Its steps run before the tasks queued behind it.
         auto round = std::make_shared<VxSyncRound>();
-        if (!XDispatch::runOnOwner(this, [&] { addSyncLists(*round, modules, false); }))
+        const bool built = XDispatch::runOnOwner(this, [&] {
+            addSyncLists(*round, modules, false);
+            m_startupRoundPending = false;
+        });
+        if (!built)
             return;
         round->start(m_dispatch.get(), this, QStringLiteral("initialSyncRound"), VxSyncRound::Start::AsNextStep);
     });
@@ -641,7 +648,54 @@ void VxMonitorModel::setSyncCurrentColorMode(bool on)
 void VxMonitorModel::setFirstTimeConnected(bool first)
 {
     // Queued, so that the start-up tasks still see the first connection.
-    m_dispatch->post(this, QStringLiteral("setFirstTimeConnected"), [this, first] { m_firstTimeConnected.store(first); });
+    m_dispatch->post(this, QStringLiteral("setFirstTimeConnected"), [this, first] {
+        m_firstTimeConnected.store(first);
+        endStartupReads();
+    });
+}
+
+void VxMonitorModel::beginStartupReads()
+{
+    m_startupReadsCached = true;
+}
+
+void VxMonitorModel::endStartupReads()
+{
+    m_startupReadsCached = false;
+    m_startupValues.clear();
+}
+
+bool VxMonitorModel::readVcpForModule(quint8 code, int &current, int &maximum)
+{
+    if (m_startupReadsCached) {
+        const auto known = m_startupValues.constFind(code);
+        if (known != m_startupValues.constEnd() && known->maximum >= 0) {
+            current = known->current;
+            maximum = known->maximum;
+            return true;
+        }
+    }
+    if (!MonitorModel::getVCP(code, current, maximum))
+        return false;
+    if (m_startupReadsCached)
+        m_startupValues.insert(code, KnownValue{current, maximum});
+    return true;
+}
+
+bool VxMonitorModel::writeVcpForModule(quint8 code, int value)
+{
+    const bool written = MonitorModel::setVCP(code, value);
+    if (m_startupReadsCached && (code == VcpColorMode || code == VcpRestoreColorDefaults)) {
+        // Another mode, or its defaults: every picture value may have changed with it.
+        m_startupValues.clear();
+    }
+    if (m_startupReadsCached) {
+        if (written)
+            m_startupValues[code].current = value; // keeps a known maximum
+        else
+            m_startupValues.remove(code); // the monitor's state is unknown now
+    }
+    return written;
 }
 
 bool VxMonitorModel::isFirstTimeConnected() const
@@ -740,6 +794,8 @@ void VxMonitorModel::forceSyncModule(VxModelModuleInterface *module)
 {
     if (!module || isTearingDown())
         return;
+    if (m_startupRoundPending && QThread::currentThread() == thread())
+        return; // the start-up round builds this module's list later, from what is current then
     if (QThread::currentThread() != thread()) {
         // The list is built where the module lives.
         QPointer<VxModelModuleInterface> guarded(module);

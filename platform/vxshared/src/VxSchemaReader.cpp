@@ -1,9 +1,14 @@
 #include "VxSchemaReader.h"
 
 #include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QXmlStreamReader>
 
 namespace {
+
+/** Documents kept parsed: a few files per model, for every model a package lists. */
+constexpr qsizetype kMaxCachedDocuments = 256;
 
 // Attributes of a picture mode that carry a number or a list rather than an on/off switch.
 const QStringList &listAttributes()
@@ -40,9 +45,30 @@ bool VxSchemaReader::parseNumber(const QString &text, int &value)
 
 QList<VxSchemaReader::Entry> VxSchemaReader::entries(const QByteArray &xml, const QString &what)
 {
-    QList<Entry> result;
     if (xml.isEmpty())
-        return result;
+        return {};
+    // Every module of every monitor of a model reads the same few files, some of them once
+    // per category: each document is parsed once per process, and the lists are shared.
+    static QMutex cacheMutex;
+    static QHash<QByteArray, QList<Entry>> cache;
+    {
+        QMutexLocker lock(&cacheMutex);
+        const auto found = cache.constFind(xml);
+        if (found != cache.constEnd())
+            return found.value();
+    }
+    QList<Entry> result;
+    if (!parse(xml, what, result))
+        return {}; // not kept, so every reader of a broken file says so
+    QMutexLocker lock(&cacheMutex);
+    if (cache.size() >= kMaxCachedDocuments)
+        cache.clear();
+    cache.insert(xml, result);
+    return result;
+}
+
+bool VxSchemaReader::parse(const QByteArray &xml, const QString &what, QList<Entry> &result)
+{
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
         reader.readNext();
@@ -57,9 +83,10 @@ QList<VxSchemaReader::Entry> VxSchemaReader::entries(const QByteArray &xml, cons
     if (reader.hasError()) {
         qWarning() << "[VxSchemaReader]" << what << "is malformed at line" << reader.lineNumber() << ":"
                    << reader.errorString() << "- read as absent";
-        return {};
+        result.clear();
+        return false;
     }
-    return result;
+    return true;
 }
 
 QList<VxSchemaReader::Entry> VxSchemaReader::entriesOfCategory(const QByteArray &xml, const QString &category)

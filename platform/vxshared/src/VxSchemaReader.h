@@ -7,8 +7,9 @@
 
 /**
  * Readers of the schema files the platform owns: the extended schema's `VCPcode` entries,
- * the model schema's picture modes and the series VCP-delay file. Every reader goes through
- * the whole document; a document that does not parse yields nothing and a warning.
+ * the model schema's picture modes and the series VCP-delay file. Each document is parsed
+ * once per process and its entries shared; a document that does not parse yields nothing and
+ * a warning, every time it is read.
  */
 class VxSchemaReader
 {
@@ -48,4 +49,7 @@ public:
 
     /** Parses "0x1F" or "31"; false for anything else. */
     static bool parseNumber(const QString &text, int &value);
+
+private:
+    static bool parse(const QByteArray &xml, const QString &what, QList<Entry> &result);
 };

@@ -649,30 +649,38 @@ private Q_SLOTS:
     void destructionMidTask_data()
     {
         // Start-up of a returning monitor on the bus: the colour-mode read (its hand-over signals
-        // the new mode, which force-syncs module A), then one read per module in the round.
-        QTest::addColumn<bool>("duringColorModeChange");
+        // the new mode, which would force-sync module A), then the round's read of 0x62, which
+        // both modules share during start-up.
+        QTest::addColumn<QString>("during");
         QTest::addColumn<int>("pauseAt");
-        QTest::newRow("start-up: colour-mode read") << false << 1;
-        QTest::newRow("start-up: first module read of the round") << false << 2;
-        QTest::newRow("start-up: second module read of the round") << false << 3;
-        QTest::newRow("start-up: forced sync after the new mode") << false << 4;
-        QTest::newRow("colour-mode change: the write") << true << 1;
+        QTest::newRow("start-up: colour-mode read") << "start-up" << 1;
+        QTest::newRow("start-up: module read of the round") << "start-up" << 2;
+        QTest::newRow("periodic round: first module read") << "round" << 1;
+        QTest::newRow("periodic round: second module read") << "round" << 2;
+        QTest::newRow("colour-mode change: the write") << "mode change" << 1;
     }
 
     void destructionMidTask()
     {
-        QFETCH(bool, duringColorModeChange);
+        QFETCH(QString, during);
         QFETCH(int, pauseAt);
         storeEarlierRun(QStringLiteral("SN1"), true);
         auto info = TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor);
+        const QList<quint8> codes{VxMonitorModel::VcpColorMode, 0x62};
         std::unique_ptr<BusPause> pause;
-        if (!duringColorModeChange)
-            pause = std::make_unique<BusPause>(m_monitor.get(), QList<quint8>{VxMonitorModel::VcpColorMode, 0x62}, pauseAt);
+        if (during == QLatin1String("start-up"))
+            pause = std::make_unique<BusPause>(m_monitor.get(), codes, pauseAt);
         auto model = std::make_unique<TestMonitorModel>(nullptr, info);
         model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged, QStringLiteral("RecordingModuleA"));
-        if (duringColorModeChange) {
+        if (during == QLatin1String("round")) {
             TestMonitor::settle(model.get());
-            pause = std::make_unique<BusPause>(m_monitor.get(), QList<quint8>{VxMonitorModel::VcpColorMode}, pauseAt);
+            model->setSyncCurrentColorMode(false);
+            pause = std::make_unique<BusPause>(m_monitor.get(), codes, pauseAt);
+            m_clock->advance(model->syncInterval());
+            XDispatch::main()->sync();
+        } else if (during == QLatin1String("mode change")) {
+            TestMonitor::settle(model.get());
+            pause = std::make_unique<BusPause>(m_monitor.get(), codes, pauseAt);
             model->setColorMode(model->getColorModeByName(QStringLiteral("sRGB")));
         }
         QVERIFY(pause->waitReached());
@@ -770,6 +778,39 @@ private Q_SLOTS:
         QCOMPARE(bus.at(1).direction, SimulatedMonitor::Direction::Write);
         QCOMPARE(bus.at(1).value, 40);
         QCOMPARE(model->moduleB()->level(), 40);
+    }
+
+    void startupReadsEachCodeOnce_data()
+    {
+        QTest::addColumn<bool>("seenBefore");
+        QTest::addColumn<bool>("autoSync");
+        QTest::addColumn<int>("reads"); // of 0xDC and of 0x62 each
+        QTest::newRow("first connection") << false << true << 1;
+        QTest::newRow("returning monitor") << true << true << 1;
+        QTest::newRow("auto-sync off") << true << false << 0;
+    }
+
+    void startupReadsEachCodeOnce()
+    {
+        QFETCH(bool, seenBefore);
+        QFETCH(bool, autoSync);
+        QFETCH(int, reads);
+        if (seenBefore)
+            storeEarlierRun(QStringLiteral("SN1"), true);
+        VxMonitorModel::setAutoSyncEnabled(autoSync);
+        auto info = TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor);
+        auto model = std::make_unique<TestMonitorModel>(nullptr, info);
+        // The first colour-mode read changes the mode; its forced sync is covered by the start-up round.
+        model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged, QStringLiteral("RecordingModuleA"));
+        TestMonitor::settle(model.get());
+        QCOMPARE(m_monitor->readCount(VxMonitorModel::VcpColorMode), reads);
+        QCOMPARE(m_monitor->readCount(0x62), reads);
+
+        // Once started, a round reads again.
+        m_monitor->clearTranscript();
+        m_clock->advance(model->syncInterval());
+        TestMonitor::settle(model.get());
+        QCOMPARE(m_monitor->readCount(0x62), autoSync ? 2 : 0);
     }
 
     void hdrChangesReachQmlWhoeverMakesThem()
