@@ -39,6 +39,7 @@ QSharedPointer<MonitorInfo> BrightnessTestModel::makeDdcInfo(std::shared_ptr<Sim
                                 0x90, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0xF9, 0xFA};
     for (int code : pictureCodes)
         monitor->setRegister(quint8(code), 0, 255);
+    monitor->setValue(0x8A, 5);            // overall saturation, in ten steps like sharpness
     monitor->setValue(0x72, 120);          // gamma 2.2
     monitor->setRegister(0x14, 5, 0x0D);   // 6500 K; every preset up to DCI allowed
 

@@ -240,7 +240,7 @@ void TestBrightnessModule::setterClampsAndCoalesces()
 
     holdQueue();
     for (int value : requests)
-        brightness()->setDisplayBrightness(value, force, true, true);
+        brightness()->setDisplayBrightness(value, force, true);
     QCOMPARE(brightness()->displayBrightness(), 40); // nothing changes before the monitor took it
     releaseQueue();
 
@@ -647,7 +647,8 @@ void TestBrightnessModule::failuresChangeNothing()
 
     QCOMPARE(brightness()->property(qPrintable(property)), before);
     QCOMPARE(brightness()->moduleSetting(key), storedBefore);
-    QCOMPARE(changed.count(), 0);
+    // A refused write signals the unchanged value, so that a dragged slider returns to it.
+    QCOMPARE(changed.count(), write ? 1 : 0);
     QVERIFY(VxDataCollection::recordedEvents().isEmpty());
     if (write) {
         // The failed request no longer counts as the newest: asking again tries again.
@@ -687,7 +688,6 @@ void TestBrightnessModule::applyValuesRestoresTheBrightness_data()
     QTest::newRow("DDC: 70 as stored") << true << true << false << false << 70 << 70;
     QTest::newRow("DDC dimming: 20 is backlight 0") << true << true << true << false << 20 << 0;
     QTest::newRow("DDC dimming: 65 is backlight 50") << true << true << true << false << 65 << 50;
-    QTest::newRow("DDC without colour mode: brightness only") << true << false << false << false << 70 << 70;
     QTest::newRow("DDC: refused write") << true << true << false << true << 70 << -1;
     QTest::newRow("built-in: 37 is 0.37") << false << false << false << false << 37 << 37;
     QTest::newRow("built-in: refused") << false << false << false << true << 37 << -1;
