@@ -278,11 +278,6 @@ QString VxBrightness::brightnessSettingKey(const QString &name) const
     return mode ? QStringLiteral("%1/%2").arg(mode->name(), name) : QString();
 }
 
-bool VxBrightness::colorModeIsKeyed() const
-{
-    return !brightnessSettingKey(BrightnessKey).isEmpty();
-}
-
 void VxBrightness::persist(const QString &name, const QVariant &value)
 {
     const QString key = brightnessSettingKey(name);
@@ -291,6 +286,17 @@ void VxBrightness::persist(const QString &name, const QVariant &value)
         return;
     }
     setModuleSetting(key, value);
+}
+
+void VxBrightness::persistReading(const QString &name, const QVariant &value)
+{
+    // A mode read after the start-up's load still has the user's values stored: a reading
+    // must not replace them before they were loaded.
+    if (m_storedValuesPending) {
+        qCInfo(logCategory(LogTag::Sync)).noquote() << "stored values not loaded yet:" << name << "not remembered";
+        return;
+    }
+    persist(name, value);
 }
 
 bool VxBrightness::beginRequest(const QString &setter, const QVariant &value, const QVariant &stored)
@@ -404,6 +410,13 @@ void VxBrightness::commitDisplayBrightness(int value, bool byUser)
     Q_EMIT displayBrightnessChanged(byUser);
 }
 
+void VxBrightness::adoptDisplayBrightness(int value)
+{
+    m_displayBrightness = value;
+    persistReading(BrightnessKey, value);
+    Q_EMIT displayBrightnessChanged(false);
+}
+
 // GUI thread. A view that follows the user's hand (a dragged slider) already shows the
 // requested value: when the monitor refused it, signalling the unchanged property brings
 // the view back to what monitor and module hold.
@@ -430,7 +443,7 @@ void VxBrightness::syncSystemBrightness()
         if (value == m_displayBrightness)
             return;
         qCInfo(logCategory(LogTag::Sync)).noquote() << "system brightness changed:" << value;
-        commitDisplayBrightness(value, false);
+        adoptDisplayBrightness(value);
     });
 }
 
@@ -471,7 +484,7 @@ void VxBrightness::syncHardwareBrightness()
         if (value == m_displayBrightness)
             return;
         qCInfo(logCategory(LogTag::Sync)).noquote() << "hardware brightness changed:" << value;
-        commitDisplayBrightness(value, false);
+        adoptDisplayBrightness(value);
         const int source = monitorModel()->isFirstTimeConnected() ? VxDataCollection::SOURCE_FIRST_CONNECTION
                                                                    : VxDataCollection::SOURCE_SYNC;
         fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), source, {QString::number(value)});
@@ -673,7 +686,7 @@ void VxBrightness::adoptFromMonitor(const char *property, T VxBrightness::*membe
             return;
         qCInfo(logCategory(LogTag::Sync)).noquote() << logLine << valueText(value);
         this->*member = value;
-        persist(QString::fromLatin1(property), toSetting(value));
+        persistReading(QString::fromLatin1(property), toSetting(value));
         Q_EMIT(this->*changed)();
     });
 }
@@ -829,6 +842,7 @@ void VxBrightness::loadSettings()
 {
     m_restored.clear();
     m_restoredMode = monitorModel()->colorMode();
+    m_storedValuesPending = monitorModel()->isDDC() && !monitorModel()->colorModeNodes().isEmpty() && !m_restoredMode;
     if (const std::optional<int> brightness = loadInt(BrightnessKey, MinBrightness, MaxBrightness)) {
         m_displayBrightness = *brightness;
         m_restored.insert(BrightnessKey);

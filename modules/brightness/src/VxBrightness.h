@@ -261,8 +261,8 @@ private:
     static QList<const IntControl *> axisControls(bool hue, bool sixAxis);
     const QLoggingCategory &logCategory(LogTag tag) const;
     bool isDimmingActive() const;
-    bool colorModeIsKeyed() const;
     void persist(const QString &name, const QVariant &value);
+    void persistReading(const QString &name, const QVariant &value);
 
     // The values a control takes: its range, or for the level the current mode's levels.
     bool isOfferedLevel(int value) const;
@@ -277,6 +277,7 @@ private:
     void runSystemBrightnessTask(int value, bool byUser);
     void concludeBrightnessWrite(int value, bool written, bool byUser);
     void commitDisplayBrightness(int value, bool byUser);
+    void adoptDisplayBrightness(int value);
     void concludeWrite(const QString &setter, const QVariant &requested, bool written,
                        const std::function<void()> &commit, const std::function<void()> &signal);
 
@@ -350,6 +351,8 @@ private:
     QSet<QString> m_restored;
     VxVCPNode *m_restoredMode = nullptr;
     bool m_dimmingRestored = false;
+    // Loaded while the colour mode was unknown: the mode's stored values are still to come.
+    bool m_storedValuesPending = false;
 
     mutable QMutex m_pendingMutex;
     QVariantHash m_pendingRequests; // setter name -> newest requested value; guarded by m_pendingMutex

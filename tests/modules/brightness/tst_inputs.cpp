@@ -140,6 +140,8 @@ private Q_SLOTS:
     void startupWritesOnlyWhatWasStored();
     void unknownColorModeRestoresNothing_data();
     void unknownColorModeRestoresNothing();
+    void modeReadLaterKeepsTheStoredValues_data();
+    void modeReadLaterKeepsTheStoredValues();
     void builtInDisplayKeepsItsBrightnessUnlessStored_data();
     void builtInDisplayKeepsItsBrightnessUnlessStored();
     void settersClampToTheRange_data();
@@ -282,6 +284,38 @@ void TestBrightnessInputs::unknownColorModeRestoresNothing()
              QVariant(70));
     QCOMPARE(fixture.storedModuleSetting(QStringLiteral("VxBrightness"), QStringLiteral("Unsupported/displayBrightness")),
              QVariant(0));
+}
+
+void TestBrightnessInputs::modeReadLaterKeepsTheStoredValues_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<int>("stored");
+
+    // The monitor holds 50 for both.
+    QTest::newRow("brightness") << "displayBrightness" << 70;
+    QTest::newRow("contrast") << "displayContrast" << 61;
+}
+
+void TestBrightnessInputs::modeReadLaterKeepsTheStoredValues()
+{
+    QFETCH(QString, property);
+    QFETCH(int, stored);
+
+    ModuleTestFixture fixture(QStringLiteral("brightnessinputs"));
+    prepareMonitor(fixture);
+    const QString key = QStringLiteral("Standard/") + property;
+    store(fixture, {{key, stored}, {"softwareDimming", false}});
+    fixture.simulator()->setFailing(VxMonitorModel::VcpColorMode, true);
+    fixture.start();
+    auto *brightness = fixture.module<VxBrightness>();
+    QCOMPARE(brightness->colorModeName(), QString());
+
+    // The next round reads the mode, and the mode's readings follow.
+    fixture.simulator()->setFailing(VxMonitorModel::VcpColorMode, false);
+    fixture.advance(fixture.model()->syncInterval());
+
+    QCOMPARE(brightness->colorModeName(), QStringLiteral("Standard"));
+    QCOMPARE(fixture.storedModuleSetting(QStringLiteral("VxBrightness"), key).toInt(), stored);
 }
 
 void TestBrightnessInputs::builtInDisplayKeepsItsBrightnessUnlessStored_data()
