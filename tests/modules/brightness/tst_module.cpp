@@ -1,56 +1,34 @@
-#include "BrightnessTestModel.h"
 #include "VxBrightness.h"
 #include "VxSoftwareDimming.h"
 #include "VxSoftwareDimmingMask.h"
 #include "VxSoftwareDimmingTable.h"
 
+#include <ModuleTestFixture.h>
 #include <VxDataCollection.h>
 #include <VxPlatform.h>
-#include <XClock.h>
+#include <VxUtils.h>
 #include <XDispatch.h>
 
-#include <QSemaphore>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(VxVCPNode::Gamma)
 
+// The test program plays the first package, so the module logs under its category.
+VX_REGISTER_PACKAGE(OstraPackage)
+
 namespace {
 
 constexpr quint8 VcpBrightness = 0x10;
+constexpr quint8 VcpContrast = 0x12;
 
-// The values written to `code`, oldest first.
-QList<int> writesTo(const SimulatedMonitor &monitor, quint8 code)
-{
-    QList<int> values;
-    for (const SimulatedMonitor::Transaction &t : monitor.transcript()) {
-        if (t.direction == SimulatedMonitor::Direction::Write && t.code == code)
-            values.append(t.value);
-    }
-    return values;
-}
-
-QSet<int> codesRead(const SimulatedMonitor &monitor)
-{
-    QSet<int> codes;
-    for (const SimulatedMonitor::Transaction &t : monitor.transcript()) {
-        if (t.direction == SimulatedMonitor::Direction::Read)
-            codes.insert(t.code);
-    }
-    return codes;
-}
-
-QList<VxUsageEvent> eventsOf(int action)
+QList<VxUsageEvent> eventsOf(int action, int source = -1)
 {
     QList<VxUsageEvent> events;
     for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == action)
+        if (event.action == action && (source < 0 || event.source == source))
             events.append(event);
     }
     return events;
@@ -69,7 +47,6 @@ class TestBrightnessModule : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -100,111 +77,79 @@ private Q_SLOTS:
     void syncAtBeginningReportsTheStart();
     void hardwareBrightnessOffLeavesTheMonitorAlone_data();
     void hardwareBrightnessOffLeavesTheMonitorAlone();
+    void returningMonitorGetsTheUsersValuesBack_data();
+    void returningMonitorGetsTheUsersValuesBack();
+    void destroyedDuringStartupFinishesCleanly_data();
+    void destroyedDuringStartupFinishesCleanly();
 
 private:
-    void makeDdcModel(bool withColorMode = true);
+    void describeDdcMonitor();
+    void describeBuiltInPanel();
+    void makeDdcModel(bool withColorMode = true, int monitorBrightness = 50);
     void makeBuiltInModel();
-    void useColorMode(const QString &name);
-    void drain();
-    void runOnQueue(const std::function<void()> &step);
+    void drain() { m_fixture->settle(); }
     void runSync();
-    void holdQueue();
-    void releaseQueue();
-    VxBrightness *brightness() const { return m_model->brightness(); }
+    VxBrightness *brightness() const { return m_fixture->module<VxBrightness>(); }
+    SimulatedMonitor *monitor() const { return m_fixture->simulator(); }
 
-    QTemporaryDir m_settingsDir;
-    FakeClock m_clock;
-    std::unique_ptr<FakeClock::Scope> m_clockScope;
-    std::shared_ptr<SimulatedMonitor> m_monitor;
-    QSharedPointer<MonitorInfo> m_info;
-    std::unique_ptr<BrightnessTestModel> m_model;
-    QSemaphore m_gateEntered;
-    QSemaphore m_gateOpen;
+    std::unique_ptr<ModuleTestFixture> m_fixture;
 };
-
-void TestBrightnessModule::initTestCase()
-{
-    QVERIFY(m_settingsDir.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("VistrelTests"));
-    QCoreApplication::setApplicationName(QStringLiteral("brightness"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-}
 
 void TestBrightnessModule::init()
 {
-    QSettings().clear();
-    m_clockScope = std::make_unique<FakeClock::Scope>(m_clock);
-    VxDataCollection::clearRecordedEvents();
-    VxPlatform::instance()->reset();
+    m_fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("brightness"));
+    m_fixture->addModule<VxBrightness>();
 }
 
 void TestBrightnessModule::cleanup()
 {
-    m_model.reset();
-    m_monitor.reset();
-    m_info.reset();
-    m_clockScope.reset();
+    m_fixture.reset();
 }
 
-void TestBrightnessModule::makeDdcModel(bool withColorMode)
+// A DDC/CI monitor of the test model with every picture register.
+void TestBrightnessModule::describeDdcMonitor()
 {
-    m_info = BrightnessTestModel::makeDdcInfo(&m_monitor);
-    m_model = std::make_unique<BrightnessTestModel>(nullptr, m_info);
-    m_model->setFirstTimeConnected(false);
-    if (withColorMode)
-        useColorMode(QStringLiteral("Standard"));
-    else
-        drain();
+    m_fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("BRT0001"));
+    const int pictureCodes[] = {0x13, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E, 0x5F, 0x72, 0x8A,
+                                0x90, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0xF9, 0xFA};
+    for (int code : pictureCodes)
+        monitor()->setRegister(quint8(code), 0, 255);
+    monitor()->setValue(0x8A, 5);          // overall saturation, in ten steps like sharpness
+    monitor()->setValue(0x72, 120);        // gamma 2.2
+    monitor()->setValue(0xF9, 1);          // level 1, one of "Standard"'s levels
+    monitor()->setRegister(0x14, 5, 0x0D); // 6500 K; every preset up to DCI allowed
+}
+
+// The computer's own panel: no DDC/CI, brightness through the platform.
+void TestBrightnessModule::describeBuiltInPanel()
+{
+    m_fixture->setMonitor(QStringLiteral("BuiltInPanel"), QStringLiteral("PANEL01"), MonitorInfo::Connection::BuiltIn);
+}
+
+// A monitor seen before with this package version and nothing stored: the start-up adopts its
+// state (colour mode "Standard" first). Without a colour mode the start-up reads nothing.
+void TestBrightnessModule::makeDdcModel(bool withColorMode, int monitorBrightness)
+{
+    describeDdcMonitor();
+    monitor()->setValue(VcpBrightness, monitorBrightness);
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->setAutoSync(withColorMode);
+    m_fixture->start();
+    QCOMPARE(brightness()->colorModeName(), withColorMode ? QStringLiteral("Standard") : QString());
+    VxDataCollection::clearRecordedEvents();
 }
 
 void TestBrightnessModule::makeBuiltInModel()
 {
-    m_info = BrightnessTestModel::makeBuiltInInfo();
-    m_model = std::make_unique<BrightnessTestModel>(nullptr, m_info);
-    m_model->setFirstTimeConnected(false);
-}
-
-void TestBrightnessModule::useColorMode(const QString &name)
-{
-    m_model->setColorMode(m_model->getColorModeByName(name));
-    drain();
-    QCOMPARE(brightness()->colorModeName(), name);
-}
-
-void TestBrightnessModule::drain()
-{
-    m_model->dispatch()->sync();
-    XDispatch::main()->sync();
-}
-
-// Runs `step` on the monitor's queue, where the model runs the module's start-up steps.
-void TestBrightnessModule::runOnQueue(const std::function<void()> &step)
-{
-    m_model->dispatch()->post(m_model.get(), QStringLiteral("step"), step);
-    drain();
+    describeBuiltInPanel();
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->start();
+    VxDataCollection::clearRecordedEvents();
 }
 
 void TestBrightnessModule::runSync()
 {
-    m_model->forceSyncModule(brightness());
-    drain();
-}
-
-// Keeps the monitor's queue busy until releaseQueue(), so that requests pile up.
-void TestBrightnessModule::holdQueue()
-{
-    m_model->dispatch()->post(m_model.get(), QStringLiteral("gate"), [this] {
-        m_gateEntered.release();
-        m_gateOpen.acquire();
-    });
-    m_gateEntered.acquire();
-}
-
-void TestBrightnessModule::releaseQueue()
-{
-    m_gateOpen.release();
+    m_fixture->model()->forceSyncModule(brightness());
     drain();
 }
 
@@ -235,17 +180,17 @@ void TestBrightnessModule::setterClampsAndCoalesces()
     brightness()->softwareDimming()->restoreState(false);
     brightness()->setDisplayBrightness(40);
     drain();
-    m_monitor->clearTranscript();
+    m_fixture->clearTranscript();
     QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
 
-    holdQueue();
+    m_fixture->holdQueue();
     for (int value : requests)
         brightness()->setDisplayBrightness(value, force, true);
     QCOMPARE(brightness()->displayBrightness(), 40); // nothing changes before the monitor took it
-    releaseQueue();
+    m_fixture->releaseQueue();
 
-    QCOMPARE(writesTo(*m_monitor, VcpBrightness), written);
-    QCOMPARE(m_monitor->value(VcpBrightness), final);
+    QCOMPARE(m_fixture->writesTo(VcpBrightness), written);
+    QCOMPARE(monitor()->value(VcpBrightness), final);
     QCOMPARE(brightness()->displayBrightness(), final);
     QCOMPARE(changed.count(), written.size());
     if (!written.isEmpty())
@@ -271,7 +216,7 @@ void TestBrightnessModule::dimmingSplitsTheBrightness()
     QFETCH(int, hardware);
     QFETCH(double, opacity);
 
-    makeDdcModel();
+    makeDdcModel(true, 100); // every row asks for a change
     VxSoftwareDimming *dimming = brightness()->softwareDimming();
     QVERIFY(dimming->active()); // on by default for a DDC/CI monitor
     QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
@@ -279,7 +224,7 @@ void TestBrightnessModule::dimmingSplitsTheBrightness()
     brightness()->setProperty("displayBrightness", display);
     drain();
 
-    QCOMPARE(writesTo(*m_monitor, VcpBrightness), QList<int>{hardware});
+    QCOMPARE(m_fixture->writesTo(VcpBrightness), QList<int>{hardware});
     QCOMPARE(VxSoftwareDimmingTable::toAlphaSteps(dimming->maskOpacity()), VxSoftwareDimmingTable::toAlphaSteps(opacity));
     QCOMPARE(dimming->pendingOpacity(), -1.0f);
     QCOMPARE(brightness()->displayBrightness(), display);
@@ -323,9 +268,9 @@ void TestBrightnessModule::syncFollowsTheMonitor()
     brightness()->softwareDimming()->restoreState(dimming);
     brightness()->setDisplayBrightness(userValue);
     drain();
-    m_model->setFirstTimeConnected(firstConnection);
+    m_fixture->model()->setFirstTimeConnected(firstConnection);
     VxDataCollection::clearRecordedEvents();
-    m_monitor->setValue(VcpBrightness, monitorValue);
+    monitor()->setValue(VcpBrightness, monitorValue);
     QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
 
     g_categories.clear();
@@ -370,7 +315,7 @@ void TestBrightnessModule::builtInDisplayGoesThroughThePlatform()
 
     makeBuiltInModel();
     VxPlatform *platform = VxPlatform::instance();
-    QVERIFY(platform->isBrightnessChangeRegistered(m_info));
+    QVERIFY(platform->isBrightnessChangeRegistered(m_fixture->info()));
     QVERIFY(!brightness()->softwareDimming()->state());
     QCOMPARE(brightness()->brightnessSettingKey(QStringLiteral("displayBrightness")),
              QStringLiteral("Unsupported/displayBrightness"));
@@ -378,11 +323,11 @@ void TestBrightnessModule::builtInDisplayGoesThroughThePlatform()
 
     brightness()->setDisplayBrightness(37);
     drain();
-    QCOMPARE(platform->getMonitorBrightness(m_info), 0.37);
+    QCOMPARE(platform->getMonitorBrightness(m_fixture->info()), 0.37);
     QCOMPARE(brightness()->moduleSetting(QStringLiteral("Unsupported/displayBrightness")).toInt(), 37);
 
     QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
-    platform->changeBrightnessFromSystem(m_info, systemValue);
+    platform->changeBrightnessFromSystem(m_fixture->info(), systemValue);
     drain();
     QCOMPARE(brightness()->displayBrightness(), expected);
     QCOMPARE(changed.count(), signalCount);
@@ -408,22 +353,23 @@ void TestBrightnessModule::legacyDimmingSettingMoves()
     QFETCH(bool, expected);
     QFETCH(bool, legacyKept);
 
-    makeDdcModel();
+    describeDdcMonitor();
     const QString legacyKey = QStringLiteral("SoftwareDimming/state");
-    brightness()->setMonitorSetting(legacyKey, legacy);
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->storeMonitorSetting(legacyKey, legacy);
     if (current.isValid())
-        brightness()->setModuleSetting(QStringLiteral("softwareDimming"), current);
-    brightness()->setModuleSetting(QStringLiteral("Standard/displayBrightness"), 10);
+        m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("softwareDimming"), current);
+    m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("Standard/displayBrightness"), 10);
 
-    brightness()->loadSettings();
-    drain();
+    m_fixture->start();
 
     QCOMPARE(brightness()->moduleSetting(QStringLiteral("softwareDimming")).toBool(), expected);
     QCOMPARE(brightness()->hasMonitorSetting(legacyKey), legacyKept);
     QCOMPARE(brightness()->softwareDimming()->state(), expected);
-    // Loading puts the switch back without a user event or a monitor write.
-    QVERIFY(eventsOf(VxDataCollection::ACT_SOFTWARE_DIMMING).isEmpty());
-    QVERIFY(writesTo(*m_monitor, VcpBrightness).isEmpty());
+    // Loading puts the switch back without a user event; the monitor only gets the restored brightness.
+    QVERIFY(eventsOf(VxDataCollection::ACT_SOFTWARE_DIMMING, VxDataCollection::SOURCE_USER).isEmpty());
+    QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpBrightness),
+             QList<int>{expected ? 0 : 10});
 }
 
 void TestBrightnessModule::storedValuesAreCheckedOnLoad_data()
@@ -432,12 +378,16 @@ void TestBrightnessModule::storedValuesAreCheckedOnLoad_data()
     QTest::addColumn<QVariant>("storedGamma");
     QTest::addColumn<int>("brightness");
     QTest::addColumn<int>("gamma");
+    QTest::addColumn<QList<int>>("brightnessWrites");
 
-    QTest::newRow("in range") << QVariant(70) << QVariant(7) << 70 << int(VxVCPNode::Gamma_BT1886);
-    QTest::newRow("above range clamps") << QVariant(150) << QVariant(3) << 100 << int(VxVCPNode::Gamma_22);
-    QTest::newRow("below range clamps") << QVariant(-3) << QVariant(3) << 0 << int(VxVCPNode::Gamma_22);
-    QTest::newRow("garbage keeps the current values")
-        << QVariant(QStringLiteral("bright")) << QVariant(42) << 0 << int(VxVCPNode::Gamma_18);
+    // The monitor starts at brightness 50 and gamma 2.2; nothing valid stored leaves it so.
+    QTest::newRow("in range") << QVariant(70) << QVariant(7) << 70 << int(VxVCPNode::Gamma_BT1886) << QList<int>{70};
+    QTest::newRow("above range clamps") << QVariant(150) << QVariant(3) << 100 << int(VxVCPNode::Gamma_22)
+                                        << QList<int>{100};
+    QTest::newRow("below range clamps") << QVariant(-3) << QVariant(3) << 0 << int(VxVCPNode::Gamma_22)
+                                        << QList<int>{0};
+    QTest::newRow("garbage keeps the monitor's values")
+        << QVariant(QStringLiteral("bright")) << QVariant(42) << 50 << int(VxVCPNode::Gamma_22) << QList<int>{};
 }
 
 void TestBrightnessModule::storedValuesAreCheckedOnLoad()
@@ -446,11 +396,17 @@ void TestBrightnessModule::storedValuesAreCheckedOnLoad()
     QFETCH(QVariant, storedGamma);
     QFETCH(int, brightness);
     QFETCH(int, gamma);
+    QFETCH(QList<int>, brightnessWrites);
 
-    makeDdcModel();
-    this->brightness()->setModuleSetting(QStringLiteral("Standard/displayBrightness"), storedBrightness);
-    this->brightness()->setModuleSetting(QStringLiteral("Standard/displayGamma"), storedGamma);
-    this->brightness()->loadSettings();
+    describeDdcMonitor();
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("softwareDimming"), false);
+    m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("Standard/displayBrightness"), storedBrightness);
+    m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("Standard/displayGamma"), storedGamma);
+
+    m_fixture->start();
+
+    QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpBrightness), brightnessWrites);
     QCOMPARE(this->brightness()->displayBrightness(), brightness);
     QCOMPARE(int(this->brightness()->displayGamma()), gamma);
 }
@@ -490,19 +446,19 @@ void TestBrightnessModule::pictureWritesUseTheVcpMaps()
     QFETCH(QVariant, stored);
 
     makeDdcModel();
-    m_monitor->clearTranscript();
+    m_fixture->clearTranscript();
     QVERIFY(brightness()->setProperty(qPrintable(property), value));
     drain();
 
-    QCOMPARE(m_monitor->transcript().size(), 1);
-    QCOMPARE(writesTo(*m_monitor, quint8(code)), QList<int>{vcpValue});
+    QCOMPARE(m_fixture->transcript().size(), 1);
+    QCOMPARE(m_fixture->writesTo(quint8(code)), QList<int>{vcpValue});
     QCOMPARE(brightness()->property(qPrintable(property)).toInt(), value.toInt());
     QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/") + property), stored);
 
     // The same value again is not written a second time.
     QVERIFY(brightness()->setProperty(qPrintable(property), value));
     drain();
-    QCOMPARE(m_monitor->transcript().size(), 1);
+    QCOMPARE(m_fixture->transcript().size(), 1);
 }
 
 void TestBrightnessModule::pictureSyncUsesTheVcpMaps_data()
@@ -547,8 +503,8 @@ void TestBrightnessModule::pictureSyncUsesTheVcpMaps()
     runSync(); // adopt the monitor's starting state
     const QString key = QStringLiteral("Standard/") + property;
     const QVariant storedBefore = brightness()->moduleSetting(key);
-    m_monitor->setValue(quint8(code), monitorValue);
-    m_monitor->clearTranscript();
+    monitor()->setValue(quint8(code), monitorValue);
+    m_fixture->clearTranscript();
     const QByteArray signal = QByteArray("2") + property.toLatin1() + "Changed()";
     QSignalSpy changed(brightness(), signal.constData());
 
@@ -556,7 +512,7 @@ void TestBrightnessModule::pictureSyncUsesTheVcpMaps()
 
     QCOMPARE(brightness()->property(qPrintable(property)).toInt(), expected);
     QCOMPARE(changed.count(), changes ? 1 : 0);
-    const QSet<int> read = codesRead(*m_monitor);
+    const QSet<int> read = m_fixture->codesRead();
     for (int gain : {0x16, 0x18, 0x1A})
         QCOMPARE(read.contains(gain), gainReads.contains(gain));
     // What a sync adopts is remembered; the backlight switch is only shown.
@@ -589,14 +545,14 @@ void TestBrightnessModule::sixAxisSyncReadsOnlyItsCodes()
         + (sixAxis ? "on" : "off") + "\"/></VCPList></VCPTree>";
     brightness()->readSchemaExt(schema);
     QCOMPARE(brightness()->sixAxisEnable(), sixAxis);
-    m_monitor->setValue(quint8(codes.first()), 33);
-    m_monitor->clearTranscript();
+    monitor()->setValue(quint8(codes.first()), 33);
+    m_fixture->clearTranscript();
 
     runSync();
 
     const QSet<int> hueAndSaturation{0x90, 0x8A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0,
                                      0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E};
-    const QSet<int> read = codesRead(*m_monitor) & hueAndSaturation;
+    const QSet<int> read = m_fixture->codesRead() & hueAndSaturation;
     QCOMPARE(read, QSet<int>(codes.cbegin(), codes.cend()));
     const char *firstProperty = sixAxis ? "displayHueR" : "displayHue";
     QCOMPARE(brightness()->property(firstProperty).toInt(), 33);
@@ -633,7 +589,7 @@ void TestBrightnessModule::failuresChangeNothing()
     const QString key = QStringLiteral("Standard/") + property;
     const QVariant storedBefore = brightness()->moduleSetting(key);
     VxDataCollection::clearRecordedEvents();
-    m_monitor->setFailing(quint8(code), true);
+    monitor()->setFailing(quint8(code), true);
     const QByteArray signal = QByteArray("2") + property.toLatin1() + "Changed()";
     QSignalSpy changed(brightness(), signal.constData());
 
@@ -641,7 +597,7 @@ void TestBrightnessModule::failuresChangeNothing()
         QVERIFY(brightness()->setProperty(qPrintable(property), value));
         drain();
     } else {
-        m_monitor->setValue(quint8(code), value.toInt());
+        monitor()->setValue(quint8(code), value.toInt());
         runSync();
     }
 
@@ -652,7 +608,7 @@ void TestBrightnessModule::failuresChangeNothing()
     QVERIFY(VxDataCollection::recordedEvents().isEmpty());
     if (write) {
         // The failed request no longer counts as the newest: asking again tries again.
-        m_monitor->setFailing(quint8(code), false);
+        monitor()->setFailing(quint8(code), false);
         QVERIFY(brightness()->setProperty(qPrintable(property), value));
         drain();
         QCOMPARE(brightness()->property(qPrintable(property)).toInt(), value.toInt());
@@ -703,54 +659,52 @@ void TestBrightnessModule::applyValuesRestoresTheBrightness()
     QFETCH(int, written);
 
     if (ddc)
-        makeDdcModel(colorMode);
+        describeDdcMonitor();
     else
-        makeBuiltInModel();
+        describeBuiltInPanel();
+    m_fixture->setAutoSync(colorMode); // without the start-up sync no colour mode is read
     const QString mode = colorMode ? QStringLiteral("Standard") : QStringLiteral("Unsupported");
-    brightness()->setModuleSetting(mode + QStringLiteral("/displayBrightness"), stored);
-    brightness()->setModuleSetting(QStringLiteral("softwareDimming"), dimming);
-    brightness()->setModuleSetting(QStringLiteral("Standard/displayContrast"), 61);
-    brightness()->loadSettings();
-    drain();
-    QCOMPARE(brightness()->displayBrightness(), stored);
-    QCOMPARE(brightness()->softwareDimming()->state(), dimming);
-    QCOMPARE(brightness()->colorModeName(), colorMode ? mode : QString());
-    if (ddc) {
-        m_monitor->clearTranscript();
-        m_monitor->setFailing(VcpBrightness, refused);
-    }
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->storeModuleSetting<VxBrightness>(mode + QStringLiteral("/displayBrightness"), stored);
+    m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("softwareDimming"), dimming);
+    m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("Standard/displayContrast"), 61);
+    monitor()->setFailing(VcpBrightness, refused);
     VxPlatform *platform = VxPlatform::instance();
     platform->setFailing(refused);
-    VxDataCollection::clearRecordedEvents();
-    QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
 
-    runOnQueue([this] { brightness()->applyValues(); });
+    m_fixture->build();
+    QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
+    m_fixture->settle();
     platform->setFailing(false);
 
+    QCOMPARE(brightness()->softwareDimming()->state(), dimming);
+    QCOMPARE(brightness()->colorModeName(), colorMode ? mode : QString());
+    const QList<ModuleTestFixture::Transaction> startup = m_fixture->startupTranscript();
     if (ddc) {
         // A refused write is tried once and not repeated.
-        QCOMPARE(writesTo(*m_monitor, VcpBrightness), QList<int>{refused ? stored : written});
-        QCOMPARE(m_monitor->transcript().first().success, !refused);
+        QCOMPARE(ModuleTestFixture::valuesWrittenTo(startup, VcpBrightness), QList<int>{refused ? stored : written});
+        for (const ModuleTestFixture::Transaction &t : ModuleTestFixture::writesIn(startup)) {
+            if (t.code == VcpBrightness)
+                QCOMPARE(t.success, !refused);
+        }
         // The picture values belong to a colour mode: without one only the brightness is written.
-        QCOMPARE(writesTo(*m_monitor, 0x12), colorMode ? QList<int>{61} : QList<int>{});
+        QCOMPARE(ModuleTestFixture::valuesWrittenTo(startup, VcpContrast), colorMode ? QList<int>{61} : QList<int>{});
         if (!colorMode) {
-            for (const SimulatedMonitor::Transaction &t : m_monitor->transcript())
-                QVERIFY2(t.direction != SimulatedMonitor::Direction::Write || t.code == VcpBrightness,
-                         qPrintable(QString::number(t.code, 16)));
+            for (const ModuleTestFixture::Transaction &t : ModuleTestFixture::writesIn(startup))
+                QVERIFY2(t.code == VcpBrightness, qPrintable(QString::number(t.code, 16)));
         }
     } else if (!refused) {
-        QCOMPARE(platform->getMonitorBrightness(m_info), written / 100.0);
+        QCOMPARE(platform->getMonitorBrightness(m_fixture->info()), written / 100.0);
     }
     QCOMPARE(brightness()->displayBrightness(), stored);
 
     // A refused brightness is not reported as restored.
-    const QList<VxUsageEvent> restored = eventsOf(VxDataCollection::ACT_BRIGHTNESS);
+    const QList<VxUsageEvent> restored = eventsOf(VxDataCollection::ACT_BRIGHTNESS, VxDataCollection::SOURCE_RESTORE);
     QCOMPARE(changed.count(), refused ? 0 : 1);
     QCOMPARE(restored.size(), refused ? 0 : 1);
     if (!refused) {
         QCOMPARE(changed.first().value(0).toBool(), false);
         QCOMPARE(restored.first().kind, VxUsageEvent::Kind::Custom);
-        QCOMPARE(restored.first().source, int(VxDataCollection::SOURCE_RESTORE));
         QCOMPARE(restored.first().value, QString());
         QCOMPARE(restored.first().parameters, QStringList{QString::number(stored)});
     }
@@ -788,39 +742,39 @@ void TestBrightnessModule::syncAtBeginningReportsTheStart()
     QFETCH(bool, dimmingEnabled);
     QFETCH(bool, reported);
 
-    if (ddc)
-        makeDdcModel();
-    else
-        makeBuiltInModel();
-    VxSoftwareDimming *dimming = brightness()->softwareDimming();
-    dimming->restoreState(dimmingState);
-    dimming->setEnabled(dimmingEnabled);
-    m_model->setFirstTimeConnected(firstConnection);
+    if (ddc) {
+        describeDdcMonitor();
+        // Stored by an earlier version when this is the first connection with this one.
+        m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("Standard/displayBrightness"), 60);
+        m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("softwareDimming"), dimmingState);
+    } else {
+        describeBuiltInPanel();
+    }
+    if (!firstConnection)
+        m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->setBeforeStartup([dimmingEnabled](ModuleTestModel *model) {
+        model->module<VxBrightness>()->softwareDimming()->setEnabled(dimmingEnabled);
+    });
     // The system's brightness moved while the program was not running (no notification).
-    QVERIFY(VxPlatform::instance()->setMonitorBrightness(m_info, 0.42));
-    if (ddc)
-        m_monitor->clearTranscript();
-    VxDataCollection::clearRecordedEvents();
+    QVERIFY(VxPlatform::instance()->setMonitorBrightness(m_fixture->info(), 0.42));
+
+    m_fixture->build();
     QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
+    m_fixture->settle();
 
-    runOnQueue([this] { brightness()->syncAtBeginning(); });
-
-    const QList<VxUsageEvent> events = VxDataCollection::recordedEvents();
+    const QList<VxUsageEvent> events =
+        eventsOf(VxDataCollection::ACT_SOFTWARE_DIMMING, VxDataCollection::SOURCE_FIRST_CONNECTION);
     QCOMPARE(events.size(), reported ? 1 : 0);
     if (reported) {
         QCOMPARE(events.first().kind, VxUsageEvent::Kind::OnOff);
-        QCOMPARE(events.first().action, int(VxDataCollection::ACT_SOFTWARE_DIMMING));
         QCOMPARE(events.first().value, QStringLiteral("on"));
-        QCOMPARE(events.first().source, int(VxDataCollection::SOURCE_FIRST_CONNECTION));
         QVERIFY(events.first().parameters.isEmpty());
     }
-    // Only a built-in display re-reads its brightness here; a DDC/CI monitor waits for its sync.
-    QCOMPARE(brightness()->displayBrightness(), ddc ? 0 : 42);
-    QCOMPARE(changed.count(), ddc ? 0 : 1);
-    if (ddc)
-        QVERIFY(!codesRead(*m_monitor).contains(VcpBrightness));
-    else
+    // Only a built-in display takes the system's brightness; a DDC/CI monitor gets its stored one back.
+    QCOMPARE(brightness()->displayBrightness(), ddc ? 60 : 42);
+    if (!ddc)
         QCOMPARE(brightness()->moduleSetting(QStringLiteral("Unsupported/displayBrightness")).toInt(), 42);
+    QCOMPARE(changed.count(), 1);
 }
 
 void TestBrightnessModule::hardwareBrightnessOffLeavesTheMonitorAlone_data()
@@ -841,16 +795,16 @@ void TestBrightnessModule::hardwareBrightnessOffLeavesTheMonitorAlone()
 
     makeDdcModel();
     brightness()->softwareDimming()->restoreState(dimming);
-    m_monitor->setValue(VcpBrightness, 75);
+    monitor()->setValue(VcpBrightness, 75);
     brightness()->setHardwareBrightnessEnable(false);
-    m_monitor->clearTranscript();
+    m_fixture->clearTranscript();
     QSignalSpy changed(brightness(), &VxBrightness::displayBrightnessChanged);
 
     brightness()->setProperty("displayBrightness", value);
     drain();
 
-    QVERIFY(writesTo(*m_monitor, VcpBrightness).isEmpty());
-    QCOMPARE(m_monitor->value(VcpBrightness), 75);
+    QVERIFY(m_fixture->writesTo(VcpBrightness).isEmpty());
+    QCOMPARE(monitor()->value(VcpBrightness), 75);
     QCOMPARE(brightness()->displayBrightness(), value);
     QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayBrightness")).toInt(), value);
     QCOMPARE(changed.count(), 1);
@@ -862,10 +816,94 @@ void TestBrightnessModule::hardwareBrightnessOffLeavesTheMonitorAlone()
     // The monitor's own 75 is neither read nor adopted.
     VxDataCollection::clearRecordedEvents();
     runSync();
-    QVERIFY(!codesRead(*m_monitor).contains(VcpBrightness));
+    QVERIFY(!m_fixture->codesRead().contains(VcpBrightness));
     QCOMPARE(brightness()->displayBrightness(), value);
     QCOMPARE(changed.count(), 1);
     QVERIFY(eventsOf(VxDataCollection::ACT_BRIGHTNESS).isEmpty());
+}
+
+void TestBrightnessModule::returningMonitorGetsTheUsersValuesBack_data()
+{
+    QTest::addColumn<bool>("dimming");
+    QTest::addColumn<int>("hardware"); // what the monitor gets for the user's 70
+
+    QTest::newRow("without dimming: 70 as chosen") << false << 70;
+    QTest::newRow("with dimming: 70 is backlight 57") << true << 57;
+}
+
+void TestBrightnessModule::returningMonitorGetsTheUsersValuesBack()
+{
+    QFETCH(bool, dimming);
+    QFETCH(int, hardware);
+
+    // First run: a new monitor; the user picks a brightness and a contrast.
+    describeDdcMonitor();
+    m_fixture->start();
+    QVERIFY(m_fixture->writesSinceStartup().isEmpty());
+    QVERIFY(ModuleTestFixture::writesIn(m_fixture->startupTranscript()).isEmpty()); // a new monitor is only read
+    brightness()->softwareDimming()->setProperty("state", dimming);
+    brightness()->setDisplayBrightness(70);
+    brightness()->setDisplayContrast(61);
+    drain();
+    // Meanwhile someone turns the monitor's own knobs.
+    monitor()->setValue(VcpBrightness, 20);
+    monitor()->setValue(VcpContrast, 90);
+    VxDataCollection::clearRecordedEvents();
+
+    m_fixture->rebuild();
+
+    QVERIFY(!m_fixture->model()->isNewMonitor());
+    const QList<ModuleTestFixture::Transaction> startup = m_fixture->startupTranscript();
+    QCOMPARE(ModuleTestFixture::valuesWrittenTo(startup, VcpBrightness), QList<int>{hardware});
+    QCOMPARE(ModuleTestFixture::valuesWrittenTo(startup, VcpContrast), QList<int>{61});
+    QCOMPARE(monitor()->value(VcpBrightness), hardware);
+    QCOMPARE(monitor()->value(VcpContrast), 61);
+    QCOMPARE(brightness()->displayBrightness(), 70);
+    QCOMPARE(brightness()->displayContrast(), 61);
+    QCOMPARE(brightness()->softwareDimming()->state(), dimming);
+    const QList<VxUsageEvent> restored = eventsOf(VxDataCollection::ACT_BRIGHTNESS);
+    QCOMPARE(restored.size(), 1);
+    QCOMPARE(restored.first().source, int(VxDataCollection::SOURCE_RESTORE));
+}
+
+void TestBrightnessModule::destroyedDuringStartupFinishesCleanly_data()
+{
+    QTest::addColumn<bool>("returning");
+    QTest::addColumn<int>("latencyMs");
+
+    QTest::newRow("new monitor") << false << 0;
+    QTest::newRow("returning monitor") << true << 0;
+    QTest::newRow("returning monitor on a slow bus") << true << 50;
+}
+
+void TestBrightnessModule::destroyedDuringStartupFinishesCleanly()
+{
+    QFETCH(bool, returning);
+    QFETCH(int, latencyMs);
+
+    QSKIP("A hand-over of the start-up's colour-mode read still runs while the model is being destroyed; "
+          "its colour-mode change then posts a force sync to the queue already gone (crash). "
+          "See noHandOverRunsOnceDestructionBegan in tst_moduletestfixture.");
+    describeDdcMonitor();
+    monitor()->setDefaultLatency(latencyMs, latencyMs);
+    if (returning) {
+        m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+        m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("Standard/displayBrightness"), 70);
+    }
+
+    m_fixture->build();
+    m_fixture->destroyModel();
+    const int transactions = monitor()->transcript().size();
+    m_fixture->advance(10 * VxMonitorModel::DefaultSyncIntervalMs);
+
+    // Nothing of the start-up reaches the bus afterwards, and what was stored is still there.
+    QCOMPARE(monitor()->transcript().size(), transactions);
+    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxBrightness"), QStringLiteral("Standard/displayBrightness")),
+             returning ? QVariant(70) : QVariant());
+    // The next start on the same monitor is a whole one.
+    m_fixture->rebuild();
+    QCOMPARE(brightness()->colorModeName(), QStringLiteral("Standard"));
+    QCOMPARE(brightness()->displayBrightness(), returning ? 70 : 65); // a new monitor's backlight 50 under dimming
 }
 
 QTEST_MAIN(TestBrightnessModule)

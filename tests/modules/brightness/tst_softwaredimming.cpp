@@ -1,27 +1,26 @@
-#include "BrightnessTestModel.h"
 #include "VxBrightness.h"
 #include "VxSoftwareDimming.h"
 #include "VxSoftwareDimmingMask.h"
 #include "VxSoftwareDimmingTable.h"
 
+#include <ModuleTestFixture.h>
 #include <VxDataCollection.h>
-#include <XClock.h>
+#include <VxUtils.h>
 #include <XDispatch.h>
 
-#include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+// The test program plays the first package, so the module logs under its category.
+VX_REGISTER_PACKAGE(OstraPackage)
 
 class TestSoftwareDimming : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -32,46 +31,28 @@ private Q_SLOTS:
     void stateSwitchResplitsAndIsRemembered();
 
 private:
-    VxBrightness *brightness() const { return m_model->brightness(); }
+    VxBrightness *brightness() const { return m_fixture->module<VxBrightness>(); }
     VxSoftwareDimming *dimming() const { return brightness()->softwareDimming(); }
     int alphaSteps() const { return VxSoftwareDimmingTable::toAlphaSteps(dimming()->maskOpacity()); }
-    void drain()
-    {
-        m_model->dispatch()->sync();
-        XDispatch::main()->sync();
-    }
+    void drain() { m_fixture->settle(); }
 
-    QTemporaryDir m_settingsDir;
-    FakeClock m_clock;
-    std::unique_ptr<FakeClock::Scope> m_clockScope;
-    std::shared_ptr<SimulatedMonitor> m_monitor;
-    std::unique_ptr<BrightnessTestModel> m_model;
+    std::unique_ptr<ModuleTestFixture> m_fixture;
 };
 
-void TestSoftwareDimming::initTestCase()
-{
-    QVERIFY(m_settingsDir.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("VistrelTests"));
-    QCoreApplication::setApplicationName(QStringLiteral("softwaredimming"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-}
-
+// A known DDC/CI monitor of the test model with nothing stored, started as a package starts it.
 void TestSoftwareDimming::init()
 {
-    QSettings().clear();
-    m_clockScope = std::make_unique<FakeClock::Scope>(m_clock);
+    m_fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("softwaredimming"));
+    m_fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("BRT0001"));
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->addModule<VxBrightness>();
+    m_fixture->start();
     VxDataCollection::clearRecordedEvents();
-    m_model = std::make_unique<BrightnessTestModel>(nullptr, BrightnessTestModel::makeDdcInfo(&m_monitor));
-    m_model->setFirstTimeConnected(false);
 }
 
 void TestSoftwareDimming::cleanup()
 {
-    m_model.reset();
-    m_monitor.reset();
-    m_clockScope.reset();
+    m_fixture.reset();
 }
 
 void TestSoftwareDimming::adjustOpacity_data()
@@ -152,19 +133,14 @@ void TestSoftwareDimming::stateSwitchResplitsAndIsRemembered()
 
     brightness()->setDisplayBrightness(20);
     drain();
-    m_monitor->clearTranscript();
+    m_fixture->clearTranscript();
     VxDataCollection::clearRecordedEvents();
     QSignalSpy stateChanged(dimming(), &VxSoftwareDimming::stateChanged);
 
     dimming()->setProperty("state", newState);
     drain();
 
-    QList<int> brightnessWrites;
-    for (const SimulatedMonitor::Transaction &t : m_monitor->transcript()) {
-        if (t.direction == SimulatedMonitor::Direction::Write && t.code == 0x10)
-            brightnessWrites << t.value;
-    }
-    QCOMPARE(brightnessWrites, written);
+    QCOMPARE(m_fixture->writesTo(0x10), written);
     QCOMPARE(stateChanged.count(), events);
     QCOMPARE(VxDataCollection::recordedEvents().size(), events);
     if (events == 0) {

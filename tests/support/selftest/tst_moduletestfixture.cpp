@@ -3,6 +3,7 @@
 #include <ModuleTestFixture.h>
 #include <VxUtils.h>
 
+#include <QSemaphore>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void writesSinceStartupLeaveTheStartupOut();
     void destroyingDuringStartupFinishesCleanly_data();
     void destroyingDuringStartupFinishesCleanly();
+    void noHandOverRunsOnceDestructionBegan();
     void storedSettingsUseTheModelsSection_data();
     void storedSettingsUseTheModelsSection();
     void periodicSyncWaitsForTheClock();
@@ -158,6 +160,32 @@ void TestModuleTestFixture::destroyingDuringStartupFinishesCleanly()
     m_fixture->rebuild();
     QCOMPARE(recorder()->calls(), (QStringList{"loadSettings@gui", "applyValues@queue", "syncAtBeginning@queue"}));
     QCOMPARE(m_fixture->simulator()->value(ContrastRecorder::VcpContrast), 30);
+}
+
+void TestModuleTestFixture::noHandOverRunsOnceDestructionBegan()
+{
+    // The start-up's colour-mode read is held on the bus until the model's destruction has begun.
+    QSemaphore destructionBegan;
+    m_fixture->simulator()->setReadHook(VcpColorMode, [&destructionBegan](int &, int &) {
+        destructionBegan.acquire();
+        return true;
+    });
+    m_fixture->simulator()->setValue(VcpColorMode, 0x03); // "Movie": a change from no mode at all
+    ModuleTestModel *model = m_fixture->build();
+    bool changedWhileDestroyed = false;
+    bool destroying = false;
+    QObject::connect(model, &VxMonitorModel::aboutToBeDestroyed, [&] {
+        destroying = true;
+        destructionBegan.release();
+    });
+    QObject::connect(model, &VxMonitorModel::colorModeChanged, [&] { changedWhileDestroyed = destroying; });
+
+    m_fixture->destroyModel();
+
+    QEXPECT_FAIL("", "the base cancels only the hand-overs waiting when its destruction begins; one posted "
+                     "by the task still running then runs on the half-destroyed model",
+                 Continue);
+    QVERIFY(!changedWhileDestroyed);
 }
 
 void TestModuleTestFixture::storedSettingsUseTheModelsSection_data()
