@@ -24,7 +24,8 @@
 #include <type_traits>
 
 // One integer picture control: its property (also its setting name), the words its log
-// lines use, its VCP code, member and change signal.
+// lines use, its VCP code, member and change signal, and the values it takes: the range
+// the picture page offers, or (`listed`) only the current colour mode's levels.
 struct VxBrightness::IntControl
 {
     const char *property;
@@ -32,6 +33,9 @@ struct VxBrightness::IntControl
     quint8 code;
     int VxBrightness::*member;
     Changed changed;
+    int minimum = 0;
+    int maximum = 100;
+    bool listed = false;
 };
 
 namespace {
@@ -45,9 +49,9 @@ const QString UnsupportedColorMode = QStringLiteral("Unsupported");
 
 constexpr int MinBrightness = 0;
 constexpr int MaxBrightness = 100;
-// VCP values are 16-bit: a stored picture value outside can never have come from a monitor.
-constexpr int MinVcpValue = 0;
-constexpr int MaxVcpValue = 0xFFFF;
+// Sharpness and overall saturation are set in ten steps; the other controls in percent.
+constexpr int MinStep = 1;
+constexpr int MaxStep = 10;
 
 // The name of the setter of a property: "displayContrast" -> "setDisplayContrast".
 QString setterName(const char *property)
@@ -138,7 +142,7 @@ const VxBrightness::IntControl &VxBrightness::intControl(const char *property)
         {"displayContrast", "contrast", VxPictureVcpMaps::VcpContrast, &VxBrightness::m_displayContrast,
          &VxBrightness::displayContrastChanged},
         {"displaySharpness", "sharpness", VxPictureVcpMaps::VcpSharpness, &VxBrightness::m_displaySharpness,
-         &VxBrightness::displaySharpnessChanged},
+         &VxBrightness::displaySharpnessChanged, MinStep, MaxStep},
         {"displayHue", "hue", 0x90, &VxBrightness::m_displayHue, &VxBrightness::displayHueChanged},
         {"displayHueR", "hue R", 0x9B, &VxBrightness::m_displayHueR, &VxBrightness::displayHueRChanged},
         {"displayHueY", "hue Y", 0x9C, &VxBrightness::m_displayHueY, &VxBrightness::displayHueYChanged},
@@ -147,7 +151,7 @@ const VxBrightness::IntControl &VxBrightness::intControl(const char *property)
         {"displayHueB", "hue B", 0x9F, &VxBrightness::m_displayHueB, &VxBrightness::displayHueBChanged},
         {"displayHueM", "hue M", 0xA0, &VxBrightness::m_displayHueM, &VxBrightness::displayHueMChanged},
         {"displaySaturation", "saturation", 0x8A, &VxBrightness::m_displaySaturation,
-         &VxBrightness::displaySaturationChanged},
+         &VxBrightness::displaySaturationChanged, MinStep, MaxStep},
         {"displaySaturationR", "saturation R", 0x59, &VxBrightness::m_displaySaturationR,
          &VxBrightness::displaySaturationRChanged},
         {"displaySaturationY", "saturation Y", 0x5A, &VxBrightness::m_displaySaturationY,
@@ -167,7 +171,7 @@ const VxBrightness::IntControl &VxBrightness::intControl(const char *property)
         {"displayColorTemperatureB", "color temperature B", VxPictureVcpMaps::VcpBlueGain,
          &VxBrightness::m_displayColorTemperatureB, &VxBrightness::displayColorTemperatureBChanged},
         {"displayLevel", "level", VxPictureVcpMaps::VcpLevel, &VxBrightness::m_displayLevel,
-         &VxBrightness::displayLevelChanged},
+         &VxBrightness::displayLevelChanged, 0, 0, true},
     };
     for (const IntControl &control : controls) {
         if (qstrcmp(control.property, property) == 0)
@@ -265,9 +269,34 @@ VxVCPNode::ColorTemperature VxBrightness::stringToColorTemperature(const QString
 
 QString VxBrightness::brightnessSettingKey(const QString &name) const
 {
-    const VxVCPNode *mode = monitorModel()->isDDC() ? monitorModel()->colorMode() : nullptr;
-    const QString modeName = mode ? mode->name() : UnsupportedColorMode;
-    return QStringLiteral("%1/%2").arg(modeName, name);
+    const VxMonitorModel *model = monitorModel();
+    if (!model->isDDC() || model->colorModeNodes().isEmpty())
+        return QStringLiteral("%1/%2").arg(UnsupportedColorMode, name);
+    // A monitor with colour modes keeps its values per mode: while the mode is unknown
+    // there is no key, so nothing of another mode is loaded or overwritten.
+    const VxVCPNode *mode = model->colorMode();
+    return mode ? QStringLiteral("%1/%2").arg(mode->name(), name) : QString();
+}
+
+void VxBrightness::persist(const QString &name, const QVariant &value)
+{
+    const QString key = brightnessSettingKey(name);
+    if (key.isEmpty()) {
+        qCInfo(logCategory(LogTag::None)).noquote() << "colour mode unknown:" << name << "not remembered";
+        return;
+    }
+    setModuleSetting(key, value);
+}
+
+void VxBrightness::persistReading(const QString &name, const QVariant &value)
+{
+    // A mode read after the start-up's load still has the user's values stored: a reading
+    // must not replace them before they were loaded.
+    if (m_storedValuesPending) {
+        qCInfo(logCategory(LogTag::Sync)).noquote() << "stored values not loaded yet:" << name << "not remembered";
+        return;
+    }
+    persist(name, value);
 }
 
 bool VxBrightness::beginRequest(const QString &setter, const QVariant &value, const QVariant &stored)
@@ -295,6 +324,22 @@ bool VxBrightness::isDimmingActive() const
     return m_softwareDimming->active();
 }
 
+bool VxBrightness::isOfferedLevel(int value) const
+{
+    const VxVCPNode *mode = monitorModel()->colorMode();
+    return mode && mode->levelList().contains(QVariant(value));
+}
+
+bool VxBrightness::acceptsReading(const IntControl &control, int value) const
+{
+    const bool valid = control.listed ? isOfferedLevel(value) : value >= control.minimum && value <= control.maximum;
+    if (!valid) {
+        qCWarning(logCategory(LogTag::Sync)).noquote()
+            << control.label << value << "from the monitor is out of range; keeping the current value";
+    }
+    return valid;
+}
+
 // --- brightness ---
 
 void VxBrightness::setHardwareBrightnessEnable(bool enable)
@@ -305,7 +350,7 @@ void VxBrightness::setHardwareBrightnessEnable(bool enable)
     Q_EMIT hardwareBrightnessEnableChanged();
 }
 
-void VxBrightness::setDisplayBrightness(int value, bool force, bool asynchronous, bool byUser)
+void VxBrightness::setDisplayBrightness(int value, bool force, bool byUser)
 {
     value = std::clamp(value, MinBrightness, MaxBrightness);
     if (!beginRequest(SetBrightnessTask, value, m_displayBrightness) && !force)
@@ -315,18 +360,12 @@ void VxBrightness::setDisplayBrightness(int value, bool force, bool asynchronous
         m_pendingRequests.insert(SetBrightnessTask, value);
     }
     const bool ddc = monitorModel()->isDDC();
-    XDispatch::Task task = [this, value, byUser, ddc] {
+    postUniqueAtFront(this, SetBrightnessTask, [this, value, byUser, ddc] {
         if (ddc)
             runHardwareBrightnessTask(value, byUser);
         else
             runSystemBrightnessTask(value, byUser);
-    };
-    if (asynchronous) {
-        postUniqueAtFront(this, SetBrightnessTask, std::move(task));
-        return;
-    }
-    monitorModel()->dispatch()->remove(this, SetBrightnessTask, false);
-    task();
+    });
 }
 
 void VxBrightness::runHardwareBrightnessTask(int value, bool byUser)
@@ -337,39 +376,58 @@ void VxBrightness::runHardwareBrightnessTask(int value, bool byUser)
     if (m_hardwareBrightnessEnable) {
         qCInfo(logCategory(LogTag::None)).noquote() << "set hardware brightness:" << value;
         written = monitorModel()->setBrightness(hardwareValue, 0);
+        if (!written)
+            qCWarning(logCategory(LogTag::None)).noquote() << "the monitor refused hardware brightness" << hardwareValue;
     }
     // The mask follows only a split the monitor took, so both halves stay together.
     if (written && dimming)
         m_softwareDimming->adjustOpacity(value);
-    runOnOwner([&] {
-        if (written)
-            commitDisplayBrightness(value, byUser);
-        else
-            qCWarning(logCategory(LogTag::None)).noquote()
-                << "the monitor refused hardware brightness" << hardwareValue << "; keeping" << m_displayBrightness;
-        finishRequest(SetBrightnessTask, value);
-    });
+    concludeBrightnessWrite(value, written, byUser);
 }
 
 void VxBrightness::runSystemBrightnessTask(int value, bool byUser)
 {
     qCInfo(logCategory(LogTag::None)).noquote() << "set system brightness:" << value;
     const bool written = VxPlatform::instance()->setMonitorBrightness(monitorModel()->info(), value / 100.0);
+    if (!written)
+        qCWarning(logCategory(LogTag::None)).noquote() << "the system refused brightness" << value;
+    concludeBrightnessWrite(value, written, byUser);
+}
+
+void VxBrightness::concludeBrightnessWrite(int value, bool written, bool byUser)
+{
     runOnOwner([&] {
-        if (written)
-            commitDisplayBrightness(value, byUser);
-        else
-            qCWarning(logCategory(LogTag::None)).noquote()
-                << "the system refused brightness" << value << "; keeping" << m_displayBrightness;
-        finishRequest(SetBrightnessTask, value);
+        concludeWrite(
+            SetBrightnessTask, value, written, [&] { commitDisplayBrightness(value, byUser); },
+            [this] { Q_EMIT displayBrightnessChanged(false); });
     });
 }
 
 void VxBrightness::commitDisplayBrightness(int value, bool byUser)
 {
     m_displayBrightness = value;
-    setModuleSetting(brightnessSettingKey(BrightnessKey), value);
+    persist(BrightnessKey, value);
     Q_EMIT displayBrightnessChanged(byUser);
+}
+
+void VxBrightness::adoptDisplayBrightness(int value)
+{
+    m_displayBrightness = value;
+    persistReading(BrightnessKey, value);
+    Q_EMIT displayBrightnessChanged(false);
+}
+
+// GUI thread. A view that follows the user's hand (a dragged slider) already shows the
+// requested value: when the monitor refused it, signalling the unchanged property brings
+// the view back to what monitor and module hold.
+void VxBrightness::concludeWrite(const QString &setter, const QVariant &requested, bool written,
+                                 const std::function<void()> &commit, const std::function<void()> &signal)
+{
+    if (written)
+        commit();
+    else
+        signal();
+    finishRequest(setter, requested);
 }
 
 void VxBrightness::syncSystemBrightness()
@@ -385,7 +443,7 @@ void VxBrightness::syncSystemBrightness()
         if (value == m_displayBrightness)
             return;
         qCInfo(logCategory(LogTag::Sync)).noquote() << "system brightness changed:" << value;
-        commitDisplayBrightness(value, false);
+        adoptDisplayBrightness(value);
     });
 }
 
@@ -426,7 +484,7 @@ void VxBrightness::syncHardwareBrightness()
         if (value == m_displayBrightness)
             return;
         qCInfo(logCategory(LogTag::Sync)).noquote() << "hardware brightness changed:" << value;
-        commitDisplayBrightness(value, false);
+        adoptDisplayBrightness(value);
         const int source = monitorModel()->isFirstTimeConnected() ? VxDataCollection::SOURCE_FIRST_CONNECTION
                                                                    : VxDataCollection::SOURCE_SYNC;
         fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), source, {QString::number(value)});
@@ -442,22 +500,31 @@ void VxBrightness::postPictureWrite(const QString &setter, const char *property,
     postUniqueAtFront(this, setter, [=] {
         qCInfo(logCategory(LogTag::None)).noquote() << logLine;
         const bool written = setVCP(code, vcpValue);
-        runOnOwner([&] {
-            if (written) {
-                this->*member = value;
-                setModuleSetting(brightnessSettingKey(QString::fromLatin1(property)), toSetting(value));
-                Q_EMIT(this->*changed)();
-            } else {
-                qCWarning(logCategory(LogTag::None)).noquote()
-                    << "the monitor refused" << property << valueText(value) << "at VCP" << Qt::hex << code;
-            }
-            finishRequest(setter, toSetting(value));
-        });
+        if (!written) {
+            qCWarning(logCategory(LogTag::None)).noquote()
+                << "the monitor refused" << property << valueText(value) << "at VCP" << Qt::hex << code;
+        }
+        const auto commit = [&] {
+            this->*member = value;
+            persist(QString::fromLatin1(property), toSetting(value));
+            Q_EMIT(this->*changed)();
+        };
+        const auto signal = [&] { Q_EMIT(this->*changed)(); };
+        runOnOwner([&] { concludeWrite(setter, toSetting(value), written, commit, signal); });
     });
 }
 
 void VxBrightness::setIntControl(const IntControl &control, int value)
 {
+    if (control.listed) {
+        if (!isOfferedLevel(value)) {
+            qCWarning(logCategory(LogTag::None)).noquote()
+                << control.label << value << "is not offered by the colour mode; not written";
+            return;
+        }
+    } else {
+        value = std::clamp(value, control.minimum, control.maximum);
+    }
     const QString setter = setterName(control.property);
     if (!beginRequest(setter, value, this->*control.member))
         return;
@@ -619,7 +686,7 @@ void VxBrightness::adoptFromMonitor(const char *property, T VxBrightness::*membe
             return;
         qCInfo(logCategory(LogTag::Sync)).noquote() << logLine << valueText(value);
         this->*member = value;
-        setModuleSetting(brightnessSettingKey(QString::fromLatin1(property)), toSetting(value));
+        persistReading(QString::fromLatin1(property), toSetting(value));
         Q_EMIT(this->*changed)();
     });
 }
@@ -627,7 +694,7 @@ void VxBrightness::adoptFromMonitor(const char *property, T VxBrightness::*membe
 void VxBrightness::syncIntControl(const IntControl &control)
 {
     int value = 0;
-    if (!getVCP(control.code, value))
+    if (!getVCP(control.code, value) || !acceptsReading(control, value))
         return;
     adoptFromMonitor(control.property, control.member, value,
                      QStringLiteral("%1 changed:").arg(QLatin1String(control.label)), control.changed);
@@ -656,8 +723,9 @@ void VxBrightness::syncAxis(const IntControl *hue, const IntControl *saturation)
 {
     int hueValue = 0;
     int saturationValue = 0;
-    const bool hueRead = hue && getVCP(hue->code, hueValue);
-    const bool saturationRead = saturation && getVCP(saturation->code, saturationValue);
+    const bool hueRead = hue && getVCP(hue->code, hueValue) && acceptsReading(*hue, hueValue);
+    const bool saturationRead =
+        saturation && getVCP(saturation->code, saturationValue) && acceptsReading(*saturation, saturationValue);
     if (hueRead)
         adoptFromMonitor(hue->property, hue->member, hueValue, QStringLiteral("%1 changed:").arg(QLatin1String(hue->label)),
                          hue->changed);
@@ -722,15 +790,17 @@ void VxBrightness::syncUniformity()
 
 // --- settings ---
 
-int VxBrightness::loadInt(const QString &name, int current, int minimum, int maximum) const
+std::optional<int> VxBrightness::loadInt(const QString &name, int minimum, int maximum) const
 {
     const QString key = brightnessSettingKey(name);
-    const QVariant stored = moduleSetting(key, current);
+    if (key.isEmpty() || !hasModuleSetting(key))
+        return std::nullopt;
+    const QVariant stored = moduleSetting(key);
     bool ok = false;
     const qlonglong value = stored.toLongLong(&ok);
     if (!ok) {
-        qWarning() << "[VxBrightness] stored" << key << "is not a number:" << stored << "; keeping" << current;
-        return current;
+        qWarning() << "[VxBrightness] stored" << key << "is not a number:" << stored << "; not restored";
+        return std::nullopt;
     }
     if (value < minimum || value > maximum)
         qWarning() << "[VxBrightness] stored" << key << "out of range:" << value << "; clamped";
@@ -738,30 +808,51 @@ int VxBrightness::loadInt(const QString &name, int current, int minimum, int max
 }
 
 template<typename Enum>
-Enum VxBrightness::loadEnum(const QString &name, Enum current) const
+std::optional<Enum> VxBrightness::loadEnum(const QString &name) const
 {
     const QString key = brightnessSettingKey(name);
-    const QVariant stored = moduleSetting(key, int(current));
+    if (key.isEmpty() || !hasModuleSetting(key))
+        return std::nullopt;
+    const QVariant stored = moduleSetting(key);
     bool ok = false;
     const int value = stored.toInt(&ok);
     if (!ok || !QMetaEnum::fromType<Enum>().valueToKey(value)) {
-        qWarning() << "[VxBrightness] stored" << key << "names no choice:" << stored << "; keeping" << valueText(current);
-        return current;
+        qWarning() << "[VxBrightness] stored" << key << "names no choice:" << stored << "; not restored";
+        return std::nullopt;
     }
     return Enum(value);
 }
 
+std::optional<bool> VxBrightness::loadBool(const QString &key) const
+{
+    if (!hasModuleSetting(key))
+        return std::nullopt;
+    // Settings files hold text: only the spellings a bool is written as count.
+    const QVariant stored = moduleSetting(key);
+    const QString text = stored.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    qWarning() << "[VxBrightness] stored" << key << "is not on or off:" << stored << "; not restored";
+    return std::nullopt;
+}
+
 void VxBrightness::loadSettings()
 {
-    m_displayBrightness = loadInt(BrightnessKey, m_displayBrightness, MinBrightness, MaxBrightness);
-    if (VxVCPNode *mode = monitorModel()->colorMode())
-        loadPictureSettings(mode);
-    migrateLegacyDimmingSetting();
-    if (hasModuleSetting(brightnessSettingKey(BrightnessKey))) {
-        m_softwareDimming->restoreState(moduleSetting(SoftwareDimmingKey, monitorModel()->isDDC()).toBool());
-        if (isDimmingActive())
-            m_softwareDimming->adjustOpacity(m_displayBrightness);
+    m_restored.clear();
+    m_restoredMode = monitorModel()->colorMode();
+    m_storedValuesPending = monitorModel()->isDDC() && !monitorModel()->colorModeNodes().isEmpty() && !m_restoredMode;
+    if (const std::optional<int> brightness = loadInt(BrightnessKey, MinBrightness, MaxBrightness)) {
+        m_displayBrightness = *brightness;
+        m_restored.insert(BrightnessKey);
     }
+    if (monitorModel()->isDDC() && m_restoredMode)
+        loadPictureSettings(m_restoredMode);
+    migrateLegacyDimmingSetting();
+    restoreDimmingSwitch();
+    if (m_restored.contains(BrightnessKey) && isDimmingActive())
+        m_softwareDimming->adjustOpacity(m_displayBrightness);
     bool ok = false;
     const int baseline = moduleSetting(SyncBaselineKey, m_syncBaseline).toInt(&ok);
     if (ok)
@@ -778,40 +869,75 @@ void VxBrightness::migrateLegacyDimmingSetting()
     removeMonitorSetting(LegacySoftwareDimmingKey);
 }
 
+void VxBrightness::restoreDimmingSwitch()
+{
+    // The user's choice, off included, wins over the default of the display kind.
+    const std::optional<bool> state = loadBool(SoftwareDimmingKey);
+    m_dimmingRestored = state.has_value();
+    if (state)
+        m_softwareDimming->restoreState(*state);
+}
+
+void VxBrightness::loadIntControl(const IntControl &control)
+{
+    // The level is offered per colour mode and is taken from the monitor, never restored.
+    Q_ASSERT(!control.listed);
+    const QString name = QString::fromLatin1(control.property);
+    if (const std::optional<int> value = loadInt(name, control.minimum, control.maximum)) {
+        this->*control.member = *value;
+        m_restored.insert(name);
+    }
+}
+
 void VxBrightness::loadPictureSettings(VxVCPNode *mode)
 {
     const auto on = [](int flag) { return flag == VxVCPNode::FunctionOn; };
-    const auto load = [this](const char *property) {
-        const IntControl &control = intControl(property);
-        this->*control.member = loadInt(QString::fromLatin1(property), this->*control.member, MinVcpValue, MaxVcpValue);
-    };
     // Any contrast capability keeps its value, even one the sync does not read.
     if (mode->contrastEnable() != VxVCPNode::FunctionOff)
-        load("displayContrast");
+        loadIntControl(intControl("displayContrast"));
     if (on(mode->sharpnessEnable()))
-        load("displaySharpness");
+        loadIntControl(intControl("displaySharpness"));
     if (on(mode->customColorTempEnable()) || on(mode->presetColorTempEnable())) {
-        m_displayColorTemperature = loadEnum(QStringLiteral("displayColorTemperature"), m_displayColorTemperature);
+        const QString name = QStringLiteral("displayColorTemperature");
+        if (const auto temperature = loadEnum<VxVCPNode::ColorTemperature>(name)) {
+            m_displayColorTemperature = *temperature;
+            m_restored.insert(name);
+        }
         if (m_displayColorTemperature == VxVCPNode::ColorTemperature_UserDefine) {
             for (const char *gain : {"displayColorTemperatureR", "displayColorTemperatureG", "displayColorTemperatureB"})
-                load(gain);
+                loadIntControl(intControl(gain));
         }
     }
     if (on(mode->hueEnable())) {
         for (const IntControl *control : axisControls(true, m_sixAxisEnable))
-            load(control->property);
+            loadIntControl(*control);
     }
     if (on(mode->saturationEnable())) {
         for (const IntControl *control : axisControls(false, m_sixAxisEnable))
-            load(control->property);
+            loadIntControl(*control);
     }
-    if (on(mode->gammaEnable()))
-        m_displayGamma = loadEnum(QStringLiteral("displayGamma"), m_displayGamma);
-    if (on(mode->gamutEnable()))
-        m_displayGamut = loadEnum(QStringLiteral("displayGamut"), m_displayGamut);
-    if (on(mode->uniformityEnable()))
-        m_displayUniformity = moduleSetting(brightnessSettingKey(QStringLiteral("displayUniformity")), m_displayUniformity)
-                                  .toBool();
+    if (on(mode->gammaEnable())) {
+        const QString name = QStringLiteral("displayGamma");
+        if (const auto gamma = loadEnum<VxVCPNode::Gamma>(name)) {
+            m_displayGamma = *gamma;
+            m_restored.insert(name);
+        }
+    }
+    if (on(mode->gamutEnable())) {
+        const QString name = QStringLiteral("displayGamut");
+        if (const auto gamut = loadEnum<VxVCPNode::Gamut>(name)) {
+            m_displayGamut = *gamut;
+            m_restored.insert(name);
+        }
+    }
+    if (on(mode->uniformityEnable())) {
+        const QString name = QStringLiteral("displayUniformity");
+        const QString key = brightnessSettingKey(name);
+        if (const std::optional<bool> uniformity = key.isEmpty() ? std::nullopt : loadBool(key)) {
+            m_displayUniformity = *uniformity;
+            m_restored.insert(name);
+        }
+    }
 }
 
 // --- apply ---
@@ -822,40 +948,57 @@ void VxBrightness::applyValues()
     int brightness = 0;
     bool dimming = false;
     bool dimmingState = false;
+    bool dimmingRestored = false;
+    QSet<QString> restored;
+    VxVCPNode *mode = nullptr;
     runOnOwner([&] {
         brightness = m_displayBrightness;
         dimming = isDimmingActive();
         dimmingState = m_softwareDimming->state();
+        dimmingRestored = m_dimmingRestored;
+        restored = m_restored;
+        mode = m_restoredMode;
     });
 
-    if (!monitorModel()->isDDC()) {
-        qCInfo(logCategory(LogTag::Apply)).noquote() << "system brightness:" << brightness;
-        if (!VxPlatform::instance()->setMonitorBrightness(monitorModel()->info(), brightness / 100.0)) {
-            qCWarning(logCategory(LogTag::Apply)).noquote() << "the system refused brightness" << brightness;
-            return;
-        }
-        runOnOwner([this] { Q_EMIT displayBrightnessChanged(false); });
-        fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), VxDataCollection::SOURCE_RESTORE,
-                        {QString::number(brightness)});
+    // What was loaded belongs to the colour mode it was stored for; the first sync of
+    // another mode adopts that mode's values from the monitor instead.
+    if (mode != monitorModel()->colorMode()) {
+        qCInfo(logCategory(LogTag::Apply)).noquote() << "colour mode changed since loading; nothing restored";
+        restored.clear();
+    }
+    if (restored.contains(BrightnessKey))
+        applyBrightness(brightness, dimming);
+    if (!monitorModel()->isDDC())
         return;
-    }
-
-    const int hardwareValue = dimming ? int(VxSoftwareDimming::mapToHardwareBrightness(brightness)) : brightness;
-    qCInfo(logCategory(LogTag::Apply)).noquote() << "hardware brightness:" << brightness;
-    if (monitorModel()->setBrightness(hardwareValue, 0)) {
-        runOnOwner([this] { Q_EMIT displayBrightnessChanged(false); });
-        fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), VxDataCollection::SOURCE_RESTORE,
-                        {QString::number(brightness)});
-    } else {
-        qCWarning(logCategory(LogTag::Apply)).noquote() << "the monitor refused hardware brightness" << hardwareValue;
-    }
-    fireOnOffEvent(VxDataCollection::ACT_SOFTWARE_DIMMING, dimmingState, VxDataCollection::SOURCE_RESTORE, {});
-
-    if (VxVCPNode *mode = monitorModel()->colorMode())
-        applyPictureValues(mode);
+    if (dimmingRestored)
+        fireOnOffEvent(VxDataCollection::ACT_SOFTWARE_DIMMING, dimmingState, VxDataCollection::SOURCE_RESTORE, {});
+    if (mode && !restored.isEmpty())
+        applyPictureValues(mode, restored);
 }
 
-void VxBrightness::applyPictureValues(VxVCPNode *mode)
+void VxBrightness::applyBrightness(int brightness, bool dimming)
+{
+    bool written = false;
+    if (!monitorModel()->isDDC()) {
+        qCInfo(logCategory(LogTag::Apply)).noquote() << "system brightness:" << brightness;
+        written = VxPlatform::instance()->setMonitorBrightness(monitorModel()->info(), brightness / 100.0);
+        if (!written)
+            qCWarning(logCategory(LogTag::Apply)).noquote() << "the system refused brightness" << brightness;
+    } else {
+        const int hardwareValue = dimming ? int(VxSoftwareDimming::mapToHardwareBrightness(brightness)) : brightness;
+        qCInfo(logCategory(LogTag::Apply)).noquote() << "hardware brightness:" << brightness;
+        written = monitorModel()->setBrightness(hardwareValue, 0);
+        if (!written)
+            qCWarning(logCategory(LogTag::Apply)).noquote() << "the monitor refused hardware brightness" << hardwareValue;
+    }
+    if (!written)
+        return;
+    runOnOwner([this] { Q_EMIT displayBrightnessChanged(false); });
+    fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), VxDataCollection::SOURCE_RESTORE,
+                    {QString::number(brightness)});
+}
+
+void VxBrightness::applyPictureValues(VxVCPNode *mode, const QSet<QString> &restored)
 {
     // One monitor write of the apply step: the line to log before it (none when an
     // earlier line covers it) and the signal to emit once the monitor took it.
@@ -868,59 +1011,56 @@ void VxBrightness::applyPictureValues(VxVCPNode *mode)
     };
     QList<Write> writes;
     const auto on = [](int flag) { return flag == VxVCPNode::FunctionOn; };
-    const auto addInt = [this, &writes](const char *property, QString line) {
-        const IntControl &control = intControl(property);
-        writes.append({line, control.code, this->*control.member, control.changed});
-    };
-    const auto joined = [this](const QList<const IntControl *> &controls) {
+    const auto isRestored = [&restored](const char *property) { return restored.contains(QLatin1String(property)); };
+    // The integer controls of one group that were restored, with one log line for the group.
+    const auto addInts = [this, &writes, &isRestored](const QList<const IntControl *> &controls, const QString &title) {
+        QList<const IntControl *> taken;
         QStringList values;
-        for (const IntControl *control : controls)
-            values.append(QString::number(this->*control->member));
-        return values.join(QLatin1Char(' '));
+        for (const IntControl *control : controls) {
+            if (isRestored(control->property)) {
+                taken.append(control);
+                values.append(QString::number(this->*control->member));
+            }
+        }
+        QString line = title + values.join(QLatin1Char(' '));
+        for (const IntControl *control : taken) {
+            writes.append({line, control->code, this->*control->member, control->changed});
+            line.clear();
+        }
     };
 
     runOnOwner([&] {
         if (on(mode->contrastEnable()))
-            addInt("displayContrast", QStringLiteral("contrast: %1").arg(m_displayContrast));
+            addInts({&intControl("displayContrast")}, QStringLiteral("contrast: "));
         if (on(mode->sharpnessEnable()))
-            addInt("displaySharpness", QStringLiteral("sharpness: %1").arg(m_displaySharpness));
+            addInts({&intControl("displaySharpness")}, QStringLiteral("sharpness: "));
         if (on(mode->customColorTempEnable()) || on(mode->presetColorTempEnable())) {
             const std::optional<int> preset = VxPictureVcpMaps::colorTemperatureToVcp(m_displayColorTemperature);
-            if (preset) {
+            if (preset && isRestored("displayColorTemperature")) {
                 writes.append({QStringLiteral("color temperature: ") + valueText(m_displayColorTemperature),
                                VxPictureVcpMaps::VcpColorPreset, *preset, &VxBrightness::displayColorTemperatureChanged});
             }
             if (m_displayColorTemperature == VxVCPNode::ColorTemperature_UserDefine) {
-                addInt("displayColorTemperatureR",
-                       QStringLiteral("custom color temperature: %1 %2 %3")
-                           .arg(m_displayColorTemperatureR)
-                           .arg(m_displayColorTemperatureG)
-                           .arg(m_displayColorTemperatureB));
-                addInt("displayColorTemperatureG", QString());
-                addInt("displayColorTemperatureB", QString());
+                addInts({&intControl("displayColorTemperatureR"), &intControl("displayColorTemperatureG"),
+                         &intControl("displayColorTemperatureB")},
+                        QStringLiteral("custom color temperature: "));
             }
         }
-        for (const bool hue : {true, false}) {
-            if (!on(hue ? mode->hueEnable() : mode->saturationEnable()))
-                continue;
-            const QList<const IntControl *> controls = axisControls(hue, m_sixAxisEnable);
-            QString line = (hue ? QStringLiteral("hue: ") : QStringLiteral("saturation: ")) + joined(controls);
-            for (const IntControl *control : controls) {
-                addInt(control->property, line);
-                line.clear();
-            }
-        }
-        if (on(mode->gammaEnable())) {
+        if (on(mode->hueEnable()))
+            addInts(axisControls(true, m_sixAxisEnable), QStringLiteral("hue: "));
+        if (on(mode->saturationEnable()))
+            addInts(axisControls(false, m_sixAxisEnable), QStringLiteral("saturation: "));
+        if (on(mode->gammaEnable()) && isRestored("displayGamma")) {
             if (const std::optional<int> value = VxPictureVcpMaps::gammaToVcp(m_displayGamma))
                 writes.append({QStringLiteral("gamma: ") + valueText(m_displayGamma), VxPictureVcpMaps::VcpGamma,
                                *value, &VxBrightness::displayGammaChanged});
         }
-        if (on(mode->gamutEnable())) {
+        if (on(mode->gamutEnable()) && isRestored("displayGamut")) {
             if (const std::optional<int> value = VxPictureVcpMaps::gamutToVcp(m_displayGamut))
                 writes.append({QStringLiteral("gamut: ") + valueText(m_displayGamut), VxPictureVcpMaps::VcpGamut,
                                *value, &VxBrightness::displayGamutChanged});
         }
-        if (on(mode->uniformityEnable())) {
+        if (on(mode->uniformityEnable()) && isRestored("displayUniformity")) {
             writes.append({QStringLiteral("uniformity: ") + valueText(m_displayUniformity),
                            VxPictureVcpMaps::VcpUniformity, m_displayUniformity ? 1 : 0,
                            &VxBrightness::displayUniformityChanged});

@@ -5,10 +5,12 @@
 
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QVariantHash>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 class QLoggingCategory;
@@ -21,10 +23,14 @@ class VxSoftwareDimming;
  * gamut, uniformity, level and the backlight-control switch; and, for DDC/CI monitors,
  * software dimming below the backlight's lowest step.
  *
- * QML writes the properties; each write queues one monitor write (a newer value replaces
- * one still waiting) and the property changes once the monitor took it. The periodic
- * sync reads back what the current colour mode offers. Values are remembered per monitor
- * and per colour mode. A built-in display takes its brightness through the platform.
+ * QML writes the properties; each write is clamped to the control's range, queues one
+ * monitor write (a newer value replaces one still waiting) and the property changes once
+ * the monitor took it. A refused write signals the unchanged property, so that a view
+ * showing the requested value returns to the monitor's. The periodic sync reads back what
+ * the current colour mode offers and ignores readings outside a control's range. Values
+ * are remembered per monitor and per colour mode; start-up writes back only what was
+ * remembered for the current mode. A built-in display takes its brightness through the
+ * platform.
  *
  * Lives on the GUI thread; its monitor traffic runs on the monitor model's queue.
  */
@@ -115,16 +121,20 @@ public:
     int displayBrightness() const { return m_displayBrightness; }
     /**
      * Sets the display brightness (clamped to 0 to 100). Unless `force`, a value equal to
-     * the newest one requested does nothing. `asynchronous` queues the write (a newer one
-     * replaces it while it waits); otherwise it runs at once on the calling thread.
-     * `byUser` is handed to displayBrightnessChanged. A QML write is queued and by the user.
+     * the newest one requested does nothing. The write is queued on the monitor's queue (a
+     * newer one replaces it while it waits). `byUser` is handed to displayBrightnessChanged
+     * once the monitor took the value. A QML write is by the user.
      */
-    void setDisplayBrightness(int value, bool force = false, bool asynchronous = true, bool byUser = true);
+    void setDisplayBrightness(int value, bool force = false, bool byUser = true);
     /** Re-reads a built-in display's brightness from the system. */
     void syncSystemBrightness();
     /** Re-reads a DDC/CI monitor's hardware brightness (monitor queue). */
     void syncHardwareBrightness();
-    /** The setting key of `name` in the current colour mode ("sRGB/displayBrightness"). */
+    /**
+     * The setting key of `name` in the current colour mode ("sRGB/displayBrightness"),
+     * "Unsupported/<name>" for a display without colour modes, and "" while the colour mode
+     * of a monitor that has modes is unknown: nothing is remembered or restored then.
+     */
     QString brightnessSettingKey(const QString &name) const;
 
     // --- picture controls ---
@@ -159,8 +169,10 @@ public:
     /** Set by QML while backlight control may be used; only kept and signalled. */
     bool backlightControlEnabled() const { return m_backlightControlEnabled; }
 
-    // Each setter queues one monitor write under its own name; nothing happens when the
-    // value equals the newest one requested. The property changes once the monitor took it.
+    // Each setter clamps the value to the control's range (contrast 0 to 100, sharpness and
+    // overall saturation 1 to 10, hue, the six axes and the gains 0 to 100) and queues one
+    // monitor write under its own name; nothing happens when the value equals the newest
+    // one requested. The property changes once the monitor took it.
     void setDisplayContrast(int value);
     void setDisplaySharpness(int value);
     void setDisplayHue(int value);
@@ -186,6 +198,7 @@ public:
     void setDisplayColorTemperatureB(int value);
     void setDisplayGamut(VxVCPNode::Gamut gamut);
     void setDisplayUniformity(bool on);
+    /** A level that is not among the current colour mode's levels is refused with a warning. */
     void setDisplayLevel(int value);
     void setBacklightControlEnabled(bool enabled);
 
@@ -248,6 +261,12 @@ private:
     static QList<const IntControl *> axisControls(bool hue, bool sixAxis);
     const QLoggingCategory &logCategory(LogTag tag) const;
     bool isDimmingActive() const;
+    void persist(const QString &name, const QVariant &value);
+    void persistReading(const QString &name, const QVariant &value);
+
+    // The values a control takes: its range, or for the level the current mode's levels.
+    bool isOfferedLevel(int value) const;
+    bool acceptsReading(const IntControl &control, int value) const;
 
     // Queued writes: the newest requested value per setter, so that a request compares
     // with what the user asked for last rather than with a value still on its way.
@@ -256,7 +275,11 @@ private:
 
     void runHardwareBrightnessTask(int value, bool byUser);
     void runSystemBrightnessTask(int value, bool byUser);
+    void concludeBrightnessWrite(int value, bool written, bool byUser);
     void commitDisplayBrightness(int value, bool byUser);
+    void adoptDisplayBrightness(int value);
+    void concludeWrite(const QString &setter, const QVariant &requested, bool written,
+                       const std::function<void()> &commit, const std::function<void()> &signal);
 
     void setIntControl(const IntControl &control, int value);
     template<typename T>
@@ -276,11 +299,15 @@ private:
     void syncUniformity();
 
     void loadPictureSettings(VxVCPNode *mode);
-    void applyPictureValues(VxVCPNode *mode);
-    int loadInt(const QString &name, int current, int minimum, int maximum) const;
+    void loadIntControl(const IntControl &control);
+    void applyBrightness(int brightness, bool dimming);
+    void applyPictureValues(VxVCPNode *mode, const QSet<QString> &restored);
+    std::optional<int> loadInt(const QString &name, int minimum, int maximum) const;
     template<typename Enum>
-    Enum loadEnum(const QString &name, Enum current) const;
+    std::optional<Enum> loadEnum(const QString &name) const;
+    std::optional<bool> loadBool(const QString &key) const;
     void migrateLegacyDimmingSetting();
+    void restoreDimmingSwitch();
 
     bool m_sixAxisEnable = false;
     bool m_brightnessSyncEnable = false;
@@ -318,6 +345,14 @@ private:
     bool m_backlightControlOn = false;
     VxSoftwareDimming *m_softwareDimming = nullptr; // child object
     int m_syncBaseline = 0;
+
+    // What loadSettings() found stored and valid (setting names), and the colour mode it
+    // was stored for: start-up writes back only these. GUI thread.
+    QSet<QString> m_restored;
+    VxVCPNode *m_restoredMode = nullptr;
+    bool m_dimmingRestored = false;
+    // Loaded while the colour mode was unknown: the mode's stored values are still to come.
+    bool m_storedValuesPending = false;
 
     mutable QMutex m_pendingMutex;
     QVariantHash m_pendingRequests; // setter name -> newest requested value; guarded by m_pendingMutex

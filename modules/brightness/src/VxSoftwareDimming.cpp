@@ -79,7 +79,7 @@ void VxSoftwareDimming::setState(bool state)
     m_state = state;
     // Split the current brightness anew: with dimming on the low end moves to the mask,
     // with it off the monitor gets the display brightness itself.
-    m_brightness->setDisplayBrightness(m_brightness->displayBrightness(), true, true, true);
+    m_brightness->setDisplayBrightness(m_brightness->displayBrightness(), true, true);
     m_brightness->setModuleSetting(SettingKey, state);
     Q_EMIT stateChanged();
     emitIfActiveChanged(wasActive);

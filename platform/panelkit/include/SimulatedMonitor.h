@@ -109,8 +109,8 @@ public:
      */
     bool seedForModel(const QString &model);
     /**
-     * Gives the common codes a register where they have none: brightness, contrast, sharpness
-     * 50/100; volume 30/100; mute 2 (unmuted); colour preset 0x05 (6500 K); RGB gains 50/100;
+     * Gives the common codes a register where they have none: brightness, contrast 50/100;
+     * sharpness 5/10; volume 30/100; mute 2 (unmuted); colour preset 0x05 (6500 K); RGB gains 50/100;
      * input 0x0F; power mode 1; OSD, ErP and CEL locks 2 (unlocked).
      */
     void seedCommonDefaults();

@@ -53,7 +53,7 @@ const QList<Default> &commonDefaults()
     static const QList<Default> defaults = {
         {0x10, 50, 100, {}},      // brightness
         {0x12, 50, 100, {}},      // contrast
-        {0x87, 50, 100, {}},      // sharpness
+        {0x87, 5, 10, {}},        // sharpness, in ten steps
         {0x62, 30, 100, {}},      // volume
         {0x8D, 2, 2, {1, 2}},     // mute: 1 muted, 2 unmuted
         {0x14, 0x05, 0x0B, {}},   // colour preset: 6500 K

@@ -114,7 +114,9 @@ void TestBrightnessModule::describeDdcMonitor()
                                 0x90, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0xF9, 0xFA};
     for (int code : pictureCodes)
         monitor()->setRegister(quint8(code), 0, 255);
+    monitor()->setValue(0x8A, 5);          // overall saturation, in ten steps like sharpness
     monitor()->setValue(0x72, 120);        // gamma 2.2
+    monitor()->setValue(0xF9, 1);          // level 1, one of "Standard"'s levels
     monitor()->setRegister(0x14, 5, 0x0D); // 6500 K; every preset up to DCI allowed
 }
 
@@ -183,7 +185,7 @@ void TestBrightnessModule::setterClampsAndCoalesces()
 
     m_fixture->holdQueue();
     for (int value : requests)
-        brightness()->setDisplayBrightness(value, force, true, true);
+        brightness()->setDisplayBrightness(value, force, true);
     QCOMPARE(brightness()->displayBrightness(), 40); // nothing changes before the monitor took it
     m_fixture->releaseQueue();
 
@@ -404,9 +406,6 @@ void TestBrightnessModule::storedValuesAreCheckedOnLoad()
 
     m_fixture->start();
 
-    if (brightnessWrites.isEmpty())
-        QEXPECT_FAIL("garbage keeps the monitor's values",
-                     "applyValues writes the constructor's brightness 0 when no valid brightness was stored", Abort);
     QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpBrightness), brightnessWrites);
     QCOMPARE(this->brightness()->displayBrightness(), brightness);
     QCOMPARE(int(this->brightness()->displayGamma()), gamma);
@@ -604,7 +603,8 @@ void TestBrightnessModule::failuresChangeNothing()
 
     QCOMPARE(brightness()->property(qPrintable(property)), before);
     QCOMPARE(brightness()->moduleSetting(key), storedBefore);
-    QCOMPARE(changed.count(), 0);
+    // A refused write signals the unchanged value, so that a dragged slider returns to it.
+    QCOMPARE(changed.count(), write ? 1 : 0);
     QVERIFY(VxDataCollection::recordedEvents().isEmpty());
     if (write) {
         // The failed request no longer counts as the newest: asking again tries again.
@@ -644,7 +644,6 @@ void TestBrightnessModule::applyValuesRestoresTheBrightness_data()
     QTest::newRow("DDC: 70 as stored") << true << true << false << false << 70 << 70;
     QTest::newRow("DDC dimming: 20 is backlight 0") << true << true << true << false << 20 << 0;
     QTest::newRow("DDC dimming: 65 is backlight 50") << true << true << true << false << 65 << 50;
-    QTest::newRow("DDC without colour mode: brightness only") << true << false << false << false << 70 << 70;
     QTest::newRow("DDC: refused write") << true << true << false << true << 70 << -1;
     QTest::newRow("built-in: 37 is 0.37") << false << false << false << false << 37 << 37;
     QTest::newRow("built-in: refused") << false << false << false << true << 37 << -1;
