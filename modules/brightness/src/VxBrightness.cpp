@@ -970,7 +970,8 @@ void VxBrightness::applyValues()
         applyBrightness(brightness, dimming);
     if (!monitorModel()->isDDC())
         return;
-    if (dimmingRestored)
+    // Start-up applies twice when the colour mode was read late: the switch is reported once.
+    if (dimmingRestored && !m_dimmingRestoreReported.exchange(true))
         fireOnOffEvent(VxDataCollection::ACT_SOFTWARE_DIMMING, dimmingState, VxDataCollection::SOURCE_RESTORE, {});
     if (mode && !restored.isEmpty())
         applyPictureValues(mode, restored);

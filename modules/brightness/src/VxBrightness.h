@@ -351,6 +351,7 @@ private:
     QSet<QString> m_restored;
     VxVCPNode *m_restoredMode = nullptr;
     bool m_dimmingRestored = false;
+    std::atomic<bool> m_dimmingRestoreReported{false}; // applyValues runs on the queue
     // Loaded while the colour mode was unknown: the mode's stored values are still to come.
     bool m_storedValuesPending = false;
 

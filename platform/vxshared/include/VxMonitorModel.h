@@ -46,9 +46,10 @@ class VxModelModuleInterface;
  *                                read the colour mode, every module's loadSettings() (GUI thread),
  *                                then every module's applyValues() (queue) unless the monitor was
  *                                never seen before or the module asked to skip it. Module values
- *                                are kept per colour mode: when the mode cannot be read, nothing is
- *                                loaded or applied until a later round reads it. Without auto-sync
- *                                the mode is never read and colorMode() stays null meanwhile.
+ *                                are kept per colour mode: when the mode cannot be read, the modules
+ *                                load and apply with colorMode() null (only what belongs to no
+ *                                mode), and load and apply again once a later round reads the mode.
+ *                                Without auto-sync the mode is never read and stays null.
  *   5. initForceSyncConnections  connects the registered force-sync pairs
  *   6. (when autoSyncEnabled) initialSync() (queued: colour mode unless step 4 just read it,
  *      every module's syncAtBeginning(), one round of every module's list whatever its

@@ -363,7 +363,7 @@ void VxMonitorModel::colorModeStep()
 {
     const bool known = syncColorMode();
     if (known && m_settingsLoadPending.exchange(false)) {
-        qInfo() << "[VxMonitorModel] colour mode of" << modelName() << "read: loading its stored values now";
+        qInfo() << "[VxMonitorModel] colour mode of" << modelName() << "read: loading the values stored for it now";
         // Taken on the GUI thread inside the hand-over of loadAndApplyModules.
         ModuleList modules;
         if (XDispatch::runOnOwner(this, [this, &modules] { modules = guardedModules(); }))
@@ -491,10 +491,12 @@ void VxMonitorModel::loadModuleSettings()
             if (!syncColorMode()) {
                 if (isTearingDown())
                     return;
-                // Values loaded or applied now would be the wrong mode's, or none at all.
+                // The modules load and apply what belongs to no colour mode now (colorMode() is
+                // null); the mode's own values wait until a later round reads the mode.
                 qWarning() << "[VxMonitorModel] cannot read the colour mode of" << modelName()
                            << "- its stored values wait for the next round";
                 m_settingsLoadPending.store(true);
+                loadAndApplyModules(modules);
                 return;
             }
             m_colorModeReadByStartup.store(true);

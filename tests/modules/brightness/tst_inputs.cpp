@@ -316,6 +316,10 @@ void TestBrightnessInputs::modeReadLaterKeepsTheStoredValues()
 
     QCOMPARE(brightness->colorModeName(), QStringLiteral("Standard"));
     QCOMPARE(fixture.storedModuleSetting(QStringLiteral("VxBrightness"), key).toInt(), stored);
+    // The colour-mode part of start-up runs then: the user's value is back on the monitor,
+    // and the switch restored at once is reported once.
+    QCOMPARE(brightness->property(qPrintable(property)).toInt(), stored);
+    QCOMPARE(restoreEventsOf(VxDataCollection::ACT_SOFTWARE_DIMMING).size(), 1);
 }
 
 void TestBrightnessInputs::builtInDisplayKeepsItsBrightnessUnlessStored_data()

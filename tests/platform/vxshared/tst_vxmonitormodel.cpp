@@ -717,10 +717,11 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the colour mode"));
         auto model = std::make_unique<TestMonitorModel>(nullptr, info);
         TestMonitor::settle(model.get());
+        // What belongs to no colour mode is loaded and applied at once, with no mode known.
         QStringList texts = RecordingModule::callTexts();
-        QVERIFY2(!texts.contains("RecordingModuleA:loadSettings"), qPrintable(texts.join(',')));
-        QVERIFY(!texts.contains("RecordingModuleA:applyValues"));
-        QCOMPARE(model->moduleA()->level(), 0);
+        QCOMPARE(texts.count("RecordingModuleA:loadSettings"), 1);
+        QCOMPARE(texts.count("RecordingModuleA:applyValues"), 1);
+        QCOMPARE(model->colorMode(), nullptr);
 
         // Even with the widget's colour-mode poll off, the next round retries the read.
         model->setSyncCurrentColorMode(false);
@@ -728,14 +729,14 @@ private Q_SLOTS:
         m_clock->advance(model->syncInterval());
         TestMonitor::settle(model.get());
         texts = RecordingModule::callTexts();
-        QCOMPARE(texts.count("RecordingModuleA:loadSettings"), 1);
-        QCOMPARE(texts.count("RecordingModuleA:applyValues"), 1);
+        QCOMPARE(texts.count("RecordingModuleA:loadSettings"), 2);
+        QCOMPARE(texts.count("RecordingModuleA:applyValues"), 2);
         QCOMPARE(model->moduleA()->level(), 12);
         QCOMPARE(model->colorMode()->name(), QStringLiteral("Standard"));
 
         m_clock->advance(model->syncInterval());
         TestMonitor::settle(model.get());
-        QCOMPARE(RecordingModule::callTexts().count("RecordingModuleA:loadSettings"), 1);
+        QCOMPARE(RecordingModule::callTexts().count("RecordingModuleA:loadSettings"), 2);
     }
 
     void startupRoundRunsWhateverSyncEnableSays()
