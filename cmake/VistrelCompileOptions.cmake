@@ -31,8 +31,14 @@ function(vistrel_add_subdirectories)
     endforeach()
 endfunction()
 
+# ThreadSanitizer options of every test: the one shared suppressions file. Harmless in other builds.
+set(VISTREL_TSAN_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp second_deadlock_stack=1")
+
 # vistrel_add_qtest(NAME name SOURCES ... LIBS ... [ENV ...] [LABELS ...] [TIMEOUT s]): one QtTest executable registered with ctest,
 # run offscreen with settings and standard paths kept in a private folder.
+# Labels: "tsan" also runs the test in the ThreadSanitizer build (.ci/run builds and runs exactly those);
+# "no-sanitizer" skips it in the ASan build. A folder sets VISTREL_QTEST_LABELS to give every test in it
+# (and in its sub-folders) a label; tests/modules does so for "tsan".
 function(vistrel_add_qtest)
     cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
@@ -41,10 +47,14 @@ function(vistrel_add_qtest)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=0;${T_ENV}")
-    if(T_LABELS)
-        # "tsan": also run in the ThreadSanitizer build; "no-sanitizer": skipped in the ASan build.
-        set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
+    set(environment "QT_QPA_PLATFORM=offscreen" "QT_QUICK_BACKEND=software" "ASAN_OPTIONS=detect_leaks=0")
+    if(NOT "${T_ENV}" MATCHES "TSAN_OPTIONS=")
+        list(APPEND environment "TSAN_OPTIONS=${VISTREL_TSAN_OPTIONS}")
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${environment};${T_ENV}")
+    set(labels ${T_LABELS} ${VISTREL_QTEST_LABELS})
+    list(REMOVE_DUPLICATES labels)
+    if(labels)
+        set_tests_properties(${T_NAME} PROPERTIES LABELS "${labels}")
     endif()
 endfunction()

@@ -50,6 +50,14 @@ Monitor simulatedMonitor(const QString &model, const QString &serial)
     return monitor;
 }
 
+// The meta-object that the type of `object`'s property `name` names, as QML sees it.
+const QMetaObject *declaredMetaObject(const QObject *object, const char *name)
+{
+    const QMetaObject *meta = object->metaObject();
+    const int index = meta->indexOfProperty(name);
+    return index < 0 ? nullptr : meta->property(index).metaType().metaObject();
+}
+
 QObject *createFromQml(QQmlEngine &engine, const QByteArray &qml, QString *errors)
 {
     QQmlComponent component(&engine);
@@ -381,6 +389,10 @@ void TestOstraPackage::sameClassNamesInTwoPackages()
     QVERIFY(ostraBrightness && twinBrightness);
     QCOMPARE(ostraBrightness->metaObject()->className(), twinBrightness->metaObject()->className());
     QVERIFY(ostraBrightness->metaObject() != twinBrightness->metaObject());
+    // QML resolves a module property through the meta-type its package declared; with shared
+    // symbols both packages' meta-types would name the first loaded package's class.
+    QCOMPARE(declaredMetaObject(ostraModel.data(), "brightness"), ostraBrightness->metaObject());
+    QCOMPARE(declaredMetaObject(twinModel.data(), "brightness"), twinBrightness->metaObject());
     QCOMPARE(VxUtils::packageName(ostraBrightness), QStringLiteral("OstraPackage"));
     QCOMPARE(VxUtils::packageName(twinBrightness), QStringLiteral("TwinPackage"));
 }
