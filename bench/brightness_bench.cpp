@@ -7,20 +7,21 @@
 // Also one periodic sync of the module on a monitor whose colour mode offers every picture
 // control: its bus transactions, and the CPU instructions it costs (all threads taking part),
 // when the kernel lets us count them.
+//
+// The model is started as a package starts it, through the module tests' fixture, on the
+// brightness tests' monitor "VXBRTEST".
 
-#include "BrightnessTestModel.h"
 #include "VxBrightness.h"
 
+#include <ModuleTestFixture.h>
 #include <SimulatedMonitor.h>
+#include <VxUtils.h>
 #include <XClock.h>
 #include <XDispatch.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -35,12 +36,17 @@
 #include <unistd.h>
 #endif
 
+// The program plays the first package, so the module logs under its category.
+VX_REGISTER_PACKAGE(OstraPackage)
+
 namespace {
 
 constexpr int Positions = 60;
 constexpr int DragMs = 1000;
 constexpr int WriteLatencyMs = 50;
 constexpr quint8 VcpBrightness = 0x10;
+constexpr int BusWritesGoal = 21;
+constexpr int FinalLagGoalMs = 2 * WriteLatencyMs;
 
 int positionAt(int i)
 {
@@ -57,21 +63,30 @@ void serviceUntil(std::chrono::steady_clock::time_point deadline)
     }
 }
 
-struct Monitor
+// A DDC/CI monitor of the test model with every picture register, seen before with this
+// package version, started and settled in colour mode "Standard" (the monitor's first mode).
+// With the clock in force the simulated bus spends its latency in wall time; the fixture's fake
+// clock would let every write finish at once and no slider move would ever wait for the bus.
+std::unique_ptr<ModuleTestFixture> startMonitor(ModuleTestFixture::Clock clock)
 {
-    std::shared_ptr<SimulatedMonitor> bus;
-    std::unique_ptr<BrightnessTestModel> model;
-};
+    auto fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("brightnessbench"), clock);
+    fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("BRT0001"));
+    const int pictureCodes[] = {0x13, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E, 0x5F, 0x72, 0x8A,
+                                0x90, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0xF9, 0xFA};
+    for (int code : pictureCodes)
+        fixture->simulator()->setRegister(quint8(code), 0, 255);
+    fixture->simulator()->setValue(0x72, 120);        // gamma 2.2
+    fixture->simulator()->setRegister(0x14, 5, 0x0D); // 6500 K; every preset up to DCI allowed
+    fixture->addModule<VxBrightness>();
+    fixture->storeConnectedVersion(fixture->packageVersion());
+    fixture->start();
+    return fixture;
+}
 
-Monitor makeMonitor()
+bool inStandardMode(const ModuleTestFixture &fixture)
 {
-    Monitor m;
-    auto info = BrightnessTestModel::makeDdcInfo(&m.bus);
-    m.model = std::make_unique<BrightnessTestModel>(nullptr, info);
-    m.model->setFirstTimeConnected(false);
-    m.model->setColorMode(m.model->getColorModeByName(QStringLiteral("Standard")));
-    m.model->dispatch()->sync();
-    return m;
+    const VxVCPNode *mode = fixture.model()->colorMode();
+    return mode && mode->name() == QLatin1String("Standard");
 }
 
 void sliderRoad(benchmark::State &state)
@@ -79,10 +94,17 @@ void sliderRoad(benchmark::State &state)
     double totalWrites = 0;
     double totalLagMs = 0;
     for (auto _ : state) {
-        Monitor m = makeMonitor();
-        m.bus->setDefaultLatency(0, WriteLatencyMs);
-        m.bus->clearTranscript();
-        VxBrightness *brightness = m.model->brightness();
+        state.PauseTiming();
+        const auto fixture = startMonitor(ModuleTestFixture::Clock::InForce);
+        state.ResumeTiming();
+        if (!inStandardMode(*fixture)) {
+            state.SkipWithError("the monitor did not start in colour mode Standard");
+            break;
+        }
+        SimulatedMonitor *bus = fixture->simulator();
+        bus->setDefaultLatency(0, WriteLatencyMs);
+        fixture->clearTranscript();
+        VxBrightness *brightness = fixture->module<VxBrightness>();
 
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < Positions; ++i) {
@@ -90,10 +112,10 @@ void sliderRoad(benchmark::State &state)
             brightness->setProperty("displayBrightness", positionAt(i));
         }
         const std::int64_t lastMoveMs = XClock::now();
-        m.model->dispatch()->sync();
+        fixture->settle();
 
         std::int64_t finalWriteMs = -1;
-        for (const SimulatedMonitor::Transaction &t : m.bus->transcript()) {
+        for (const SimulatedMonitor::Transaction &t : bus->transcript()) {
             if (t.direction == SimulatedMonitor::Direction::Write && t.code == VcpBrightness && t.success
                 && t.value == positionAt(Positions - 1))
                 finalWriteMs = t.endMs;
@@ -102,11 +124,17 @@ void sliderRoad(benchmark::State &state)
             state.SkipWithError("the last slider position never reached the monitor");
             break;
         }
-        totalWrites += m.bus->writeCount(VcpBrightness);
+        totalWrites += bus->writeCount(VcpBrightness);
         totalLagMs += double(finalWriteMs - lastMoveMs);
     }
     state.counters["bus_writes"] = benchmark::Counter(totalWrites, benchmark::Counter::kAvgIterations);
     state.counters["final_lag_ms"] = benchmark::Counter(totalLagMs, benchmark::Counter::kAvgIterations);
+    state.counters["bus_writes_goal"] = BusWritesGoal;
+    state.counters["final_lag_goal_ms"] = FinalLagGoalMs;
+    state.SetLabel(QStringLiteral("goal: bus_writes <= %1, final_lag_ms <= %2")
+                       .arg(BusWritesGoal)
+                       .arg(FinalLagGoalMs)
+                       .toStdString());
 }
 
 #if defined(__linux__)
@@ -132,24 +160,30 @@ long long readCounter(int fd)
 
 void periodicSync(benchmark::State &state)
 {
-    Monitor m = makeMonitor();
-    m.bus->setDefaultLatency(0, 0);
-    VxBrightness *brightness = m.model->brightness();
-    m.model->forceSyncModule(brightness);
-    m.model->dispatch()->sync();
+    // No latency to spend: the fake clock keeps the periodic timer from starting rounds of its own.
+    const auto fixture = startMonitor(ModuleTestFixture::Clock::Fake);
+    if (!inStandardMode(*fixture)) {
+        state.SkipWithError("the monitor did not start in colour mode Standard");
+        return;
+    }
+    VxMonitorModel *model = fixture->model();
+    SimulatedMonitor *bus = fixture->simulator();
+    VxBrightness *brightness = fixture->module<VxBrightness>();
+    model->forceSyncModule(brightness);
+    fixture->settle();
 
     int guiCounter = -1;
     int queueCounter = -1;
 #if defined(__linux__)
     guiCounter = openInstructionCounter();
-    m.model->dispatch()->sync(nullptr, [&queueCounter] { queueCounter = openInstructionCounter(); });
+    model->dispatch()->sync(nullptr, [&queueCounter] { queueCounter = openInstructionCounter(); });
 #endif
     const bool countInstructions = guiCounter >= 0 && queueCounter >= 0;
 
     double transactions = 0;
     double instructions = 0;
     for (auto _ : state) {
-        m.bus->clearTranscript();
+        bus->clearTranscript();
 #if defined(__linux__)
         if (countInstructions) {
             for (int fd : {guiCounter, queueCounter}) {
@@ -158,8 +192,8 @@ void periodicSync(benchmark::State &state)
             }
         }
 #endif
-        m.model->forceSyncModule(brightness);
-        m.model->dispatch()->sync();
+        model->forceSyncModule(brightness);
+        model->dispatch()->sync();
 #if defined(__linux__)
         if (countInstructions) {
             for (int fd : {guiCounter, queueCounter}) {
@@ -168,7 +202,7 @@ void periodicSync(benchmark::State &state)
             }
         }
 #endif
-        transactions += double(m.bus->transcript().size());
+        transactions += double(bus->transcript().size());
     }
     state.counters["bus_transactions"] = benchmark::Counter(transactions, benchmark::Counter::kAvgIterations);
     if (countInstructions)
@@ -194,13 +228,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    // One line per write would drown the results.
+    // One line per write would drown the results. Settings go to the fixture's temporary folder.
     QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.info=false"));
-    // The module remembers values: keep them out of the user's settings.
-    QTemporaryDir settingsDir;
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -18,8 +18,8 @@ constexpr int SettleRounds = 3;
 
 } // namespace
 
-ModuleTestFixture::ModuleTestFixture(const QString &applicationName)
-    : m_clockScope(std::make_unique<FakeClock::Scope>(m_clock))
+ModuleTestFixture::ModuleTestFixture(const QString &applicationName, Clock clock)
+    : m_clockScope(clock == Clock::Fake ? std::make_unique<FakeClock::Scope>(m_clock) : nullptr)
     , m_simulator(std::make_shared<SimulatedMonitor>())
     , m_info(QSharedPointer<MonitorInfo>::create())
 {
@@ -146,6 +146,12 @@ void ModuleTestFixture::settle()
 
 void ModuleTestFixture::advance(int ms)
 {
+    if (!m_clockScope) {
+        // Moving a clock nobody reads would make a test believe time passed.
+        qWarning() << "[ModuleTestFixture] advance() without the fake clock in force: time not moved, settling only";
+        settle();
+        return;
+    }
     m_clock.advance(ms);
     settle();
 }

@@ -18,7 +18,8 @@
 /**
  * The world of a C++ module test: one monitor model with the modules the test names, built and
  * started exactly as a package does it, on a simulated DDC/CI monitor, with settings and standard
- * paths in a temporary folder and a fake clock in force. Make one per test function.
+ * paths in a temporary folder and a fake clock in force (or, for measurements of real bus
+ * latency, the clock already in force). Make one per test function.
  *
  * Order of use:
  *   1. describe the monitor (setMonitor, simulator() registers, failures, latency, hooks), the
@@ -39,8 +40,15 @@ public:
     /** The package version of the start-up unless setPackageVersion() says otherwise. */
     static constexpr const char *DefaultPackageVersion = "1.0.0";
 
-    /** Isolates settings and standard paths (under `applicationName`) and installs the fake clock. */
-    explicit ModuleTestFixture(const QString &applicationName = QStringLiteral("moduletests"));
+    /** Which clock times the queues, the periodic sync and the simulated bus latency. */
+    enum class Clock {
+        Fake,    ///< the fixture's FakeClock: time moves only by advance(), bus latency costs no wall time
+        InForce, ///< the clock in force stays (the system clock unless the caller installed one): latency is real
+    };
+
+    /** Isolates settings and standard paths (under `applicationName`) and installs the chosen clock. */
+    explicit ModuleTestFixture(const QString &applicationName = QStringLiteral("moduletests"),
+                               Clock clock = Clock::Fake);
     /** Destroys the model, then restores the clock and the process-wide start-up switches. */
     ~ModuleTestFixture();
     ModuleTestFixture(const ModuleTestFixture &) = delete;
@@ -117,8 +125,9 @@ public:
 
     /** Runs the model's queue and the GUI queue dry, hand-overs included; due delayed tasks too. */
     void settle();
-    /** Moves the fake clock on by `ms`, then settles. */
+    /** Moves the fake clock on by `ms`, then settles; with Clock::InForce it warns and only settles. */
     void advance(int ms);
+    /** The fixture's fake clock; in force only with Clock::Fake. */
     FakeClock &clock() { return m_clock; }
     /** Keeps the model's queue busy so that requests pile up until releaseQueue(). */
     void holdQueue();
@@ -150,7 +159,7 @@ private:
 
     QTemporaryDir m_folder;
     FakeClock m_clock;
-    std::unique_ptr<FakeClock::Scope> m_clockScope;
+    std::unique_ptr<FakeClock::Scope> m_clockScope; // null with Clock::InForce
     std::shared_ptr<SimulatedMonitor> m_simulator;
     QSharedPointer<MonitorInfo> m_info;
     QList<ModuleFactory> m_modules;

@@ -2,7 +2,9 @@
 
 #include <ModuleTestFixture.h>
 #include <VxUtils.h>
+#include <XClock.h>
 
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSettings>
 #include <QStandardPaths>
@@ -11,6 +13,8 @@
 #include <memory>
 
 VX_REGISTER_PACKAGE(FixturePackage)
+
+Q_DECLARE_METATYPE(ModuleTestFixture::Clock)
 
 namespace {
 
@@ -38,6 +42,8 @@ private Q_SLOTS:
     void storedSettingsUseTheModelsSection_data();
     void storedSettingsUseTheModelsSection();
     void periodicSyncWaitsForTheClock();
+    void clockChoiceDecidesTheClockInForce_data();
+    void clockChoiceDecidesTheClockInForce();
     void filesStayInTheTemporaryFolder();
 
 private:
@@ -219,6 +225,44 @@ void TestModuleTestFixture::periodicSyncWaitsForTheClock()
 
     m_fixture->advance(1);
     QVERIFY(m_fixture->codesRead().contains(VcpColorMode));
+}
+
+void TestModuleTestFixture::clockChoiceDecidesTheClockInForce_data()
+{
+    QTest::addColumn<ModuleTestFixture::Clock>("choice");
+    QTest::addColumn<bool>("fixtureClockInForce");
+
+    QTest::newRow("fake clock: the fixture's, moved by advance()") << ModuleTestFixture::Clock::Fake << true;
+    QTest::newRow("clock in force: the caller's, left alone") << ModuleTestFixture::Clock::InForce << false;
+}
+
+void TestModuleTestFixture::clockChoiceDecidesTheClockInForce()
+{
+    QFETCH(ModuleTestFixture::Clock, choice);
+    QFETCH(bool, fixtureClockInForce);
+
+    m_fixture.reset();
+    FakeClock callersClock; // stands in for a clock the caller installed (a benchmark's)
+    FakeClock::Scope callersScope(callersClock);
+    const std::int64_t callersStart = callersClock.nowMs();
+    {
+        ModuleTestFixture fixture(QStringLiteral("clockchoice"), choice);
+        fixture.setMonitor(Model, Serial);
+        fixture.addModule<ContrastRecorder>();
+        fixture.start();
+        XClock *const fixtureClock = &fixture.clock();
+        QCOMPARE(XClock::instance(), fixtureClockInForce ? fixtureClock : static_cast<XClock *>(&callersClock));
+
+        if (!fixtureClockInForce)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("advance\\(\\) without the fake clock")));
+        const std::int64_t fixtureStart = fixture.clock().nowMs();
+        fixture.advance(VxMonitorModel::DefaultSyncIntervalMs);
+        const std::int64_t moved = fixtureClockInForce ? VxMonitorModel::DefaultSyncIntervalMs : 0;
+        QCOMPARE(fixture.clock().nowMs(), fixtureStart + moved);
+        QCOMPARE(callersClock.nowMs(), callersStart);
+    }
+    if (!fixtureClockInForce)
+        QCOMPARE(XClock::instance(), &callersClock);
 }
 
 void TestModuleTestFixture::filesStayInTheTemporaryFolder()
