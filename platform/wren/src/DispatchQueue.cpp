@@ -1,6 +1,7 @@
 #include "DispatchQueue.h"
 
 #include "HandOverHub.h"
+#include "PostedCallOrdering.h"
 #include "XClock.h"
 
 #include <QCoreApplication>
@@ -558,9 +559,11 @@ void DispatchQueue::schedulePump()
         return;
     }
     std::weak_ptr<DispatchQueue> weak = weak_from_this();
+    PostedCallOrdering::beforePosting();
     QMetaObject::invokeMethod(
         app,
         [weak] {
+            PostedCallOrdering::afterDelivery();
             if (auto queue = weak.lock())
                 queue->pump();
         },

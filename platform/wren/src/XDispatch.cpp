@@ -2,6 +2,7 @@
 
 #include "DispatchQueue.h"
 #include "HandOverHub.h"
+#include "PostedCallOrdering.h"
 #include "XClock.h"
 
 #include <QObject>
@@ -184,7 +185,10 @@ bool XDispatch::runOnOwner(QObject *owner, const Task &fn)
     s_handOversMade.fetch_add(1, std::memory_order_relaxed);
     auto handOver = std::make_shared<HandOverHub::HandOver>(owner, &fn);
     auto ticket = std::make_shared<HandOverHub::Ticket>(handOver);
-    auto carrier = [ticket] { ticket->run(); };
+    auto carrier = [ticket] {
+        PostedCallOrdering::afterDelivery();
+        ticket->run();
+    };
     ticket.reset(); // the carrier holds the only ticket: dropping it cancels the hand-over
     if (auto worker = DispatchQueue::workerFor(target)) {
         // An idle worker runs the carrier; a worker blocked in a wait services the published copy.
@@ -192,6 +196,7 @@ bool XDispatch::runOnOwner(QObject *owner, const Task &fn)
                         false);
     } else {
         // Removed with the owner's posted events when it dies, which cancels the ticket.
+        PostedCallOrdering::beforePosting();
         QMetaObject::invokeMethod(owner, std::move(carrier), Qt::QueuedConnection);
     }
     // Published after posting: from here on the owner may die at any moment, and nothing
