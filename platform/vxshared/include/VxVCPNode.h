@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <array>
+
 /**
  * One colour (picture) mode of the monitor, read from the model schema
  * (":/schema/model/<model>.xml", one `VCPcode` element per mode).
@@ -120,38 +122,38 @@ public:
     /** True for the HDR picture mode. */
     bool isHdr() const { return m_isHdr; }
 
-    int brightnessEnable() const { return flag("BrightnessEnable"); }
-    int contrastEnable() const { return flag("ContrastEnable"); }
-    int sharpnessEnable() const { return flag("SharpnessEnable"); }
+    int brightnessEnable() const { return m_capabilities[Capability_BrightnessEnable]; }
+    int contrastEnable() const { return m_capabilities[Capability_ContrastEnable]; }
+    int sharpnessEnable() const { return m_capabilities[Capability_SharpnessEnable]; }
     /** Colour-temperature presets may be chosen in this mode. */
-    int presetColorTempEnable() const { return flag("ColorTempDefaultEnable"); }
+    int presetColorTempEnable() const { return m_capabilities[Capability_ColorTempDefaultEnable]; }
     /** Custom RGB gains may be set in this mode. */
-    int customColorTempEnable() const { return flag("ColorTempCustomEnable"); }
-    int gammaEnable() const { return flag("GammaEnable"); }
-    int gamutEnable() const { return flag("GamutEnable"); }
-    int hueEnable() const { return flag("HueEnable"); }
-    int saturationEnable() const { return flag("SaturationEnable"); }
-    int uniformityEnable() const { return flag("UniformityEnable"); }
-    int backlightControlEnable() const { return flag("BacklightControlEnable"); }
-    int lowBlueLightEnable() const { return flag("LowBlueLightEnable"); }
-    int colorWeaknessEnable() const { return flag("ColorWeaknessEnable"); }
+    int customColorTempEnable() const { return m_capabilities[Capability_ColorTempCustomEnable]; }
+    int gammaEnable() const { return m_capabilities[Capability_GammaEnable]; }
+    int gamutEnable() const { return m_capabilities[Capability_GamutEnable]; }
+    int hueEnable() const { return m_capabilities[Capability_HueEnable]; }
+    int saturationEnable() const { return m_capabilities[Capability_SaturationEnable]; }
+    int uniformityEnable() const { return m_capabilities[Capability_UniformityEnable]; }
+    int backlightControlEnable() const { return m_capabilities[Capability_BacklightControlEnable]; }
+    int lowBlueLightEnable() const { return m_capabilities[Capability_LowBlueLightEnable]; }
+    int colorWeaknessEnable() const { return m_capabilities[Capability_ColorWeaknessEnable]; }
     /** Device-matched colour sync is offered in this mode. */
-    int appleColorSyncEnable() const { return flag("AppleColorSyncEnable"); }
-    int tandriEnable() const { return flag("TandriEnable"); }
-    int lumetraEnable() const { return flag("LumetraEnable"); }
-    int lumetraOnBrightnessEnable() const { return flag("LumetraOnBrightnessEnable"); }
-    int lumetraOnContrastEnable() const { return flag("LumetraOnContrastEnable"); }
-    int lumetraOnSharpnessEnable() const { return flag("LumetraOnSharpnessEnable"); }
-    int lumetraOnPresetColorTempEnable() const { return flag("LumetraOnColorTempDefaultEnable"); }
-    int lumetraOnCustomColorTempEnable() const { return flag("LumetraOnColorTempCustomEnable"); }
-    int lumetraPlusOnPresetColorTempEnable() const { return flag("LumetraPlusOnColorTempDefaultEnable"); }
-    int lumetraPlusOnCustomColorTempEnable() const { return flag("LumetraPlusOnColorTempCustomEnable"); }
+    int appleColorSyncEnable() const { return m_capabilities[Capability_AppleColorSyncEnable]; }
+    int tandriEnable() const { return m_capabilities[Capability_TandriEnable]; }
+    int lumetraEnable() const { return m_capabilities[Capability_LumetraEnable]; }
+    int lumetraOnBrightnessEnable() const { return m_capabilities[Capability_LumetraOnBrightnessEnable]; }
+    int lumetraOnContrastEnable() const { return m_capabilities[Capability_LumetraOnContrastEnable]; }
+    int lumetraOnSharpnessEnable() const { return m_capabilities[Capability_LumetraOnSharpnessEnable]; }
+    int lumetraOnPresetColorTempEnable() const { return m_capabilities[Capability_LumetraOnColorTempDefaultEnable]; }
+    int lumetraOnCustomColorTempEnable() const { return m_capabilities[Capability_LumetraOnColorTempCustomEnable]; }
+    int lumetraPlusOnPresetColorTempEnable() const { return m_capabilities[Capability_LumetraPlusOnColorTempDefaultEnable]; }
+    int lumetraPlusOnCustomColorTempEnable() const { return m_capabilities[Capability_LumetraPlusOnColorTempCustomEnable]; }
     /** Brightness may be set while backlight control is on. */
-    int blcOnBrightnessEnable() const { return flag("BlcOnBrightnessEnable"); }
+    int blcOnBrightnessEnable() const { return m_capabilities[Capability_BlcOnBrightnessEnable]; }
     /** Contrast may be set while backlight control is on. */
-    int blcOnContrastEnable() const { return flag("BlcOnContrastEnable"); }
+    int blcOnContrastEnable() const { return m_capabilities[Capability_BlcOnContrastEnable]; }
     /** Local-contrast control is offered in this mode. */
-    int aiContrastEnable() const { return flag("AiContrastEnable"); }
+    int aiContrastEnable() const { return m_capabilities[Capability_AiContrastEnable]; }
 
     /** The capability value of a schema attribute name; 0 when the mode does not have it. */
     int flag(const char *attributeName) const;
@@ -178,9 +180,42 @@ Q_SIGNALS:
     void currentIccProfileChanged();
 
 private:
+    /** The capabilities the modules ask for on every sync, kept by index rather than by name. */
+    enum Capability {
+        Capability_BrightnessEnable,
+        Capability_ContrastEnable,
+        Capability_SharpnessEnable,
+        Capability_ColorTempDefaultEnable,
+        Capability_ColorTempCustomEnable,
+        Capability_GammaEnable,
+        Capability_GamutEnable,
+        Capability_HueEnable,
+        Capability_SaturationEnable,
+        Capability_UniformityEnable,
+        Capability_BacklightControlEnable,
+        Capability_LowBlueLightEnable,
+        Capability_ColorWeaknessEnable,
+        Capability_AppleColorSyncEnable,
+        Capability_TandriEnable,
+        Capability_LumetraEnable,
+        Capability_LumetraOnBrightnessEnable,
+        Capability_LumetraOnContrastEnable,
+        Capability_LumetraOnSharpnessEnable,
+        Capability_LumetraOnColorTempDefaultEnable,
+        Capability_LumetraOnColorTempCustomEnable,
+        Capability_LumetraPlusOnColorTempDefaultEnable,
+        Capability_LumetraPlusOnColorTempCustomEnable,
+        Capability_BlcOnBrightnessEnable,
+        Capability_BlcOnContrastEnable,
+        Capability_AiContrastEnable,
+        CapabilityCount
+    };
+    static const std::array<const char *, CapabilityCount> &capabilityNames();
+
     void parseCapabilities(const QString &text);
 
     QHash<QByteArray, int> m_flags;
+    std::array<int, CapabilityCount> m_capabilities{}; // FunctionOff (0) unless the schema says otherwise
     bool m_isHdr = false;
     QVariantList m_levelList;
     QVariantList m_gammaFilter;

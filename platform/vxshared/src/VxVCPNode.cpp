@@ -35,6 +35,42 @@ VxVCPNode::VxVCPNode(QObject *parent, int code, int subCode, const QString &name
     , m_currentIccProfile(text1)
 {
     parseCapabilities(text2);
+    const auto &names = capabilityNames();
+    for (int i = 0; i < CapabilityCount; ++i)
+        m_capabilities[i] = flag(names[i]);
+}
+
+const std::array<const char *, VxVCPNode::CapabilityCount> &VxVCPNode::capabilityNames()
+{
+    static const std::array<const char *, CapabilityCount> names{
+        "BrightnessEnable",
+        "ContrastEnable",
+        "SharpnessEnable",
+        "ColorTempDefaultEnable",
+        "ColorTempCustomEnable",
+        "GammaEnable",
+        "GamutEnable",
+        "HueEnable",
+        "SaturationEnable",
+        "UniformityEnable",
+        "BacklightControlEnable",
+        "LowBlueLightEnable",
+        "ColorWeaknessEnable",
+        "AppleColorSyncEnable",
+        "TandriEnable",
+        "LumetraEnable",
+        "LumetraOnBrightnessEnable",
+        "LumetraOnContrastEnable",
+        "LumetraOnSharpnessEnable",
+        "LumetraOnColorTempDefaultEnable",
+        "LumetraOnColorTempCustomEnable",
+        "LumetraPlusOnColorTempDefaultEnable",
+        "LumetraPlusOnColorTempCustomEnable",
+        "BlcOnBrightnessEnable",
+        "BlcOnContrastEnable",
+        "AiContrastEnable",
+    };
+    return names;
 }
 
 VxVCPNode::~VxVCPNode() = default;
