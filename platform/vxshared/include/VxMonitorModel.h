@@ -23,6 +23,7 @@ class XDispatch;
 class VxFocusAction;
 class VxFocusRestoreAction;
 class VxModelModuleInterface;
+class VxSettingsStore;
 
 /**
  * Base of every package's monitor model: one per connected monitor. It owns the
@@ -54,9 +55,11 @@ class VxModelModuleInterface;
  * read, then every module whose syncEnable is true builds its list on the GUI thread and the
  * list runs on the queue.
  *
- * Settings: QSettings section "monitors/<model>_<serial>" (reduced to safe characters);
- * module settings under "<section>/<ModuleClassName>/<key>", monitor settings under
- * "<section>/<key>", the first-connection record under "<section>/connectedVersions".
+ * Settings: QSettings section settingSectionFor(model, serial), "monitors/<model>_<serial>"
+ * for plain names; module settings under "<section>/<ModuleClassName>/<key>", monitor
+ * settings under "<section>/<key>", the first-connection record under
+ * "<section>/connectedVersions". They go through the model's settings store: kept in
+ * memory, written to disk in the background, and all on disk when the model is destroyed.
  */
 class VXSHARED_EXPORT VxMonitorModel : public MonitorModel
 {
@@ -232,6 +235,16 @@ public:
 
     /** The QSettings section of this monitor. */
     QString settingSection() const { return m_settingSection; }
+    /**
+     * The QSettings section of the monitor `modelName` with `serialNumber`: two different
+     * monitors never share one, and no part of it adds a level to the settings tree. Model
+     * names and serials of letters, digits, '.' and '-' give "monitors/<model>_<serial>" as
+     * in earlier versions; anything else is reduced to safe characters and followed by a
+     * short hash of the exact text.
+     */
+    static QString settingSectionFor(const QString &modelName, const QString &serialNumber);
+    /** Where this monitor's settings are kept until they reach the disk (flush state, test hooks). */
+    VxSettingsStore *settingsStore() const;
     QVariant monitorSetting(const QString &key, const QVariant &defaultValue = {}) const;
     void setMonitorSetting(const QString &key, const QVariant &value);
     bool hasMonitorSetting(const QString &key) const;
@@ -284,6 +297,8 @@ private:
     QString moduleClassName(const VxModelModuleInterface *module) const;
 
     const QString m_settingSection;
+    // Declared before everything that may write settings, so it is flushed after the modules are gone.
+    const std::unique_ptr<VxSettingsStore> m_settingsStore;
     const bool m_newMonitor;
     std::unique_ptr<XDispatch> m_dispatch;
     QList<VCPNode *> m_nodes;
