@@ -35,7 +35,7 @@ public:
     static constexpr int FlushIntervalMs = 300;
     using FlushHook = std::function<void()>;
 
-    /** Loads the keys below `group` ("monitors/VXTEST1_SN1") from the application's settings. */
+    /** Loads the keys below `group` ("monitors/VXTEST1_SN1") from the application's settings; build it on the GUI thread. */
     explicit VxSettingsStore(const QString &group, QObject *parent = nullptr);
     /** Writes what is still pending and waits for the disk. */
     ~VxSettingsStore() override;
@@ -72,12 +72,13 @@ public:
      * that flushes. Benchmarks use it to play a slow disk; null removes it.
      */
     void setFlushHook(FlushHook hook);
-    /** Returns once the background flushes that are due now have run (tests). */
+    /** Returns once the background flushes that are due now have run (tests; GUI thread). */
     void waitForDueFlushes();
 
 private:
     struct State;
     void scheduleFlush();
+    void startBackgroundFlush();
 
     std::shared_ptr<State> d;
     std::shared_ptr<XDispatch> m_flushQueue; // shared by every store of the process

@@ -18,6 +18,10 @@ namespace {
 /** A key as QSettings keeps it: no empty parts between, before or after slashes. */
 QString normalizedKey(const QString &key)
 {
+    const bool clean = !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
+                       && !key.contains(QLatin1String("//"));
+    if (clean) // every key the bases build: no copy on the reading path
+        return key;
     return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
@@ -281,6 +285,7 @@ void VxSettingsStore::setFlushHook(FlushHook hook)
 
 void VxSettingsStore::waitForDueFlushes()
 {
+    XDispatch::main()->sync();
     m_flushQueue->sync();
 }
 
@@ -298,9 +303,16 @@ void VxSettingsStore::scheduleFlush()
         d->flushScheduled = true;
     }
     // Throttled, not postponed: a change made while a flush is due rides along with it, so a
-    // long drag is still written every FlushIntervalMs.
+    // long drag is still written every FlushIntervalMs. The interval runs on the GUI thread's
+    // clock-driven queue; the disk write itself happens on the background queue.
+    XDispatch::main()->postLater(this, QStringLiteral("VxSettingsStore.flush"), FlushIntervalMs,
+                                 [this] { startBackgroundFlush(); });
+}
+
+void VxSettingsStore::startBackgroundFlush()
+{
     std::weak_ptr<State> state = d;
-    m_flushQueue->postLater(nullptr, QStringLiteral("VxSettingsStore.flush"), FlushIntervalMs, [state] {
+    m_flushQueue->post(nullptr, QStringLiteral("VxSettingsStore.flush"), [state] {
         if (std::shared_ptr<State> alive = state.lock())
             alive->flush();
     });

@@ -191,6 +191,7 @@ private Q_SLOTS:
         });
         model->moduleA()->setModuleSetting(QStringLiteral("level"), 1);
         m_clock->advance(VxSettingsStore::FlushIntervalMs);
+        XDispatch::main()->sync(); // the interval is over: the flush starts in the background
         diskEntered.acquire(); // the disk is busy with the first flush from here on
 
         // From the GUI thread and from the model's queue, while the disk holds the flush.
