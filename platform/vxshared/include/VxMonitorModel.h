@@ -297,7 +297,7 @@ private:
     QString moduleClassName(const VxModelModuleInterface *module) const;
 
     const QString m_settingSection;
-    // Declared before everything that may write settings, so it is flushed after the modules are gone.
+    // Destroyed after the destructor deleted the modules, so its final flush holds their last writes.
     const std::unique_ptr<VxSettingsStore> m_settingsStore;
     const bool m_newMonitor;
     std::unique_ptr<XDispatch> m_dispatch;
