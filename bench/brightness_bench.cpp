@@ -2,7 +2,8 @@
 // displayBrightness 60 times in one second; the module queues one monitor write at a time
 // (a newer position replaces the waiting one), splits it for software dimming and writes
 // VCP 0x10 over a bus that takes 50 ms per write. Goal: at most 21 bus writes, and the last
-// position on the monitor within two bus latencies of the last move.
+// position on the monitor within two bus latencies of the last move, also while every write
+// of the settings file takes 40 ms.
 //
 // Also one periodic sync of the module on a monitor whose colour mode offers every picture
 // control: its bus transactions, and the CPU instructions it costs (all threads taking part),
@@ -15,6 +16,7 @@
 
 #include <ModuleTestFixture.h>
 #include <SimulatedMonitor.h>
+#include <VxSettingsStore.h>
 #include <VxUtils.h>
 #include <XClock.h>
 #include <XDispatch.h>
@@ -89,10 +91,14 @@ bool inStandardMode(const ModuleTestFixture &fixture)
     return mode && mode->name() == QLatin1String("Standard");
 }
 
+// state.range(0): how long (ms) each write of the settings file takes, as on a loaded disk.
+// The drag must not notice: the settings reach the disk in the background.
 void sliderRoad(benchmark::State &state)
 {
+    const int diskMs = int(state.range(0));
     double totalWrites = 0;
     double totalLagMs = 0;
+    double totalFlushes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const auto fixture = startMonitor(ModuleTestFixture::Clock::InForce);
@@ -105,6 +111,10 @@ void sliderRoad(benchmark::State &state)
         bus->setDefaultLatency(0, WriteLatencyMs);
         fixture->clearTranscript();
         VxBrightness *brightness = fixture->module<VxBrightness>();
+        VxSettingsStore *settings = fixture->model()->settingsStore();
+        const int flushesBefore = settings->flushCount();
+        if (diskMs > 0)
+            settings->setFlushHook([diskMs] { std::this_thread::sleep_for(std::chrono::milliseconds(diskMs)); });
 
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < Positions; ++i) {
@@ -126,9 +136,11 @@ void sliderRoad(benchmark::State &state)
         }
         totalWrites += bus->writeCount(VcpBrightness);
         totalLagMs += double(finalWriteMs - lastMoveMs);
+        totalFlushes += settings->flushCount() - flushesBefore;
     }
     state.counters["bus_writes"] = benchmark::Counter(totalWrites, benchmark::Counter::kAvgIterations);
     state.counters["final_lag_ms"] = benchmark::Counter(totalLagMs, benchmark::Counter::kAvgIterations);
+    state.counters["settings_flushes"] = benchmark::Counter(totalFlushes, benchmark::Counter::kAvgIterations);
     state.counters["bus_writes_goal"] = BusWritesGoal;
     state.counters["final_lag_goal_ms"] = FinalLagGoalMs;
     state.SetLabel(QStringLiteral("goal: bus_writes <= %1, final_lag_ms <= %2")
@@ -219,7 +231,7 @@ void periodicSync(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(sliderRoad)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sliderRoad)->ArgName("disk_ms")->Arg(0)->Arg(40)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(periodicSync)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

@@ -4,6 +4,7 @@
 
 #include <VxDataCollection.h>
 #include <VxPlatform.h>
+#include <VxSettingsStore.h>
 #include <XDispatch.h>
 
 #include <QGuiApplication>
@@ -81,7 +82,11 @@ void ModuleTestFixture::storeModuleSetting(const QString &moduleClassName, const
 
 QVariant ModuleTestFixture::storedModuleSetting(const QString &moduleClassName, const QString &key) const
 {
-    return QSettings().value(settingSection() + QLatin1Char('/') + moduleClassName + QLatin1Char('/') + key);
+    const QString moduleKey = moduleClassName + QLatin1Char('/') + key;
+    // A live model's store holds what the module saved until its background flush.
+    if (m_model)
+        return m_model->settingsStore()->value(moduleKey);
+    return QSettings().value(settingSection() + QLatin1Char('/') + moduleKey);
 }
 
 void ModuleTestFixture::storeConnectedVersion(const QString &version)

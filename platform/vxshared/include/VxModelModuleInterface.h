@@ -35,7 +35,8 @@ class VxSyncTasks;
  *
  * Settings: module settings are kept per monitor and per module (the key is prefixed
  * with the monitor's section and the module's class name); monitor settings per monitor
- * only. Both are QSettings values, so any thread may read and write them.
+ * only. Both go through the model's settings store: any thread may read and write them,
+ * a read sees every earlier write at once, and no write waits for the disk.
  */
 class VXSHARED_EXPORT VxModelModuleInterface : public QObject
 {
@@ -100,7 +101,7 @@ public:
     /** Runs `fn` on this module's thread (GUI) and returns when it ran; false when the module is gone. */
     bool runOnOwner(const XDispatch::Task &fn);
 
-    /** A module setting of this monitor, `defaultValue` when unset. */
+    /** A module setting of this monitor, `defaultValue` when unset (and without a monitor model). */
     QVariant moduleSetting(const QString &key, const QVariant &defaultValue = {}) const;
     void setModuleSetting(const QString &key, const QVariant &value);
     bool hasModuleSetting(const QString &key) const;
@@ -110,7 +111,7 @@ public:
     void setMonitorSetting(const QString &key, const QVariant &value);
     bool hasMonitorSetting(const QString &key) const;
     void removeMonitorSetting(const QString &key);
-    /** The per-monitor prefix of application-wide QSettings keys ("monitors/<model>_<serial>"). */
+    /** The per-monitor prefix of application-wide QSettings keys (see VxMonitorModel::settingSectionFor). */
     QString settingSection() const;
 
     // --- extended-schema readers (a malformed schema reads as absent, with a warning) ---

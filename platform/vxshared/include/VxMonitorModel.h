@@ -24,6 +24,7 @@ class VxFocusAction;
 class VxSyncRound;
 class VxFocusRestoreAction;
 class VxModelModuleInterface;
+class VxSettingsStore;
 
 /**
  * Base of every package's monitor model: one per connected monitor. It owns the
@@ -69,9 +70,11 @@ class VxModelModuleInterface;
  * destructor, the queue stops (the running task finishes, nothing new is accepted), and a
  * task whose hand-over was refused stops; bus calls of modules fail from then on.
  *
- * Settings: QSettings section "monitors/<model>_<serial>" (reduced to safe characters);
- * module settings under "<section>/<ModuleClassName>/<key>", monitor settings under
- * "<section>/<key>", the first-connection record under "<section>/connectedVersions".
+ * Settings: QSettings section settingSectionFor(model, serial), "monitors/<model>_<serial>"
+ * for plain names; module settings under "<section>/<ModuleClassName>/<key>", monitor
+ * settings under "<section>/<key>", the first-connection record under
+ * "<section>/connectedVersions". They go through the model's settings store: kept in
+ * memory, written to disk in the background, and all on disk when the model is destroyed.
  */
 class VXSHARED_EXPORT VxMonitorModel : public MonitorModel
 {
@@ -254,6 +257,16 @@ public:
     QString settingSection() const { return m_settingSection; }
     /** The QSettings section a model of the monitor `info` describes uses (settings stored before it is built). */
     static QString settingSectionFor(const MonitorInfo &info);
+    /**
+     * The QSettings section of the monitor `modelName` with `serialNumber`: two different
+     * monitors never share one, and no part of it adds a level to the settings tree. Model
+     * names and serials of letters, digits, '.' and '-' give "monitors/<model>_<serial>" as
+     * in earlier versions; anything else is reduced to safe characters and followed by a
+     * short hash of the exact text.
+     */
+    static QString settingSectionFor(const QString &modelName, const QString &serialNumber);
+    /** Where this monitor's settings are kept until they reach the disk (flush state, test hooks). */
+    VxSettingsStore *settingsStore() const;
     QVariant monitorSetting(const QString &key, const QVariant &defaultValue = {}) const;
     void setMonitorSetting(const QString &key, const QVariant &value);
     bool hasMonitorSetting(const QString &key) const;
@@ -330,6 +343,8 @@ private:
     QString moduleClassName(const VxModelModuleInterface *module) const;
 
     const QString m_settingSection;
+    // Destroyed after the destructor deleted the modules, so its final flush holds their last writes.
+    const std::unique_ptr<VxSettingsStore> m_settingsStore;
     const bool m_newMonitor;
     std::unique_ptr<XDispatch> m_dispatch;
     QList<VCPNode *> m_nodes;

@@ -4,6 +4,7 @@
 #include "VxModuleAction.h"
 #include "VxMonitorModel.h"
 #include "VxSchemaReader.h"
+#include "VxSettingsStore.h"
 #include "VxSyncTasks.h"
 #include "VxUtils.h"
 
@@ -11,7 +12,6 @@
 
 #include <QDebug>
 #include <QMetaProperty>
-#include <QSettings>
 
 VxModelModuleInterface::VxModelModuleInterface(VxMonitorModel *model)
     : QObject(model)
@@ -90,28 +90,29 @@ bool VxModelModuleInterface::runOnOwner(const XDispatch::Task &fn)
 
 QString VxModelModuleInterface::moduleKey(const QString &key) const
 {
-    return settingSection() + QLatin1Char('/') + QString::fromLatin1(metaObject()->className()) + QLatin1Char('/')
-           + key;
+    return QString::fromLatin1(metaObject()->className()) + QLatin1Char('/') + key;
 }
 
 QVariant VxModelModuleInterface::moduleSetting(const QString &key, const QVariant &defaultValue) const
 {
-    return QSettings().value(moduleKey(key), defaultValue);
+    return m_model ? m_model->settingsStore()->value(moduleKey(key), defaultValue) : defaultValue;
 }
 
 void VxModelModuleInterface::setModuleSetting(const QString &key, const QVariant &value)
 {
-    QSettings().setValue(moduleKey(key), value);
+    if (m_model)
+        m_model->settingsStore()->setValue(moduleKey(key), value);
 }
 
 bool VxModelModuleInterface::hasModuleSetting(const QString &key) const
 {
-    return QSettings().contains(moduleKey(key));
+    return m_model && m_model->settingsStore()->contains(moduleKey(key));
 }
 
 void VxModelModuleInterface::removeModuleSetting(const QString &key)
 {
-    QSettings().remove(moduleKey(key));
+    if (m_model)
+        m_model->settingsStore()->remove(moduleKey(key));
 }
 
 QVariant VxModelModuleInterface::monitorSetting(const QString &key, const QVariant &defaultValue) const

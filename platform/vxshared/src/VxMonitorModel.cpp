@@ -8,6 +8,7 @@
 #include "VxPlatform.h"
 #include "VxPlatformNotifications.h"
 #include "VxSchemaReader.h"
+#include "VxSettingsStore.h"
 #include "VxSyncRound.h"
 #include "VxSyncTasks.h"
 #include "VxUtils.h"
@@ -15,12 +16,12 @@
 #include "XDispatch.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QThread>
 
 namespace {
@@ -46,16 +47,31 @@ QString safeName(const QString &text)
     return result;
 }
 
-QString sectionFor(const QSharedPointer<MonitorInfo> &info)
+/** Letters, digits, '.' and '-': a name made of these alone joins unambiguously with '_'. */
+bool isPlainName(const QString &text)
 {
-    return VxMonitorModel::settingSectionFor(info ? *info : MonitorInfo());
+    for (const QChar c : text) {
+        const bool ok = (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('.') || c == QLatin1Char('-');
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
-bool sectionHasSettings(const QString &section)
+/** Every UTF-16 unit of `text` in a fixed byte order, behind its length. */
+QByteArray exactBytes(const QString &text)
 {
-    QSettings settings;
-    settings.beginGroup(section);
-    const QStringList keys = settings.allKeys();
+    QByteArray bytes = QByteArray::number(text.size()) + ':';
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xFF));
+    }
+    return bytes;
+}
+
+bool sectionHasSettings(const VxSettingsStore &store)
+{
+    const QStringList keys = store.allKeys();
     for (const QString &key : keys) {
         if (key != kConnectedVersionsKey)
             return true;
@@ -84,8 +100,9 @@ QString widgetBaseName(const QString &name)
 
 VxMonitorModel::VxMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, VCPNodeCreator nodeCreator)
     : MonitorModel(parent, info)
-    , m_settingSection(sectionFor(info))
-    , m_newMonitor(!sectionHasSettings(m_settingSection))
+    , m_settingSection(settingSectionFor(info ? info->modelName : QString(), info ? info->serialNumber : QString()))
+    , m_settingsStore(std::make_unique<VxSettingsStore>(m_settingSection))
+    , m_newMonitor(!sectionHasSettings(*m_settingsStore))
     , m_dispatch(std::make_unique<XDispatch>(QStringLiteral("VxMonitorModel ") + safeName(info ? info->modelName : QString())))
 {
     if (!info)
@@ -1011,12 +1028,10 @@ void VxMonitorModel::storeFocusActions() const
                                   {QStringLiteral("module"), moduleClassName(action->module())},
                                   {QStringLiteral("properties"), action->properties()}});
     }
-    QSettings settings;
-    const QString key = m_settingSection + QLatin1Char('/') + kFocusActionsKey;
     if (stored.isEmpty())
-        settings.remove(key);
+        m_settingsStore->remove(kFocusActionsKey);
     else
-        settings.setValue(key, stored);
+        m_settingsStore->setValue(kFocusActionsKey, stored);
 }
 
 void VxMonitorModel::loadFocusActions()
@@ -1043,32 +1058,51 @@ void VxMonitorModel::loadFocusActions()
 
 QVariant VxMonitorModel::monitorSetting(const QString &key, const QVariant &defaultValue) const
 {
-    return QSettings().value(m_settingSection + QLatin1Char('/') + key, defaultValue);
+    return m_settingsStore->value(key, defaultValue);
 }
 
 void VxMonitorModel::setMonitorSetting(const QString &key, const QVariant &value)
 {
-    QSettings().setValue(m_settingSection + QLatin1Char('/') + key, value);
+    m_settingsStore->setValue(key, value);
 }
 
 bool VxMonitorModel::hasMonitorSetting(const QString &key) const
 {
-    return QSettings().contains(m_settingSection + QLatin1Char('/') + key);
+    return m_settingsStore->contains(key);
 }
 
 void VxMonitorModel::removeMonitorSetting(const QString &key)
 {
-    QSettings().remove(m_settingSection + QLatin1Char('/') + key);
+    m_settingsStore->remove(key);
 }
 
 QString VxMonitorModel::settingSectionFor(const MonitorInfo &info)
 {
-    return QStringLiteral("monitors/") + safeName(info.modelName + QLatin1Char('_') + info.serialNumber);
+    return settingSectionFor(info.modelName, info.serialNumber);
 }
 
 bool VxMonitorModel::hasStoredSettings() const
 {
-    return sectionHasSettings(m_settingSection);
+    return sectionHasSettings(*m_settingsStore);
+}
+
+VxSettingsStore *VxMonitorModel::settingsStore() const
+{
+    return m_settingsStore.get();
+}
+
+QString VxMonitorModel::settingSectionFor(const QString &modelName, const QString &serialNumber)
+{
+    const QString joined = modelName + QLatin1Char('_') + serialNumber;
+    // Plain names keep the section of earlier runs. Anything else gets a hash of the exact
+    // text: "AB 12" and "AB_12" (or "A_B"+"C" and "A"+"B_C") reduce to the same safe text.
+    // The hashed form holds at least two '_', a plain one exactly one, so they never meet.
+    if (isPlainName(modelName) && isPlainName(serialNumber))
+        return QStringLiteral("monitors/") + joined;
+    const QByteArray hash = QCryptographicHash::hash(exactBytes(modelName) + exactBytes(serialNumber),
+                                                     QCryptographicHash::Sha256);
+    return QStringLiteral("monitors/") + safeName(joined) + QLatin1Char('_')
+           + QString::fromLatin1(hash.toHex().left(16));
 }
 
 bool VxMonitorModel::attributeConditionCheck(const QString &)

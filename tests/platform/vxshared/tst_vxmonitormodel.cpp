@@ -442,7 +442,11 @@ private Q_SLOTS:
 
         // Outside input never adds a level to the settings tree.
         QCOMPARE(one->settingSection(), QStringLiteral("monitors/VXTEST1_SN1"));
-        QCOMPARE(two->settingSection(), QStringLiteral("monitors/VXTEST1_.._SN_2"));
+        // Replaced characters get a hash of the exact serial behind the readable part.
+        QVERIFY2(QRegularExpression(QStringLiteral("^monitors/VXTEST1_\\.\\._SN_2_[0-9a-f]{16}$"))
+                     .match(two->settingSection())
+                     .hasMatch(),
+                 qPrintable(two->settingSection()));
         one->moduleA()->removeMonitorSetting(QStringLiteral("shared"));
         QVERIFY(!one->moduleA()->hasMonitorSetting(QStringLiteral("shared")));
     }

@@ -1,6 +1,7 @@
 #include "ContrastRecorder.h"
 
 #include <ModuleTestFixture.h>
+#include <VxSettingsStore.h>
 #include <VxUtils.h>
 #include <XClock.h>
 
@@ -268,6 +269,7 @@ void TestModuleTestFixture::clockChoiceDecidesTheClockInForce()
 void TestModuleTestFixture::filesStayInTheTemporaryFolder()
 {
     m_fixture->start();
+    QVERIFY(m_fixture->model()->settingsStore()->flush());
 
     const QString settingsFile = QSettings().fileName();
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
