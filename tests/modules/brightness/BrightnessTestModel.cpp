@@ -6,6 +6,7 @@
 #include <VxVCPNode.h>
 
 #include <QFile>
+#include <QGuiApplication>
 
 // The test program plays the first package, so the module logs under its category.
 VX_REGISTER_PACKAGE(OstraPackage)
@@ -47,6 +48,7 @@ QSharedPointer<MonitorInfo> BrightnessTestModel::makeDdcInfo(std::shared_ptr<Sim
     info->modelName = QStringLiteral("VXBRTEST");
     info->serialNumber = QStringLiteral("BRT0001");
     info->connection = MonitorInfo::Connection::DdcCi;
+    info->screen = QGuiApplication::primaryScreen();
     info->transport = monitor;
     if (monitorOut)
         *monitorOut = monitor;

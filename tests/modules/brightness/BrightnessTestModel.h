@@ -24,7 +24,10 @@ public:
 
     VxBrightness *brightness() const { return m_brightness; }
 
-    /** A DDC/CI monitor of the test model on a simulated bus, with every picture register. */
+    /**
+     * A DDC/CI monitor of the test model on a simulated bus, with every picture register,
+     * shown on the primary screen under the display id "display-brt".
+     */
     static QSharedPointer<MonitorInfo> makeDdcInfo(std::shared_ptr<SimulatedMonitor> *monitor);
     /** The computer's own panel: no DDC/CI, brightness through the platform. */
     static QSharedPointer<MonitorInfo> makeBuiltInInfo();
