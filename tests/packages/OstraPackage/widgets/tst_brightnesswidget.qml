@@ -152,6 +152,28 @@ Item {
             compare(fixture.writesTo(monitor, vcpBrightness).slice(-1), [80])
         }
 
+        // A nick name is the user's text: markup in it shows as its own characters.
+        function test_nickNameShowsLiterally() {
+            const markup = '<b>x</b><img src="qrc:/no/such/picture.png" width="40" height="40">'
+            // With a built-in panel among the monitors the tile names the monitor.
+            verify(fixture.attachMonitor("OstraPackage", "OS27Q1", "", true) !== null)
+            monitor.nickName = markup
+            widget = createWidget()
+            const label = textShowing(widget, markup)
+            verify(label !== null, "the tile does not show the nick name")
+            compare(label.textFormat, Text.PlainText)
+        }
+        function textShowing(item, text) {
+            if (item.textFormat !== undefined && item.text === text)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = textShowing(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
         function test_iconRule_data() {
             return [
                 { tag: "70 high", value: 70, enabled: true, icon: "slider_ico_bri_h.svg" },
