@@ -2,10 +2,12 @@
 
 #include "VxBrightness.h"
 #include "VxSoftwareDimmingMask.h"
+#include "VxSoftwareDimmingScreens.h"
 #include "VxSoftwareDimmingTable.h"
 
 #include <VxDataCollection.h>
 #include <VxMonitorModel.h>
+#include <VxPlatform.h>
 #include <VxPlatformNotifications.h>
 #include <XDispatch.h>
 
@@ -27,14 +29,16 @@ const char *boolText(bool value)
 VxSoftwareDimming::VxSoftwareDimming(VxBrightness *brightness)
     : QObject(brightness)
     , m_brightness(brightness)
+    , m_screens(std::make_unique<VxSoftwareDimmingScreens>())
 {
     VxMonitorModel *model = m_brightness->monitorModel();
-    m_mask = std::make_unique<VxSoftwareDimmingMask>(model->screen());
+    m_mask = std::make_unique<VxSoftwareDimmingMask>(monitorScreen());
     m_shownAlpha = VxSoftwareDimmingTable::toAlphaSteps(m_mask->opacity());
     m_state = model->isDDC();
     applyVisibility();
 
     connect(model, &MonitorModel::screenChanged, this, &VxSoftwareDimming::followScreen);
+    watchScreens();
     connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::screenGeometryChanged, this,
             &VxSoftwareDimming::updateVisiblity);
 }
@@ -129,6 +133,35 @@ VxSoftwareDimmingMask *VxSoftwareDimming::maskWindow() const
     return m_mask.get();
 }
 
+void VxSoftwareDimming::setScreens(std::unique_ptr<VxSoftwareDimmingScreens> screens)
+{
+    if (!screens)
+        return;
+    m_screens = std::move(screens);
+    watchScreens();
+    followScreen();
+}
+
+QScreen *VxSoftwareDimming::monitorScreen() const
+{
+    const QList<QScreen *> connected = m_screens->screens();
+    VxMonitorModel *model = m_brightness->monitorModel();
+    // The model's screen counts only while connected: Qt drops a screen from the list
+    // before the model's pointer to it clears.
+    if (QScreen *screen = model->screen(); screen && connected.contains(screen))
+        return screen;
+    // A screen that came back is a new object the host may not have handed to the model
+    // yet. Only the monitor's own id finds it, so the mask never lands on another monitor.
+    const QString displayId = VxPlatform::idOf(model->info());
+    if (displayId.isEmpty())
+        return nullptr;
+    for (QScreen *screen : connected) {
+        if (m_screens->displayIdOf(screen) == displayId)
+            return screen;
+    }
+    return nullptr;
+}
+
 double VxSoftwareDimming::mapToMaskOpacity(int displayBrightness)
 {
     return VxSoftwareDimmingTable::maskOpacity(displayBrightness);
@@ -174,5 +207,16 @@ void VxSoftwareDimming::emitIfActiveChanged(bool wasActive)
 
 void VxSoftwareDimming::followScreen()
 {
-    m_mask->moveToScreen(m_brightness->monitorModel()->screen());
+    QScreen *screen = monitorScreen();
+    if (screen && screen == m_mask->targetScreen())
+        return;
+    if (!screen && m_mask->targetScreen())
+        qInfo().noquote() << "[VxSoftwareDimming] the monitor's screen is gone; the mask stays hidden until it is back";
+    m_mask->moveToScreen(screen);
+    applyVisibility();
+}
+
+void VxSoftwareDimming::watchScreens()
+{
+    connect(m_screens.get(), &VxSoftwareDimmingScreens::screensChanged, this, &VxSoftwareDimming::followScreen);
 }

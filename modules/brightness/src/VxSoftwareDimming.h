@@ -7,8 +7,10 @@
 #include <atomic>
 #include <memory>
 
+class QScreen;
 class VxBrightness;
 class VxSoftwareDimmingMask;
+class VxSoftwareDimmingScreens;
 
 /**
  * Software dimming of one DDC/CI monitor: takes the picture darker than the monitor's
@@ -18,6 +20,11 @@ class VxSoftwareDimmingMask;
  * brightness. Dimming is `active` when both are true. The brightness module splits each
  * display brightness through the dimming table and hands the mask part to
  * adjustOpacity().
+ *
+ * The mask covers only the monitor's own screen. When that screen goes away the mask hides
+ * (it never moves to another monitor) and shows again once the screen is back, whether the
+ * host hands it to the monitor model or it is found among the connected screens by the
+ * monitor's display id.
  *
  * Lives on the GUI thread with its brightness module. adjustOpacity(), pendingOpacity(),
  * maskOpacity(), active() and the static lookups may be called from the monitor's task
@@ -70,6 +77,13 @@ public:
 
     /** The mask window (for the host and tests); never null while this object lives. */
     VxSoftwareDimmingMask *maskWindow() const;
+    /**
+     * Replaces where the mask looks for its monitor's screen (tests plug and unplug screens
+     * through it) and aims the mask anew. Null is ignored.
+     */
+    void setScreens(std::unique_ptr<VxSoftwareDimmingScreens> screens);
+    /** The monitor's screen among the connected ones; null while it is gone. */
+    QScreen *monitorScreen() const;
 
     /** Mask opacity of a display brightness (0 to 100, clamped). */
     static double mapToMaskOpacity(int displayBrightness);
@@ -90,8 +104,10 @@ private:
     void applyVisibility();
     void emitIfActiveChanged(bool wasActive);
     void followScreen();
+    void watchScreens();
 
     VxBrightness *const m_brightness;
+    std::unique_ptr<VxSoftwareDimmingScreens> m_screens;
     std::unique_ptr<VxSoftwareDimmingMask> m_mask;
     // Read by the monitor's task queue, written on the GUI thread.
     std::atomic<bool> m_state{false};

@@ -2,9 +2,6 @@
 
 #include <VxPlatform.h>
 
-#include <QGuiApplication>
-#include <QScreen>
-
 VxSoftwareDimmingMask::VxSoftwareDimmingMask(QScreen *screen)
     : VxQuickWindow(nullptr)
 {
@@ -29,14 +26,19 @@ Qt::WindowFlags VxSoftwareDimmingMask::maskFlags()
 
 void VxSoftwareDimmingMask::moveToScreen(QScreen *screen)
 {
-    setScreen(screen ? screen : QGuiApplication::primaryScreen());
+    m_targetScreen = screen;
+    if (!screen) {
+        close();
+        return;
+    }
+    setScreen(screen);
     if (isVisible())
         enterFullScreen(true);
 }
 
 void VxSoftwareDimmingMask::showOverScreen(bool show)
 {
-    if (show)
+    if (show && m_targetScreen)
         enterFullScreen(true);
     else
         close();

@@ -1,11 +1,20 @@
+import QtQml as QtQml
 import QtQuick
 import QtQuick.Controls.Basic
+import Vistrel
 import Vistrel.Style
 
 // A slider with an optional icon on the left, a caption on the track and a
 // usage report: `dataCollectionRequested` fires once per finished user
 // adjustment whose value differs from where it started: on release after a
 // drag, click or key step, or after a pause following wheel steps.
+//
+// Owners bind `value` to their model and write the model in onMoved. While the
+// handle is held the slider shows the user's value whatever the model reports
+// meanwhile (its answers to earlier moves arrive while the user is further on).
+// After a release that moved it, the slider keeps the user's value until the
+// model next reports (the answer to the last move, or the unchanged value after
+// a refused write); after a release without a move the model's value shows.
 Slider {
     id: control
 
@@ -32,6 +41,10 @@ Slider {
     signal dataCollectionRequested(real newValue)
 
     property real _valueAtPress: NaN
+    // While the handle is held: the user's value, shown in place of the owner's binding.
+    property bool _holding: false
+    property real _heldValue: NaN
+    property bool _movedWhileHeld: false
     readonly property bool _thin: sliderStyle === VxSlider.SliderStyleThin
     readonly property real _trackThickness: _thin ? 4 : 20
     readonly property bool _hasIcon: iconSource.toString() !== "" && orientation === Qt.Horizontal
@@ -49,16 +62,45 @@ Slider {
         if (pressed) {
             reportTimer.stop()
             _valueAtPress = value
-        } else if (!isNaN(_valueAtPress)) {
+            _heldValue = value
+            _movedWhileHeld = false
+            _holding = true
+            return
+        }
+        const userValue = value
+        const moved = _movedWhileHeld
+        // Gives `value` back to the owner's binding, which re-reads the model now.
+        _holding = false
+        _movedWhileHeld = false
+        _heldValue = NaN
+        // The model has not answered the last move yet: keep the user's value in sight
+        // (without ending the binding) until it does.
+        if (moved && value !== userValue)
+            VxContext.writeKeepingBinding(control, "value", userValue)
+        if (!isNaN(_valueAtPress)) {
             const started = _valueAtPress
             _valueAtPress = NaN
-            if (value !== started)
-                dataCollectionRequested(value)
+            if (userValue !== started)
+                dataCollectionRequested(userValue)
         }
     }
     onMoved: {
-        if (!pressed)
+        if (pressed) {
+            _heldValue = value
+            _movedWhileHeld = true
+        } else {
             reportTimer.restart()
+        }
+    }
+
+    // Keeps the owner's binding of `value` out while the handle is held, and puts it back
+    // (re-evaluated) on release.
+    QtQml.Binding {
+        target: control
+        property: "value"
+        value: control._heldValue
+        when: control._holding
+        restoreMode: QtQml.Binding.RestoreBinding
     }
 
     Timer {

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -294,6 +295,19 @@ void VxContext::postLater(QObject *context, int ms, const QJSValue &function)
 #else
     QTimer::singleShot(qMax(0, ms), guard, run);
 #endif
+}
+
+bool VxContext::writeKeepingBinding(QObject *object, const QString &property, const QVariant &value)
+{
+    const QMetaObject *meta = object ? object->metaObject() : nullptr;
+    const int index = meta ? meta->indexOfProperty(property.toUtf8().constData()) : -1;
+    if (index < 0 || !meta->property(index).isWritable()) {
+        qWarning().noquote() << "[VxContext] writeKeepingBinding: no writable property" << property << "on" << object;
+        return false;
+    }
+    // A write through the meta-object leaves a QML binding in place; only assignments made
+    // from JavaScript (or through QQmlProperty) remove it.
+    return meta->property(index).write(object, value);
 }
 
 bool VxContext::hasReceivers(const char *signal) const

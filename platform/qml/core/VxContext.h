@@ -127,6 +127,13 @@ public:
 
     /** Runs `function` once after `ms` milliseconds, unless `context` is gone by then. */
     Q_INVOKABLE void postLater(QObject *context, int ms, const QJSValue &function);
+    /**
+     * Sets `object`'s property as C++ code would: a binding on it stays and takes over again
+     * at its next change, where a JavaScript assignment would end it. A control uses this to
+     * go on showing the user's choice until the model it is bound to answers. False, with a
+     * warning, when the object has no such writable property.
+     */
+    Q_INVOKABLE bool writeKeepingBinding(QObject *object, const QString &property, const QVariant &value);
 
     /** Asks the host to show `page` (a Component) for `widget`; false when no host handles pages. */
     Q_INVOKABLE bool openPage(QObject *widget, QObject *page);

@@ -1,13 +1,19 @@
 #include "VxBrightness.h"
 #include "VxSoftwareDimming.h"
 #include "VxSoftwareDimmingMask.h"
+#include "VxSoftwareDimmingScreens.h"
 #include "VxSoftwareDimmingTable.h"
 
 #include <ModuleTestFixture.h>
 #include <VxDataCollection.h>
+#include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
 #include <VxUtils.h>
 #include <XDispatch.h>
 
+#include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +21,34 @@
 
 // The test program plays the first package, so the module logs under its category.
 VX_REGISTER_PACKAGE(OstraPackage)
+
+namespace {
+
+// Screens as the test plugs them: the offscreen platform has one real screen and cannot
+// add or remove any while running, so this one screen is listed, unlisted or listed under
+// another display id.
+class PluggableScreens : public VxSoftwareDimmingScreens
+{
+public:
+    QList<QScreen *> screens() const override { return m_ids.keys(); }
+    QString displayIdOf(QScreen *screen) const override { return m_ids.value(screen); }
+
+    void plug(QScreen *screen, const QString &displayId)
+    {
+        m_ids.insert(screen, displayId);
+        Q_EMIT screensChanged();
+    }
+    void unplug(QScreen *screen)
+    {
+        m_ids.remove(screen);
+        Q_EMIT screensChanged();
+    }
+
+private:
+    QHash<QScreen *, QString> m_ids;
+};
+
+} // namespace
 
 class TestSoftwareDimming : public QObject
 {
@@ -29,6 +63,9 @@ private Q_SLOTS:
     void enabledHidesAndRestoresTheMask();
     void stateSwitchResplitsAndIsRemembered_data();
     void stateSwitchResplitsAndIsRemembered();
+    void maskHidesWhenTheHostReportsItsScreenGone();
+    void maskFollowsItsOwnScreenOnly_data();
+    void maskFollowsItsOwnScreenOnly();
 
 private:
     VxBrightness *brightness() const { return m_fixture->module<VxBrightness>(); }
@@ -153,6 +190,99 @@ void TestSoftwareDimming::stateSwitchResplitsAndIsRemembered()
     QCOMPARE(brightness()->moduleSetting(QStringLiteral("softwareDimming")).toBool(), newState);
     QCOMPARE(brightness()->displayBrightness(), 20);
     QVERIFY(!dimming()->maskWindow()->isVisible());
+}
+
+void TestSoftwareDimming::maskHidesWhenTheHostReportsItsScreenGone()
+{
+    dimming()->adjustOpacity(10);
+    XDispatch::main()->sync();
+    QVERIFY(dimming()->maskWindow()->isVisible());
+
+    // No connected screen carries the monitor's display id, so nothing can stand in for it.
+    m_fixture->model()->setScreen(nullptr);
+    QVERIFY(!dimming()->maskWindow()->isVisible());
+    QCOMPARE(dimming()->maskWindow()->targetScreen(), nullptr);
+
+    // A screen-geometry change re-lays shown masks; a hidden one stays hidden.
+    Q_EMIT VxPlatformNotifications::instance()->screenGeometryChanged();
+    QVERIFY(!dimming()->maskWindow()->isVisible());
+
+    m_fixture->model()->setScreen(QGuiApplication::primaryScreen());
+    QVERIFY(dimming()->maskWindow()->isVisible());
+    QCOMPARE(dimming()->maskWindow()->screen(), QGuiApplication::primaryScreen());
+}
+
+void TestSoftwareDimming::maskFollowsItsOwnScreenOnly_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<double>("opacity");
+
+    // Steps: "unplug" (the screen leaves the list), "hostForgets" (the model's screen is
+    // cleared), "plug:<id>" (the screen is listed under <id>), "hostHandsBack" (the model
+    // gets the screen), "geometry" (a screen-geometry change), "offOn" (dimming disabled
+    // and enabled again), "darker" (brightness 3 while the mask is hidden).
+    // The monitor's display id is the fixture's "test-BRT0001"; dimming is at brightness 10 (0.70).
+    QTest::newRow("unplugged: hides, does not move to the primary screen")
+        << QStringList{"unplug", "hostForgets"} << false << 0.70;
+    QTest::newRow("unplugged before the host knows: hides at once")
+        << QStringList{"unplug"} << false << 0.70;
+    QTest::newRow("unplugged: a geometry change keeps it hidden")
+        << QStringList{"unplug", "hostForgets", "geometry"} << false << 0.70;
+    QTest::newRow("unplugged: switching dimming off and on keeps it hidden")
+        << QStringList{"unplug", "hostForgets", "offOn"} << false << 0.70;
+    QTest::newRow("another monitor's screen comes: stays hidden")
+        << QStringList{"unplug", "hostForgets", "plug:display-other"} << false << 0.70;
+    QTest::newRow("its own screen comes back: covers it again")
+        << QStringList{"unplug", "hostForgets", "plug:test-BRT0001"} << true << 0.70;
+    QTest::newRow("the host hands its screen back: covers it again")
+        << QStringList{"unplug", "hostForgets", "plug:display-other", "hostHandsBack"} << true << 0.70;
+    QTest::newRow("darker while gone: back with the new opacity")
+        << QStringList{"unplug", "hostForgets", "darker", "plug:test-BRT0001"} << true << 0.85;
+}
+
+void TestSoftwareDimming::maskFollowsItsOwnScreenOnly()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, visible);
+    QFETCH(double, opacity);
+
+    QScreen *screen = QGuiApplication::primaryScreen();
+    auto owned = std::make_unique<PluggableScreens>();
+    PluggableScreens *screens = owned.get();
+    screens->plug(screen, m_fixture->info()->displayId);
+    dimming()->setScreens(std::move(owned));
+    dimming()->adjustOpacity(10);
+    XDispatch::main()->sync();
+    QVERIFY(dimming()->maskWindow()->isVisible());
+
+    for (const QString &step : steps) {
+        if (step == QLatin1String("unplug")) {
+            screens->unplug(screen);
+        } else if (step == QLatin1String("hostForgets")) {
+            m_fixture->model()->setScreen(nullptr);
+        } else if (step.startsWith(QLatin1String("plug:"))) {
+            screens->plug(screen, step.mid(5));
+        } else if (step == QLatin1String("hostHandsBack")) {
+            m_fixture->model()->setScreen(screen);
+        } else if (step == QLatin1String("geometry")) {
+            Q_EMIT VxPlatformNotifications::instance()->screenGeometryChanged();
+        } else if (step == QLatin1String("offOn")) {
+            dimming()->setEnabled(false);
+            dimming()->setEnabled(true);
+        } else if (step == QLatin1String("darker")) {
+            dimming()->adjustOpacity(3);
+            XDispatch::main()->sync();
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+
+    QCOMPARE(dimming()->maskWindow()->isVisible(), visible);
+    QCOMPARE(alphaSteps(), VxSoftwareDimmingTable::toAlphaSteps(opacity));
+    QCOMPARE(dimming()->maskWindow()->targetScreen(), visible ? screen : nullptr);
+    if (visible)
+        QCOMPARE(dimming()->maskWindow()->screen(), screen);
 }
 
 QTEST_MAIN(TestSoftwareDimming)

@@ -113,6 +113,67 @@ Item {
             compare(events[0].moduleName, "VxBrightness")
         }
 
+        // The monitor's answers and its own knob change the module's value while the user
+        // holds the handle: the slider shows the user's value while held, keeps it after the
+        // release until the monitor answers, and shows the module's value from then on.
+        function test_heldHandleShowsTheUserValue() {
+            widget = createWidget()
+            monitor.brightness.softwareDimming.state = false
+            monitor.brightness.displayBrightness = 40
+            fixture.drain()
+            const slider = child("brightnessSlider")
+            const y = slider.height / 2
+            const shown = []
+            const module = []
+            const note = () => {
+                shown.push(slider.value)
+                module.push(monitor.brightness.displayBrightness)
+            }
+            // The user turns the monitor's own knob; the next sync brings the value in.
+            const turnKnob = (value) => {
+                fixture.setRegister(monitor, vcpBrightness, value)
+                fixture.syncModule(monitor, "VxBrightness")
+            }
+
+            mousePress(slider, sliderX(slider, 40), y); note()
+            mouseMove(slider, sliderX(slider, 60), y); fixture.drain(); note()
+            turnKnob(25); note()
+            fixture.holdQueue(monitor)
+            mouseMove(slider, sliderX(slider, 70), y); note()
+            fixture.releaseQueue(monitor); note()
+            fixture.holdQueue(monitor)
+            mouseMove(slider, sliderX(slider, 80), y); note()
+            mouseRelease(slider, sliderX(slider, 80), y); note()
+            fixture.releaseQueue(monitor); note()
+            turnKnob(35); note()
+
+            compare(module, [40, 60, 25, 25, 70, 70, 70, 80, 35])
+            compare(shown, [40, 60, 60, 70, 70, 80, 80, 80, 35])
+            compare(fixture.writesTo(monitor, vcpBrightness).slice(-1), [80])
+        }
+
+        // A nick name is the user's text: markup in it shows as its own characters.
+        function test_nickNameShowsLiterally() {
+            const markup = '<b>x</b><img src="qrc:/no/such/picture.png" width="40" height="40">'
+            // With a built-in panel among the monitors the tile names the monitor.
+            verify(fixture.attachMonitor("OstraPackage", "OS27Q1", "", true) !== null)
+            monitor.nickName = markup
+            widget = createWidget()
+            const label = textShowing(widget, markup)
+            verify(label !== null, "the tile does not show the nick name")
+            compare(label.textFormat, Text.PlainText)
+        }
+        function textShowing(item, text) {
+            if (item.textFormat !== undefined && item.text === text)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = textShowing(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
         function test_iconRule_data() {
             return [
                 { tag: "70 high", value: 70, enabled: true, icon: "slider_ico_bri_h.svg" },

@@ -25,6 +25,40 @@ TestCase {
     }
     SignalSpy { id: reportSpy; signalName: "dataCollectionRequested" }
 
+    // A model that the slider is bound to: it answers writes only when the test says so.
+    QtObject {
+        id: model
+        property real level: 50
+        property var requested: []
+    }
+    Component {
+        id: boundSliderComponent
+        VxSlider {
+            x: 20
+            y: 20
+            width: 200
+            height: 20
+            from: 0
+            to: 100
+            stepSize: 1
+            snapMode: VxSlider.SnapAlways
+            value: model.level
+            reportDelay: 0
+            onMoved: model.requested.push(value)
+        }
+    }
+
+    function createBoundSlider() {
+        model.level = 50
+        model.requested = []
+        return createTemporaryObject(boundSliderComponent, this)
+    }
+    // Where the slider puts `value` under the mouse.
+    function sliderX(slider, value) {
+        const extent = slider.availableWidth - slider.handle.width
+        return slider.leftPadding + slider.handle.width / 2 + extent * (value - slider.from) / (slider.to - slider.from)
+    }
+
     function createSlider() {
         const slider = createTemporaryObject(sliderComponent, this)
         reportSpy.target = slider
@@ -82,5 +116,66 @@ TestCase {
         slider.value = 10
         wait(0)
         compare(reportSpy.count, 0)
+    }
+
+    // Steps: ["press", v], ["move", v], ["release", v] with the mouse at value v;
+    // ["model", v]: the model reports v; ["echo"]: the model reports its value unchanged
+    // (what it does after refusing a write). `shown` is the slider's value after each step.
+    function test_heldHandleShowsTheUserValue_data() {
+        return [
+            { tag: "answers to earlier moves arrive during the drag",
+              steps: [["press", 50], ["move", 70], ["model", 60], ["move", 80], ["model", 70],
+                      ["release", 80], ["model", 80]],
+              shown: [50, 70, 70, 80, 80, 80, 80] },
+            { tag: "an outside change while held waits for the release",
+              steps: [["press", 50], ["move", 70], ["model", 20], ["release", 70], ["model", 70]],
+              shown: [50, 70, 70, 70, 70] },
+            { tag: "held without a move: the model's value shows on release",
+              steps: [["press", 50], ["model", 20], ["release", 50]],
+              shown: [50, 50, 20] },
+            { tag: "the model's answer after the release wins",
+              steps: [["press", 50], ["move", 80], ["release", 80], ["model", 75]],
+              shown: [50, 80, 80, 75] },
+            { tag: "a refused write: back to the model's value after the release",
+              steps: [["press", 50], ["move", 80], ["release", 80], ["echo"]],
+              shown: [50, 80, 80, 50] },
+            { tag: "a refusal while held is overtaken by the user",
+              steps: [["press", 50], ["move", 80], ["echo"], ["move", 90], ["release", 90]],
+              shown: [50, 80, 80, 90, 90] },
+            { tag: "outside changes show while not held",
+              steps: [["model", 30], ["model", 35]],
+              shown: [30, 35] },
+        ]
+    }
+    function test_heldHandleShowsTheUserValue(data) {
+        const slider = createBoundSlider()
+        const y = slider.height / 2
+        const shown = []
+        for (const step of data.steps) {
+            switch (step[0]) {
+            case "press": mousePress(slider, sliderX(slider, step[1]), y); break
+            case "move": mouseMove(slider, sliderX(slider, step[1]), y); break
+            case "release": mouseRelease(slider, sliderX(slider, step[1]), y); break
+            case "model": model.level = step[1]; break
+            case "echo": model.levelChanged(); break
+            default: fail("unknown step " + step[0])
+            }
+            shown.push(slider.value)
+        }
+        compare(shown, data.shown)
+    }
+
+    function test_bindingSurvivesManyDrags() {
+        const slider = createBoundSlider()
+        const y = slider.height / 2
+        for (const target of [70, 30, 90]) {
+            mousePress(slider, slider.handle.x + slider.handle.width / 2, y)
+            mouseMove(slider, sliderX(slider, target), y)
+            mouseRelease(slider, sliderX(slider, target), y)
+            compare(slider.value, target)
+        }
+        compare(model.requested, [70, 30, 90])
+        model.level = 12
+        compare(slider.value, 12, "the owner's binding still drives the slider")
     }
 }
