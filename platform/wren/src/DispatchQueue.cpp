@@ -207,8 +207,11 @@ void DispatchQueue::workerLoop()
                     break;
                 }
                 m_clockMoved = false;
+                m_scheduleChanged = false;
                 m_idle = true;
-                const auto woken = [this] { return m_stopping || hasReadyLocked() || m_clockMoved; };
+                const auto woken = [this] {
+                    return m_stopping || hasReadyLocked() || m_clockMoved || m_scheduleChanged;
+                };
                 if (m_later.empty() || clock->isManual()) {
                     // A fake clock wakes us through its listener; waking on wall time would only spin.
                     m_wake.wait(lock, woken);
@@ -271,6 +274,7 @@ bool DispatchQueue::enqueue(Entry entry, Placement placement, bool unique, std::
             ++(dueMs >= 0 ? waiting.later : waiting.ready);
             if (dueMs >= 0) {
                 m_later.emplace(DueKey{dueMs, m_sequence++}, std::move(entry));
+                m_scheduleChanged = true; // an idle worker re-reads when its next task falls due
             } else {
                 // Delayed tasks that fell due already go first: they were due earlier.
                 if (placement == Placement::Back && !m_later.empty())

@@ -145,6 +145,7 @@ private:
     bool m_stopping = false;
     bool m_idle = false;
     bool m_clockMoved = false;
+    bool m_scheduleChanged = false; // a delayed task was queued while the worker slept
     bool m_pumpScheduled = false;
 
     std::thread m_worker;

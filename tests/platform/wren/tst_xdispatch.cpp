@@ -115,6 +115,7 @@ private Q_SLOTS:
     void closedOwnerRefusesLaterHandOvers();
     void nestedGuiWaitServicesEveryHandOver();
     void workersHandOverToEachOther();
+    void soonerDelayedTaskWakesASleepingWorker();
 
 private:
     std::unique_ptr<FakeClock> m_clock;
@@ -660,6 +661,18 @@ void TestXDispatch::workersHandOverToEachOther()
     right.post(nullptr, QStringLiteral("free"), [&] { delete onRight; });
     left.sync();
     right.sync();
+}
+
+void TestXDispatch::soonerDelayedTaskWakesASleepingWorker()
+{
+    // On the real clock an idle worker sleeps until its next due task; a task due sooner,
+    // queued meanwhile, must cut that sleep short rather than wait a minute behind it.
+    m_clockScope.reset();
+    std::atomic<bool> soonRan{false};
+    m_queue->postLater(m_context.get(), QStringLiteral("late"), 60 * 1000, [] {});
+    m_queue->sync(); // the worker has gone back to sleep until the late task
+    m_queue->postLater(m_context.get(), QStringLiteral("soon"), 10, [&] { soonRan = true; });
+    waitWithoutEvents([&] { return soonRan.load(); });
 }
 
 QTEST_GUILESS_MAIN(TestXDispatch)
