@@ -34,6 +34,7 @@ VxLowBlueLight::~VxLowBlueLight() = default;
 
 void VxLowBlueLight::readSchemaExt(const QByteArray &xml)
 {
+    m_type = LowBlueLightNotSupport;
     QString text;
     if (!loadVCPFunctionStringByCategory(xml, QStringLiteral("LowBlueLight"), text))
         return;
