@@ -30,6 +30,9 @@ QmlTestFixture::QmlTestFixture(QObject *parent)
 {
     // First-use hint bubbles sit in the window's overlay and would catch the test's clicks.
     VxContext::instance()->tooltipManager()->setHintsEnabled(false);
+    // Web pages are recorded instead of opened in a browser.
+    connect(VxContext::instance(), &VxContext::externalUrlRequested, this,
+            [this](const QUrl &url) { m_openedUrls.append(url); });
 }
 
 QmlTestFixture::~QmlTestFixture()
@@ -380,6 +383,7 @@ void QmlTestFixture::reset()
         detachMonitor(m_monitors.last()->model());
     VxContext::instance()->setWindow(nullptr);
     VxContext::instance()->setActAsMacos(false);
+    m_openedUrls.clear();
     QSettings().clear();
     VxDataCollection::clearRecordedEvents();
     VxPlatform::instance()->reset();

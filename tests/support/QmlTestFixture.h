@@ -129,6 +129,9 @@ public:
     /** Lets QML take its macOS branches, as vistrel-host --act-as-macos does; reset() ends it. */
     Q_INVOKABLE void setActAsMacos(bool actAsMacos);
 
+    /** Web URLs that package QML had the host open (VxContext.openExternalUrl), oldest first; never opened. */
+    Q_INVOKABLE QList<QUrl> openedUrls() const { return m_openedUrls; }
+
 private:
     QmlTestMonitor *monitorOf(QObject *model) const;
     QVariantMap hostProperties(QObject *monitor, QQuickWindow *window, QQmlEngine *engine, QObject *owner) const;
@@ -144,4 +147,5 @@ private:
     QPointer<QQmlEngine> m_engine; // the engine of the test file that runs
     std::unique_ptr<QQuickWindow> m_ownWindow;
     int m_serials = 0;
+    QList<QUrl> m_openedUrls;
 };

@@ -1,6 +1,7 @@
 #include "OstraMonitorModel.h"
 
 #include <VxBrightness.h>
+#include <VxLowBlueLight.h>
 #include <VxVCPNode.h>
 
 namespace {
@@ -21,6 +22,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
 {
     // Modules in their fixed order; the model owns them as their QObject parent.
     m_brightness = new VxBrightness(this);
+    m_lowBlueLight = new VxLowBlueLight(this);
 
     runStartup(packageVersion);
 }

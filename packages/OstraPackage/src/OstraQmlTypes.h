@@ -4,7 +4,9 @@
 // properties of the monitor model and can never create one.
 
 #include <VxBrightness.h>
+#include <VxLowBlueLight.h>
 #include <VxSoftwareDimming.h>
+#include <VxWeather.h>
 
 #include <QtQml/qqml.h>
 
@@ -21,5 +23,21 @@ struct OstraVxSoftwareDimmingType
     Q_GADGET
     QML_FOREIGN(VxSoftwareDimming)
     QML_NAMED_ELEMENT(VxSoftwareDimming)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxLowBlueLightType
+{
+    Q_GADGET
+    QML_FOREIGN(VxLowBlueLight)
+    QML_NAMED_ELEMENT(VxLowBlueLight)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxWeatherType
+{
+    Q_GADGET
+    QML_FOREIGN(VxWeather)
+    QML_NAMED_ELEMENT(VxWeather)
     QML_UNCREATABLE("Internal class")
 };

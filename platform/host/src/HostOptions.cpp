@@ -20,6 +20,8 @@ const QCommandLineOption macosOption("act-as-macos", "Let the QML take its macOS
 const QCommandLineOption settingsOption("settings", "Keep settings in <dir>.", "dir");
 const QCommandLineOption localeOption("locale", "Show the interface in <lang> (en, de, zh_TW, ...).", "lang");
 const QCommandLineOption darkOption("dark", "Start in the dark colour scheme.");
+const QCommandLineOption locationOption("location",
+    "The computer's location for sun times, in degrees: <lat,lon> (for example 52.52,13.40).", "lat,lon");
 const QCommandLineOption envOption("env", "Set the host setting <key=value> (for example using.hdr=true).", "key=value");
 
 } // namespace
@@ -30,7 +32,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.setApplicationDescription("Loads the Vistrel packages and shows their widgets for simulated monitors.");
     parser.addHelpOption();
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, latencyOption, listOption, screenshotOption,
-                       macosOption, settingsOption, localeOption, darkOption, envOption});
+                       macosOption, settingsOption, localeOption, darkOption, envOption, locationOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -59,6 +61,19 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     settingsDir = parser.value(settingsOption);
     locale = parser.value(localeOption);
     dark = parser.isSet(darkOption);
+    if (parser.isSet(locationOption)) {
+        const QStringList parts = parser.value(locationOption).split(QLatin1Char(','));
+        bool latOk = false;
+        bool lonOk = false;
+        latitude = parts.value(0).trimmed().toDouble(&latOk);
+        longitude = parts.value(1).trimmed().toDouble(&lonOk);
+        if (parts.size() != 2 || !latOk || !lonOk || latitude < -90.0 || latitude > 90.0 || longitude < -180.0
+            || longitude > 180.0) {
+            *error = QStringLiteral("--location wants LAT,LON in degrees (-90..90, -180..180)");
+            return false;
+        }
+        hasLocation = true;
+    }
     for (const QString &pair : parser.values(envOption)) {
         const qsizetype equals = pair.indexOf('=');
         if (equals <= 0) {

@@ -20,6 +20,9 @@ struct HostOptions
     QString locale;           ///< UI language; empty = the system's
     bool dark = false;        ///< start in the dark colour scheme
     QVariantMap environment;  ///< host settings given with --env key=value
+    bool hasLocation = false; ///< --location was given
+    double latitude = 0.0;    ///< the computer's location for sun times (--location LAT,LON)
+    double longitude = 0.0;
 
     /** Parses `arguments` (argv as a list). Returns false and sets `error` on bad input. */
     bool parse(const QStringList &arguments, QString *error);

@@ -7,6 +7,7 @@
 
 #include <VxContext.h>
 #include <VxTooltipManager.h>
+#include <VxServerLocation.h>
 #include <XEnvironment.h>
 
 #include <QDir>
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
         useSettingsFolder(options.settingsDir);
     for (auto it = options.environment.cbegin(); it != options.environment.cend(); ++it)
         XEnvironment::setOverride(it.key(), it.value());
+    if (options.hasLocation)
+        VxServerLocation::instance()->setLocation(VxServerLocation::Known, options.latitude, options.longitude);
     VxContext::instance()->setActAsMacos(options.actAsMacos);
     VxContext::instance()->setColorScheme(options.dark ? VxContext::Dark : VxContext::Light);
     // A screenshot shows the widgets themselves, not the first-use hints above them.

@@ -98,7 +98,8 @@ public:
     bool loadJson(const QJsonObject &description);
     /**
      * Seeds the registers from a model schema: VCP 0xDC holds the first picture mode, and only
-     * the schema's modes are accepted there; the common codes get their defaults where they have
+     * the schema's modes are accepted there; a model with low blue light in any mode gets the
+     * level register 0x19 (0, levels 0 to 5); the common codes get their defaults where they have
      * no register yet. Returns false (and changes nothing) when the schema names no mode.
      */
     bool seedFromModelSchema(const QByteArray &schemaXml);

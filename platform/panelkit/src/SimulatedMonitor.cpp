@@ -13,6 +13,8 @@ namespace {
 constexpr int MaxVcpValue = 0xFFFF;
 constexpr int TranscriptLimit = 100000;
 constexpr quint8 VcpColorMode = 0xDC;
+constexpr quint8 VcpLowBlueLight = 0x19;
+constexpr int MaxLowBlueLight = 5;
 
 /** "0x10", "0X10" or "16"; false for anything that is not a VCP code. */
 bool parseCode(const QString &text, quint8 &code)
@@ -208,6 +210,7 @@ bool SimulatedMonitor::loadJson(const QJsonObject &description)
 bool SimulatedMonitor::seedFromModelSchema(const QByteArray &schemaXml)
 {
     QList<int> modes;
+    bool lowBlueLight = false;
     QXmlStreamReader xml(schemaXml);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("VCPcode"))
@@ -223,6 +226,8 @@ bool SimulatedMonitor::seedFromModelSchema(const QByteArray &schemaXml)
             continue;
         }
         modes.append((subCode << 8) | code);
+        if (attributes.value(QLatin1String("LowBlueLightEnable")) == QLatin1String("on"))
+            lowBlueLight = true;
     }
     if (xml.hasError())
         qWarning() << "[SimulatedMonitor] model schema does not parse:" << xml.errorString() << "at line"
@@ -233,6 +238,11 @@ bool SimulatedMonitor::seedFromModelSchema(const QByteArray &schemaXml)
     }
     setRegister(VcpColorMode, modes.first(), MaxVcpValue);
     setAllowedValues(VcpColorMode, modes);
+    if (lowBlueLight && !hasRegister(VcpLowBlueLight)) {
+        // A model with low blue light in any mode has the level register: off, levels 0 to 5.
+        setRegister(VcpLowBlueLight, 0, MaxLowBlueLight);
+        setAllowedValues(VcpLowBlueLight, {0, 1, 2, 3, 4, 5});
+    }
     seedCommonDefaults();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "VxTooltipManager.h"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -314,6 +315,28 @@ bool VxContext::hasReceivers(const char *signal) const
 {
     const int index = metaObject()->indexOfSignal(signal);
     return index >= 0 && isSignalConnected(metaObject()->method(index));
+}
+
+bool VxContext::isOpenableWebUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool VxContext::openExternalUrl(const QUrl &url)
+{
+    if (!isOpenableWebUrl(url)) {
+        // The URL may come from settings or a package: only its scheme is worth logging.
+        qWarning().noquote() << "[VxContext] refused to open a URL that is not http or https with a host (scheme"
+                             << (url.scheme().isEmpty() ? QStringLiteral("none") : url.scheme()) << ")";
+        return false;
+    }
+    if (hasReceivers("externalUrlRequested(QUrl)")) {
+        Q_EMIT externalUrlRequested(url);
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 bool VxContext::openPage(QObject *widget, QObject *page)

@@ -147,6 +147,14 @@ public:
     Q_INVOKABLE bool openFocusAction(QObject *monitor, const QVariant &modeId, int title);
     /** Asks the host to let the user pick a new focus action for `modeId` of `monitor`. */
     Q_INVOKABLE bool openFocusActionSelection(QObject *monitor, const QVariant &modeId);
+    /**
+     * Opens a web page in the system's browser: only an http or https URL with a host, anything
+     * else is refused with a warning (false). While the host program or a test takes the request
+     * (externalUrlRequested has a receiver) nothing is opened here.
+     */
+    Q_INVOKABLE bool openExternalUrl(const QUrl &url);
+    /** True for the URLs openExternalUrl() opens: http or https with a host. */
+    Q_INVOKABLE static bool isOpenableWebUrl(const QUrl &url);
 
 Q_SIGNALS:
     void windowChanged();
@@ -165,6 +173,8 @@ Q_SIGNALS:
     void sectionRequested(int page, int section);
     void focusActionRequested(QObject *monitor, const QVariant &modeId, int title);
     void focusActionSelectionRequested(QObject *monitor, const QVariant &modeId);
+    /** A checked web URL to open (see openExternalUrl). */
+    void externalUrlRequested(const QUrl &url);
 
 private:
     explicit VxContext(QObject *parent = nullptr);

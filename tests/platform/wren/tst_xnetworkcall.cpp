@@ -1,5 +1,7 @@
 #include "LogCapture.h"
 
+#include <LoopbackServer.h>
+
 #include "XClock.h"
 #include "XDispatch.h"
 #include "XNetworkCall.h"
@@ -12,8 +14,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -21,74 +21,6 @@
 namespace {
 
 constexpr int kWaitMs = 5000; // safety net for loopback I/O, never a schedule
-
-/** A scripted HTTP server on the loopback interface: one answer for every path unless a path has its own. */
-class LoopbackServer : public QObject
-{
-public:
-    struct Answer
-    {
-        int status = 200;            ///< 0: read the request and never answer
-        QByteArray body;
-        QByteArray extraHeaders;     ///< whole header lines, each ending in "\r\n"
-        bool announceLength = true;  ///< false: no Content-Length, the end of the body is the closed connection
-    };
-
-    /** `status` 0: read the request and never answer. */
-    void answer(int status, const QByteArray &body) { m_answer = {status, body, QByteArray(), true}; }
-    /** How requests for `path` (without query) are answered. */
-    void answerAt(const QByteArray &path, const Answer &answer) { m_answers.insert(path, answer); }
-
-    bool start() { return m_server.listen(QHostAddress::LocalHost); }
-
-    QUrl url(const QString &path = QStringLiteral("/data/2.5/forecast/daily")) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
-    }
-
-    /** The first line of the last request, "GET /path?query HTTP/1.1". */
-    QByteArray requestLine() const { return m_requestLine; }
-    int requests() const { return m_requests; }
-
-    LoopbackServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                socket->setParent(this);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-            }
-        });
-    }
-
-private:
-    void onReadyRead(QTcpSocket *socket)
-    {
-        QByteArray &buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        if (!buffer.contains("\r\n\r\n"))
-            return;
-        m_requestLine = buffer.left(buffer.indexOf("\r\n"));
-        buffer.clear();
-        ++m_requests;
-        const QByteArray path = m_requestLine.split(' ').value(1).split('?').value(0);
-        const Answer answer = m_answers.value(path, m_answer);
-        if (answer.status == 0)
-            return;
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n"
-                          + "Content-Type: application/json\r\n" + answer.extraHeaders;
-        if (answer.announceLength)
-            head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-        socket->write(head + "Connection: close\r\n\r\n" + answer.body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
-    QHash<QByteArray, Answer> m_answers;
-    Answer m_answer;
-    QByteArray m_requestLine;
-    int m_requests = 0;
-};
 
 /** A JSON object of exactly `size` bytes. */
 QByteArray jsonOfSize(int size)

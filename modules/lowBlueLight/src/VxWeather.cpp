@@ -1,0 +1,550 @@
+#include "VxWeather.h"
+
+#include "VxForecastClient.h"
+
+#include <VxServerLocation.h>
+#include <XClock.h>
+#include <XDispatch.h>
+
+#include <QJsonArray>
+#include <QSettings>
+#include <QVariantMap>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace {
+
+const QString CheckTimeKey = QStringLiteral("checkTime");
+const QString ManualSunriseKey = QStringLiteral("weather/manualSunrise");
+const QString ManualSunsetKey = QStringLiteral("weather/manualSunset");
+const QString CircadianModeKey = QStringLiteral("weather/circadianMode");
+const QString CircadianStateKey = QStringLiteral("weather/circadianState");
+const QString SunMapKey = QStringLiteral("weather/sunriseSunsetMap");
+const QString SunLatKey = QStringLiteral("weather/sunLat");
+const QString SunLonKey = QStringLiteral("weather/sunLon");
+const QString SunriseField = QStringLiteral("sunrise");
+const QString SunsetField = QStringLiteral("sunset");
+constexpr qint64 DaySeconds = 86400;
+
+QDateTime now()
+{
+    return XClock::instance()->currentDateTime();
+}
+
+QDate today()
+{
+    return now().date();
+}
+
+QString timeText(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("hh:mm"));
+}
+
+// A whole number of seconds since the epoch from the cache or a reply; 0 when it is none.
+qint64 epochSeconds(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || number < 1.0 || number > 4102444800.0 || number != double(qint64(number)))
+        return 0; // absent, not a number, before 1970, after 2100, or not whole
+    return qint64(number);
+}
+
+double settingDouble(const QSettings &settings, const QString &key, bool &ok)
+{
+    return settings.value(key).toDouble(&ok);
+}
+
+} // namespace
+
+VxWeather::VxWeather(QObject *parent)
+    : QObject(parent)
+    , m_dispatch(std::make_unique<XDispatch>(QStringLiteral("VxWeather")))
+    , m_location(VxServerLocation::instance())
+{
+    connect(m_location, &VxServerLocation::locationStatusChanged, this, &VxWeather::onLocationStatusChanged);
+    loadSettings();
+    if (!m_circadianState)
+        return;
+    if (m_circadianMode == Auto) {
+        if (m_location->locationStatus() == VxServerLocation::Known)
+            startCircadianFunction();
+        return;
+    }
+    setLowBlueLightSunTime(m_manualSunrise, m_manualSunset, m_manualSunrise, m_manualSunset);
+    startCircadianFunction();
+}
+
+VxWeather::~VxWeather()
+{
+    // A check on its way to this object must not arrive half torn down.
+    XDispatch::cancelHandOvers(this);
+    m_dispatch->stop();
+}
+
+void VxWeather::loadSettings()
+{
+    QSettings settings;
+    const QDate day = today();
+    const auto storedTime = [&settings, &day](const QString &key, const QTime &fallback) {
+        const QVariant stored = settings.value(key);
+        const QDateTime time = stored.toDateTime();
+        if (stored.isValid() && !time.isValid())
+            qWarning() << "[VxWeather] stored" << key << "is not a time:" << stored << "; using" << fallback;
+        return time.isValid() ? time : QDateTime(day, fallback);
+    };
+    QDateTime rise = storedTime(ManualSunriseKey, QTime(6, 0));
+    QDateTime set = storedTime(ManualSunsetKey, QTime(18, 0));
+    if (!isUsableDay(rise, set)) {
+        qWarning() << "[VxWeather] stored manual times" << rise << set << "make no day; using 06:00 and 18:00";
+        rise = QDateTime(day, QTime(6, 0));
+        set = QDateTime(day, QTime(18, 0));
+    }
+    m_manualSunrise = rise;
+    m_manualSunset = set;
+    m_manualSunRiseHour = rise.time().hour();
+    m_manualSunRiseMinute = rise.time().minute();
+    m_manualSunSetHour = set.time().hour();
+    m_manualSunSetMinute = set.time().minute();
+
+    bool ok = false;
+    const int mode = settings.value(CircadianModeKey, int(Auto)).toInt(&ok);
+    if (!ok || (mode != Auto && mode != Manual))
+        qWarning() << "[VxWeather] stored circadian mode names no mode:" << settings.value(CircadianModeKey);
+    m_circadianMode = ok && mode == Manual ? Manual : Auto;
+    const QString state = settings.value(CircadianStateKey, false).toString().trimmed().toLower();
+    m_circadianState = state == QLatin1String("true") || state == QLatin1String("1");
+}
+
+// --- properties ---
+
+void VxWeather::setManualSunRiseHour(int hour)
+{
+    hour = std::clamp(hour, 0, 23);
+    if (hour == m_manualSunRiseHour)
+        return;
+    m_manualSunRiseHour = hour;
+    Q_EMIT manualSunRiseHourChanged();
+}
+
+void VxWeather::setManualSunRiseMinute(int minute)
+{
+    minute = std::clamp(minute, 0, 59);
+    if (minute == m_manualSunRiseMinute)
+        return;
+    m_manualSunRiseMinute = minute;
+    Q_EMIT manualSunRiseMinuteChanged();
+}
+
+void VxWeather::setManualSunSetHour(int hour)
+{
+    hour = std::clamp(hour, 0, 23);
+    if (hour == m_manualSunSetHour)
+        return;
+    m_manualSunSetHour = hour;
+    Q_EMIT manualSunSetHourChanged();
+}
+
+void VxWeather::setManualSunSetMinute(int minute)
+{
+    minute = std::clamp(minute, 0, 59);
+    if (minute == m_manualSunSetMinute)
+        return;
+    m_manualSunSetMinute = minute;
+    Q_EMIT manualSunSetMinuteChanged();
+}
+
+void VxWeather::setStatus(InformationStatus status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    Q_EMIT statusChanged();
+}
+
+void VxWeather::setCircadianState(bool on)
+{
+    if (on == m_circadianState)
+        return;
+    m_circadianState = on;
+    QSettings().setValue(CircadianStateKey, on);
+    startCircadianFunction();
+    Q_EMIT circadianStateChanged();
+}
+
+void VxWeather::setCircadianMode(Circadian mode)
+{
+    if (mode != Auto && mode != Manual) {
+        qWarning() << "[VxWeather] no circadian mode" << int(mode) << "; keeping" << int(m_circadianMode);
+        return;
+    }
+    if (mode == m_circadianMode)
+        return;
+    m_circadianMode = mode;
+    QSettings().setValue(CircadianModeKey, int(mode));
+    startCircadianFunction();
+    // Manual mode starts from the last automatic times, when there are any.
+    if (mode == Manual && isUsableDay(m_autoRiseTime, m_autoSetTime))
+        setManualSunTime(m_autoRiseTime, m_autoSetTime);
+    Q_EMIT circadianModeChanged();
+}
+
+void VxWeather::onLocationStatusChanged()
+{
+    if (m_location->locationStatus() != VxServerLocation::Unknown && m_circadianState && m_circadianMode == Auto)
+        startCircadianFunction();
+}
+
+// --- the schedule ---
+
+bool VxWeather::isUsableDay(const QDateTime &rise, const QDateTime &set)
+{
+    if (!rise.isValid() || !set.isValid())
+        return false;
+    const qint64 length = rise.secsTo(set);
+    return length > 0 && length < DaySeconds;
+}
+
+QList<WeatherLowBlueLight> VxWeather::buildSchedule(const QDateTime &rise, const QDateTime &set,
+                                                    const QDateTime &prevRise, const QDateTime &prevSet)
+{
+    if (!isUsableDay(rise, set))
+        return {};
+    const qint64 day = rise.secsTo(set);
+    // A previous day that is not usable says nothing about the night before: take today's.
+    const qint64 previousDay = isUsableDay(prevRise, prevSet) ? prevRise.secsTo(prevSet) : day;
+    const qint64 nightBefore = DaySeconds - previousDay;
+    const qint64 nightAfter = DaySeconds - day;
+    // k·X/5 on 64-bit integers, truncated toward zero.
+    const auto part = [](qint64 k, qint64 span) { return k * span / 5; };
+    return {
+        {rise.addSecs(-part(3, nightBefore)), 5},
+        {rise.addSecs(-part(2, nightBefore)), 4},
+        {rise.addSecs(-part(1, nightBefore)), 3},
+        {rise, 2},
+        {rise.addSecs(part(1, day)), 1},
+        {rise.addSecs(part(2, day)), 0},
+        {rise.addSecs(part(3, day)), 1},
+        {rise.addSecs(part(4, day)), 2},
+        {set, 3},
+        {set.addSecs(part(1, nightAfter)), 4},
+        {set.addSecs(part(2, nightAfter)), 5},
+        {set.addSecs(part(3, nightAfter)), 4},
+        {set.addSecs(part(4, nightAfter)), 3},
+        {rise.addSecs(DaySeconds), 2},
+    };
+}
+
+bool VxWeather::setLowBlueLightSunTime(const QDateTime &rise, const QDateTime &set, const QDateTime &prevRise,
+                                       const QDateTime &prevSet)
+{
+    if (!isUsableDay(rise, set)) {
+        qWarning() << "[VxWeather] sunrise" << rise << "and sunset" << set << "make no day; schedule kept";
+        return false;
+    }
+    if (rise == m_scheduleRise && set == m_scheduleSet)
+        return true;
+    m_scheduleRise = rise;
+    m_scheduleSet = set;
+    m_schedule = buildSchedule(rise, set, prevRise, prevSet);
+    m_scheduleRebuilt = true;
+    return true;
+}
+
+void VxWeather::setAutoSunTime(const QDateTime &rise, const QDateTime &set, const QDateTime &prevRise,
+                               const QDateTime &prevSet)
+{
+    if (!isUsableDay(rise, set) || (rise == m_autoRiseTime && set == m_autoSetTime))
+        return;
+    m_autoRiseTime = rise;
+    m_autoSetTime = set;
+    m_autoSunRise = timeText(rise);
+    m_autoSunSet = timeText(set);
+    setLowBlueLightSunTime(rise, set, prevRise, prevSet);
+    // The automatic times always become the manual ones too, so manual mode starts from them.
+    setManualSunTime(rise, set);
+    Q_EMIT autoSunRiseChanged();
+    Q_EMIT autoSunSetChanged();
+}
+
+bool VxWeather::setManualSunTime(const QDateTime &rise, const QDateTime &set)
+{
+    if (!isUsableDay(rise, set)) {
+        qWarning() << "[VxWeather] manual sunrise" << timeText(rise) << "and sunset" << timeText(set)
+                   << "refused: the sunset must come after the sunrise on the same day";
+        return false;
+    }
+    if (rise == m_manualSunrise && set == m_manualSunset)
+        return true;
+    m_manualSunrise = rise;
+    m_manualSunset = set;
+    m_manualSunRiseHour = rise.time().hour();
+    m_manualSunRiseMinute = rise.time().minute();
+    m_manualSunSetHour = set.time().hour();
+    m_manualSunSetMinute = set.time().minute();
+    QSettings settings;
+    settings.setValue(ManualSunriseKey, rise);
+    settings.setValue(ManualSunsetKey, set);
+    setLowBlueLightSunTime(rise, set, rise, set);
+    Q_EMIT manualSunRiseHourChanged();
+    Q_EMIT manualSunRiseMinuteChanged();
+    Q_EMIT manualSunSetHourChanged();
+    Q_EMIT manualSunSetMinuteChanged();
+    return true;
+}
+
+void VxWeather::restoreManualFields()
+{
+    setManualSunRiseHour(m_manualSunrise.time().hour());
+    setManualSunRiseMinute(m_manualSunrise.time().minute());
+    setManualSunSetHour(m_manualSunset.time().hour());
+    setManualSunSetMinute(m_manualSunset.time().minute());
+}
+
+void VxWeather::startCircadianFunction()
+{
+    if (!m_circadianState) {
+        if (m_dispatch->has(this, CheckTimeKey))
+            m_dispatch->remove(this, CheckTimeKey);
+        return;
+    }
+    if (m_circadianMode == Manual) {
+        const QDate day = today();
+        const QDateTime rise(day, QTime(m_manualSunRiseHour, m_manualSunRiseMinute));
+        const QDateTime set(day, QTime(m_manualSunSetHour, m_manualSunSetMinute));
+        if (!setManualSunTime(rise, set)) {
+            restoreManualFields();
+            return;
+        }
+        qInfo().noquote() << "[VxWeather] manual set sunrise:" << rise.toString(Qt::ISODate)
+                          << " and sunset: " << set.toString(Qt::ISODate);
+        dispatchCheckTime();
+        return;
+    }
+    if (!loadSunInformation() && m_circadianState)
+        requestForecast();
+}
+
+void VxWeather::getSunInformation()
+{
+    if (!m_circadianState || m_circadianMode != Auto || loadSunInformation())
+        return;
+    requestForecast();
+}
+
+void VxWeather::requestForecast()
+{
+    setStatus(Process);
+    if (m_location->locationStatus() != VxServerLocation::Known) {
+        setStatus(NoInternet);
+        return;
+    }
+    m_sunLat = m_location->latitude();
+    m_sunLon = m_location->longitude();
+    updateWeatherInfo();
+}
+
+void VxWeather::updateWeatherInfo()
+{
+    VxForecastClient::instance()->request(this, m_sunLat, m_sunLon);
+}
+
+// --- the checks ---
+
+void VxWeather::postCheckAt(const QDateTime &when)
+{
+    m_dispatch->postUniqueAtTime(this, CheckTimeKey, when, [this] {
+        XDispatch::runOnOwner(this, [this] { checkTime(); });
+    });
+}
+
+void VxWeather::retryAtNextDay()
+{
+    const QDateTime when(today().addDays(1), QTime(0, 0, 1));
+    qInfo().noquote() << "[VxWeather] no usable sun times now; trying again at" << when.toString(Qt::ISODate);
+    m_dispatch->postUniqueAtTime(this, CheckTimeKey, when, [this] {
+        XDispatch::runOnOwner(this, [this] { startCircadianFunction(); });
+    });
+}
+
+void VxWeather::dispatchCheckTime()
+{
+    if (m_schedule.isEmpty())
+        return;
+    // A restart that left a finished schedule as it was: checking now would restart again at once.
+    if (now() >= m_schedule.constLast().time) {
+        retryAtNextDay();
+        return;
+    }
+    if (!m_scheduleRebuilt && m_dispatch->has(this, CheckTimeKey))
+        return; // the pending check already serves this schedule
+    m_scheduleRebuilt = false;
+    m_dispatch->postUnique(this, CheckTimeKey, [this] {
+        XDispatch::runOnOwner(this, [this] { checkTime(); });
+    });
+}
+
+void VxWeather::checkTime()
+{
+    if (m_schedule.isEmpty() || !m_circadianState)
+        return;
+    qInfo() << "[VxWeather] calaulate current Low Blue Light value and next trigger time";
+    const QDateTime current = now();
+    if (m_schedule.size() < 2) {
+        startCircadianFunction();
+        return;
+    }
+    m_scheduleRebuilt = false;
+    for (qsizetype i = 0; i + 1 < m_schedule.size(); ++i) {
+        const WeatherLowBlueLight &point = m_schedule.at(i);
+        const WeatherLowBlueLight &next = m_schedule.at(i + 1);
+        if (current.msecsTo(point.time) < 0 && current.secsTo(next.time) > 0) {
+            const QDateTime nextCheck = next.time.addSecs(1);
+            postCheckAt(nextCheck);
+            qInfo().noquote() << "[VxWeather] change current Low Blue Light value to " << point.level
+                              << "next trigger time at " << nextCheck.toString(Qt::ISODate);
+            m_lowBlueLightLevel = point.level;
+            Q_EMIT lowBlueLightLevelChanged();
+            return;
+        }
+        if (current.msecsTo(point.time) > 0) {
+            const QDateTime nextCheck = point.time.addSecs(1);
+            postCheckAt(nextCheck);
+            qInfo().noquote() << "[VxWeather] not found current time level next trigger time at "
+                              << nextCheck.toString(Qt::ISODate);
+            return;
+        }
+    }
+    // Past the last point (the next sunrise): the next day's times build the next schedule.
+    startCircadianFunction();
+}
+
+// --- the cache ---
+
+bool VxWeather::coordinatesMatchLocation() const
+{
+    return m_location && m_location->locationStatus() == VxServerLocation::Known
+        && m_sunLat == m_location->latitude() && m_sunLon == m_location->longitude();
+}
+
+bool VxWeather::getSunData(const QVariant &entry, QDateTime &rise, QDateTime &set)
+{
+    const QVariantMap times = entry.toMap();
+    const qint64 riseSeconds = epochSeconds(times.value(SunriseField));
+    const qint64 setSeconds = epochSeconds(times.value(SunsetField));
+    rise = QDateTime::fromSecsSinceEpoch(riseSeconds).toLocalTime();
+    set = QDateTime::fromSecsSinceEpoch(setSeconds).toLocalTime();
+    return riseSeconds != 0 && setSeconds != 0;
+}
+
+bool VxWeather::loadSunInformation()
+{
+    QSettings settings;
+    QVariantMap map = settings.value(SunMapKey).toMap();
+    bool latOk = false;
+    bool lonOk = false;
+    const double lat = settingDouble(settings, SunLatKey, latOk);
+    const double lon = settingDouble(settings, SunLonKey, lonOk);
+    m_sunLat = latOk ? lat : 0.0;
+    m_sunLon = lonOk ? lon : 0.0;
+    if (!latOk || !lonOk || !coordinatesMatchLocation() || map.isEmpty())
+        return false;
+
+    const QDate day = today();
+    const QDate yesterday = day.addDays(-1);
+    bool pruned = false;
+    for (auto it = map.begin(); it != map.end();) {
+        const QDate date = QDate::fromString(it.key(), Qt::ISODate);
+        if (!date.isValid() || date < yesterday) {
+            it = map.erase(it);
+            pruned = true;
+        } else {
+            ++it;
+        }
+    }
+    if (pruned)
+        settings.setValue(SunMapKey, map);
+    const QString todayKey = day.toString(Qt::ISODate);
+    if (!map.contains(todayKey))
+        return false;
+
+    QDateTime rise;
+    QDateTime set;
+    // Today's entry must describe today: a day keyed today but timed otherwise would never end.
+    if (!getSunData(map.value(todayKey), rise, set) || rise.date() != day || !isUsableDay(rise, set)) {
+        qInfo() << "[VxWeather] load data is EternalCycle";
+        setStatus(EternalCycle);
+        retryAtNextDay();
+        return true;
+    }
+    QDateTime prevRise;
+    QDateTime prevSet;
+    if (!getSunData(map.value(yesterday.toString(Qt::ISODate)), prevRise, prevSet) || !isUsableDay(prevRise, prevSet)) {
+        prevRise = rise;
+        prevSet = set;
+    }
+    setAutoSunTime(rise, set, prevRise, prevSet);
+    qInfo().noquote() << "[VxWeather] load sunrise:" << rise.toString(Qt::ISODate) << " and sunset: "
+                      << set.toString(Qt::ISODate) << "yesterday sunrise: " << prevRise.toString(Qt::ISODate)
+                      << "and sunset: " << prevSet.toString(Qt::ISODate);
+    setStatus(Success);
+    dispatchCheckTime();
+    return true;
+}
+
+bool VxWeather::recordSunInformation(const QJsonObject &reply, double latitude, double longitude)
+{
+    const QJsonArray list = reply.value(QStringLiteral("list")).toArray();
+    if (list.isEmpty()) {
+        qInfo() << "[VxWeather][recordSunInformation] can't find list data";
+        return false;
+    }
+    const QJsonObject first = list.first().toObject();
+    if (first.value(SunriseField).isNull() || first.value(SunsetField).isNull()) {
+        qInfo() << "[VxWeather][recordSunInformation] can't find sunrise or sunset data";
+        return false;
+    }
+    QVariantMap map;
+    for (const QJsonValue &element : list) {
+        const QJsonObject day = element.toObject();
+        const qint64 rise = epochSeconds(day.value(SunriseField).toVariant());
+        const qint64 set = epochSeconds(day.value(SunsetField).toVariant());
+        // A day without a sunrise (polar night) is dated by the forecast's own time stamp.
+        const qint64 dated = rise != 0 ? rise : epochSeconds(day.value(QStringLiteral("dt")).toVariant());
+        if (dated == 0) {
+            qInfo() << "[VxWeather][recordSunInformation] a day without a date is not cached";
+            continue;
+        }
+        const QString key = QDateTime::fromSecsSinceEpoch(dated).toLocalTime().date().toString(Qt::ISODate);
+        map.insert(key, QVariantMap{{SunriseField, rise}, {SunsetField, set}});
+    }
+    QSettings settings;
+    settings.setValue(SunMapKey, map);
+    settings.setValue(SunLonKey, longitude);
+    settings.setValue(SunLatKey, latitude);
+    return true;
+}
+
+void VxWeather::onForecastRecorded(double latitude, double longitude)
+{
+    if (!m_circadianState || m_circadianMode != Auto)
+        return;
+    if (loadSunInformation()) {
+        if (m_status == Success) {
+            qInfo().noquote() << "[VxWeather] OpenWeather set sunrise:" << m_autoRiseTime.toString(Qt::ISODate)
+                              << " and sunset: " << m_autoSetTime.toString(Qt::ISODate);
+        }
+        return;
+    }
+    if (m_location->locationStatus() == VxServerLocation::Known
+        && (m_location->latitude() != latitude || m_location->longitude() != longitude)) {
+        // The computer moved while the answer was on its way: ask for the new place.
+        requestForecast();
+        return;
+    }
+    qWarning() << "[VxWeather] the forecast has no day for today";
+    setStatus(NoInternet);
+    retryAtNextDay();
+}

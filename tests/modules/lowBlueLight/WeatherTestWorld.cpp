@@ -1,0 +1,77 @@
+#include "WeatherTestWorld.h"
+
+#include <TestIsolation.h>
+#include <VxWeather.h>
+#include <XDispatch.h>
+
+#include <QSettings>
+
+namespace {
+
+constexpr int SettleRounds = 4; // a check that falls due while another runs needs a second round
+
+} // namespace
+
+WeatherTestWorld::WeatherTestWorld(const QDateTime &start)
+    : m_clock(start)
+    , m_scope(m_clock)
+{
+    TestIsolation::pointSettingsAt(m_folder.path(), QStringLiteral("weathertests"));
+    TestIsolation::pointStandardPathsAt(m_folder.path());
+}
+
+WeatherTestWorld::~WeatherTestWorld()
+{
+    removeWeathers();
+    QSettings().clear();
+}
+
+void WeatherTestWorld::storeSetting(const QString &key, const QVariant &value)
+{
+    QSettings().setValue(key, value);
+}
+
+QVariant WeatherTestWorld::setting(const QString &key) const
+{
+    return QSettings().value(key);
+}
+
+void WeatherTestWorld::storeCircadian(bool on, int mode, const QTime &rise, const QTime &set)
+{
+    storeSetting(QStringLiteral("weather/circadianState"), on);
+    storeSetting(QStringLiteral("weather/circadianMode"), mode);
+    storeSetting(QStringLiteral("weather/manualSunrise"), QDateTime(today(), rise));
+    storeSetting(QStringLiteral("weather/manualSunset"), QDateTime(today(), set));
+}
+
+VxWeather *WeatherTestWorld::addWeather()
+{
+    m_weathers.push_back(std::make_unique<VxWeather>());
+    return m_weathers.back().get();
+}
+
+void WeatherTestWorld::removeWeathers()
+{
+    m_weathers.clear();
+}
+
+void WeatherTestWorld::settle()
+{
+    for (int round = 0; round < SettleRounds; ++round) {
+        for (const auto &weather : m_weathers)
+            weather->dispatch()->sync();
+        XDispatch::main()->sync();
+    }
+}
+
+void WeatherTestWorld::advanceTo(const QDateTime &when)
+{
+    m_clock.advanceTo(when);
+    settle();
+}
+
+void WeatherTestWorld::advance(qint64 ms)
+{
+    m_clock.advance(ms);
+    settle();
+}

@@ -1,0 +1,352 @@
+#include "WeatherTestWorld.h"
+
+#include <LoopbackServer.h>
+#include <VxForecastClient.h>
+#include <VxServerLocation.h>
+#include <VxWeather.h>
+#include <XDispatch.h>
+#include <XEnvironment.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int WaitMs = 5000; // safety net for loopback I/O, never a schedule
+const QString Key = QStringLiteral("k3y-S3CRET-4711");
+const double Lat = 52.52;
+const double Lon = 13.405;
+
+QMutex g_logMutex;
+QStringList g_log;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker locker(&g_logMutex);
+        g_log.append(message);
+    }
+    g_previousHandler(type, context, message);
+}
+
+qint64 epoch(const QDate &day, const QTime &time)
+{
+    return QDateTime(day, time).toSecsSinceEpoch();
+}
+
+QJsonObject dayEntry(const QDate &day, const QTime &rise, const QTime &set)
+{
+    return {{"dt", epoch(day, QTime(12, 0))}, {"sunrise", epoch(day, rise)}, {"sunset", epoch(day, set)}};
+}
+
+// A forecast of `count` days from `first`: sunrise 07:00 + day index minutes, sunset 16:30.
+QByteArray forecast(const QDate &first, int count)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(dayEntry(first.addDays(i), QTime(7, i), QTime(16, 30)));
+    return QJsonDocument(QJsonObject{{"cod", "200"}, {"list", list}}).toJson(QJsonDocument::Compact);
+}
+
+QByteArray replyWith(const QJsonArray &list)
+{
+    return QJsonDocument(QJsonObject{{"cod", "200"}, {"list", list}}).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class TestWeatherClient : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void requestCarriesTheFields();
+    void todayComesFromTodaysEntryAndIsCached();
+    void cacheForTheseCoordinatesIsReusedAndPruned();
+    void cacheForOtherCoordinatesIsReplaced();
+    void refusalRetriesOnce_data();
+    void refusalRetriesOnce();
+    void failuresLeaveNoTimes_data();
+    void failuresLeaveNoTimes();
+    void unusableDayTriesAgainAtTheNextDay_data();
+    void unusableDayTriesAgainAtTheNextDay();
+    void staleServerOverADayWithSeveralMonitors();
+    void noLocationNoRequest();
+
+private:
+    VxWeather *startAuto(int monitors = 1);
+    void waitForAnswers(int requests);
+
+    std::unique_ptr<WeatherTestWorld> m_world;
+    std::unique_ptr<LoopbackServer> m_server;
+    QList<VxWeather *> m_weathers;
+};
+
+void TestWeatherClient::initTestCase()
+{
+    // The key is read once per process: it is in place before the first request.
+    XEnvironment::setOverride(QStringLiteral("weather.apiKey"), Key);
+    g_previousHandler = qInstallMessageHandler(recordLog);
+}
+
+void TestWeatherClient::init()
+{
+    m_world = std::make_unique<WeatherTestWorld>();
+    m_server = std::make_unique<LoopbackServer>();
+    QVERIFY(m_server->start());
+    m_server->answer(200, forecast(m_world->today().addDays(-1), 16));
+    XEnvironment::setOverride(QStringLiteral("openweather.api"), m_server->url().toString());
+    VxServerLocation::instance()->setLocation(VxServerLocation::Known, Lat, Lon);
+    QMutexLocker locker(&g_logMutex);
+    g_log.clear();
+}
+
+void TestWeatherClient::cleanup()
+{
+    m_weathers.clear();
+    m_world.reset();
+    XDispatch::main()->remove(VxForecastClient::instance(), QStringLiteral("delay"));
+    QTRY_VERIFY_WITH_TIMEOUT(!VxForecastClient::instance()->isBusy(), WaitMs);
+    m_server.reset();
+    VxServerLocation::instance()->setLocation(VxServerLocation::Unknown, 0, 0);
+    // Whatever happened, the service key reached no log line.
+    QMutexLocker locker(&g_logMutex);
+    for (const QString &line : std::as_const(g_log))
+        QVERIFY2(!line.contains(Key), qPrintable(line));
+}
+
+VxWeather *TestWeatherClient::startAuto(int monitors)
+{
+    m_world->storeCircadian(true, VxWeather::Auto);
+    for (int i = 0; i < monitors; ++i)
+        m_weathers.append(m_world->addWeather());
+    return m_weathers.first();
+}
+
+void TestWeatherClient::waitForAnswers(int requests)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), requests, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!VxForecastClient::instance()->isBusy(), WaitMs);
+    m_world->settle();
+}
+
+void TestWeatherClient::requestCarriesTheFields()
+{
+    startAuto();
+    waitForAnswers(1);
+    QCOMPARE(m_server->requestLine(),
+             QByteArray("GET /data/2.5/forecast/daily?lat=52.52&lon=13.405&cnt=16&mode=json&APPID=") + Key.toUtf8()
+                 + " HTTP/1.1");
+}
+
+void TestWeatherClient::todayComesFromTodaysEntryAndIsCached()
+{
+    VxWeather *weather = startAuto();
+    QCOMPARE(weather->status(), VxWeather::Process);
+    waitForAnswers(1);
+
+    // The list starts yesterday (sunrise 07:00); today's entry says 07:01.
+    QCOMPARE(weather->status(), VxWeather::Success);
+    QCOMPARE(weather->autoSunRise(), QStringLiteral("07:01"));
+    QCOMPARE(weather->autoSunSet(), QStringLiteral("16:30"));
+    const QVariantMap cache = m_world->setting(QStringLiteral("weather/sunriseSunsetMap")).toMap();
+    QCOMPARE(cache.size(), 16);
+    QVERIFY(cache.contains(m_world->today().toString(Qt::ISODate)));
+    QCOMPARE(m_world->setting(QStringLiteral("weather/sunLat")).toDouble(), Lat);
+    QCOMPARE(m_world->setting(QStringLiteral("weather/sunLon")).toDouble(), Lon);
+    // Automatic times become the manual ones too.
+    QCOMPARE(weather->manualSunRiseMinute(), 1);
+    // The first fifth of the day after 07:01 ends at 08:54:48: 09:00 lies in the second.
+    QCOMPARE(weather->lowBlueLightLevel(), 1);
+}
+
+void TestWeatherClient::cacheForTheseCoordinatesIsReusedAndPruned()
+{
+    const QDate today = m_world->today();
+    QVariantMap cache;
+    for (int offset : {-5, -2, -1, 0, 1}) {
+        const QJsonObject entry = dayEntry(today.addDays(offset), QTime(8, 0), QTime(16, 0));
+        cache.insert(today.addDays(offset).toString(Qt::ISODate), entry.toVariantMap());
+    }
+    cache.insert(QStringLiteral("not a date"), QVariantMap{});
+    m_world->storeSetting(QStringLiteral("weather/sunriseSunsetMap"), cache);
+    m_world->storeSetting(QStringLiteral("weather/sunLat"), Lat);
+    m_world->storeSetting(QStringLiteral("weather/sunLon"), Lon);
+
+    VxWeather *weather = startAuto();
+    m_world->settle();
+    QCOMPARE(m_server->requests(), 0);
+    QCOMPARE(weather->status(), VxWeather::Success);
+    QCOMPARE(weather->autoSunRise(), QStringLiteral("08:00"));
+    const QStringList kept = m_world->setting(QStringLiteral("weather/sunriseSunsetMap")).toMap().keys();
+    QCOMPARE(kept, (QStringList{today.addDays(-1).toString(Qt::ISODate), today.toString(Qt::ISODate),
+                                today.addDays(1).toString(Qt::ISODate)}));
+}
+
+void TestWeatherClient::cacheForOtherCoordinatesIsReplaced()
+{
+    const QDate today = m_world->today();
+    m_world->storeSetting(QStringLiteral("weather/sunriseSunsetMap"),
+                          QVariantMap{{today.toString(Qt::ISODate),
+                                       dayEntry(today, QTime(8, 0), QTime(16, 0)).toVariantMap()}});
+    m_world->storeSetting(QStringLiteral("weather/sunLat"), 48.85);
+    m_world->storeSetting(QStringLiteral("weather/sunLon"), 2.35);
+
+    VxWeather *weather = startAuto();
+    waitForAnswers(1);
+    QCOMPARE(weather->autoSunRise(), QStringLiteral("07:01"));
+    QCOMPARE(m_world->setting(QStringLiteral("weather/sunLat")).toDouble(), Lat);
+    QCOMPARE(m_world->setting(QStringLiteral("weather/sunriseSunsetMap")).toMap().size(), 16);
+}
+
+void TestWeatherClient::refusalRetriesOnce_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("HTTP 429") << 429 << QByteArray(R"({"cod":429,"message":"too many"})");
+    QTest::newRow("cod 429 in a success") << 200 << QByteArray(R"({"cod":"429"})");
+}
+
+void TestWeatherClient::refusalRetriesOnce()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+
+    m_server->enqueue({status, body});
+    m_server->enqueue({status, body});
+    VxWeather *weather = startAuto();
+    waitForAnswers(1);
+    QCOMPARE(weather->status(), VxWeather::APILimit);
+    QVERIFY(VxForecastClient::instance()->hasPendingRetry());
+
+    // Nothing before a minute has passed; within ten minutes exactly one retry.
+    m_world->advance(59 * 1000);
+    QCOMPARE(m_server->requests(), 1);
+    m_world->advance(10 * 60 * 1000);
+    waitForAnswers(2);
+    QCOMPARE(weather->status(), VxWeather::APILimit);
+    QVERIFY(VxForecastClient::instance()->hasPendingRetry());
+
+    m_world->advance(10 * 60 * 1000);
+    waitForAnswers(3);
+    QCOMPARE(weather->status(), VxWeather::Success);
+    QVERIFY(!VxForecastClient::instance()->hasPendingRetry());
+    m_world->advance(20 * 60 * 1000);
+    QCOMPARE(m_server->requests(), 3);
+}
+
+void TestWeatherClient::failuresLeaveNoTimes_data()
+{
+    QTest::addColumn<LoopbackServer::Answer>("answer");
+
+    QTest::newRow("401 quoting the key") << LoopbackServer::Answer{
+        401, R"({"cod":401,"message":"Invalid API key )" + Key.toUtf8() + R"("})"};
+    QTest::newRow("success whose cod quotes the key") << LoopbackServer::Answer{
+        200, R"({"cod":"401","message":"key )" + Key.toUtf8() + R"( unknown"})"};
+    QTest::newRow("dropped connection") << LoopbackServer::Answer{200, {}, {}, true, true};
+    QTest::newRow("empty list") << LoopbackServer::Answer{200, replyWith({})};
+    QTest::newRow("first day without sun data") << LoopbackServer::Answer{
+        200, replyWith({QJsonObject{{"sunrise", QJsonValue::Null}, {"sunset", QJsonValue::Null}}})};
+    QTest::newRow("not JSON") << LoopbackServer::Answer{200, "<html>"};
+}
+
+void TestWeatherClient::failuresLeaveNoTimes()
+{
+    QFETCH(LoopbackServer::Answer, answer);
+
+    // Every request gets it (the network layer itself may try a dropped GET once more).
+    m_server->setResponder([answer](const QByteArray &) { return answer; });
+    VxWeather *weather = startAuto();
+    QTRY_VERIFY_WITH_TIMEOUT(weather->status() != VxWeather::Process, WaitMs);
+    m_world->settle();
+
+    QCOMPARE(weather->status(), VxWeather::NoInternet);
+    QVERIFY(m_server->requests() <= 2);
+    QCOMPARE(weather->autoSunRise(), QString());
+    QVERIFY(weather->schedule().isEmpty());
+    QVERIFY(!VxForecastClient::instance()->hasPendingRetry());
+}
+
+void TestWeatherClient::unusableDayTriesAgainAtTheNextDay_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("status");
+
+    const QDate today = WeatherTestWorld::defaultStart().date();
+    QJsonObject polar{{"dt", epoch(today, QTime(12, 0))}, {"sunrise", 0}, {"sunset", 0}};
+    QJsonObject onlyRise{{"dt", epoch(today, QTime(12, 0))}, {"sunrise", epoch(today, QTime(9, 0))}, {"sunset", 0}};
+    QTest::newRow("zero times") << replyWith({polar}) << int(VxWeather::EternalCycle);
+    QTest::newRow("sunset zero") << replyWith({onlyRise}) << int(VxWeather::EternalCycle);
+    QTest::newRow("sunset before sunrise") << replyWith({dayEntry(today, QTime(16, 0), QTime(8, 0))})
+                                           << int(VxWeather::EternalCycle);
+    QTest::newRow("no day for today") << forecast(today.addDays(-10), 5) << int(VxWeather::NoInternet);
+}
+
+void TestWeatherClient::unusableDayTriesAgainAtTheNextDay()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, status);
+
+    m_server->enqueue({200, reply});
+    VxWeather *weather = startAuto();
+    waitForAnswers(1);
+    QCOMPARE(int(weather->status()), status);
+    QVERIFY(weather->schedule().isEmpty());
+
+    // No retry until the next local day begins, then one.
+    m_world->advanceTo(QDateTime(m_world->today(), QTime(23, 59, 59)));
+    QCOMPARE(m_server->requests(), 1);
+    m_world->advanceTo(QDateTime(m_world->today().addDays(1), QTime(0, 0, 1)));
+    waitForAnswers(2);
+    QCOMPARE(weather->status(), VxWeather::Success);
+}
+
+void TestWeatherClient::staleServerOverADayWithSeveralMonitors()
+{
+    // The server only knows days long gone: every answer leaves no day for today.
+    m_server->answer(200, forecast(m_world->today().addDays(-30), 16));
+    VxWeather *weather = startAuto(3);
+    waitForAnswers(1);
+    for (VxWeather *each : std::as_const(m_weathers))
+        QCOMPARE(each->status(), VxWeather::NoInternet);
+
+    const QDateTime end = QDateTime(m_world->today().addDays(1), QTime(12, 0));
+    while (m_world->clock().currentDateTime() < end) {
+        m_world->advance(30 * 60 * 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!VxForecastClient::instance()->isBusy(), WaitMs);
+        m_world->settle();
+    }
+    // One request at the start, one at the next day's retry, for all three monitors.
+    QCOMPARE(m_server->requests(), 2);
+    QCOMPARE(weather->status(), VxWeather::NoInternet);
+}
+
+void TestWeatherClient::noLocationNoRequest()
+{
+    VxServerLocation::instance()->setLocation(VxServerLocation::Unknown, 0, 0);
+    VxWeather *weather = startAuto();
+    m_world->settle();
+    weather->startCircadianFunction();
+    QCOMPARE(weather->status(), VxWeather::NoInternet);
+    QCOMPARE(m_server->requests(), 0);
+
+    // The location becomes known: the schedule starts.
+    VxServerLocation::instance()->setLocation(VxServerLocation::Known, Lat, Lon);
+    waitForAnswers(1);
+    QCOMPARE(weather->status(), VxWeather::Success);
+}
+
+QTEST_GUILESS_MAIN(TestWeatherClient)
+#include "tst_weatherclient.moc"
