@@ -102,14 +102,24 @@ const QHash<QString, Name> &VxShortcutNames::colorModeActions()
     return table;
 }
 
+namespace {
+
+/** Whether `value` is an action name at all; only those may become an ActionName. */
+bool isActionName(int value)
+{
+    return value >= 0 && value < VxShortcutAction::ActionNameCount;
+}
+
+} // namespace
+
 QString VxShortcutNames::usageString(int name)
 {
-    return _actionNameHash().value(Name(name));
+    return isActionName(name) ? _actionNameHash().value(Name(name)) : QString();
 }
 
 QString VxShortcutNames::colorModeName(int name)
 {
-    return _colorModeToStringHash().value(Name(name));
+    return isActionName(name) ? _colorModeToStringHash().value(Name(name)) : QString();
 }
 
 VxShortcutAction::ActionName VxShortcutNames::stringToColorMode(const QString &name)

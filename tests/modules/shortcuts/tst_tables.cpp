@@ -226,8 +226,8 @@ void TestTables::entryWithUnknownNameIsSkipped()
 
     const Table table = VxDefaultShortcutTable::parse(xml, QStringLiteral("fixture"));
 
+    // An entry stored under the enumeration's "no such key" (-1) would show as "=Cmd+Shift+9".
     QCOMPARE(describe(table), QStringList{"Input_SwitchtoUSBC=Cmd+Shift+1"});
-    QVERIFY(!table.contains(Name(-1))); // nothing stored under the enumeration's "no such key"
 }
 
 void TestTables::firstLookupsFromManyThreadsAgree()
