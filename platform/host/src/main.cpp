@@ -6,6 +6,7 @@
 #include "HostWindow.h"
 
 #include <VxContext.h>
+#include <VxPlatform.h>
 #include <VxTooltipManager.h>
 #include <VxServerLocation.h>
 #include <XEnvironment.h>
@@ -62,6 +63,20 @@ int main(int argc, char *argv[])
     // A screenshot shows the widgets themselves, not the first-use hints above them.
     if (!options.screenshotPath.isEmpty())
         VxContext::instance()->tooltipManager()->setHintsEnabled(false);
+
+    // The extra copy and paste shortcuts reach the simulated front application by keystrokes; the
+    // paste keystroke comes from a worker, so the log reads the front application, not the clipboard.
+    VxPlatform::instance()->setKeystrokeHook([](VxPlatform::Keystroke keystroke) {
+        const VxFrontApplication *front = VxPlatform::instance()->frontApplication();
+        if (keystroke == VxPlatform::Keystroke::Copy) {
+            qInfo() << "[vistrel-host] copy keystroke to the front application; selection formats:"
+                    << front->selection().keys();
+        } else {
+            const QList<VxFrontApplication::Content> pastes = front->pastes();
+            qInfo() << "[vistrel-host] paste keystroke to the front application; pasted formats:"
+                    << (pastes.isEmpty() ? QStringList() : pastes.constLast().keys());
+        }
+    });
 
     HostSession session(options);
     if (!session.loadPackages(&error))

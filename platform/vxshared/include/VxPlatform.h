@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VxFrontApplication.h"
 #include "VxSharedExport.h"
 
 #include <MonitorInfo.h>
@@ -73,9 +74,15 @@ public:
 
     bool isFullDiskAccessGranted() const;
     void openFullDiskAccessSettings();
-    /** Sends the system copy keystroke to the front application. */
+    /**
+     * Sends the system copy keystroke to the front application, which puts its selection on
+     * the system clipboard. Any thread; returns once the front application handled it.
+     */
     void simulateCopy();
-    /** Sends the system paste keystroke to the front application. */
+    /**
+     * Sends the system paste keystroke to the front application, which takes what the system
+     * clipboard holds. Any thread; returns once the front application handled it.
+     */
     void simulatePaste();
     /** Opens the system's display settings. */
     void openDisplaySettings();
@@ -103,6 +110,8 @@ public:
     void setHdrSupported(const QSharedPointer<MonitorInfo> &info, bool supported);
     /** Called (on the calling thread) for every synthetic keystroke. */
     void setKeystrokeHook(std::function<void(Keystroke)> hook);
+    /** The simulated front application the keystrokes reach: its selection and what it pasted. */
+    VxFrontApplication *frontApplication() { return &m_frontApplication; }
 
     /** The key under which the platform knows a display (as in hdrChanged). */
     static QString idOf(const QSharedPointer<MonitorInfo> &info);
@@ -122,4 +131,5 @@ private:
     QHash<QString, bool> m_hdrSupported;
     QHash<QString, bool> m_hdrEnabled;
     std::function<void(Keystroke)> m_keystrokeHook;
+    VxFrontApplication m_frontApplication; // thread-safe itself
 };

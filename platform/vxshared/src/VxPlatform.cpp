@@ -195,6 +195,7 @@ void VxPlatform::simulateCopy()
         record(QStringLiteral("simulateCopy()"));
         hook = m_keystrokeHook;
     }
+    m_frontApplication.receiveCopyKeystroke();
     if (hook)
         hook(Keystroke::Copy);
 }
@@ -207,6 +208,7 @@ void VxPlatform::simulatePaste()
         record(QStringLiteral("simulatePaste()"));
         hook = m_keystrokeHook;
     }
+    m_frontApplication.receivePasteKeystroke();
     if (hook)
         hook(Keystroke::Paste);
 }
@@ -270,6 +272,7 @@ void VxPlatform::reset()
     m_hdrSupported.clear();
     m_hdrEnabled.clear();
     m_keystrokeHook = {};
+    m_frontApplication.reset();
 }
 
 void VxPlatform::setFailing(bool failing)

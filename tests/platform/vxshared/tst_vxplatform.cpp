@@ -3,6 +3,7 @@
 
 #include <FocusModeInfo.h>
 #include <VxMediaDevices.h>
+#include <VxFrontApplication.h>
 #include <VxKvm.h>
 #include <VxPlatform.h>
 #include <VxPlatformFocusMode.h>
@@ -15,7 +16,9 @@
 #include <XClock.h>
 #include <XDispatch.h>
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QMimeData>
 #include <QtTest>
@@ -285,6 +288,54 @@ private Q_SLOTS:
         QVERIFY(empty->formats().isEmpty());
         QVERIFY(VxUtils::isMimeDataEqual(nullptr, nullptr));
         QVERIFY(!VxUtils::isMimeDataEqual(&original, nullptr));
+    }
+
+    void frontApplicationKeystrokes_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<bool>("fromWorker");
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("clipboardAfter");
+        QTest::addColumn<QStringList>("pasted");
+
+        const QString before = QStringLiteral("on the clipboard before");
+        QTest::newRow("copy of a selection") << true << false << "selected" << "selected" << QStringList{};
+        QTest::newRow("copy of a selection from a worker") << true << true << "selected" << "selected" << QStringList{};
+        QTest::newRow("copy with nothing selected") << true << false << "" << before << QStringList{};
+        QTest::newRow("paste takes the clipboard") << false << false << "selected" << before << QStringList{before};
+        QTest::newRow("paste from a worker") << false << true << "selected" << before << QStringList{before};
+    }
+
+    void frontApplicationKeystrokes()
+    {
+        QFETCH(bool, copy);
+        QFETCH(bool, fromWorker);
+        QFETCH(QString, selection);
+        QFETCH(QString, clipboardAfter);
+        QFETCH(QStringList, pasted);
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard before"));
+        VxPlatform *platform = VxPlatform::instance();
+        VxFrontApplication *front = platform->frontApplication();
+        if (!selection.isEmpty())
+            front->setSelectedText(selection);
+        const auto press = [platform, copy] { copy ? platform->simulateCopy() : platform->simulatePaste(); };
+
+        if (fromWorker) {
+            // The worker waits for the GUI thread to touch the clipboard; sync() lets it.
+            XDispatch worker(QStringLiteral("Keystrokes"));
+            worker.post(nullptr, QStringLiteral("press"), press);
+            worker.sync();
+        } else {
+            press();
+        }
+
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+        QCOMPARE(front->pastedTexts(), pasted);
+        QCOMPARE(front->copyCount(), copy ? 1 : 0);
+        platform->reset();
+        QCOMPARE(front->selection(), VxFrontApplication::Content());
+        QCOMPARE(front->pastes().size(), 0);
     }
 
     void packageNames()

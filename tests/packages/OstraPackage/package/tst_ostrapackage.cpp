@@ -127,6 +127,9 @@ void TestOstraPackage::resourcesResolveOnLoad_data()
     QTest::newRow("translation") << ":/OstraPackage/translations/OstraPackage_zh_TW.qm";
     QTest::newRow("image") << ":/OstraPackage/images/packages/btn_hdr.svg";
     QTest::newRow("dark image") << ":/OstraPackage/images/packages/+dark/btn_hdr.svg";
+    for (const char *series : {"Ostra", "Fenwel", "Zimba", "Tarvo"})
+        QTest::addRow("%s default shortcuts", series)
+            << QStringLiteral(":/OstraPackage/schema/%1DefaultShortcuts.xml").arg(QLatin1String(series));
 }
 
 void TestOstraPackage::resourcesResolveOnLoad()

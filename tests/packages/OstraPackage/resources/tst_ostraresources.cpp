@@ -231,6 +231,9 @@ void TestOstraResources::everyPathResolves_data()
         QTest::newRow(qPrintable(image)) << ":/OstraPackage/images/packages/" + image;
         QTest::newRow(qPrintable("dark " + image)) << ":/OstraPackage/images/packages/+dark/" + image;
     }
+    for (const char *series : {"Ostra", "Fenwel", "Zimba", "Tarvo"})
+        QTest::addRow("%s default shortcuts", series)
+            << QStringLiteral(":/OstraPackage/schema/%1DefaultShortcuts.xml").arg(QLatin1String(series));
 }
 
 void TestOstraResources::everyPathResolves()
