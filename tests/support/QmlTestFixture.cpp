@@ -30,10 +30,16 @@ QmlTestFixture::QmlTestFixture(QObject *parent)
 {
     // First-use hint bubbles sit in the window's overlay and would catch the test's clicks.
     VxContext::instance()->tooltipManager()->setHintsEnabled(false);
+    // Links are recorded, never handed to a browser.
+    VxContext::instance()->setExternalUrlOpener([this](const QUrl &url) {
+        m_openedUrls.append(url.toString());
+        return true;
+    });
 }
 
 QmlTestFixture::~QmlTestFixture()
 {
+    VxContext::instance()->setExternalUrlOpener({});
     reset();
     m_ownWindow.reset();
 }
@@ -383,6 +389,7 @@ void QmlTestFixture::reset()
     QSettings().clear();
     VxDataCollection::clearRecordedEvents();
     VxPlatform::instance()->reset();
+    m_openedUrls.clear();
     clearMessages();
 }
 

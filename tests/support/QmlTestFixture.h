@@ -123,7 +123,11 @@ public:
     Q_INVOKABLE QStringList messages() const;
     Q_INVOKABLE void clearMessages();
 
-    /** Destroys created objects, then monitors; clears settings, events, messages and the transcript. */
+    /** The external links opened through VxContext.openExternalUrl since the last clear (recorded, not opened). */
+    Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
+    Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+
+    /** Destroys created objects, then monitors; clears settings, events, messages, opened links and the transcript. */
     Q_INVOKABLE void reset();
 
     /** Lets QML take its macOS branches, as vistrel-host --act-as-macos does; reset() ends it. */
@@ -144,4 +148,5 @@ private:
     QPointer<QQmlEngine> m_engine; // the engine of the test file that runs
     std::unique_ptr<QQuickWindow> m_ownWindow;
     int m_serials = 0;
+    QStringList m_openedUrls; // what QML asked the host to open outside
 };

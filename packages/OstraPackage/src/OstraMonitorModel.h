@@ -3,6 +3,7 @@
 #include <VxMonitorModel.h>
 
 #include <VxBrightness.h>
+#include <VxOsdSetting.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -13,13 +14,16 @@ class OstraMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)
+    Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
     ~OstraMonitorModel() override;
 
     VxBrightness *brightness() const { return m_brightness; }
+    VxOsdSetting *osdSetting() const { return m_osdSetting; }
 
 private:
     VxBrightness *m_brightness = nullptr;
+    VxOsdSetting *m_osdSetting = nullptr;
 };

@@ -4,6 +4,7 @@
 // properties of the monitor model and can never create one.
 
 #include <VxBrightness.h>
+#include <VxOsdSetting.h>
 #include <VxSoftwareDimming.h>
 
 #include <QtQml/qqml.h>
@@ -21,5 +22,13 @@ struct OstraVxSoftwareDimmingType
     Q_GADGET
     QML_FOREIGN(VxSoftwareDimming)
     QML_NAMED_ELEMENT(VxSoftwareDimming)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxOsdSettingType
+{
+    Q_GADGET
+    QML_FOREIGN(VxOsdSetting)
+    QML_NAMED_ELEMENT(VxOsdSetting)
     QML_UNCREATABLE("Internal class")
 };

@@ -1,7 +1,9 @@
 import QtQuick
+import Vistrel
 import Vistrel.Style
 
-// Text in one of the host's typographies, in the default text colour.
+// Text in one of the host's typographies, in the default text colour; links open in the
+// browser through VxContext.openExternalUrl.
 Text {
     enum Typography {
         Title1Regular, Title1Emphasized, Title2Regular, Title2Emphasized,
@@ -17,5 +19,6 @@ Text {
     font.pixelSize: VxStyle.typographySize(typography)
     font.weight: VxStyle.typographyWeight(typography)
     verticalAlignment: Text.AlignVCenter
-    onLinkActivated: (link) => Qt.openUrlExternally(link)
+    // Links leave the application only through the host's checked opener.
+    onLinkActivated: (link) => VxContext.openExternalUrl(link)
 }

@@ -6,6 +6,7 @@
 #include "VxTooltipManager.h"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -294,6 +295,29 @@ void VxContext::postLater(QObject *context, int ms, const QJSValue &function)
 #else
     QTimer::singleShot(qMax(0, ms), guard, run);
 #endif
+}
+
+bool VxContext::isOpenableExternalUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+bool VxContext::openExternalUrl(const QUrl &url)
+{
+    if (!isOpenableExternalUrl(url)) {
+        // The address may carry what the user typed: log only its kind.
+        qWarning() << "[VxContext] not opening an external link that is not http(s) with a host; scheme:"
+                   << url.scheme();
+        return false;
+    }
+    return m_externalUrlOpener ? m_externalUrlOpener(url) : QDesktopServices::openUrl(url);
+}
+
+void VxContext::setExternalUrlOpener(ExternalUrlOpener opener)
+{
+    m_externalUrlOpener = std::move(opener);
 }
 
 bool VxContext::hasReceivers(const char *signal) const

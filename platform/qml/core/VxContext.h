@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -125,6 +127,19 @@ public:
     /** Deletes a local file, first making it writable; true on success. */
     Q_INVOKABLE bool urlFileDeleteWithWritePermission(const QUrl &url) const;
 
+    /** What opens a checked external URL; returns whether it was opened. */
+    using ExternalUrlOpener = std::function<bool(const QUrl &)>;
+    /**
+     * Opens `url` in the user's browser, the one way package QML opens anything outside the
+     * application. Only http and https URLs with a host are opened; anything else is refused
+     * with a warning. Returns whether the URL was handed on.
+     */
+    Q_INVOKABLE bool openExternalUrl(const QUrl &url);
+    /** Host and tests: replaces what opens a checked URL (QDesktopServices); empty restores it. */
+    void setExternalUrlOpener(ExternalUrlOpener opener);
+    /** Whether openExternalUrl() would hand `url` on: http or https with a host. */
+    static bool isOpenableExternalUrl(const QUrl &url);
+
     /** Runs `function` once after `ms` milliseconds, unless `context` is gone by then. */
     Q_INVOKABLE void postLater(QObject *context, int ms, const QJSValue &function);
 
@@ -173,4 +188,5 @@ private:
     VxPavrel *m_brightnessPavrel = nullptr;
     VxPavrel *m_volumePavrel = nullptr;
     VxToolTipState *m_toolTip = nullptr;
+    ExternalUrlOpener m_externalUrlOpener; // empty: QDesktopServices
 };
