@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -149,6 +150,10 @@ void TestOsdFunctions::setPath()
     VxOsdFunction *function = functionOf(module, property.constData());
     QVERIFY(function);
     QSignalSpy changed(function, &VxOsdFunction::changedBy);
+    // QML and the module's handlers read the value on the GUI thread: it changes there.
+    QThread *changedOn = nullptr;
+    connect(function, &VxOsdFunction::changedBy, function, [&changedOn] { changedOn = QThread::currentThread(); },
+            Qt::DirectConnection);
 
     const QVariant before = valueOf(function);
     m_fixture->holdQueue();
@@ -161,6 +166,7 @@ void TestOsdFunctions::setPath()
     QCOMPARE(storedValue(function), value.toString());
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().first().toInt(), int(VxDataCollection::SOURCE_USER));
+    QCOMPARE(changedOn, QThread::currentThread());
 }
 
 void TestOsdFunctions::burstsEndAtTheLastRequest_data()
