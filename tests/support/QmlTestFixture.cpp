@@ -30,13 +30,16 @@ QmlTestFixture::QmlTestFixture(QObject *parent)
 {
     // First-use hint bubbles sit in the window's overlay and would catch the test's clicks.
     VxContext::instance()->tooltipManager()->setHintsEnabled(false);
-    // Web pages are recorded instead of opened in a browser.
-    connect(VxContext::instance(), &VxContext::externalUrlRequested, this,
-            [this](const QUrl &url) { m_openedUrls.append(url); });
+    // Links are recorded, never handed to a browser.
+    VxContext::instance()->setExternalUrlOpener([this](const QUrl &url) {
+        m_openedUrls.append(url.toString());
+        return true;
+    });
 }
 
 QmlTestFixture::~QmlTestFixture()
 {
+    VxContext::instance()->setExternalUrlOpener({});
     reset();
     m_ownWindow.reset();
 }

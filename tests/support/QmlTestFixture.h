@@ -123,14 +123,15 @@ public:
     Q_INVOKABLE QStringList messages() const;
     Q_INVOKABLE void clearMessages();
 
-    /** Destroys created objects, then monitors; clears settings, events, messages and the transcript. */
+    /** The external links opened through VxContext.openExternalUrl since the last clear (recorded, not opened). */
+    Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
+    Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+
+    /** Destroys created objects, then monitors; clears settings, events, messages, opened links and the transcript. */
     Q_INVOKABLE void reset();
 
     /** Lets QML take its macOS branches, as vistrel-host --act-as-macos does; reset() ends it. */
     Q_INVOKABLE void setActAsMacos(bool actAsMacos);
-
-    /** Web URLs that package QML had the host open (VxContext.openExternalUrl), oldest first; never opened. */
-    Q_INVOKABLE QList<QUrl> openedUrls() const { return m_openedUrls; }
 
 private:
     QmlTestMonitor *monitorOf(QObject *model) const;
@@ -147,5 +148,5 @@ private:
     QPointer<QQmlEngine> m_engine; // the engine of the test file that runs
     std::unique_ptr<QQuickWindow> m_ownWindow;
     int m_serials = 0;
-    QList<QUrl> m_openedUrls;
+    QStringList m_openedUrls; // what QML asked the host to open outside
 };

@@ -23,6 +23,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     // Modules in their fixed order; the model owns them as their QObject parent.
     m_brightness = new VxBrightness(this);
     m_lowBlueLight = new VxLowBlueLight(this);
+    m_osdSetting = new VxOsdSetting(this);
 
     runStartup(packageVersion);
 }

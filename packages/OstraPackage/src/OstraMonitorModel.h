@@ -4,6 +4,7 @@
 
 #include <VxBrightness.h>
 #include <VxLowBlueLight.h>
+#include <VxOsdSetting.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -15,6 +16,7 @@ class OstraMonitorModel : public VxMonitorModel
     Q_OBJECT
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)
     Q_PROPERTY(VxLowBlueLight *lowBlueLight READ lowBlueLight CONSTANT FINAL)
+    Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
@@ -22,8 +24,10 @@ public:
 
     VxBrightness *brightness() const { return m_brightness; }
     VxLowBlueLight *lowBlueLight() const { return m_lowBlueLight; }
+    VxOsdSetting *osdSetting() const { return m_osdSetting; }
 
 private:
     VxBrightness *m_brightness = nullptr;
     VxLowBlueLight *m_lowBlueLight = nullptr;
+    VxOsdSetting *m_osdSetting = nullptr;
 };

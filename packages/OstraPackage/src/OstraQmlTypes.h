@@ -5,6 +5,7 @@
 
 #include <VxBrightness.h>
 #include <VxLowBlueLight.h>
+#include <VxOsdSetting.h>
 #include <VxSoftwareDimming.h>
 #include <VxWeather.h>
 
@@ -39,5 +40,13 @@ struct OstraVxWeatherType
     Q_GADGET
     QML_FOREIGN(VxWeather)
     QML_NAMED_ELEMENT(VxWeather)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxOsdSettingType
+{
+    Q_GADGET
+    QML_FOREIGN(VxOsdSetting)
+    QML_NAMED_ELEMENT(VxOsdSetting)
     QML_UNCREATABLE("Internal class")
 };

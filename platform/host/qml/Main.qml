@@ -40,6 +40,11 @@ ApplicationWindow {
                 onActivated: index => host.currentIndex = index
             }
             ToolButton {
+                objectName: "systemSettingsButton"
+                text: qsTr("Display System Settings")
+                onClicked: settingsPanel.showSection(0) // PageAdvanced.SectionOsdSetting
+            }
+            ToolButton {
                 objectName: "settingsButton"
                 text: qsTr("Settings")
                 onClicked: settingsPanel.showInnerPages()

@@ -105,10 +105,19 @@ public:
     bool seedFromModelSchema(const QByteArray &schemaXml);
     /**
      * Seeds the registers from the schema of `model` in the loaded packages' resources
-     * (":/schema/model/<model>.xml"). Without a usable schema only the common codes are
+     * (":/schema/model/<model>.xml"), then from its OSD table when there is one. Without a usable schema only the common codes are
      * seeded, with a warning, and it returns false.
      */
     bool seedForModel(const QString &model);
+    /**
+     * Seeds a register for every function of an OSD table (":/schema/osdSetting/<model>_osd.xml"
+     * format): a choice or switch starts at its first entry's value (0 without entries), every
+     * value up to 0xFF allowed. Functions held as flag bits share one whole-byte register that
+     * starts with their off bits set; such a register replaces a common default of the same code
+     * (0xD6, the power mode, takes the deep-sleep bits). Unknown function names are skipped.
+     * Returns false (and changes nothing) when the table does not parse or names no function.
+     */
+    bool seedFromOsdTable(const QByteArray &tableXml);
     /**
      * Gives the common codes a register where they have none: brightness, contrast 50/100;
      * sharpness 5/10; volume 30/100; mute 2 (unmuted); colour preset 0x05 (6500 K); RGB gains 50/100;

@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MaxVcpValue = 0xFFFF;
@@ -69,6 +71,33 @@ const QList<Default> &commonDefaults()
         {0xE7, 2, 2, {1, 2}},     // CEL lock: unlocked
     };
     return defaults;
+}
+
+// The VCP code behind each function name of an OSD table, as the monitor implements them.
+const QHash<QString, quint8> &osdFunctionCodes()
+{
+    static const QHash<QString, quint8> codes = {
+        {QStringLiteral("Language"), 0xCC},           {QStringLiteral("ResolutionNotice"), 0xEF},
+        {QStringLiteral("DisplayMode"), 0x86},        {QStringLiteral("QRV"), 0xF0},
+        {QStringLiteral("AutoPowerOff"), 0xF8},       {QStringLiteral("PowerLedIndicator"), 0x67},
+        {QStringLiteral("InputAutoSwitch"), 0xF6},    {QStringLiteral("QuickInputAutoScan"), 0xBE},
+        {QStringLiteral("AlwaysOnPowerCharging"), 0x68}, {QStringLiteral("PowerOnCharging"), 0x68},
+        {QStringLiteral("StandbyCharging"), 0x68},    {QStringLiteral("PowerOffCharging"), 0x68},
+        {QStringLiteral("UsbCConfiguration"), 0x69},  {QStringLiteral("UsbCAwake"), 0x6A},
+        {QStringLiteral("DeepSleep"), 0xD6},          {QStringLiteral("RgbPcRange"), 0xEE},
+        {QStringLiteral("BacklightControl"), 0x13},   {QStringLiteral("FreeSync"), 0x71},
+    };
+    return codes;
+}
+
+constexpr int MaxOsdValue = 0xFF;
+
+/** A number of an OSD table: "0x" hexadecimal, a leading "0" octal, else decimal; 0 otherwise. */
+int osdNumber(QStringView text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 0);
+    return ok ? value : 0;
 }
 
 } // namespace
@@ -247,8 +276,62 @@ bool SimulatedMonitor::seedFromModelSchema(const QByteArray &schemaXml)
     return true;
 }
 
+bool SimulatedMonitor::seedFromOsdTable(const QByteArray &tableXml)
+{
+    struct Seed
+    {
+        int current = 0;
+        bool flags = false;
+    };
+    QHash<quint8, Seed> seeds;
+    QXmlStreamReader xml(tableXml);
+    QString function;
+    bool firstEntry = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("Function")) {
+            function = attributes.value(QLatin1String("Name")).toString();
+            firstEntry = true;
+            if (osdFunctionCodes().contains(function) && !seeds.contains(osdFunctionCodes().value(function)))
+                seeds.insert(osdFunctionCodes().value(function), Seed{});
+            continue;
+        }
+        const auto code = osdFunctionCodes().constFind(function);
+        if (code == osdFunctionCodes().cend())
+            continue;
+        Seed &seed = seeds[code.value()];
+        if (xml.name() == QLatin1String("Entry") && firstEntry && !seed.flags) {
+            seed.current = osdNumber(attributes.value(QLatin1String("Code")));
+            firstEntry = false;
+        } else if (xml.name() == QLatin1String("Flag")) {
+            if (!seed.flags)
+                seed.current = 0;
+            seed.flags = true;
+            if (attributes.hasAttribute(QLatin1String("OffFlag")))
+                seed.current |= osdNumber(attributes.value(QLatin1String("OffFlag")));
+        }
+    }
+    if (xml.hasError()) {
+        qWarning() << "[SimulatedMonitor] OSD table does not parse:" << xml.errorString() << "at line"
+                   << xml.lineNumber();
+        return false;
+    }
+    if (seeds.isEmpty())
+        return false;
+    for (auto it = seeds.cbegin(); it != seeds.cend(); ++it) {
+        setRegister(it.key(), std::clamp(it.value().current, 0, MaxOsdValue), MaxOsdValue);
+        setAllowedValues(it.key(), {});
+    }
+    return true;
+}
+
 bool SimulatedMonitor::seedForModel(const QString &model)
 {
+    QFile osdTable(QStringLiteral(":/schema/osdSetting/%1_osd.xml").arg(model));
+    if (osdTable.open(QIODevice::ReadOnly))
+        seedFromOsdTable(osdTable.readAll());
     QFile schema(QStringLiteral(":/schema/model/%1.xml").arg(model));
     if (schema.open(QIODevice::ReadOnly) && seedFromModelSchema(schema.readAll()))
         return true;

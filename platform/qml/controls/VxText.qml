@@ -1,4 +1,5 @@
 import QtQuick
+import Vistrel
 import Vistrel.Style
 
 // Text in one of the host's typographies, in the default text colour.
@@ -7,6 +8,8 @@ import Vistrel.Style
 // monitor's or the user's own text (nick name, model, serial, colour-mode names), and
 // Text's automatic detection would render markup in it, load its images and offer its
 // links. Only our own strings may opt in to Text.StyledText.
+//
+// Links open in the browser through VxContext.openExternalUrl.
 Text {
     enum Typography {
         Title1Regular, Title1Emphasized, Title2Regular, Title2Emphasized,
@@ -23,5 +26,6 @@ Text {
     font.pixelSize: VxStyle.typographySize(typography)
     font.weight: VxStyle.typographyWeight(typography)
     verticalAlignment: Text.AlignVCenter
-    onLinkActivated: (link) => Qt.openUrlExternally(link)
+    // Links leave the application only through the host's checked opener.
+    onLinkActivated: (link) => VxContext.openExternalUrl(link)
 }

@@ -311,32 +311,33 @@ bool VxContext::writeKeepingBinding(QObject *object, const QString &property, co
     return meta->property(index).write(object, value);
 }
 
-bool VxContext::hasReceivers(const char *signal) const
-{
-    const int index = metaObject()->indexOfSignal(signal);
-    return index >= 0 && isSignalConnected(metaObject()->method(index));
-}
-
-bool VxContext::isOpenableWebUrl(const QUrl &url)
+bool VxContext::isOpenableExternalUrl(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
 }
 
 bool VxContext::openExternalUrl(const QUrl &url)
 {
-    if (!isOpenableWebUrl(url)) {
-        // The URL may come from settings or a package: only its scheme is worth logging.
-        qWarning().noquote() << "[VxContext] refused to open a URL that is not http or https with a host (scheme"
-                             << (url.scheme().isEmpty() ? QStringLiteral("none") : url.scheme()) << ")";
+    if (!isOpenableExternalUrl(url)) {
+        // The address may carry what the user typed: log only its kind.
+        qWarning() << "[VxContext] not opening an external link that is not http(s) with a host; scheme:"
+                   << url.scheme();
         return false;
     }
-    if (hasReceivers("externalUrlRequested(QUrl)")) {
-        Q_EMIT externalUrlRequested(url);
-        return true;
-    }
-    return QDesktopServices::openUrl(url);
+    return m_externalUrlOpener ? m_externalUrlOpener(url) : QDesktopServices::openUrl(url);
+}
+
+void VxContext::setExternalUrlOpener(ExternalUrlOpener opener)
+{
+    m_externalUrlOpener = std::move(opener);
+}
+
+bool VxContext::hasReceivers(const char *signal) const
+{
+    const int index = metaObject()->indexOfSignal(signal);
+    return index >= 0 && isSignalConnected(metaObject()->method(index));
 }
 
 bool VxContext::openPage(QObject *widget, QObject *page)

@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -125,6 +127,19 @@ public:
     /** Deletes a local file, first making it writable; true on success. */
     Q_INVOKABLE bool urlFileDeleteWithWritePermission(const QUrl &url) const;
 
+    /** What opens a checked external URL; returns whether it was opened. */
+    using ExternalUrlOpener = std::function<bool(const QUrl &)>;
+    /**
+     * Opens `url` in the user's browser, the one way package QML opens anything outside the
+     * application. Only http and https URLs with a host are opened; anything else is refused
+     * with a warning. Returns whether the URL was handed on.
+     */
+    Q_INVOKABLE bool openExternalUrl(const QUrl &url);
+    /** Host and tests: replaces what opens a checked URL (QDesktopServices); empty restores it. */
+    void setExternalUrlOpener(ExternalUrlOpener opener);
+    /** Whether openExternalUrl() would hand `url` on: http or https with a host. */
+    Q_INVOKABLE static bool isOpenableExternalUrl(const QUrl &url);
+
     /** Runs `function` once after `ms` milliseconds, unless `context` is gone by then. */
     Q_INVOKABLE void postLater(QObject *context, int ms, const QJSValue &function);
     /**
@@ -147,14 +162,6 @@ public:
     Q_INVOKABLE bool openFocusAction(QObject *monitor, const QVariant &modeId, int title);
     /** Asks the host to let the user pick a new focus action for `modeId` of `monitor`. */
     Q_INVOKABLE bool openFocusActionSelection(QObject *monitor, const QVariant &modeId);
-    /**
-     * Opens a web page in the system's browser: only an http or https URL with a host, anything
-     * else is refused with a warning (false). While the host program or a test takes the request
-     * (externalUrlRequested has a receiver) nothing is opened here.
-     */
-    Q_INVOKABLE bool openExternalUrl(const QUrl &url);
-    /** True for the URLs openExternalUrl() opens: http or https with a host. */
-    Q_INVOKABLE static bool isOpenableWebUrl(const QUrl &url);
 
 Q_SIGNALS:
     void windowChanged();
@@ -173,8 +180,6 @@ Q_SIGNALS:
     void sectionRequested(int page, int section);
     void focusActionRequested(QObject *monitor, const QVariant &modeId, int title);
     void focusActionSelectionRequested(QObject *monitor, const QVariant &modeId);
-    /** A checked web URL to open (see openExternalUrl). */
-    void externalUrlRequested(const QUrl &url);
 
 private:
     explicit VxContext(QObject *parent = nullptr);
@@ -190,4 +195,5 @@ private:
     VxPavrel *m_brightnessPavrel = nullptr;
     VxPavrel *m_volumePavrel = nullptr;
     VxToolTipState *m_toolTip = nullptr;
+    ExternalUrlOpener m_externalUrlOpener; // empty: QDesktopServices
 };

@@ -2,7 +2,8 @@ pragma Singleton
 import QtQuick
 
 // Display names of monitor values shared by every package (colour modes,
-// inputs, gamut, gamma, colour temperature, audio modes, controller options).
+// inputs, gamut, gamma, colour temperature, audio modes, controller options,
+// the values of the monitor's own system settings).
 // Values without a name of their own are shown as they are.
 QtObject {
     readonly property var _colorModes: ({
@@ -23,6 +24,30 @@ QtObject {
         "Game": qsTr("Game"), "Dialogue": qsTr("Dialogue"), "Studio": qsTr("Studio"), "User": qsTr("Custom")
     })
 
+    readonly property var _languages: ({
+        "English": qsTr("English"), "French": qsTr("Français"), "German": qsTr("Deutsch"),
+        "Italian": qsTr("Italiano"), "Spanish": qsTr("Español"), "Polish": qsTr("Polski"),
+        "Czech": qsTr("Čeština"), "Hungarian": qsTr("Magyar"), "Romanian": qsTr("Română"),
+        "Dutch": qsTr("Nederlands"), "Russian": qsTr("Русский"), "Swedish": qsTr("Svenska"),
+        "Portuguese": qsTr("Português"), "Japanese": qsTr("日本語"), "TraditionalChinese": qsTr("繁體中文"),
+        "SimplifiedChinese": qsTr("简体中文"), "Arabic": qsTr("العربية"), "Korean": qsTr("한국어"),
+        "Ukrainian": qsTr("Українська"), "Bulgarian": qsTr("Български"), "Greek": qsTr("Ελληνικά")
+    })
+    readonly property var _displayModes: ({
+        "Full": qsTr("Full"), "Aspect": qsTr("Aspect"), "Square": qsTr("1:1")
+    })
+    readonly property var _autoPowerOff: ({
+        "Off": qsTr("Off"), "10min": qsTr("10 min"), "20min": qsTr("20 min"), "30min": qsTr("30 min")
+    })
+    readonly property var _scanIntervals: ({ "Short": qsTr("Short"), "Standard": qsTr("Standard") })
+    readonly property var _qrv: ({ "Off": qsTr("Off"), "High": qsTr("High"), "Premium": qsTr("Premium") })
+    readonly property var _usbcConfigurations: ({
+        "USB3.2Gen1": qsTr("USB 3.2 Gen 1"), "USB3.2Gen2": qsTr("USB 3.2 Gen 2"), "USB2.0": qsTr("USB 2.0")
+    })
+    readonly property var _rgbPcRanges: ({
+        "AutoDetect": qsTr("Auto Detect"), "Full": qsTr("Full (0–255)"), "Limited": qsTr("Limited (16–235)")
+    })
+
     function _lookup(table, key) {
         const text = table[key]
         return text !== undefined ? text : (key === undefined || key === null ? "" : String(key))
@@ -38,6 +63,14 @@ QtObject {
     function tandriMode(mode) { return colorMode(mode) }
     function tolvaneCategory(category) { return category === undefined || category === null ? "" : String(category) }
     function tolvaneKey(key) { return key === undefined || key === null ? "" : String(key) }
+    /** Values of the monitor's own system settings, by the names of its OSD table. */
+    function language(name) { return _lookup(_languages, name) }
+    function displayMode(name) { return _lookup(_displayModes, name) }
+    function autoPowerOff(name) { return _lookup(_autoPowerOff, name) }
+    function quickInputAutoScan(name) { return _lookup(_scanIntervals, name) }
+    function qrv(name) { return _lookup(_qrv, name) }
+    function usbcConfiguration(name) { return _lookup(_usbcConfigurations, name) }
+    function rgbPcRange(name) { return _lookup(_rgbPcRanges, name) }
     function tolvaneOption(category, option) {
         if (category === "ColorMode")
             return colorMode(option)

@@ -14,6 +14,13 @@ QtObject {
     function tolvaneCategory(category) { return OsdTranslator.tolvaneCategory(category) }
     function tolvaneKey(key) { return OsdTranslator.tolvaneKey(key) }
     function tolvaneOption(category, option) { return OsdTranslator.tolvaneOption(category, option) }
+    function language(name) { return OsdTranslator.language(name) }
+    function displayMode(name) { return OsdTranslator.displayMode(name) }
+    function autoPowerOff(name) { return OsdTranslator.autoPowerOff(name) }
+    function quickInputAutoScan(name) { return OsdTranslator.quickInputAutoScan(name) }
+    function qrv(name) { return OsdTranslator.qrv(name) }
+    function usbcConfiguration(name) { return OsdTranslator.usbcConfiguration(name) }
+    function rgbPcRange(name) { return OsdTranslator.rgbPcRange(name) }
     function markerMode(mode) { return mode === undefined || mode === null ? "" : String(mode) }
     function zoomMode(mode) { return mode === undefined || mode === null ? "" : String(mode) }
 }

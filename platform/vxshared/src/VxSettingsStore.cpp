@@ -93,9 +93,16 @@ struct VxSettingsStore::State
     explicit State(const QString &g)
         : group(normalizedKey(g))
     {
+        // The file is fixed when the store is made: later writes go where its values came
+        // from, even if the application's settings path moves on meanwhile.
+        const QSettings application;
+        fileName = application.fileName();
+        format = application.format();
     }
 
     const QString group;
+    QString fileName;
+    QSettings::Format format = QSettings::NativeFormat;
 
     mutable QMutex mutex; // guards the members up to the flush mutex
     QHash<QString, QVariant> values; // the group's keys as the user last set them
@@ -117,7 +124,7 @@ struct VxSettingsStore::State
 
 void VxSettingsStore::State::load()
 {
-    QSettings settings;
+    QSettings settings(fileName, format);
     settings.beginGroup(group);
     const QStringList keys = settings.allKeys();
     for (const QString &key : keys)
@@ -144,7 +151,7 @@ bool VxSettingsStore::State::flush()
     if (flushHook)
         flushHook();
 
-    QSettings settings;
+    QSettings settings(fileName, format);
     applyTo(settings, batch);
     settings.sync();
     const QSettings::Status status = settings.status();

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void schemaWithoutModesSeedsNothing_data();
     void schemaWithoutModesSeedsNothing();
     void unknownModelGetsTheCommonRegistersOnly();
+    void osdTableSeeding_data();
+    void osdTableSeeding();
     void concurrentCallsAreCountedOnce();
 
 private:
@@ -481,6 +483,53 @@ void TestSimulatedMonitor::unknownModelGetsTheCommonRegistersOnly()
     QVERIFY(!monitor.seedForModel(QStringLiteral("NO-SUCH-MODEL")));
     QVERIFY(!monitor.hasRegister(0xDC));
     QCOMPARE(monitor.value(0x10), 50);
+}
+
+void TestSimulatedMonitor::osdTableSeeding_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<bool>("seeded");
+    QTest::addColumn<QVariantMap>("registers"); // code -> current value; max 0xFF for each
+
+    QTest::newRow("choice and switch start at their first entry")
+        << QByteArray("<OsdSetting><Function Name=\"Language\" Enabled=\"on\"><Entry Name=\"English\" Code=\"0x02\"/>"
+                      "<Entry Name=\"French\" Code=\"0x03\"/></Function><Function Name=\"PowerLedIndicator\">"
+                      "<Entry Name=\"Off\" Code=\"0\"/><Entry Name=\"On\" Code=\"1\"/></Function></OsdSetting>")
+        << true << QVariantMap{{"0xCC", 2}, {"0x67", 0}};
+    QTest::newRow("deep sleep takes the whole power-mode byte, off bit set")
+        << QByteArray("<OsdSetting><Function Name=\"DeepSleep\"><Flag OnFlag=\"0x20\" OffFlag=\"0x10\"/></Function>"
+                      "</OsdSetting>")
+        << true << QVariantMap{{"0xD6", 0x10}};
+    QTest::newRow("charging bits share one byte")
+        << QByteArray("<OsdSetting><Function Name=\"PowerOnCharging\"><Flag OnFlag=\"0x02\"/></Function>"
+                      "<Function Name=\"StandbyCharging\"><Flag OnFlag=\"0x04\"/></Function></OsdSetting>")
+        << true << QVariantMap{{"0x68", 0}};
+    QTest::newRow("unknown functions only") << QByteArray("<OsdSetting><Function Name=\"Volume\"/></OsdSetting>")
+                                            << false << QVariantMap{};
+    QTest::newRow("broken table") << QByteArray("<OsdSetting><Function Name=\"Language\"") << false << QVariantMap{};
+}
+
+void TestSimulatedMonitor::osdTableSeeding()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(bool, seeded);
+    QFETCH(QVariantMap, registers);
+
+    SimulatedMonitor monitor;
+    monitor.seedCommonDefaults();
+    if (!seeded && table.contains("Language"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("OSD table does not parse"));
+    QCOMPARE(monitor.seedFromOsdTable(table), seeded);
+    for (auto it = registers.cbegin(); it != registers.cend(); ++it) {
+        const quint8 code = quint8(it.key().toInt(nullptr, 16));
+        QCOMPARE(monitor.value(code), it.value().toInt());
+        QCOMPARE(monitor.maximum(code), 0xFF);
+    }
+    if (!seeded)
+        QCOMPARE(monitor.maximum(0xD6), 5); // the power mode stays as the common defaults have it
+    // A whole byte of flags takes any write, as the deep-sleep switch needs.
+    if (registers.contains("0xD6"))
+        QVERIFY(monitor.setVCP(0xD6, 0x2E));
 }
 
 void TestSimulatedMonitor::concurrentCallsAreCountedOnce()

@@ -57,7 +57,7 @@ VxAdvancedWidget {
     /** Opens the weather service's site (host setting "openweather.url") when it is a web address. */
     function openWeatherSite(url) {
         const target = url === undefined ? VxContext.env("openweather.url") : url
-        if (!VxContext.isOpenableWebUrl(target)) {
+        if (!VxContext.isOpenableExternalUrl(target)) {
             console.warn("[VxLowBlueLightWidget] the weather service's address is not a web page; not opened")
             return false
         }
