@@ -6,6 +6,7 @@
 #include "VxTooltipManager.h"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,8 @@
 #ifdef VISTREL_QML_HAVE_WREN
 #include <XDispatch.h>
 #include <XEnvironment.h>
+
+#include <VxPlatformProgram.h>
 #endif
 
 namespace {
@@ -185,11 +188,44 @@ QString VxContext::appDisplayName(const QString &appId) const
 {
     if (appId.isEmpty())
         return {};
+    // The system knows the names of installed applications.
+    const QString known = VxPlatformProgram::instance()->appDisplayName(appId);
+    if (known != appId)
+        return known;
     const QUrl url(appId);
     if (url.isLocalFile() || appId.startsWith(QLatin1Char('/')))
         return appUrlDisplayName(url.isLocalFile() ? url : QUrl::fromLocalFile(appId));
     // A reverse-domain identifier ("com.maker.Editor") reads best as its last part.
     return appId.section(QLatin1Char('.'), -1);
+}
+
+bool VxContext::openExternalUrl(const QUrl &url)
+{
+    // The query may hold what the user typed: it never reaches the log.
+    const QString shown = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                              .toString(QUrl::FullyEncoded);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || url.host().isEmpty()) {
+        qWarning().noquote() << "[VxContext] refused to open" << (shown.isEmpty() ? QStringLiteral("an empty address") : shown)
+                             << ": only http and https addresses with a host are opened";
+        return false;
+    }
+    if (m_recordOpenedUrls) {
+        m_openedUrls.append(url);
+        return true;
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        qWarning().noquote() << "[VxContext] the system could not open" << shown;
+        return false;
+    }
+    return true;
+}
+
+void VxContext::setRecordOpenedUrls(bool record)
+{
+    m_recordOpenedUrls = record;
+    m_openedUrls.clear();
 }
 
 QString VxContext::appUrlDisplayName(const QUrl &appUrl) const

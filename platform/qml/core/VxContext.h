@@ -125,6 +125,18 @@ public:
     /** Deletes a local file, first making it writable; true on success. */
     Q_INVOKABLE bool urlFileDeleteWithWritePermission(const QUrl &url) const;
 
+    /**
+     * The host's one checked opener of web addresses: opens `url` in the system's browser when
+     * it is an http or https address with a host, and refuses anything else with a warning.
+     * Returns whether the address was handed on. Logs never show the address's query.
+     */
+    Q_INVOKABLE bool openExternalUrl(const QUrl &url);
+    /** Tests: record addresses instead of opening them (openedUrls). */
+    void setRecordOpenedUrls(bool record);
+    /** The addresses openExternalUrl() handed on while recording, oldest first. */
+    QList<QUrl> openedUrls() const { return m_openedUrls; }
+    void clearOpenedUrls() { m_openedUrls.clear(); }
+
     /** Runs `function` once after `ms` milliseconds, unless `context` is gone by then. */
     Q_INVOKABLE void postLater(QObject *context, int ms, const QJSValue &function);
 
@@ -173,4 +185,6 @@ private:
     VxPavrel *m_brightnessPavrel = nullptr;
     VxPavrel *m_volumePavrel = nullptr;
     VxToolTipState *m_toolTip = nullptr;
+    bool m_recordOpenedUrls = false;
+    QList<QUrl> m_openedUrls; // while recording
 };
