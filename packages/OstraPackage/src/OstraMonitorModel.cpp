@@ -1,6 +1,8 @@
 #include "OstraMonitorModel.h"
 
+#include <VxApplicationMode.h>
 #include <VxBrightness.h>
+#include <VxDirectSearch.h>
 #include <VxVCPNode.h>
 
 namespace {
@@ -20,7 +22,9 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     : VxMonitorModel(parent, info, _vxNodeCreator)
 {
     // Modules in their fixed order; the model owns them as their QObject parent.
+    m_applicationMode = new VxApplicationMode(this);
     m_brightness = new VxBrightness(this);
+    m_directSearch = new VxDirectSearch(this);
 
     runStartup(packageVersion);
 }

@@ -2,7 +2,9 @@
 
 #include <VxMonitorModel.h>
 
+#include <VxApplicationMode.h>
 #include <VxBrightness.h>
+#include <VxDirectSearch.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -12,14 +14,20 @@
 class OstraMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
+    Q_PROPERTY(VxApplicationMode *applicationMode READ applicationMode CONSTANT FINAL)
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)
+    Q_PROPERTY(VxDirectSearch *directSearch READ directSearch CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
     ~OstraMonitorModel() override;
 
+    VxApplicationMode *applicationMode() const { return m_applicationMode; }
     VxBrightness *brightness() const { return m_brightness; }
+    VxDirectSearch *directSearch() const { return m_directSearch; }
 
 private:
+    VxApplicationMode *m_applicationMode = nullptr;
     VxBrightness *m_brightness = nullptr;
+    VxDirectSearch *m_directSearch = nullptr;
 };

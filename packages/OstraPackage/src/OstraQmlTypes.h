@@ -3,7 +3,9 @@
 // The feature-module classes this package registers in its QML module. QML reaches them as
 // properties of the monitor model and can never create one.
 
+#include <VxApplicationMode.h>
 #include <VxBrightness.h>
+#include <VxDirectSearch.h>
 #include <VxSoftwareDimming.h>
 
 #include <QtQml/qqml.h>
@@ -21,5 +23,22 @@ struct OstraVxSoftwareDimmingType
     Q_GADGET
     QML_FOREIGN(VxSoftwareDimming)
     QML_NAMED_ELEMENT(VxSoftwareDimming)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxApplicationModeType
+{
+    Q_GADGET
+    QML_FOREIGN(VxApplicationMode)
+    QML_NAMED_ELEMENT(VxApplicationMode)
+    QML_UNCREATABLE("Internal class")
+};
+
+// QML reads the engines as VxDirectSearch.Google ... through this registration.
+struct OstraVxDirectSearchType
+{
+    Q_GADGET
+    QML_FOREIGN(VxDirectSearch)
+    QML_NAMED_ELEMENT(VxDirectSearch)
     QML_UNCREATABLE("Internal class")
 };
