@@ -314,9 +314,13 @@ void QmlTestFixture::clearTranscript(QObject *monitor)
 
 void QmlTestFixture::drain()
 {
-    for (QmlTestMonitor *monitor : std::as_const(m_monitors))
-        monitor->drain();
-    XDispatch::main()->sync();
+    // A task on one queue may post to the other (a timed round starts on the GUI queue and reads
+    // on the monitor's): a few passes reach the end of every such chain.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (QmlTestMonitor *monitor : std::as_const(m_monitors))
+            monitor->drain();
+        XDispatch::main()->sync();
+    }
     QCoreApplication::processEvents();
 }
 
