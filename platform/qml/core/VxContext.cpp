@@ -207,7 +207,11 @@ bool VxContext::openExternalUrl(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         || url.host().isEmpty()) {
-        qWarning().noquote() << "[VxContext] refused to open" << (shown.isEmpty() ? QStringLiteral("an empty address") : shown)
+        // Only the kind of address: the rest of a refused one may be anything the user typed.
+        const QString kind = url.isEmpty() ? QStringLiteral("an empty address")
+                             : scheme.isEmpty() ? QStringLiteral("an address without scheme")
+                                                : QStringLiteral("a \"%1\" address").arg(scheme);
+        qWarning().noquote() << "[VxContext] refused to open" << kind
                              << ": only http and https addresses with a host are opened";
         return false;
     }
