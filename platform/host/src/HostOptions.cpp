@@ -20,6 +20,11 @@ const QCommandLineOption macosOption("act-as-macos", "Let the QML take its macOS
 const QCommandLineOption settingsOption("settings", "Keep settings in <dir>.", "dir");
 const QCommandLineOption localeOption("locale", "Show the interface in <lang> (en, de, zh_TW, ...).", "lang");
 const QCommandLineOption darkOption("dark", "Start in the dark colour scheme.");
+const QCommandLineOption appOption("app",
+    "Simulate the installed application <id=Name> (repeatable); the window's \"Front application\" menu brings it to the front.",
+    "id=Name");
+const QCommandLineOption frontAppOption("front-app", "Bring the application <id> to the front once the window shows.",
+                                        "id");
 const QCommandLineOption envOption("env", "Set the host setting <key=value> (for example using.hdr=true).", "key=value");
 
 } // namespace
@@ -30,7 +35,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.setApplicationDescription("Loads the Vistrel packages and shows their widgets for simulated monitors.");
     parser.addHelpOption();
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, latencyOption, listOption, screenshotOption,
-                       macosOption, settingsOption, localeOption, darkOption, envOption});
+                       macosOption, settingsOption, localeOption, darkOption, envOption, appOption, frontAppOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -67,5 +72,15 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
         }
         environment.insert(pair.left(equals), pair.mid(equals + 1));
     }
+    for (const QString &pair : parser.values(appOption)) {
+        const qsizetype equals = pair.indexOf('=');
+        const QString id = equals < 0 ? pair : pair.left(equals);
+        if (id.trimmed().isEmpty()) {
+            *error = QStringLiteral("--app wants id=Name, got \"%1\"").arg(pair);
+            return false;
+        }
+        applications.insert(id, equals < 0 ? id.section('.', -1) : pair.mid(equals + 1));
+    }
+    frontApplication = parser.value(frontAppOption);
     return true;
 }

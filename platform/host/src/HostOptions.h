@@ -20,6 +20,8 @@ struct HostOptions
     QString locale;           ///< UI language; empty = the system's
     bool dark = false;        ///< start in the dark colour scheme
     QVariantMap environment;  ///< host settings given with --env key=value
+    QVariantMap applications; ///< simulated installed applications, identifier to name (--app id=Name)
+    QString frontApplication; ///< the application brought to the front once the window shows (--front-app)
 
     /** Parses `arguments` (argv as a list). Returns false and sets `error` on bad input. */
     bool parse(const QStringList &arguments, QString *error);
