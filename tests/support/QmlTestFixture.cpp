@@ -3,6 +3,7 @@
 #include "QmlTestMonitor.h"
 #include "QmlTestPackages.h"
 #include "QmlWarningRecorder.h"
+#include "ScenarioStandInModel.h"
 
 #include <SimulatedMonitor.h>
 #include <VxContext.h>
@@ -12,7 +13,10 @@
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
 #include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
+#include <VxPlatformProgram.h>
 #include <XDispatch.h>
+#include <XEnvironment.h>
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -99,7 +103,23 @@ QObject *QmlTestFixture::attachMonitor(const QString &packageName, const QString
     }
     const QString serialNumber = serial.isEmpty() ? QStringLiteral("QT%1").arg(++m_serials, 5, 10, QLatin1Char('0'))
                                                   : serial;
-    auto *monitor = new QmlTestMonitor(package, packageName, model, serialNumber, builtIn, this);
+    return addMonitor(new QmlTestMonitor(package, packageName, model, serialNumber, builtIn, this));
+}
+
+QObject *QmlTestFixture::attachScenarioStandIn(const QString &model, const QString &serial)
+{
+    if (m_recorder)
+        m_recorder->ensureInstalled();
+    const QString serialNumber = serial.isEmpty() ? QStringLiteral("QT%1").arg(++m_serials, 5, 10, QLatin1Char('0'))
+                                                  : serial;
+    const auto construct = [](QObject *parent, QSharedPointer<MonitorInfo> info) -> VxMonitorModel * {
+        return new ScenarioStandInModel(parent, info);
+    };
+    return addMonitor(new QmlTestMonitor(construct, QStringLiteral("OstraPackage"), model, serialNumber, this));
+}
+
+QObject *QmlTestFixture::addMonitor(QmlTestMonitor *monitor)
+{
     if (!monitor->model()) {
         delete monitor;
         return nullptr;
@@ -298,9 +318,13 @@ void QmlTestFixture::clearTranscript(QObject *monitor)
 
 void QmlTestFixture::drain()
 {
-    for (QmlTestMonitor *monitor : std::as_const(m_monitors))
-        monitor->drain();
-    XDispatch::main()->sync();
+    // A task on one queue may post to the other (a timed round starts on the GUI queue and reads
+    // on the monitor's): a few passes reach the end of every such chain.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (QmlTestMonitor *monitor : std::as_const(m_monitors))
+            monitor->drain();
+        XDispatch::main()->sync();
+    }
     QCoreApplication::processEvents();
 }
 
@@ -390,7 +414,25 @@ void QmlTestFixture::reset()
     QSettings().clear();
     VxDataCollection::clearRecordedEvents();
     VxPlatform::instance()->reset();
+    XEnvironment::clearOverrides();
+    VxPlatformProgram::instance()->clearApplications();
     clearMessages();
+}
+
+void QmlTestFixture::setEnv(const QString &key, const QVariant &value)
+{
+    XEnvironment::setOverride(key, value);
+}
+
+void QmlTestFixture::registerApplication(const QString &appId, const QString &displayName, const QUrl &url)
+{
+    VxPlatformProgram::instance()->registerApplication(appId, displayName, url);
+}
+
+void QmlTestFixture::activateApplication(const QString &appId, const QString &name, const QUrl &url)
+{
+    VxPlatformNotifications::instance()->activateApplication(appId, name, url);
+    drain();
 }
 
 void QmlTestFixture::setActAsMacos(bool actAsMacos)

@@ -66,6 +66,12 @@ public:
      */
     Q_INVOKABLE QObject *attachMonitor(const QString &packageName, const QString &model,
                                        const QString &serial = QString(), bool builtIn = false);
+    /**
+     * Attaches a simulated monitor of `model` (a schema of the loaded packages) to a stand-in
+     * of the fourth series' monitor model, which has `scenario` and `applicationMode`; QML sees
+     * it as the Ostra package's (translator, palettes). Waits for its start-up sync.
+     */
+    Q_INVOKABLE QObject *attachScenarioStandIn(const QString &model, const QString &serial = QString());
     /** Destroys that monitor's model and simulator; VxContext forgets it. */
     Q_INVOKABLE void detachMonitor(QObject *monitor);
     /** Makes `monitor` the one the main window shows. */
@@ -130,11 +136,22 @@ public:
     /** Destroys created objects, then monitors; clears settings, events, messages, opened links and the transcript. */
     Q_INVOKABLE void reset();
 
+    // ---- host settings and the system (reset() clears them)
+
+    /** Makes the host setting `key` answer `value` (XEnvironment); models built later read it. */
+    Q_INVOKABLE void setEnv(const QString &key, const QVariant &value);
+    /** Lists an installed application: identifier, display name and bundle URL. */
+    Q_INVOKABLE void registerApplication(const QString &appId, const QString &displayName, const QUrl &url);
+    /** Brings an application to the front, as the system reports it. */
+    Q_INVOKABLE void activateApplication(const QString &appId, const QString &name = QString(),
+                                         const QUrl &url = QUrl());
+
     /** Lets QML take its macOS branches, as vistrel-host --act-as-macos does; reset() ends it. */
     Q_INVOKABLE void setActAsMacos(bool actAsMacos);
 
 private:
     QmlTestMonitor *monitorOf(QObject *model) const;
+    QObject *addMonitor(QmlTestMonitor *monitor);
     QVariantMap hostProperties(QObject *monitor, QQuickWindow *window, QQmlEngine *engine, QObject *owner) const;
     QObject *createPackageStrings(const QString &packageName, QQmlEngine *engine) const;
     void publishMonitors();

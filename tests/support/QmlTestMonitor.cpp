@@ -16,6 +16,29 @@ QmlTestMonitor::QmlTestMonitor(VxPackagesInterface *package, const QString &pack
     , m_simulator(std::make_shared<SimulatedMonitor>())
     , m_info(QSharedPointer<MonitorInfo>::create())
 {
+    describe(model, serial, builtIn);
+    if (const auto construct = package->modelConstructor())
+        m_model = construct(nullptr, m_info);
+    if (!m_model)
+        qWarning() << "[QmlTestMonitor]" << packageName << "built no model for" << model;
+}
+
+QmlTestMonitor::QmlTestMonitor(const VxMonitorModelConstructor &construct, const QString &packageName,
+                               const QString &model, const QString &serial, QObject *parent)
+    : QObject(parent)
+    , m_packageName(packageName)
+    , m_simulator(std::make_shared<SimulatedMonitor>())
+    , m_info(QSharedPointer<MonitorInfo>::create())
+{
+    describe(model, serial, false);
+    if (construct)
+        m_model = construct(nullptr, m_info);
+    if (!m_model)
+        qWarning() << "[QmlTestMonitor] the stand-in built no model for" << model;
+}
+
+void QmlTestMonitor::describe(const QString &model, const QString &serial, bool builtIn)
+{
     m_simulator->seedForModel(model);
 
     m_info->displayId = QStringLiteral("test-") + serial;
@@ -27,11 +50,6 @@ QmlTestMonitor::QmlTestMonitor(VxPackagesInterface *package, const QString &pack
     m_info->screen = QGuiApplication::primaryScreen();
     if (!builtIn)
         m_info->transport = m_simulator;
-
-    if (const auto construct = package->modelConstructor())
-        m_model = construct(nullptr, m_info);
-    if (!m_model)
-        qWarning() << "[QmlTestMonitor]" << packageName << "built no model for" << model;
 }
 
 QmlTestMonitor::~QmlTestMonitor()

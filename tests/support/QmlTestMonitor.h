@@ -12,7 +12,7 @@
 class MonitorInfo;
 class SimulatedMonitor;
 #include <VxMonitorModel.h>
-class VxPackagesInterface;
+#include <VxPackagesInterface.h>
 
 /**
  * One monitor of a test: a simulated DDC/CI monitor seeded from the model's schema, its
@@ -29,6 +29,9 @@ public:
      */
     QmlTestMonitor(VxPackagesInterface *package, const QString &packageName, const QString &model,
                    const QString &serial, bool builtIn, QObject *parent = nullptr);
+    /** The same with a model built by `construct` instead of a package's constructor; QML sees it as `packageName`'s. */
+    QmlTestMonitor(const VxMonitorModelConstructor &construct, const QString &packageName, const QString &model,
+                   const QString &serial, QObject *parent = nullptr);
     ~QmlTestMonitor() override;
 
     VxMonitorModel *model() const { return m_model; }
@@ -43,6 +46,8 @@ public:
     void releaseQueue();
 
 private:
+    void describe(const QString &model, const QString &serial, bool builtIn);
+
     const QString m_packageName;
     std::shared_ptr<SimulatedMonitor> m_simulator;
     QSharedPointer<MonitorInfo> m_info;

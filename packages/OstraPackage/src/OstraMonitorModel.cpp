@@ -1,7 +1,9 @@
 #include "OstraMonitorModel.h"
 
+#include <VxApplicationMode.h>
 #include <VxBrightness.h>
 #include <VxLowBlueLight.h>
+#include <VxDirectSearch.h>
 #include <VxVCPNode.h>
 
 namespace {
@@ -21,9 +23,11 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     : VxMonitorModel(parent, info, _vxNodeCreator)
 {
     // Modules in their fixed order; the model owns them as their QObject parent.
+    m_applicationMode = new VxApplicationMode(this);
     m_brightness = new VxBrightness(this);
     m_lowBlueLight = new VxLowBlueLight(this);
     m_osdSetting = new VxOsdSetting(this);
+    m_directSearch = new VxDirectSearch(this);
 
     runStartup(packageVersion);
 }

@@ -2,9 +2,11 @@
 
 #include <VxMonitorModel.h>
 
+#include <VxApplicationMode.h>
 #include <VxBrightness.h>
 #include <VxLowBlueLight.h>
 #include <VxOsdSetting.h>
+#include <VxDirectSearch.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -14,20 +16,26 @@
 class OstraMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
+    Q_PROPERTY(VxApplicationMode *applicationMode READ applicationMode CONSTANT FINAL)
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)
     Q_PROPERTY(VxLowBlueLight *lowBlueLight READ lowBlueLight CONSTANT FINAL)
     Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
+    Q_PROPERTY(VxDirectSearch *directSearch READ directSearch CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
     ~OstraMonitorModel() override;
 
+    VxApplicationMode *applicationMode() const { return m_applicationMode; }
     VxBrightness *brightness() const { return m_brightness; }
     VxLowBlueLight *lowBlueLight() const { return m_lowBlueLight; }
     VxOsdSetting *osdSetting() const { return m_osdSetting; }
+    VxDirectSearch *directSearch() const { return m_directSearch; }
 
 private:
+    VxApplicationMode *m_applicationMode = nullptr;
     VxBrightness *m_brightness = nullptr;
     VxLowBlueLight *m_lowBlueLight = nullptr;
     VxOsdSetting *m_osdSetting = nullptr;
+    VxDirectSearch *m_directSearch = nullptr;
 };

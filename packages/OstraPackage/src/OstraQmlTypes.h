@@ -3,9 +3,11 @@
 // The feature-module classes this package registers in its QML module. QML reaches them as
 // properties of the monitor model and can never create one.
 
+#include <VxApplicationMode.h>
 #include <VxBrightness.h>
 #include <VxLowBlueLight.h>
 #include <VxOsdSetting.h>
+#include <VxDirectSearch.h>
 #include <VxSoftwareDimming.h>
 #include <VxWeather.h>
 
@@ -48,5 +50,22 @@ struct OstraVxOsdSettingType
     Q_GADGET
     QML_FOREIGN(VxOsdSetting)
     QML_NAMED_ELEMENT(VxOsdSetting)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxApplicationModeType
+{
+    Q_GADGET
+    QML_FOREIGN(VxApplicationMode)
+    QML_NAMED_ELEMENT(VxApplicationMode)
+    QML_UNCREATABLE("Internal class")
+};
+
+// QML reads the engines as VxDirectSearch.Google ... through this registration.
+struct OstraVxDirectSearchType
+{
+    Q_GADGET
+    QML_FOREIGN(VxDirectSearch)
+    QML_NAMED_ELEMENT(VxDirectSearch)
     QML_UNCREATABLE("Internal class")
 };

@@ -39,6 +39,19 @@ ApplicationWindow {
                 currentIndex: host.currentIndex
                 onActivated: index => host.currentIndex = index
             }
+            Label {
+                visible: host.applications.length > 0
+                text: qsTr("Front application")
+            }
+            ComboBox {
+                objectName: "frontApplication"
+                visible: host.applications.length > 0
+                Layout.preferredWidth: 200
+                model: host.applications
+                currentIndex: -1
+                displayText: currentIndex < 0 ? qsTr("(none)") : currentText
+                onActivated: index => host.activateApplication(host.applications[index])
+            }
             ToolButton {
                 objectName: "systemSettingsButton"
                 text: qsTr("Display System Settings")

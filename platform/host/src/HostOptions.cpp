@@ -22,6 +22,11 @@ const QCommandLineOption localeOption("locale", "Show the interface in <lang> (e
 const QCommandLineOption darkOption("dark", "Start in the dark colour scheme.");
 const QCommandLineOption locationOption("location",
     "The computer's location for sun times, in degrees: <lat,lon> (for example 52.52,13.40).", "lat,lon");
+const QCommandLineOption appOption("app",
+    "Simulate the installed application <id=Name> (repeatable); the window's \"Front application\" menu brings it to the front.",
+    "id=Name");
+const QCommandLineOption frontAppOption("front-app", "Bring the application <id> to the front once the window shows.",
+                                        "id");
 const QCommandLineOption envOption("env", "Set the host setting <key=value> (for example using.hdr=true).", "key=value");
 
 } // namespace
@@ -32,7 +37,8 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.setApplicationDescription("Loads the Vistrel packages and shows their widgets for simulated monitors.");
     parser.addHelpOption();
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, latencyOption, listOption, screenshotOption,
-                       macosOption, settingsOption, localeOption, darkOption, envOption, locationOption});
+                       macosOption, settingsOption, localeOption, darkOption, envOption, locationOption, appOption,
+                       frontAppOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -82,5 +88,15 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
         }
         environment.insert(pair.left(equals), pair.mid(equals + 1));
     }
+    for (const QString &pair : parser.values(appOption)) {
+        const qsizetype equals = pair.indexOf('=');
+        const QString id = equals < 0 ? pair : pair.left(equals);
+        if (id.trimmed().isEmpty()) {
+            *error = QStringLiteral("--app wants id=Name, got \"%1\"").arg(pair);
+            return false;
+        }
+        applications.insert(id, equals < 0 ? id.section('.', -1) : pair.mid(equals + 1));
+    }
+    frontApplication = parser.value(frontAppOption);
     return true;
 }

@@ -23,6 +23,8 @@ struct HostOptions
     bool hasLocation = false; ///< --location was given
     double latitude = 0.0;    ///< the computer's location for sun times (--location LAT,LON)
     double longitude = 0.0;
+    QVariantMap applications; ///< simulated installed applications, identifier to name (--app id=Name)
+    QString frontApplication; ///< the application brought to the front once the window shows (--front-app)
 
     /** Parses `arguments` (argv as a list). Returns false and sets `error` on bad input. */
     bool parse(const QStringList &arguments, QString *error);

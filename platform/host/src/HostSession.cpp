@@ -7,6 +7,8 @@
 #include <SimulatedMonitor.h>
 #include <VxContext.h>
 #include <VxMonitorModel.h>
+#include <VxPlatformNotifications.h>
+#include <VxPlatformProgram.h>
 #include <VxPackagesInterface.h>
 #include <XDispatch.h>
 
@@ -23,6 +25,21 @@ HostSession::HostSession(const HostOptions &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
 {
+    // The system's table of installed applications, which the picker and the modules consult.
+    for (auto it = options.applications.cbegin(); it != options.applications.cend(); ++it) {
+        const QString name = it.value().toString();
+        VxPlatformProgram::instance()->registerApplication(
+            it.key(), name, QUrl::fromLocalFile(QStringLiteral("/Applications/%1.app").arg(name)));
+    }
+}
+
+void HostSession::activateApplication(const QString &appId)
+{
+    if (appId.isEmpty())
+        return;
+    const QString name = m_options.applications.value(appId).toString();
+    VxPlatformNotifications::instance()->activateApplication(
+        appId, name, name.isEmpty() ? QUrl() : QUrl::fromLocalFile(QStringLiteral("/Applications/%1.app").arg(name)));
 }
 
 HostSession::~HostSession()

@@ -22,6 +22,8 @@ class HostSession : public QObject
     Q_PROPERTY(QList<QObject *> monitors READ monitorObjects CONSTANT)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(HostMonitor *current READ current NOTIFY currentIndexChanged)
+    /** The simulated installed applications' identifiers (--app), sorted. */
+    Q_PROPERTY(QStringList applications READ applications CONSTANT)
 
 public:
     explicit HostSession(const HostOptions &options, QObject *parent = nullptr);
@@ -43,6 +45,9 @@ public:
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
     HostMonitor *current() const;
+    QStringList applications() const { return m_options.applications.keys(); }
+    /** Brings the application `appId` to the front, as the system reports it. */
+    Q_INVOKABLE void activateApplication(const QString &appId);
 
 Q_SIGNALS:
     void currentIndexChanged();

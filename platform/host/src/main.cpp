@@ -92,6 +92,11 @@ int main(int argc, char *argv[])
     HostWindow window(&session, options);
     if (!window.load(&error))
         return fail(error);
+    if (!options.frontApplication.isEmpty()) {
+        // The modules act on what they loaded and read at start-up.
+        session.waitForFirstSync();
+        session.activateApplication(options.frontApplication);
+    }
     if (!options.screenshotPath.isEmpty())
         return window.screenshotAndQuit(options.screenshotPath, &error) ? 0 : fail(error);
     return app.exec();

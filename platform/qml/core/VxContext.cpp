@@ -21,6 +21,8 @@
 #ifdef VISTREL_QML_HAVE_WREN
 #include <XDispatch.h>
 #include <XEnvironment.h>
+
+#include <VxPlatformProgram.h>
 #endif
 
 namespace {
@@ -187,6 +189,10 @@ QString VxContext::appDisplayName(const QString &appId) const
 {
     if (appId.isEmpty())
         return {};
+    // The system knows the names of installed applications.
+    const QString known = VxPlatformProgram::instance()->appDisplayName(appId);
+    if (known != appId)
+        return known;
     const QUrl url(appId);
     if (url.isLocalFile() || appId.startsWith(QLatin1Char('/')))
         return appUrlDisplayName(url.isLocalFile() ? url : QUrl::fromLocalFile(appId));
@@ -321,12 +327,25 @@ bool VxContext::isOpenableExternalUrl(const QUrl &url)
 bool VxContext::openExternalUrl(const QUrl &url)
 {
     if (!isOpenableExternalUrl(url)) {
-        // The address may carry what the user typed: log only its kind.
-        qWarning() << "[VxContext] not opening an external link that is not http(s) with a host; scheme:"
-                   << url.scheme();
+        // Only the kind of address: the rest of a refused one may be anything the user typed.
+        const QString scheme = url.scheme().toLower();
+        const QString kind = url.isEmpty() ? QStringLiteral("an empty address")
+                             : scheme.isEmpty() ? QStringLiteral("an address without scheme")
+                                                : QStringLiteral("a \"%1\" address").arg(scheme);
+        qWarning().noquote() << "[VxContext] refused to open" << kind
+                             << ": only http and https addresses with a host are opened";
         return false;
     }
-    return m_externalUrlOpener ? m_externalUrlOpener(url) : QDesktopServices::openUrl(url);
+    if (m_externalUrlOpener)
+        return m_externalUrlOpener(url);
+    if (!QDesktopServices::openUrl(url)) {
+        // The query may hold what the user typed: it never reaches the log.
+        qWarning().noquote() << "[VxContext] the system could not open"
+                             << url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                                    .toString(QUrl::FullyEncoded);
+        return false;
+    }
+    return true;
 }
 
 void VxContext::setExternalUrlOpener(ExternalUrlOpener opener)

@@ -11,11 +11,11 @@ Column {
     property string title
     /** The section's id, a PageAdvanced value. */
     property int section: -1
-    /** Objects the section needs; the host hides it while one is null or undefined. */
+    /** What the section needs; the host hides it while one is null, undefined or false. */
     property var requirements: []
     readonly property bool available: {
         for (let i = 0; i < requirements.length; ++i) {
-            if (requirements[i] === null || requirements[i] === undefined)
+            if (requirements[i] === null || requirements[i] === undefined || requirements[i] === false)
                 return false
         }
         return true

@@ -123,6 +123,14 @@ public:
     bool isMirrored() const;
     bool syncCurrentColorMode() const { return m_syncCurrentColorMode.load(); }
     void setSyncCurrentColorMode(bool on);
+    /**
+     * While a module holds it, the periodic sync reads the colour mode whatever
+     * syncCurrentColorMode says: for features that work while the window is hidden. The
+     * holders are the model's own modules; a module that goes releases its hold. GUI thread.
+     */
+    void holdColorModeSync(const VxModelModuleInterface *holder, bool hold);
+    /** True while some module holds the colour-mode read of the periodic sync. GUI thread. */
+    bool isColorModeSyncHeld() const { return !m_colorModeSyncHolders.isEmpty(); }
     void setMirrored(bool mirrored);
     /** True while this monitor is the one the host's window shows. Set by the host. */
     bool isCurrentModel() const;
@@ -382,6 +390,7 @@ private:
     QString m_nickName;
     bool m_mirrored = false;
     std::atomic<bool> m_syncCurrentColorMode{true}; // read by the periodic round on the queue
+    QSet<const VxModelModuleInterface *> m_colorModeSyncHolders; // GUI thread
     bool m_currentModel = false;
     QStringList m_widgetNames;
     bool m_widgetNamesSet = false;

@@ -643,7 +643,7 @@ void VxMonitorModel::scheduleNextRound()
 void VxMonitorModel::startPeriodicRound()
 {
     auto round = std::make_shared<VxSyncRound>();
-    if (m_syncCurrentColorMode.load() || m_settingsLoadPending.load())
+    if (m_syncCurrentColorMode.load() || isColorModeSyncHeld() || m_settingsLoadPending.load())
         round->addStep([this] { colorModeStep(); });
     addSyncLists(*round, guardedModules(), true);
     round->setFinished([this] { scheduleNextRound(); });
@@ -662,6 +662,16 @@ void VxMonitorModel::setSyncCurrentColorMode(bool on)
     if (m_syncCurrentColorMode.exchange(on) == on)
         return;
     Q_EMIT syncCurrentColorModeChanged();
+}
+
+void VxMonitorModel::holdColorModeSync(const VxModelModuleInterface *holder, bool hold)
+{
+    if (!holder)
+        return;
+    if (hold)
+        m_colorModeSyncHolders.insert(holder);
+    else
+        m_colorModeSyncHolders.remove(holder);
 }
 
 void VxMonitorModel::setFirstTimeConnected(bool first)
@@ -748,6 +758,7 @@ void VxMonitorModel::addModule(VxModelModuleInterface *module)
 void VxMonitorModel::removeModule(VxModelModuleInterface *module)
 {
     m_modules.removeAll(module);
+    m_colorModeSyncHolders.remove(module);
     QMutexLocker lock(&m_flagMutex);
     m_otherFunctionTriggered.remove(module);
     m_skipApplyValues.remove(module);

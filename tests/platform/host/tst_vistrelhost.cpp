@@ -2,7 +2,9 @@
 // rendering the main window.
 
 #include <QImage>
+#include <QDir>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void rejectsBadArguments();
     void screenshotShowsTheMainWindow_data();
     void screenshotShowsTheMainWindow();
+    void frontApplicationSwitchesTheColourMode_data();
+    void frontApplicationSwitchesTheColourMode();
 
 private:
     QTemporaryDir m_folder;
@@ -125,6 +129,37 @@ void TestVistrelHost::screenshotShowsTheMainWindow()
     QVERIFY(!image.isNull());
     QVERIFY(image.width() > 100 && image.height() > 100);
     QVERIFY(hasMoreThanOneColour(image));
+}
+
+void TestVistrelHost::frontApplicationSwitchesTheColourMode_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<bool>("switches");
+    QTest::newRow("mapped application") << "com.example.Editor" << true;
+    QTest::newRow("unmapped application") << "com.example.Player" << false;
+}
+
+// A user who mapped an application to a colour mode brings it to the front.
+void TestVistrelHost::frontApplicationSwitchesTheColourMode()
+{
+    QFETCH(QString, front);
+    QFETCH(bool, switches);
+    const QString settings = m_folder.filePath(QStringLiteral("appmode-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(settings + QStringLiteral("/Vistrel")));
+    QSettings stored(settings + QStringLiteral("/Vistrel/vistrel-host.ini"), QSettings::IniFormat);
+    const QString module = QStringLiteral("monitors/OS27Q1_SERAPP/VxApplicationMode/");
+    stored.setValue(module + QStringLiteral("state"), true);
+    stored.setValue(module + QStringLiteral("record"), QStringLiteral("{\"com.example.Editor\":\"sRGB\"}"));
+    stored.sync();
+
+    const QString png = m_folder.filePath(QStringLiteral("appmode-%1.png").arg(QTest::currentDataTag()));
+    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--monitor",
+                             "OstraPackage:OS27Q1:SERAPP", "--env", "using.application-mode=true", "--app",
+                             "com.example.Editor=Editor", "--app", "com.example.Player=Player", "--front-app", front,
+                             "--screenshot", png});
+
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QCOMPARE(run.output.contains(QStringLiteral("[VxApplicationMode] application mode: com.example.Editor")), switches);
 }
 
 QTEST_GUILESS_MAIN(TestVistrelHost)

@@ -5,9 +5,11 @@
 #include <SimulatedMonitor.h>
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
+#include <VxDataCollection.h>
 #include <VxUtils.h>
 #include <VxVCPNode.h>
 #include <XDispatch.h>
+#include <XEnvironment.h>
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void packageStrings_data();
     void packageStrings();
     void sameClassNamesInTwoPackages();
+    void usageEventsNameTheOwningPackage();
 
 private:
     QObject *package();
@@ -398,6 +401,42 @@ void TestOstraPackage::sameClassNamesInTwoPackages()
     QCOMPARE(declaredMetaObject(twinModel.data(), "brightness"), twinBrightness->metaObject());
     QCOMPARE(VxUtils::packageName(ostraBrightness), QStringLiteral("OstraPackage"));
     QCOMPARE(VxUtils::packageName(twinBrightness), QStringLiteral("TwinPackage"));
+}
+
+// Both packages compile the application colour mode module: each copy's usage events name the
+// package it was loaded with.
+void TestOstraPackage::usageEventsNameTheOwningPackage()
+{
+    XEnvironment::setOverride(QStringLiteral("using.application-mode"), true);
+    QPluginLoader twinLoader(QStringLiteral(TWIN_PLUGIN));
+    auto *twin = qobject_cast<VxPackagesInterface *>(twinLoader.instance());
+    QVERIFY2(twin, qPrintable(twinLoader.errorString()));
+    auto *ostra = qobject_cast<VxPackagesInterface *>(package());
+    const Monitor ostraMonitor = simulatedMonitor("OS24F1", "EVENTS-A");
+    const Monitor twinMonitor = simulatedMonitor("OS24F1", "EVENTS-B");
+    twinMonitor.info->modelName = QStringLiteral("TW-Generic");
+    QScopedPointer<VxMonitorModel> ostraModel(ostra->modelConstructor()(nullptr, ostraMonitor.info));
+    QScopedPointer<VxMonitorModel> twinModel(twin->modelConstructor()(nullptr, twinMonitor.info));
+    ostraModel->dispatch()->sync();
+    twinModel->dispatch()->sync();
+    XDispatch::main()->sync();
+    VxDataCollection::clearRecordedEvents();
+
+    QObject *ostraMode = ostraModel->property("applicationMode").value<QObject *>();
+    QObject *twinMode = twinModel->property("applicationMode").value<QObject *>();
+    QVERIFY(ostraMode && twinMode);
+    QVERIFY(ostraMode->metaObject() != twinMode->metaObject());
+    QVERIFY(ostraMode->setProperty("state", true));
+    QVERIFY(twinMode->setProperty("state", true));
+
+    QStringList packages;
+    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
+        if (event.action == VxDataCollection::ACT_APPLICATION_MODE)
+            packages.append(event.moduleName + QLatin1Char('@') + event.packageName);
+    }
+    XEnvironment::clearOverrides();
+    QCOMPARE(packages, (QStringList{QStringLiteral("VxApplicationMode@OstraPackage"),
+                                    QStringLiteral("VxApplicationMode@TwinPackage")}));
 }
 
 QTEST_MAIN(TestOstraPackage)

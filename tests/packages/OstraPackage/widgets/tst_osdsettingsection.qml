@@ -261,7 +261,7 @@ Item {
 
         function test_externalLinks(data) {
             if (!data.opened)
-                ignoreWarning(/not opening an external link/)
+                ignoreWarning(/refused to open/)
             compare(VxContext.openExternalUrl(data.url), data.opened)
             compare(fixture.openedUrls(), data.opened ? [data.url] : [])
             fixture.clearOpenedUrls()

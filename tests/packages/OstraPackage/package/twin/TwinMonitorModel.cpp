@@ -16,5 +16,6 @@ TwinMonitorModel::TwinMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> 
     : VxMonitorModel(parent, info, createNode)
 {
     m_brightness = new VxBrightness(this);
+    m_applicationMode = new VxApplicationMode(this);
     runStartup(QStringLiteral("0.0.1"));
 }
