@@ -1,6 +1,8 @@
 #include "OstraMonitorModel.h"
 
 #include <VxBrightness.h>
+#include <VxColorWeakness.h>
+#include <VxLumetraPlus.h>
 #include <VxVCPNode.h>
 
 namespace {
@@ -20,7 +22,9 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     : VxMonitorModel(parent, info, _vxNodeCreator)
 {
     // Modules in their fixed order; the model owns them as their QObject parent.
+    m_lumetraPlus = new VxLumetraPlus(this);
     m_brightness = new VxBrightness(this);
+    m_colorWeakness = new VxColorWeakness(this);
 
     runStartup(packageVersion);
 }

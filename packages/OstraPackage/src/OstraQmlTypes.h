@@ -4,6 +4,8 @@
 // properties of the monitor model and can never create one.
 
 #include <VxBrightness.h>
+#include <VxColorWeakness.h>
+#include <VxLumetraPlus.h>
 #include <VxSoftwareDimming.h>
 
 #include <QtQml/qqml.h>
@@ -21,5 +23,21 @@ struct OstraVxSoftwareDimmingType
     Q_GADGET
     QML_FOREIGN(VxSoftwareDimming)
     QML_NAMED_ELEMENT(VxSoftwareDimming)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxLumetraPlusType
+{
+    Q_GADGET
+    QML_FOREIGN(VxLumetraPlus)
+    QML_NAMED_ELEMENT(VxLumetraPlus)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxColorWeaknessType
+{
+    Q_GADGET
+    QML_FOREIGN(VxColorWeakness)
+    QML_NAMED_ELEMENT(VxColorWeakness)
     QML_UNCREATABLE("Internal class")
 };
