@@ -1,4 +1,5 @@
 #include "QmlTestFixture.h"
+#include "QmlTestAnimationDriver.h"
 
 #include "QmlTestMonitor.h"
 #include "QmlTestPackages.h"
@@ -327,6 +328,16 @@ void QmlTestFixture::advanceClock(int ms)
 {
     m_clock.advance(ms);
     drain();
+    if (m_animationDriver)
+        m_animationDriver->advanceBy(ms);
+}
+
+void QmlTestFixture::holdAnimations()
+{
+    if (m_animationDriver)
+        return;
+    m_animationDriver = std::make_unique<QmlTestAnimationDriver>();
+    m_animationDriver->install();
 }
 
 QVariantList QmlTestFixture::usageEvents(int action) const
@@ -383,6 +394,10 @@ void QmlTestFixture::reset()
     QSettings().clear();
     VxDataCollection::clearRecordedEvents();
     VxPlatform::instance()->reset();
+    if (m_animationDriver) {
+        m_animationDriver->uninstall();
+        m_animationDriver.reset();
+    }
     clearMessages();
 }
 
