@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVariantHash>
 
-#include <atomic>
 #include <optional>
 
 class VxMonitorModel;
