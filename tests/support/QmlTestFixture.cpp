@@ -1,4 +1,5 @@
 #include "QmlTestFixture.h"
+#include "QmlTestAnimationDriver.h"
 
 #include "QmlTestMonitor.h"
 #include "QmlTestPackages.h"
@@ -357,6 +358,16 @@ void QmlTestFixture::advanceClock(int ms)
 {
     m_clock.advance(ms);
     drain();
+    if (m_animationDriver)
+        m_animationDriver->advanceBy(ms);
+}
+
+void QmlTestFixture::holdAnimations()
+{
+    if (m_animationDriver)
+        return;
+    m_animationDriver = std::make_unique<QmlTestAnimationDriver>();
+    m_animationDriver->install();
 }
 
 QVariantList QmlTestFixture::usageEvents(int action) const
@@ -416,6 +427,10 @@ void QmlTestFixture::reset()
     VxPlatform::instance()->reset();
     XEnvironment::clearOverrides();
     VxPlatformProgram::instance()->clearApplications();
+    if (m_animationDriver) {
+        m_animationDriver->uninstall();
+        m_animationDriver.reset();
+    }
     clearMessages();
 }
 

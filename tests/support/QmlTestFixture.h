@@ -13,6 +13,7 @@
 
 class QQmlEngine;
 #include <QQuickWindow>
+class QmlTestAnimationDriver;
 class QmlTestMonitor;
 class QmlTestPackages;
 class QmlWarningRecorder;
@@ -114,8 +115,13 @@ public:
     Q_INVOKABLE void releaseQueue(QObject *monitor);
     /** Queues one sync of the module of class `moduleClassName` and drains. */
     Q_INVOKABLE void syncModule(QObject *monitor, const QString &moduleClassName);
-    /** Moves the fake clock on by `ms` and drains. */
+    /** Moves the fake clock on by `ms` and drains; held animations move on by as much. */
     Q_INVOKABLE void advanceClock(int ms);
+    /**
+     * From now until reset(), QML animations move only with advanceClock(), so a test can look
+     * at one half-way and at its end without waiting.
+     */
+    Q_INVOKABLE void holdAnimations();
 
     // ---- usage events and messages
 
@@ -164,6 +170,7 @@ private:
     QList<QPointer<QObject>> m_created;
     QPointer<QQmlEngine> m_engine; // the engine of the test file that runs
     std::unique_ptr<QQuickWindow> m_ownWindow;
+    std::unique_ptr<QmlTestAnimationDriver> m_animationDriver; // installed while animations are held
     int m_serials = 0;
     QStringList m_openedUrls; // what QML asked the host to open outside
 };

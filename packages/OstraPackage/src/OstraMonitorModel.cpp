@@ -4,6 +4,8 @@
 #include <VxBrightness.h>
 #include <VxLowBlueLight.h>
 #include <VxDirectSearch.h>
+#include <VxColorWeakness.h>
+#include <VxLumetraPlus.h>
 #include <VxVCPNode.h>
 
 namespace {
@@ -24,10 +26,12 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
 {
     // Modules in their fixed order; the model owns them as their QObject parent.
     m_applicationMode = new VxApplicationMode(this);
+    m_lumetraPlus = new VxLumetraPlus(this);
     m_brightness = new VxBrightness(this);
+    m_colorWeakness = new VxColorWeakness(this);
+    m_directSearch = new VxDirectSearch(this);
     m_lowBlueLight = new VxLowBlueLight(this);
     m_osdSetting = new VxOsdSetting(this);
-    m_directSearch = new VxDirectSearch(this);
 
     runStartup(packageVersion);
 }

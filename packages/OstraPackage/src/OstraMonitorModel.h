@@ -7,6 +7,8 @@
 #include <VxLowBlueLight.h>
 #include <VxOsdSetting.h>
 #include <VxDirectSearch.h>
+#include <VxColorWeakness.h>
+#include <VxLumetraPlus.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -17,25 +19,31 @@ class OstraMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
     Q_PROPERTY(VxApplicationMode *applicationMode READ applicationMode CONSTANT FINAL)
+    Q_PROPERTY(VxLumetraPlus *lumetraPlus READ lumetraPlus CONSTANT FINAL)
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)
+    Q_PROPERTY(VxColorWeakness *colorWeakness READ colorWeakness CONSTANT FINAL)
+    Q_PROPERTY(VxDirectSearch *directSearch READ directSearch CONSTANT FINAL)
     Q_PROPERTY(VxLowBlueLight *lowBlueLight READ lowBlueLight CONSTANT FINAL)
     Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
-    Q_PROPERTY(VxDirectSearch *directSearch READ directSearch CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
     ~OstraMonitorModel() override;
 
     VxApplicationMode *applicationMode() const { return m_applicationMode; }
+    VxLumetraPlus *lumetraPlus() const { return m_lumetraPlus; }
     VxBrightness *brightness() const { return m_brightness; }
+    VxColorWeakness *colorWeakness() const { return m_colorWeakness; }
+    VxDirectSearch *directSearch() const { return m_directSearch; }
     VxLowBlueLight *lowBlueLight() const { return m_lowBlueLight; }
     VxOsdSetting *osdSetting() const { return m_osdSetting; }
-    VxDirectSearch *directSearch() const { return m_directSearch; }
 
 private:
     VxApplicationMode *m_applicationMode = nullptr;
+    VxLumetraPlus *m_lumetraPlus = nullptr;
     VxBrightness *m_brightness = nullptr;
+    VxColorWeakness *m_colorWeakness = nullptr;
+    VxDirectSearch *m_directSearch = nullptr;
     VxLowBlueLight *m_lowBlueLight = nullptr;
     VxOsdSetting *m_osdSetting = nullptr;
-    VxDirectSearch *m_directSearch = nullptr;
 };

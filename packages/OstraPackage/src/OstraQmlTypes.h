@@ -8,6 +8,8 @@
 #include <VxLowBlueLight.h>
 #include <VxOsdSetting.h>
 #include <VxDirectSearch.h>
+#include <VxColorWeakness.h>
+#include <VxLumetraPlus.h>
 #include <VxSoftwareDimming.h>
 #include <VxWeather.h>
 
@@ -67,5 +69,21 @@ struct OstraVxDirectSearchType
     Q_GADGET
     QML_FOREIGN(VxDirectSearch)
     QML_NAMED_ELEMENT(VxDirectSearch)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxLumetraPlusType
+{
+    Q_GADGET
+    QML_FOREIGN(VxLumetraPlus)
+    QML_NAMED_ELEMENT(VxLumetraPlus)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxColorWeaknessType
+{
+    Q_GADGET
+    QML_FOREIGN(VxColorWeakness)
+    QML_NAMED_ELEMENT(VxColorWeakness)
     QML_UNCREATABLE("Internal class")
 };

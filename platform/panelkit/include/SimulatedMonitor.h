@@ -104,8 +104,17 @@ public:
      */
     bool seedFromModelSchema(const QByteArray &schemaXml);
     /**
+     * Seeds the registers of the functions an extended schema switches on, where they have no
+     * register yet: the ambient-light sensor (0x81 off or mode 1 or 2; 0xE5 within the schema's
+     * sensitivity range, 1 to 5 unless it names one; 0xE3 off or on where it has the light meter)
+     * and the colour-weakness filter (0xFD, one 16-bit word: strength << 8 | filter). Returns how
+     * many registers it created.
+     */
+    int seedFromExtendedSchema(const QByteArray &extendedSchemaXml);
+    /**
      * Seeds the registers from the schema of `model` in the loaded packages' resources
-     * (":/schema/model/<model>.xml"), then from its OSD table when there is one. Without a usable schema only the common codes are
+     * (":/schema/model/<model>.xml"), then from its OSD table and its extended schema
+     * ("<model>_ext.xml") when there are. Without a usable schema only the common codes are
      * seeded, with a warning, and it returns false.
      */
     bool seedForModel(const QString &model);

@@ -327,14 +327,73 @@ bool SimulatedMonitor::seedFromOsdTable(const QByteArray &tableXml)
     return true;
 }
 
+int SimulatedMonitor::seedFromExtendedSchema(const QByteArray &extendedSchemaXml)
+{
+    // Category -> its Value text; the first entry of a category counts.
+    QHash<QString, QString> values;
+    QXmlStreamReader xml(extendedSchemaXml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("VCPcode"))
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QString category = attributes.value(QLatin1String("Category")).toString();
+        if (!values.contains(category))
+            values.insert(category, attributes.value(QLatin1String("Value")).toString());
+    }
+    if (xml.hasError())
+        qWarning() << "[SimulatedMonitor] extended schema does not parse:" << xml.errorString() << "at line"
+                   << xml.lineNumber();
+    const auto isOn = [&values](const char *category) { return values.value(QLatin1String(category)) == QLatin1String("on"); };
+    const auto number = [&values](const char *category, int fallback) {
+        bool ok = false;
+        const int value = values.value(QLatin1String(category)).trimmed().toInt(&ok);
+        return ok ? value : fallback;
+    };
+
+    QList<Default> seeds;
+    const QString sensorType = values.value(QStringLiteral("Lumetra Type"));
+    if (isOn("Lumetra Sensor") && (sensorType == QLatin1String("Lumetra Plus") || sensorType == QLatin1String("DTL"))) {
+        int minimum = number("MinLumetraSensitivity", 1);
+        int maximum = number("MaxLumetraSensitivity", 5);
+        if (minimum < 0 || maximum > MaxVcpValue || minimum > maximum) {
+            qWarning() << "[SimulatedMonitor] sensitivity range" << minimum << "to" << maximum << "is unusable; 1 to 5";
+            minimum = 1;
+            maximum = 5;
+        }
+        QList<int> sensitivities;
+        for (int value = minimum; value <= maximum; ++value)
+            sensitivities.append(value);
+        seeds.append({0x81, 0, 2, {}}); // sensor off; 1 Lumetra Plus, 2 Lumetra
+        seeds.append({0xE5, minimum, maximum, sensitivities});
+        if (isOn("DTLLightMeter"))
+            seeds.append({0xE3, 0, 1, {}});
+    }
+    if (isOn("ColorWeakness"))
+        seeds.append({0xFD, 0, MaxVcpValue, {}}); // no filter, strength 0
+
+    QMutexLocker lock(&m_mutex);
+    int created = 0;
+    for (const Default &seed : std::as_const(seeds)) {
+        if (m_registers.contains(seed.code))
+            continue;
+        m_registers.insert(seed.code, Register{seed.current, seed.maximum, seed.allowed});
+        ++created;
+    }
+    return created;
+}
+
 bool SimulatedMonitor::seedForModel(const QString &model)
 {
     QFile osdTable(QStringLiteral(":/schema/osdSetting/%1_osd.xml").arg(model));
     if (osdTable.open(QIODevice::ReadOnly))
         seedFromOsdTable(osdTable.readAll());
     QFile schema(QStringLiteral(":/schema/model/%1.xml").arg(model));
-    if (schema.open(QIODevice::ReadOnly) && seedFromModelSchema(schema.readAll()))
+    if (schema.open(QIODevice::ReadOnly) && seedFromModelSchema(schema.readAll())) {
+        QFile extended(QStringLiteral(":/schema/model/%1_ext.xml").arg(model));
+        if (extended.open(QIODevice::ReadOnly))
+            seedFromExtendedSchema(extended.readAll());
         return true;
+    }
     qWarning() << "[SimulatedMonitor] no usable model schema for" << model << "- common registers only";
     seedCommonDefaults();
     return false;

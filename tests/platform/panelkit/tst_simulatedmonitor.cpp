@@ -79,6 +79,8 @@ private Q_SLOTS:
     void unknownModelGetsTheCommonRegistersOnly();
     void osdTableSeeding_data();
     void osdTableSeeding();
+    void extendedSchemaSeedsItsFunctions_data();
+    void extendedSchemaSeedsItsFunctions();
     void concurrentCallsAreCountedOnce();
 
 private:
@@ -530,6 +532,74 @@ void TestSimulatedMonitor::osdTableSeeding()
     // A whole byte of flags takes any write, as the deep-sleep switch needs.
     if (registers.contains("0xD6"))
         QVERIFY(monitor.setVCP(0xD6, 0x2E));
+}
+
+namespace {
+
+// An extended schema with the given entries ("Category=Value").
+QByteArray extendedSchema(const QStringList &entries)
+{
+    QByteArray xml = "<VCPTree><VCPList>";
+    for (const QString &entry : entries) {
+        const QString category = entry.section(QLatin1Char('='), 0, 0);
+        const QString value = entry.section(QLatin1Char('='), 1);
+        xml += QStringLiteral("<VCPcode Type=\"%1\" Name=\"%1\" Category=\"%1\" Value=\"%2\"/>")
+                   .arg(category, value)
+                   .toUtf8();
+    }
+    return xml + "</VCPList></VCPTree>";
+}
+
+} // namespace
+
+void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QList<int>>("codes");    // registers created
+    QTest::addColumn<int>("minSensitivity");  // lowest value 0xE5 takes (-1: no sensor)
+    QTest::addColumn<int>("maxSensitivity");
+
+    QTest::newRow("nothing switched on") << QStringList{"Brightness=on"} << QList<int>{} << -1 << -1;
+    QTest::newRow("sensor without a type stays off")
+        << QStringList{"Lumetra Sensor=on"} << QList<int>{} << -1 << -1;
+    QTest::newRow("sensor type in another letter case")
+        << QStringList{"Lumetra Sensor=on", "Lumetra Type=dtl"} << QList<int>{} << -1 << -1;
+    QTest::newRow("sensor, default range")
+        << QStringList{"Lumetra Sensor=on", "Lumetra Type=Lumetra Plus"} << QList<int>{0x81, 0xE5} << 1 << 5;
+    QTest::newRow("sensor with its range and light meter")
+        << QStringList{"Lumetra Sensor=on", "Lumetra Type=DTL", "MinLumetraSensitivity=2",
+                       "MaxLumetraSensitivity=8", "DTLLightMeter=on"}
+        << QList<int>{0x81, 0xE5, 0xE3} << 2 << 8;
+    QTest::newRow("sensor switched off") << QStringList{"Lumetra Sensor=off", "Lumetra Type=DTL"} << QList<int>{}
+                                         << -1 << -1;
+    QTest::newRow("colour weakness") << QStringList{"ColorWeakness=on"} << QList<int>{0xFD} << -1 << -1;
+}
+
+void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QList<int>, codes);
+    QFETCH(int, minSensitivity);
+    QFETCH(int, maxSensitivity);
+    SimulatedMonitor monitor;
+    QCOMPARE(monitor.seedFromExtendedSchema(extendedSchema(entries)), codes.size());
+    for (int code : {0x81, 0xE5, 0xE3, 0xFD})
+        QCOMPARE(monitor.hasRegister(quint8(code)), codes.contains(code));
+
+    if (codes.contains(0x81)) {
+        QCOMPARE(monitor.value(0x81), 0); // the sensor starts off
+        QVERIFY(monitor.setVCP(0x81, 2));
+        QVERIFY(!monitor.setVCP(0x81, 3));
+        QCOMPARE(monitor.value(0xE5), minSensitivity);
+        QVERIFY(monitor.setVCP(0xE5, maxSensitivity));
+        QVERIFY(!monitor.setVCP(0xE5, maxSensitivity + 1));
+        QVERIFY(!monitor.setVCP(0xE5, minSensitivity - 1));
+    }
+    if (codes.contains(0xFD)) {
+        // Strength and filter in one word: green strength 10.
+        QVERIFY(monitor.setVCP(0xFD, 0x0A04));
+        QCOMPARE(monitor.value(0xFD), 0x0A04);
+    }
 }
 
 void TestSimulatedMonitor::concurrentCallsAreCountedOnce()

@@ -88,9 +88,12 @@ private Q_SLOTS:
     void vcpDelaysAndColourModes_data();
     void vcpDelaysAndColourModes();
     void qmlModuleRegistration();
+    void moduleTypesAreInternal_data();
+    void moduleTypesAreInternal();
     void otherModulesStillFindTheirStaticPlugins();
     void packageStrings_data();
     void packageStrings();
+    void sameClassNamesInTwoPackages_data();
     void sameClassNamesInTwoPackages();
     void usageEventsNameTheOwningPackage();
 
@@ -328,6 +331,36 @@ void TestOstraPackage::qmlModuleRegistration()
     QVERIFY(found);
 }
 
+void TestOstraPackage::moduleTypesAreInternal_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("enumerator"); // one of its enumerations, as QML reads it
+    QTest::addColumn<int>("value");
+    QTest::newRow("Lumetra Plus mode") << QByteArray("VxLumetraPlus") << QByteArray("ModeLumetra") << 2;
+    QTest::newRow("Lumetra Plus name") << QByteArray("VxLumetraPlus") << QByteArray("NameDastrel") << 2;
+    QTest::newRow("colour weakness") << QByteArray("VxColorWeakness") << QByteArray("GreenFilter") << 4;
+}
+
+void TestOstraPackage::moduleTypesAreInternal()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, enumerator);
+    QFETCH(int, value);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
+    engine.addImportPath(QStringLiteral("qrc:/OstraPackage/qml"));
+    QString errors;
+    QScopedPointer<QObject> created(createFromQml(engine, "import OstraPackage\n" + type + " {}\n", &errors));
+    QVERIFY(!created);
+    QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
+
+    const QByteArray qml = "import QtQuick\nimport OstraPackage\nQtObject { property int answer: " + type + "."
+                           + enumerator + " }\n";
+    QScopedPointer<QObject> reader(createFromQml(engine, qml, &errors));
+    QVERIFY2(reader, qPrintable(errors));
+    QCOMPARE(reader->property("answer").toInt(), value);
+}
+
 void TestOstraPackage::otherModulesStillFindTheirStaticPlugins()
 {
     // A module whose plug-in is not a file makes the engine look through every static QML
@@ -374,8 +407,17 @@ void TestOstraPackage::packageStrings()
     QCOMPARE(item->property("answer").toString(), expected);
 }
 
+void TestOstraPackage::sameClassNamesInTwoPackages_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::newRow("brightness") << QByteArray("brightness");
+    QTest::newRow("Lumetra Plus") << QByteArray("lumetraPlus");
+    QTest::newRow("colour weakness") << QByteArray("colorWeakness");
+}
+
 void TestOstraPackage::sameClassNamesInTwoPackages()
 {
+    QFETCH(QByteArray, property);
     QPluginLoader twinLoader(QStringLiteral(TWIN_PLUGIN));
     auto *twin = qobject_cast<VxPackagesInterface *>(twinLoader.instance());
     QVERIFY2(twin, qPrintable(twinLoader.errorString()));
@@ -390,17 +432,17 @@ void TestOstraPackage::sameClassNamesInTwoPackages()
     twinModel->dispatch()->sync();
     XDispatch::main()->sync();
 
-    QObject *ostraBrightness = ostraModel->property("brightness").value<QObject *>();
-    QObject *twinBrightness = twinModel->property("brightness").value<QObject *>();
-    QVERIFY(ostraBrightness && twinBrightness);
-    QCOMPARE(ostraBrightness->metaObject()->className(), twinBrightness->metaObject()->className());
-    QVERIFY(ostraBrightness->metaObject() != twinBrightness->metaObject());
+    QObject *ostraModule = ostraModel->property(property.constData()).value<QObject *>();
+    QObject *twinModule = twinModel->property(property.constData()).value<QObject *>();
+    QVERIFY(ostraModule && twinModule);
+    QCOMPARE(ostraModule->metaObject()->className(), twinModule->metaObject()->className());
+    QVERIFY(ostraModule->metaObject() != twinModule->metaObject());
     // QML resolves a module property through the meta-type its package declared; with shared
     // symbols both packages' meta-types would name the first loaded package's class.
-    QCOMPARE(declaredMetaObject(ostraModel.data(), "brightness"), ostraBrightness->metaObject());
-    QCOMPARE(declaredMetaObject(twinModel.data(), "brightness"), twinBrightness->metaObject());
-    QCOMPARE(VxUtils::packageName(ostraBrightness), QStringLiteral("OstraPackage"));
-    QCOMPARE(VxUtils::packageName(twinBrightness), QStringLiteral("TwinPackage"));
+    QCOMPARE(declaredMetaObject(ostraModel.data(), property.constData()), ostraModule->metaObject());
+    QCOMPARE(declaredMetaObject(twinModel.data(), property.constData()), twinModule->metaObject());
+    QCOMPARE(VxUtils::packageName(ostraModule), QStringLiteral("OstraPackage"));
+    QCOMPARE(VxUtils::packageName(twinModule), QStringLiteral("TwinPackage"));
 }
 
 // Both packages compile the application colour mode module: each copy's usage events name the

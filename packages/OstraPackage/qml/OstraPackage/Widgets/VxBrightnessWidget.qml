@@ -242,13 +242,6 @@ VxWidget {
         }
     ]
 
-    Connections {
-        target: root.brightness
-        function onDisplayBrightnessChanged(byUser) {
-            root.lastBrightnessChangeByUser = byUser
-        }
-    }
-
     // ---- Inline components (the detail page uses them too)
 
     /** The display brightness, 0 to 100, with the marker below which software dimming darkens the screen. */
@@ -258,12 +251,26 @@ VxWidget {
         to: 100
         stepSize: 1
         snapMode: VxSlider.SnapAlways
-        value: root.brightness ? root.brightness.displayBrightness : 0
+        // Set from the change signal rather than bound: who made the change must be known before
+        // the value moves, and a binding may be notified before the signal's handler ran.
+        readonly property var module: root.brightness
+        onModuleChanged: value = module ? module.displayBrightness : 0
+        Component.onCompleted: value = module ? module.displayBrightness : 0
         smoothMovement: true
         iconSource: root.brightnessIconSource(value, enabled)
         indicatorWidth: 1
         indicatorPadding: horizontalPadding + (width + handle.width / 2) * 0.3
         onMoved: root.writeDisplayBrightness(value)
+
+        Connections {
+            target: brightnessSlider.module
+            function onDisplayBrightnessChanged(byUser) {
+                root.lastBrightnessChangeByUser = byUser
+                // A held handle shows the user's value; the module's takes over with its next report.
+                if (!brightnessSlider.pressed)
+                    brightnessSlider.value = brightnessSlider.module.displayBrightness
+            }
+        }
 
         // Sensor-driven changes glide one step per interval; the user's never do.
         Behavior on value {

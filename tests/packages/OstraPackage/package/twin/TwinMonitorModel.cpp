@@ -15,7 +15,9 @@ VCPNode *createNode(QObject *parent, int code, int subCode, const QString &name,
 TwinMonitorModel::TwinMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info)
     : VxMonitorModel(parent, info, createNode)
 {
+    m_lumetraPlus = new VxLumetraPlus(this);
     m_brightness = new VxBrightness(this);
     m_applicationMode = new VxApplicationMode(this);
+    m_colorWeakness = new VxColorWeakness(this);
     runStartup(QStringLiteral("0.0.1"));
 }

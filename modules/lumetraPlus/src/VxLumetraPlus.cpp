@@ -1,0 +1,589 @@
+#include "VxLumetraPlus.h"
+
+#include <VxDataCollection.h>
+#include <VxMonitorModel.h>
+#include <VxSyncTasks.h>
+#include <VxVCPNode.h>
+
+#include <QDebug>
+#include <QMetaEnum>
+
+#include <algorithm>
+
+namespace {
+
+const QString StateKey = QStringLiteral("state");
+const QString ModeKey = QStringLiteral("mode");
+const QString SensitivityKey = QStringLiteral("sensitivity");
+const QString LightMeterKey = QStringLiteral("LightMeter");
+const QString UnsupportedColorMode = QStringLiteral("Unsupported");
+const QString UpdateSettingValue = QStringLiteral("on_update_setting");
+
+const QString SetStateTask = QStringLiteral("setState");
+const QString SetModeTask = QStringLiteral("setMode");
+const QString SetSensitivityTask = QStringLiteral("setSensitivity");
+const QString SetLightMeterTask = QStringLiteral("setLightMeterState");
+
+constexpr int FunctionOff = 0;
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString modeText(int mode)
+{
+    const char *key = QMetaEnum::fromType<VxLumetraPlus::LumetraPlusMode>().valueToKey(mode);
+    return key ? QString::fromLatin1(key) : QString::number(mode);
+}
+
+// The monitor's modes; 0x81 holds one of them while the function is on.
+bool isKnownMode(int mode)
+{
+    return mode == VxLumetraPlus::ModeLumetraPlus || mode == VxLumetraPlus::ModeLumetra;
+}
+
+} // namespace
+
+VxLumetraPlus::VxLumetraPlus(VxMonitorModel *model)
+    : VxModelModuleInterface(model)
+{
+    // Each colour mode keeps its own sensor settings on the monitor: read them back on a change.
+    model->registerForceSyncPairs(model, &VxMonitorModel::colorModeChanged, QStringLiteral("VxLumetraPlus"));
+    // The sensor takes over the brightness: the brightness module re-reads what it may still set.
+    model->registerForceSyncPairs(this, &VxLumetraPlus::stateChanged, QStringLiteral("VxBrightness"));
+}
+
+VxLumetraPlus::~VxLumetraPlus() = default;
+
+// --- schema ---
+
+void VxLumetraPlus::readSchemaExt(const QByteArray &xml)
+{
+    const bool sensor = loadVCPFunctionOnOffByCategory(xml, QStringLiteral("Lumetra Sensor"));
+    QString type;
+    const bool typed = loadVCPFunctionStringByCategory(xml, QStringLiteral("Lumetra Type"), type);
+    // The type names the function exactly; any other spelling leaves the model without it.
+    // A model that names no type at all ships without the function: nothing to warn about.
+    const bool knownType = type == QLatin1String("Lumetra Plus") || type == QLatin1String("DTL");
+    m_sensorEnable = sensor && knownType;
+    if (sensor && typed && !knownType)
+        qWarning() << "[VxLumetraPlus] unknown Lumetra Type" << type << "in the extended schema; no sensor function";
+    if (type == QLatin1String("DTL"))
+        m_displayNameType = NameDastrel;
+
+    loadVCPFunctionValueByCategory(xml, QStringLiteral("MinLumetraSensitivity"), m_minSensitivity);
+    loadVCPFunctionValueByCategory(xml, QStringLiteral("MaxLumetraSensitivity"), m_maxSensitivity);
+    if (m_minSensitivity > m_maxSensitivity) {
+        qWarning() << "[VxLumetraPlus] sensitivity range" << m_minSensitivity << "to" << m_maxSensitivity
+                   << "is empty; using 1 to 5";
+        m_minSensitivity = 1;
+        m_maxSensitivity = 5;
+    }
+    int interval = 0;
+    if (loadVCPFunctionValueByCategory(xml, QStringLiteral("TransitionStepInterval"), interval)) {
+        if (interval >= 0)
+            m_transitionStepInterval = interval;
+        else
+            qWarning() << "[VxLumetraPlus] negative transition step interval" << interval << "; no glide";
+    }
+    m_lightMeterEnable = loadVCPFunctionOnOffByCategory(xml, QStringLiteral("DTLLightMeter"));
+}
+
+// --- keys and requests ---
+
+QString VxLumetraPlus::lumetraPlusKey(const QString &name) const
+{
+    const VxMonitorModel *model = monitorModel();
+    const VxVCPNode *mode = model->colorMode();
+    // The schema name, never a translated text: it stays the same in every language.
+    const QString modeName = model->isDDC() && mode ? mode->name() : UnsupportedColorMode;
+    return QStringLiteral("%1/%2").arg(modeName, name);
+}
+
+void VxLumetraPlus::persist(const QString &name, const QVariant &value)
+{
+    setModuleSetting(lumetraPlusKey(name), value);
+}
+
+bool VxLumetraPlus::refuseWithoutSensor(const char *setter) const
+{
+    if (m_sensorEnable)
+        return false;
+    qWarning() << "[VxLumetraPlus]" << setter << "refused: the monitor has no ambient-light sensor";
+    return true;
+}
+
+bool VxLumetraPlus::beginRequest(const QString &setter, const QVariant &value, const QVariant &stored)
+{
+    const auto pending = m_pendingRequests.constFind(setter);
+    const QVariant &newest = pending != m_pendingRequests.cend() ? pending.value() : stored;
+    if (newest == value)
+        return false;
+    m_pendingRequests.insert(setter, value);
+    return true;
+}
+
+void VxLumetraPlus::finishRequest(const QString &setter, const QVariant &value)
+{
+    // A newer request still on its way keeps its place.
+    const auto pending = m_pendingRequests.find(setter);
+    if (pending != m_pendingRequests.end() && pending.value() == value)
+        m_pendingRequests.erase(pending);
+}
+
+// --- setters ---
+
+void VxLumetraPlus::setState(bool on)
+{
+    if (refuseWithoutSensor("setState") || !beginRequest(SetStateTask, on, m_state))
+        return;
+    // Asked now: the focus action that drives this call is over by the time the task runs.
+    const bool otherFunction = monitorModel()->isOtherFunctionTrigger(this);
+    postUniqueAtFront(this, SetStateTask, [this, on, otherFunction] { runStateTask(on, otherFunction); });
+}
+
+void VxLumetraPlus::runStateTask(bool on, bool otherFunction)
+{
+    LumetraPlusMode mode = ModeLumetraPlus;
+    if (!runOnOwner([&] { mode = m_mode; }))
+        return;
+    qInfo().noquote() << "[VxLumetraPlus] setState:" << boolText(on);
+    const bool written = setVCP(VcpFunctionMode, on ? int(mode) : FunctionOff);
+    runOnOwner([&] {
+        finishRequest(SetStateTask, on);
+        if (!written) {
+            qWarning() << "[VxLumetraPlus] the monitor refused to switch the sensor" << (on ? "on" : "off");
+            Q_EMIT stateChanged(); // a view showing the request returns to the module's state
+            return;
+        }
+        persist(StateKey, on);
+        if (on)
+            persist(ModeKey, int(mode)); // the mode the monitor now runs in
+        if (m_state != on) {
+            m_state = on;
+            Q_EMIT stateChanged();
+        }
+        const int source = otherFunction ? VxDataCollection::SOURCE_OTHER_FUNCTION : VxDataCollection::SOURCE_USER;
+        fireOnOffEvent(VxDataCollection::ACT_LUMETRA_PLUS, on, source, on ? parametersStrings() : QStringList());
+    });
+}
+
+void VxLumetraPlus::setMode(LumetraPlusMode mode)
+{
+    if (refuseWithoutSensor("setMode"))
+        return;
+    const int value = int(mode);
+    if (value == FunctionOff) {
+        setState(false);
+        return;
+    }
+    if (!isKnownMode(value)) {
+        qWarning() << "[VxLumetraPlus] setMode refused: no mode" << value;
+        return;
+    }
+    if (!beginRequest(SetModeTask, value, int(m_mode)))
+        return;
+    postUniqueAtFront(this, SetModeTask, [this, mode] { runModeTask(mode); });
+}
+
+void VxLumetraPlus::runModeTask(LumetraPlusMode mode)
+{
+    bool on = false;
+    if (!runOnOwner([&] { on = m_state; }))
+        return;
+    // Writing the mode would switch the sensor on behind the user's back: while the function
+    // is off the mode is only remembered, and the next switch on writes it.
+    const bool written = !on || setVCP(VcpFunctionMode, int(mode));
+    qInfo().noquote() << "[VxLumetraPlus] set Lumetra Plus mode:" << modeText(mode);
+    runOnOwner([&] {
+        finishRequest(SetModeTask, int(mode));
+        if (!written) {
+            qWarning() << "[VxLumetraPlus] the monitor refused mode" << modeText(mode);
+            Q_EMIT modeChanged();
+            return;
+        }
+        persist(ModeKey, int(mode));
+        if (m_mode != mode) {
+            m_mode = mode;
+            Q_EMIT modeChanged();
+        }
+    });
+}
+
+void VxLumetraPlus::setSensitivity(int value)
+{
+    if (refuseWithoutSensor("setSensitivity"))
+        return;
+    const int clamped = std::clamp(value, m_minSensitivity, m_maxSensitivity);
+    if (clamped != value)
+        qWarning() << "[VxLumetraPlus] sensitivity" << value << "clamped to" << clamped;
+    if (!beginRequest(SetSensitivityTask, clamped, m_sensitivity))
+        return;
+    postUniqueAtFront(this, SetSensitivityTask, [this, clamped] { runSensitivityTask(clamped); });
+}
+
+void VxLumetraPlus::runSensitivityTask(int value)
+{
+    const bool written = setVCP(VcpSensitivity, value);
+    qInfo().noquote() << "[VxLumetraPlus] set Lumetra Plus sensitivity:" << value;
+    runOnOwner([&] {
+        finishRequest(SetSensitivityTask, value);
+        if (!written) {
+            qWarning() << "[VxLumetraPlus] the monitor refused sensitivity" << value;
+            Q_EMIT sensitivityChanged();
+            return;
+        }
+        persist(SensitivityKey, value);
+        if (m_sensitivity != value) {
+            m_sensitivity = value;
+            Q_EMIT sensitivityChanged();
+        }
+    });
+}
+
+void VxLumetraPlus::setLightMeterState(bool on)
+{
+    if (refuseWithoutSensor("setLightMeterState"))
+        return;
+    if (!m_lightMeterEnable) {
+        qWarning() << "[VxLumetraPlus] setLightMeterState refused: the monitor has no light meter";
+        return;
+    }
+    if (!beginRequest(SetLightMeterTask, on, m_lightMeterState))
+        return;
+    postUniqueAtFront(this, SetLightMeterTask, [this, on] { runLightMeterTask(on); });
+}
+
+void VxLumetraPlus::runLightMeterTask(bool on)
+{
+    const bool written = setVCP(VcpLightMeter, on ? 1 : 0);
+    qInfo().noquote() << "[VxLumetraPlus] set Lumetra Light Meter:" << boolText(on);
+    runOnOwner([&] {
+        finishRequest(SetLightMeterTask, on);
+        if (!written) {
+            qWarning() << "[VxLumetraPlus] the monitor refused the light meter" << (on ? "on" : "off");
+            Q_EMIT lightMeterStateChanged();
+            return;
+        }
+        persist(LightMeterKey, on);
+        if (m_lightMeterState != on) {
+            m_lightMeterState = on;
+            Q_EMIT lightMeterStateChanged();
+        }
+    });
+}
+
+// --- reads ---
+
+bool VxLumetraPlus::getState(bool &on)
+{
+    int value = 0;
+    if (!getVCP(VcpFunctionMode, value))
+        return false;
+    on = value != FunctionOff;
+    return true;
+}
+
+bool VxLumetraPlus::getMode(int &mode)
+{
+    return getVCP(VcpFunctionMode, mode);
+}
+
+bool VxLumetraPlus::getSensitivity(int &value)
+{
+    return getVCP(VcpSensitivity, value);
+}
+
+bool VxLumetraPlus::getLightMeterState(bool &on)
+{
+    int value = 0;
+    if (!getVCP(VcpLightMeter, value))
+        return false;
+    on = value != 0;
+    qInfo().noquote() << "[VxLumetraPlus] get Lumetra Light Meter:" << boolText(on);
+    return true;
+}
+
+// --- sync ---
+
+VxSyncTasks *VxLumetraPlus::syncPeriodically()
+{
+    if (!m_sensorEnable)
+        return nullptr;
+    auto *tasks = new VxSyncTasks(QStringLiteral("VxLumetraPlus"));
+    const Held held{m_state, int(m_mode), m_sensitivity, m_lightMeterState};
+    tasks->addTask([this, tasks, held] { runSyncTask(tasks, held); });
+    return tasks;
+}
+
+bool VxLumetraPlus::acceptsSensitivity(int value) const
+{
+    if (value >= m_minSensitivity && value <= m_maxSensitivity)
+        return true;
+    qWarning() << "[VxLumetraPlus] sensitivity" << value << "from the monitor is out of range" << m_minSensitivity
+               << "to" << m_maxSensitivity << "; keeping the current value";
+    return false;
+}
+
+bool VxLumetraPlus::differsFrom(const Reading &reading, const Held &held)
+{
+    const int value = reading.functionMode;
+    return (value != FunctionOff) != held.state || (isKnownMode(value) && value != held.mode)
+           || (reading.sensitivity && *reading.sensitivity != held.sensitivity)
+           || (reading.lightMeter && *reading.lightMeter != held.lightMeter);
+}
+
+void VxLumetraPlus::runSyncTask(VxSyncTasks *tasks, const Held &held)
+{
+    qInfo().noquote() << "[VxLumetraPlus] sync:" << monitorModel()->modelName();
+    Reading reading;
+    if (!getMode(reading.functionMode))
+        return;
+    if (reading.functionMode != FunctionOff) {
+        // A sub-task has run when addSubTask returns: the reading is complete below.
+        tasks->addSubTask([this, &reading] {
+            int value = 0;
+            if (getSensitivity(value) && acceptsSensitivity(value))
+                reading.sensitivity = value;
+        });
+        if (m_lightMeterEnable) {
+            tasks->addSubTask([this, &reading] {
+                bool on = false;
+                if (getLightMeterState(on))
+                    reading.lightMeter = on;
+            });
+        }
+    }
+    const bool on = reading.functionMode != FunctionOff;
+    if (on && !isKnownMode(reading.functionMode))
+        qWarning() << "[VxLumetraPlus] the monitor reports unknown mode" << reading.functionMode
+                   << "; keeping the module's mode";
+    // Nothing to store and nothing to report: the round stays on the queue.
+    if (!differsFrom(reading, held) && !(on && monitorModel()->isFirstTimeConnected()))
+        return;
+    runOnOwner([&] {
+        const bool settingChanged = adoptReading(reading);
+        // The function follows any non-zero 0x81, a mode this module does not know included.
+        const bool switched = on != m_state;
+        if (switched) {
+            qInfo().noquote() << "[VxLumetraPlus] sync Lumetra Plus state changed:" << boolText(on);
+            m_state = on;
+            persist(StateKey, on);
+            if (on)
+                persist(ModeKey, int(m_mode)); // so that start-up can switch it on again
+            Q_EMIT stateChanged();
+        }
+        reportSync(switched, on, settingChanged);
+    });
+}
+
+bool VxLumetraPlus::adoptReading(const Reading &reading)
+{
+    bool changed = false;
+    const int value = reading.functionMode;
+    if (isKnownMode(value) && value != int(m_mode)) {
+        qInfo().noquote() << "[VxLumetraPlus] sync Lumetra Plus mode changed:" << modeText(value);
+        m_mode = LumetraPlusMode(value);
+        persist(ModeKey, value);
+        Q_EMIT modeChanged();
+        changed = true;
+    }
+    if (reading.sensitivity && *reading.sensitivity != m_sensitivity) {
+        qInfo().noquote() << "[VxLumetraPlus] sync Lumetra Plus sensitivity changed:" << *reading.sensitivity;
+        m_sensitivity = *reading.sensitivity;
+        persist(SensitivityKey, m_sensitivity);
+        Q_EMIT sensitivityChanged();
+        changed = true;
+    }
+    // The light meter is kept, not reported.
+    if (reading.lightMeter && *reading.lightMeter != m_lightMeterState) {
+        qInfo().noquote() << "[VxLumetraPlus] sync Lumetra Plus Light Meter changed:" << boolText(*reading.lightMeter);
+        m_lightMeterState = *reading.lightMeter;
+        persist(LightMeterKey, m_lightMeterState);
+        Q_EMIT lightMeterStateChanged();
+    }
+    return changed;
+}
+
+void VxLumetraPlus::reportSync(bool stateChanged, bool on, bool settingChanged)
+{
+    const bool firstConnection = monitorModel()->isFirstTimeConnected();
+    const int action = VxDataCollection::ACT_LUMETRA_PLUS;
+    if (stateChanged) {
+        if (firstConnection && on)
+            fireOnOffEvent(action, true, VxDataCollection::SOURCE_FIRST_CONNECTION, parametersStrings());
+        else
+            fireOnOffEvent(action, on, VxDataCollection::SOURCE_SYNC, on ? parametersStrings() : QStringList());
+        return;
+    }
+    if (firstConnection && on)
+        fireOnOffEvent(action, true, VxDataCollection::SOURCE_FIRST_CONNECTION, parametersStrings());
+    else if (settingChanged)
+        fireCustomEvent(action, UpdateSettingValue, VxDataCollection::SOURCE_SYNC, parametersStrings());
+}
+
+// --- settings ---
+
+std::optional<bool> VxLumetraPlus::loadBool(const QString &name) const
+{
+    const QString key = lumetraPlusKey(name);
+    if (!hasModuleSetting(key))
+        return std::nullopt;
+    // Settings files hold text: only the spellings a bool is written as count.
+    const QVariant stored = moduleSetting(key);
+    const QString text = stored.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    qWarning() << "[VxLumetraPlus] stored" << key << "is not on or off:" << stored << "; not restored";
+    return std::nullopt;
+}
+
+std::optional<int> VxLumetraPlus::loadInt(const QString &name) const
+{
+    const QString key = lumetraPlusKey(name);
+    if (!hasModuleSetting(key))
+        return std::nullopt;
+    const QVariant stored = moduleSetting(key);
+    bool ok = false;
+    const int value = stored.toInt(&ok);
+    if (!ok) {
+        qWarning() << "[VxLumetraPlus] stored" << key << "is not a number:" << stored << "; not restored";
+        return std::nullopt;
+    }
+    return value;
+}
+
+void VxLumetraPlus::loadSettings()
+{
+    if (!m_sensorEnable)
+        return;
+    m_stateBeforeLoading = m_state;
+    m_restored.clear();
+    m_restoredMode = monitorModel()->colorMode();
+    if (const std::optional<bool> state = loadBool(StateKey)) {
+        m_state = *state;
+        m_restored.insert(StateKey);
+    }
+    if (const std::optional<int> mode = loadInt(ModeKey)) {
+        if (isKnownMode(*mode)) {
+            m_mode = LumetraPlusMode(*mode);
+            m_restored.insert(ModeKey);
+        } else {
+            qWarning() << "[VxLumetraPlus] stored mode" << *mode << "names no mode; not restored";
+        }
+    }
+    if (const std::optional<int> sensitivity = loadInt(SensitivityKey)) {
+        const int clamped = std::clamp(*sensitivity, m_minSensitivity, m_maxSensitivity);
+        if (clamped != *sensitivity)
+            qWarning() << "[VxLumetraPlus] stored sensitivity" << *sensitivity << "out of range; clamped to" << clamped;
+        m_sensitivity = clamped;
+        m_restored.insert(SensitivityKey);
+    }
+    if (m_lightMeterEnable) {
+        if (const std::optional<bool> lightMeter = loadBool(LightMeterKey)) {
+            m_lightMeterState = *lightMeter;
+            m_restored.insert(LightMeterKey);
+        }
+    }
+}
+
+void VxLumetraPlus::applyValues()
+{
+    if (!m_sensorEnable)
+        return;
+    // Values are taken on the GUI thread; the monitor is written here on the queue.
+    QSet<QString> restored;
+    VxVCPNode *restoredMode = nullptr;
+    bool state = false;
+    bool stateBeforeLoading = false;
+    LumetraPlusMode mode = ModeLumetraPlus;
+    int sensitivity = 0;
+    bool lightMeter = false;
+    if (!runOnOwner([&] {
+            restored = m_restored;
+            restoredMode = m_restoredMode;
+            state = m_state;
+            stateBeforeLoading = m_stateBeforeLoading;
+            mode = m_mode;
+            sensitivity = m_sensitivity;
+            lightMeter = m_lightMeterState;
+        }))
+        return;
+    // What was loaded belongs to the colour mode it was stored for; the next sync of another
+    // mode adopts that mode's values from the monitor instead.
+    if (restoredMode != monitorModel()->colorMode()) {
+        qInfo() << "[VxLumetraPlus] colour mode changed since loading; nothing restored";
+        restored.clear();
+    }
+
+    bool stateWritten = false;
+    if (restored.contains(StateKey)) {
+        if (state && !restored.contains(ModeKey)) {
+            qInfo() << "[VxLumetraPlus] no mode stored: the sensor is left as the monitor has it";
+        } else {
+            if (state)
+                qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus mode:" << modeText(mode);
+            else
+                qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus state:" << boolText(false);
+            stateWritten = setVCP(VcpFunctionMode, state ? int(mode) : FunctionOff);
+            if (!stateWritten)
+                qWarning() << "[VxLumetraPlus] the monitor refused the stored sensor state";
+        }
+    }
+    bool sensitivityWritten = false;
+    if (restored.contains(SensitivityKey)) {
+        qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus sensitivity:" << sensitivity;
+        sensitivityWritten = setVCP(VcpSensitivity, sensitivity);
+        if (!sensitivityWritten)
+            qWarning() << "[VxLumetraPlus] the monitor refused the stored sensitivity" << sensitivity;
+    }
+    bool lightMeterWritten = false;
+    if (m_lightMeterEnable && restored.contains(LightMeterKey)) {
+        qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus Light Meter:" << boolText(lightMeter);
+        lightMeterWritten = setVCP(VcpLightMeter, lightMeter ? 1 : 0);
+        if (!lightMeterWritten)
+            qWarning() << "[VxLumetraPlus] the monitor refused the stored light meter state";
+    }
+
+    if (!stateBeforeLoading && !state)
+        monitorModel()->setSkipApplyValuesWithLaunchTime(this, true);
+
+    runOnOwner([&] {
+        if (stateWritten) {
+            Q_EMIT stateChanged();
+            Q_EMIT modeChanged();
+        }
+        if (sensitivityWritten)
+            Q_EMIT sensitivityChanged();
+        if (lightMeterWritten)
+            Q_EMIT lightMeterStateChanged();
+        if (stateWritten)
+            fireOnOffEvent(VxDataCollection::ACT_LUMETRA_PLUS, state, VxDataCollection::SOURCE_RESTORE,
+                           state ? parametersStrings() : QStringList());
+    });
+}
+
+// --- events ---
+
+QStringList VxLumetraPlus::parametersStrings() const
+{
+    return {m_mode == ModeLumetraPlus ? QStringLiteral("brightness_colorTemp") : QStringLiteral("brightness_only"),
+            QString::number(m_sensitivity)};
+}
+
+void VxLumetraPlus::onFireUpdateSettingEventRequested(const QVariantHash &snapshot, int source)
+{
+    const bool same = snapshot.value(ModeKey, 0).toInt() == int(m_mode)
+                      && snapshot.value(SensitivityKey, 0).toInt() == m_sensitivity;
+    if (m_state && !same)
+        fireCustomEvent(VxDataCollection::ACT_LUMETRA_PLUS, UpdateSettingValue, source, parametersStrings());
+}
+
+void VxLumetraPlus::fireExitEvent()
+{
+    if (m_state)
+        fireOnOffEvent(VxDataCollection::ACT_LUMETRA_PLUS, false, VxDataCollection::SOURCE_EXIT, {});
+}
