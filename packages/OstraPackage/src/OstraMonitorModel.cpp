@@ -2,6 +2,7 @@
 
 #include <VxBrightness.h>
 #include <VxVCPNode.h>
+#include <VxVolume.h>
 
 namespace {
 
@@ -21,6 +22,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
 {
     // Modules in their fixed order; the model owns them as their QObject parent.
     m_brightness = new VxBrightness(this);
+    m_volume = new VxVolume(this);
 
     runStartup(packageVersion);
 }

@@ -5,6 +5,8 @@
 
 #include <VxBrightness.h>
 #include <VxSoftwareDimming.h>
+#include <VxFrequencyGainHash.h>
+#include <VxVolume.h>
 
 #include <QtQml/qqml.h>
 
@@ -21,5 +23,21 @@ struct OstraVxSoftwareDimmingType
     Q_GADGET
     QML_FOREIGN(VxSoftwareDimming)
     QML_NAMED_ELEMENT(VxSoftwareDimming)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxVolumeType
+{
+    Q_GADGET
+    QML_FOREIGN(VxVolume)
+    QML_NAMED_ELEMENT(VxVolume)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxFrequencyGainHashType
+{
+    Q_GADGET
+    QML_FOREIGN(VxFrequencyGainHash)
+    QML_NAMED_ELEMENT(VxFrequencyGainHash)
     QML_UNCREATABLE("Internal class")
 };
