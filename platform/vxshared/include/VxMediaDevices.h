@@ -88,6 +88,8 @@ public:
      * counts as none) and signals audioOutputsChanged. The host's feed and tests use it.
      */
     void setOutputs(const QList<Output> &outputs, const QByteArray &defaultId);
+    /** The same from entries {id, name} (a JSON file, QML tests); entries without an id are skipped. */
+    Q_INVOKABLE void setOutputEntries(const QVariantList &entries, const QString &defaultId);
 
     /** The entry QML sees for `output`. */
     static QVariantMap toEntry(const Output &output);

@@ -137,6 +137,21 @@ void VxMediaDevices::setOutputs(const QList<Output> &outputs, const QByteArray &
     emitOnOwnerThread(&VxMediaDevices::emitOutputsChanged);
 }
 
+void VxMediaDevices::setOutputEntries(const QVariantList &entries, const QString &defaultId)
+{
+    QList<Output> outputs;
+    for (const QVariant &entry : entries) {
+        const QVariantMap map = entry.toMap();
+        const QByteArray id = idOfEntry(map);
+        if (id.isEmpty()) {
+            qWarning() << "[VxMediaDevices] audio output without an id skipped:" << entry;
+            continue;
+        }
+        outputs.append({id, map.value(NameKey).toString()});
+    }
+    setOutputs(outputs, defaultId.toLatin1());
+}
+
 QVariantMap VxMediaDevices::toEntry(const Output &output)
 {
     return {{IdKey, QString::fromLatin1(output.id)}, {NameKey, output.name}};
