@@ -72,6 +72,11 @@ QString ModuleTestFixture::settingSection() const
 
 void ModuleTestFixture::storeMonitorSetting(const QString &key, const QVariant &value)
 {
+    // Once a model runs, its store is where the monitor's settings live until they reach the disk.
+    if (m_model) {
+        m_model->settingsStore()->setValue(key, value);
+        return;
+    }
     QSettings().setValue(settingSection() + QLatin1Char('/') + key, value);
 }
 

@@ -7,6 +7,7 @@
 #include <VxColorWeakness.h>
 #include <VxLumetraPlus.h>
 #include <VxVCPNode.h>
+#include <VxVolume.h>
 
 namespace {
 
@@ -31,6 +32,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_colorWeakness = new VxColorWeakness(this);
     m_directSearch = new VxDirectSearch(this);
     m_lowBlueLight = new VxLowBlueLight(this);
+    m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);
 
     runStartup(packageVersion);

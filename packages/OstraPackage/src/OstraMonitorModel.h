@@ -9,6 +9,7 @@
 #include <VxDirectSearch.h>
 #include <VxColorWeakness.h>
 #include <VxLumetraPlus.h>
+#include <VxVolume.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -24,6 +25,7 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxColorWeakness *colorWeakness READ colorWeakness CONSTANT FINAL)
     Q_PROPERTY(VxDirectSearch *directSearch READ directSearch CONSTANT FINAL)
     Q_PROPERTY(VxLowBlueLight *lowBlueLight READ lowBlueLight CONSTANT FINAL)
+    Q_PROPERTY(VxVolume *volume READ volume CONSTANT FINAL)
     Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
 
 public:
@@ -36,6 +38,7 @@ public:
     VxColorWeakness *colorWeakness() const { return m_colorWeakness; }
     VxDirectSearch *directSearch() const { return m_directSearch; }
     VxLowBlueLight *lowBlueLight() const { return m_lowBlueLight; }
+    VxVolume *volume() const { return m_volume; }
     VxOsdSetting *osdSetting() const { return m_osdSetting; }
 
 private:
@@ -45,5 +48,6 @@ private:
     VxColorWeakness *m_colorWeakness = nullptr;
     VxDirectSearch *m_directSearch = nullptr;
     VxLowBlueLight *m_lowBlueLight = nullptr;
+    VxVolume *m_volume = nullptr;
     VxOsdSetting *m_osdSetting = nullptr;
 };

@@ -12,6 +12,8 @@
 #include <VxLumetraPlus.h>
 #include <VxSoftwareDimming.h>
 #include <VxWeather.h>
+#include <VxFrequencyGainHash.h>
+#include <VxVolume.h>
 
 #include <QtQml/qqml.h>
 
@@ -85,5 +87,21 @@ struct OstraVxColorWeaknessType
     Q_GADGET
     QML_FOREIGN(VxColorWeakness)
     QML_NAMED_ELEMENT(VxColorWeakness)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxVolumeType
+{
+    Q_GADGET
+    QML_FOREIGN(VxVolume)
+    QML_NAMED_ELEMENT(VxVolume)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxFrequencyGainHashType
+{
+    Q_GADGET
+    QML_FOREIGN(VxFrequencyGainHash)
+    QML_NAMED_ELEMENT(VxFrequencyGainHash)
     QML_UNCREATABLE("Internal class")
 };

@@ -12,6 +12,9 @@ const QCommandLineOption pluginsOption("plugins", "Load the package plug-ins fro
 const QCommandLineOption monitorOption("monitor",
     "Attach a simulated monitor of <Package:model[:serial]>; repeatable.", "spec");
 const QCommandLineOption monitorsOption("monitors", "Attach the simulated monitors described in <file.json>.", "file");
+const QCommandLineOption audioOutputsOption("audio-outputs",
+                                           "Use the audio outputs listed in <file.json> instead of the machine's.",
+                                           "file");
 const QCommandLineOption latencyOption("bus-latency", "Every simulated bus transaction takes <ms>.", "ms");
 const QCommandLineOption listOption("list", "Print packages, models and widgets, then quit.");
 const QCommandLineOption screenshotOption("screenshot",
@@ -36,9 +39,9 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     QCommandLineParser parser;
     parser.setApplicationDescription("Loads the Vistrel packages and shows their widgets for simulated monitors.");
     parser.addHelpOption();
-    parser.addOptions({pluginsOption, monitorOption, monitorsOption, latencyOption, listOption, screenshotOption,
-                       macosOption, settingsOption, localeOption, darkOption, envOption, locationOption, appOption,
-                       frontAppOption});
+    parser.addOptions({pluginsOption, monitorOption, monitorsOption, audioOutputsOption, latencyOption, listOption,
+                       screenshotOption, macosOption, settingsOption, localeOption, darkOption, envOption,
+                       locationOption, appOption, frontAppOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -52,6 +55,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
         pluginDir = QDir(parser.value(pluginsOption)).absolutePath(); // QPluginLoader needs absolute paths
     monitorSpecs = parser.values(monitorOption);
     monitorsFile = parser.value(monitorsOption);
+    audioOutputsFile = parser.value(audioOutputsOption);
     if (parser.isSet(latencyOption)) {
         bool ok = false;
         busLatencyMs = parser.value(latencyOption).toInt(&ok);

@@ -12,6 +12,7 @@ struct HostOptions
     QString pluginDir;        ///< folder with the package plug-ins
     QStringList monitorSpecs; ///< "Package:model[:serial]", one per simulated monitor
     QString monitorsFile;     ///< JSON description of the simulated monitors
+    QString audioOutputsFile; ///< JSON table of audio outputs replacing the machine's; empty = follow the machine
     int busLatencyMs = -1;    ///< per-transaction latency of every simulated bus; -1 = none
     bool listOnly = false;    ///< print packages, models and widgets, then quit
     QString screenshotPath;   ///< render the main window into this PNG after the first sync, then quit

@@ -1,5 +1,7 @@
 #include "HostSession.h"
 
+#include "HostAudioOutputs.h"
+
 #include "HostMonitor.h"
 #include "SimulatedMonitorSpec.h"
 
@@ -74,6 +76,24 @@ void HostSession::printList(QTextStream &out) const
             out << "    " << url.toString() << (isHidden ? "  (hidden by default)" : "") << "\n";
         }
     }
+}
+
+bool HostSession::startAudioOutputs(QString *error)
+{
+    if (!m_audioOutputs)
+        m_audioOutputs = new HostAudioOutputs(this);
+    if (!m_options.audioOutputsFile.isEmpty())
+        return m_audioOutputs->loadFile(m_options.audioOutputsFile, error);
+    // A monitor has a speaker of its own when its volume module says so.
+    QList<HostAudioOutputs::MonitorSpeaker> speakers;
+    for (HostMonitor *monitor : std::as_const(m_monitors)) {
+        const QObject *volume = monitor->modelObject() ? monitor->modelObject()->property("volume").value<QObject *>()
+                                                       : nullptr;
+        if (volume && volume->property("volumeEnable").toBool())
+            speakers.append({monitor->model()->modelName(), monitor->model()->serialNumber()});
+    }
+    m_audioOutputs->start(speakers);
+    return true;
 }
 
 bool HostSession::attachMonitors(QString *error)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 
+class HostAudioOutputs;
 class HostMonitor;
 class QQmlEngine;
 class QTextStream;
@@ -39,6 +40,8 @@ public:
     void prepareEngine(QQmlEngine *engine);
     /** Waits until every monitor model finished the sync it started with. */
     void waitForFirstSync();
+    /** Fills the audio-output table: the --audio-outputs file, else the built-in speakers, the monitors' speakers and the machine's outputs. */
+    bool startAudioOutputs(QString *error);
 
     QList<QObject *> monitorObjects() const;
     const QList<HostMonitor *> &monitors() const { return m_monitors; }
@@ -62,5 +65,6 @@ private:
     PackageLoader m_loader;
     QList<HostMonitor *> m_monitors;
     QList<QTranslator *> m_translators;
+    HostAudioOutputs *m_audioOutputs = nullptr;
     int m_currentIndex = -1;
 };

@@ -88,6 +88,8 @@ int main(int argc, char *argv[])
     }
     if (!session.attachMonitors(&error))
         return fail(error);
+    if (!session.startAudioOutputs(&error))
+        return fail(error);
 
     HostWindow window(&session, options);
     if (!window.load(&error))

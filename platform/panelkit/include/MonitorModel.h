@@ -27,6 +27,8 @@
 class PANELKIT_EXPORT MonitorModel : public QObject
 {
     Q_OBJECT
+    /** The monitor's screen (QML: its geometry places popups on the monitor); null while gone. */
+    Q_PROPERTY(QScreen *screen READ screen NOTIFY screenChanged)
 
 public:
     /**

@@ -33,6 +33,12 @@
  * so that two modes sharing a code ("Coding" 0x27/0x02 = 0x0227, "ePaper" 0x27/0x04 = 0x0427)
  * stay apart. A mode whose SHCode is 0 is just its code.
  *
+ * Audio registers (models whose extended schema lists audio modes, or addAudioRegisters()):
+ * VCP 0x94 holds the audio mode (1 to 7); VCP 0x99 is a five-band equaliser behind a band
+ * select. A write of `(band << 8) | 0xFF` selects the band that the next read answers; a write
+ * of `(band << 8) | gainByte` sets that band's gain byte; a read answers the selected band's
+ * gain byte alone (0 for a band never set).
+ *
  * JSON description (fromJson / loadJson), every key optional:
  * @code
  * {
@@ -133,6 +139,19 @@ public:
      * input 0x0F; power mode 1; OSD, ErP and CEL locks 2 (unlocked).
      */
     void seedCommonDefaults();
+    /**
+     * Gives the monitor its audio registers (see the class comment): VCP 0x94 at `audioMode`,
+     * accepting 1 to 7, and the equaliser on VCP 0x99 with every band at 0 dB.
+     */
+    void addAudioRegisters(int audioMode = 1);
+    /** Whether VCP 0x99 works as the band-selected equaliser. */
+    bool hasEqualiser() const;
+    /** The gain byte of equaliser band `band` (the band code of the high byte), as the monitor's own menu sets it. */
+    void setEqualiserGainByte(int band, int gainByte);
+    /** The gain byte band `band` holds; 0 for a band never set. */
+    int equaliserGainByte(int band) const;
+    /** The band the next equaliser read answers; -1 before any select. */
+    int selectedEqualiserBand() const;
 
     // --- register file (no latency, no transcript: the monitor's own side) ---
 
@@ -211,6 +230,8 @@ private:
     bool injectedFailure(quint8 code);
     void record(const Transaction &transaction);
     void spend(int ms) const;
+    /** The equaliser's side of a write that reached VCP 0x99. Call with m_mutex held. */
+    void applyEqualiserWrite(int value);
 
     mutable QMutex m_mutex;
     QHash<quint8, Register> m_registers;
@@ -227,4 +248,7 @@ private:
     QList<Transaction> m_transcript;
     QHash<quint8, int> m_readCounts;
     QHash<quint8, int> m_writeCounts;
+    bool m_equaliser = false;
+    int m_selectedBand = -1;
+    QHash<int, int> m_bandGainBytes; // band code -> gain byte
 };

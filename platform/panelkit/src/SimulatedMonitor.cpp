@@ -17,6 +17,25 @@ constexpr int TranscriptLimit = 100000;
 constexpr quint8 VcpColorMode = 0xDC;
 constexpr quint8 VcpLowBlueLight = 0x19;
 constexpr int MaxLowBlueLight = 5;
+constexpr quint8 VcpAudioMode = 0x94;
+constexpr quint8 VcpEqualiser = 0x99;
+constexpr int EqualiserSelect = 0xFF;
+constexpr int LastAudioMode = 7;
+
+/** Whether an extended schema lists an audio mode that is switched on. */
+bool listsAudioModes(const QByteArray &extendedXml)
+{
+    QXmlStreamReader xml(extendedXml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.value(QLatin1String("Category")) == QLatin1String("Audio Mode")
+            && attributes.value(QLatin1String("Value")) == QLatin1String("on"))
+            return true;
+    }
+    return false;
+}
 
 /** "0x10", "0X10" or "16"; false for anything that is not a VCP code. */
 bool parseCode(const QString &text, quint8 &code)
@@ -387,11 +406,14 @@ bool SimulatedMonitor::seedForModel(const QString &model)
     QFile osdTable(QStringLiteral(":/schema/osdSetting/%1_osd.xml").arg(model));
     if (osdTable.open(QIODevice::ReadOnly))
         seedFromOsdTable(osdTable.readAll());
+    QFile extendedFile(QStringLiteral(":/schema/model/%1_ext.xml").arg(model));
+    const QByteArray extended = extendedFile.open(QIODevice::ReadOnly) ? extendedFile.readAll() : QByteArray();
+    if (listsAudioModes(extended))
+        addAudioRegisters();
     QFile schema(QStringLiteral(":/schema/model/%1.xml").arg(model));
     if (schema.open(QIODevice::ReadOnly) && seedFromModelSchema(schema.readAll())) {
-        QFile extended(QStringLiteral(":/schema/model/%1_ext.xml").arg(model));
-        if (extended.open(QIODevice::ReadOnly))
-            seedFromExtendedSchema(extended.readAll());
+        if (!extended.isEmpty())
+            seedFromExtendedSchema(extended);
         return true;
     }
     qWarning() << "[SimulatedMonitor] no usable model schema for" << model << "- common registers only";
@@ -407,6 +429,51 @@ void SimulatedMonitor::seedCommonDefaults()
             continue;
         m_registers.insert(entry.code, Register{entry.current, entry.maximum, entry.allowed});
     }
+}
+
+void SimulatedMonitor::addAudioRegisters(int audioMode)
+{
+    QList<int> modes;
+    for (int mode = 1; mode <= LastAudioMode; ++mode)
+        modes.append(mode);
+    QMutexLocker lock(&m_mutex);
+    m_registers.insert(VcpAudioMode, Register{audioMode, LastAudioMode, modes});
+    m_registers.insert(VcpEqualiser, Register{0, MaxVcpValue, {}});
+    m_equaliser = true;
+}
+
+bool SimulatedMonitor::hasEqualiser() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_equaliser;
+}
+
+void SimulatedMonitor::setEqualiserGainByte(int band, int gainByte)
+{
+    QMutexLocker lock(&m_mutex);
+    m_bandGainBytes.insert(band, gainByte & 0xFF);
+}
+
+int SimulatedMonitor::equaliserGainByte(int band) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_bandGainBytes.value(band, 0);
+}
+
+int SimulatedMonitor::selectedEqualiserBand() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_selectedBand;
+}
+
+void SimulatedMonitor::applyEqualiserWrite(int value)
+{
+    const int band = value >> 8;
+    const int low = value & 0xFF;
+    if (low == EqualiserSelect)
+        m_selectedBand = band;
+    else
+        m_bandGainBytes.insert(band, low);
 }
 
 void SimulatedMonitor::setRegister(quint8 code, int current, int maximum)
@@ -623,6 +690,8 @@ bool SimulatedMonitor::getVCP(quint8 code, int &current, int &maximum)
             replyCurrent = reg->current;
             replyMaximum = reg->maximum;
         }
+        if (known && code == VcpEqualiser && m_equaliser)
+            replyCurrent = m_bandGainBytes.value(m_selectedBand, 0);
         hook = m_readHooks.value(code);
         ok = ok && (known || hook);
     }
@@ -670,6 +739,8 @@ bool SimulatedMonitor::setVCP(quint8 code, int value)
             changed = reg->current != value;
             reg->current = value;
         }
+        if (code == VcpEqualiser && m_equaliser)
+            applyEqualiserWrite(value);
     }
     transaction.endMs = XClock::now();
     transaction.success = ok;

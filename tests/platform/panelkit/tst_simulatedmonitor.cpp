@@ -57,6 +57,10 @@ private Q_SLOTS:
         m_clock.reset();
     }
 
+    void equaliserAnswersTheSelectedBand_data();
+    void equaliserAnswersTheSelectedBand();
+    void audioRegistersAcceptOnlyModes_data();
+    void audioRegistersAcceptOnlyModes();
     void writeRules_data();
     void writeRules();
     void readFillsOutputsOnlyOnSuccess();
@@ -458,6 +462,55 @@ void TestSimulatedMonitor::schemaSeeding()
     QVERIFY(!m_monitor->setVCP(0xDC, 0x27));   // no such mode
     QVERIFY(!m_monitor->setVCP(0xDC, 0x0A));   // "sRGB" is not in this schema
     QVERIFY(m_monitor->setVCP(0xDC, 0x23));
+}
+
+void TestSimulatedMonitor::equaliserAnswersTheSelectedBand_data()
+{
+    // Writes to VCP 0x99 in order, then the value one read answers.
+    QTest::addColumn<QList<int>>("writes");
+    QTest::addColumn<int>("reply");
+
+    QTest::newRow("300 Hz set, then selected") << QList<int>{0x0312, 0x03FF} << 0x12;
+    QTest::newRow("another band selected") << QList<int>{0x0312, 0x0AFF} << 0x00;
+    QTest::newRow("the select stays until the next one") << QList<int>{0x64FF, 0x6404, 0x0116} << 0x04;
+    QTest::newRow("nothing selected yet") << QList<int>{0x0312} << 0x00;
+    QTest::newRow("a band reset to 0 dB") << QList<int>{0x1E05, 0x1E00, 0x1EFF} << 0x00;
+}
+
+void TestSimulatedMonitor::equaliserAnswersTheSelectedBand()
+{
+    QFETCH(QList<int>, writes);
+    QFETCH(int, reply);
+    m_monitor->addAudioRegisters();
+
+    for (int value : writes)
+        QVERIFY(m_monitor->setVCP(0x99, value));
+    int current = -1;
+    int maximum = -1;
+    QVERIFY(m_monitor->getVCP(0x99, current, maximum));
+
+    QCOMPARE(current, reply);
+}
+
+void TestSimulatedMonitor::audioRegistersAcceptOnlyModes_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("Standard") << 1 << true;
+    QTest::newRow("User") << 7 << true;
+    QTest::newRow("no mode") << 0 << false;
+    QTest::newRow("beyond the modes") << 8 << false;
+}
+
+void TestSimulatedMonitor::audioRegistersAcceptOnlyModes()
+{
+    QFETCH(int, value);
+    QFETCH(bool, accepted);
+    m_monitor->addAudioRegisters(3);
+
+    QCOMPARE(m_monitor->setVCP(0x94, value), accepted);
+    QCOMPARE(m_monitor->value(0x94), accepted ? value : 3);
 }
 
 void TestSimulatedMonitor::schemaWithoutModesSeedsNothing_data()

@@ -21,7 +21,10 @@
 #include <QGuiApplication>
 #include <QFile>
 #include <QMimeData>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 class TestVxPlatform : public QObject
 {
@@ -233,6 +236,33 @@ private Q_SLOTS:
         devices->setSystemVolume(140);
         QCOMPARE(devices->systemVolume(), 100);
         QCOMPARE(volume.count(), 1);
+
+        // QML's view: entries {id, name} whose id keeps every byte, and the same calls by entry.
+        const QByteArray oddId("\xff\x01id", 4);
+        devices->setOutputs({{"BuiltInSpeakerDevice", QStringLiteral("MacBook Speakers")},
+                             {oddId, QStringLiteral("Odd")}},
+                            "no-such-output");
+        QCOMPARE(devices->defaultOutputId(), QByteArray()); // an id outside the table is no default
+        const QVariantList entries = devices->property("audioOutputs").toList();
+        QCOMPARE(entries.size(), 2);
+        const QVariantMap odd = entries.at(1).toMap();
+        QCOMPARE(VxMediaDevices::idOfEntry(odd), oddId);
+        QCOMPARE(devices->deviceDisplayName(odd), QStringLiteral("Odd"));
+        QVERIFY(devices->setDefaultAudioOutputDevice(odd));
+        QCOMPARE(devices->property("defaultAudioOutput").toMap().value("name").toString(), QStringLiteral("Odd"));
+        QCOMPARE(devices->deviceDisplayName(QVariantMap{{"name", "Odd"}}), QString());
+
+        // From another thread the table changes at once, the signal comes on the GUI thread.
+        QList<QThread *> signalled;
+        QObject receiver;
+        connect(devices, &QMediaDevices::audioOutputsChanged, &receiver,
+                [&signalled] { signalled.append(QThread::currentThread()); }, Qt::DirectConnection);
+        std::unique_ptr<QThread> worker(QThread::create([devices] { devices->setOutputs({}, {}); }));
+        worker->start();
+        QVERIFY(worker->wait());
+        QVERIFY(devices->outputs().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(signalled, QList<QThread *>{qApp->thread()});
 
         QSignalSpy location(VxServerLocation::instance(), &VxServerLocation::locationStatusChanged);
         VxServerLocation::instance()->setLocation(VxServerLocation::Known, 47.5, 8.7);
