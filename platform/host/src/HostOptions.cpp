@@ -16,6 +16,8 @@ const QCommandLineOption latencyOption("bus-latency", "Every simulated bus trans
 const QCommandLineOption listOption("list", "Print packages, models and widgets, then quit.");
 const QCommandLineOption screenshotOption("screenshot",
     "Render the main window into <file.png> after the first sync, then quit.", "file");
+const QCommandLineOption firstFrameOption("first-frame",
+    "Print \"first frame\" once the first frame after the first sync is shown, then quit (start-up timing).");
 const QCommandLineOption macosOption("act-as-macos", "Let the QML take its macOS branches.");
 const QCommandLineOption settingsOption("settings", "Keep settings in <dir>.", "dir");
 const QCommandLineOption localeOption("locale", "Show the interface in <lang> (en, de, zh_TW, ...).", "lang");
@@ -30,7 +32,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.setApplicationDescription("Loads the Vistrel packages and shows their widgets for simulated monitors.");
     parser.addHelpOption();
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, latencyOption, listOption, screenshotOption,
-                       macosOption, settingsOption, localeOption, darkOption, envOption});
+                       firstFrameOption, macosOption, settingsOption, localeOption, darkOption, envOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -55,6 +57,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     }
     listOnly = parser.isSet(listOption);
     screenshotPath = parser.value(screenshotOption);
+    firstFrame = parser.isSet(firstFrameOption);
     actAsMacos = parser.isSet(macosOption);
     settingsDir = parser.value(settingsOption);
     locale = parser.value(localeOption);
