@@ -497,6 +497,13 @@ void VxBrightness::syncHardwareBrightness(VxSyncTasks *tasks)
 
 void VxBrightness::adoptHardwareBrightness(int value, bool dimming)
 {
+    // The reading was split as the dimming stood when the list was built: a switch turned
+    // since then makes it mean something else, and the next sync reads it afresh.
+    if (dimming != isDimmingActive()) {
+        qCInfo(logCategory(LogTag::Sync)).noquote() << "dimming switched during the sync; hardware brightness"
+                                                    << value << "not adopted";
+        return;
+    }
     if (dimming)
         m_softwareDimming->adjustOpacity(value);
     if (value == m_displayBrightness)

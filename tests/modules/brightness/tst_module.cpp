@@ -87,6 +87,7 @@ private Q_SLOTS:
     void periodicSyncHandsOverOnlyChanges();
     void userChangeDuringSyncIsNotUndone_data();
     void userChangeDuringSyncIsNotUndone();
+    void dimmingSwitchedDuringSyncKeepsTheBrightness();
 
 private:
     void describeDdcMonitor();
@@ -1018,4 +1019,34 @@ void TestBrightnessModule::userChangeDuringSyncIsNotUndone()
     QCOMPARE(monitor()->value(VcpContrast), expected);
     QCOMPARE(brightness()->displayContrast(), expected);
     QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayContrast")).toInt(), expected);
+}
+
+void TestBrightnessModule::dimmingSwitchedDuringSyncKeepsTheBrightness()
+{
+    makeDdcModel();
+    brightness()->softwareDimming()->restoreState(false);
+    brightness()->setDisplayBrightness(10);
+    drain();
+    QVERIFY(!brightness()->softwareDimming()->active());
+    // The monitor's own buttons took the backlight to 3; as the sync reads it, the user
+    // switches dimming on, which writes the split of 10 anew. The reading of 3 was taken
+    // without dimming and no longer says what the monitor shows.
+    monitor()->setValue(VcpBrightness, 3);
+    bool switched = false;
+    VxBrightness *module = brightness();
+    monitor()->setReadHook(VcpBrightness, [&, module](int &, int &) {
+        if (!switched) {
+            switched = true;
+            XDispatch::runOnOwner(module, [module] { module->softwareDimming()->setState(true); });
+        }
+        return true;
+    });
+
+    runSync();
+    monitor()->setReadHook(VcpBrightness, {});
+
+    QVERIFY(switched);
+    QVERIFY(brightness()->softwareDimming()->active());
+    QCOMPARE(brightness()->displayBrightness(), 10);
+    QCOMPARE(monitor()->value(VcpBrightness), int(VxSoftwareDimming::mapToHardwareBrightness(10)));
 }
