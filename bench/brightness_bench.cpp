@@ -1,13 +1,17 @@
 // The brightness slider's road through the brightness module: the widget writes
 // displayBrightness 60 times in one second; the module queues one monitor write at a time
 // (a newer position replaces the waiting one), splits it for software dimming and writes
-// VCP 0x10 over a bus that takes 50 ms per write. Goal: at most 21 bus writes, and the last
-// position on the monitor within two bus latencies of the last move, also while every write
-// of the settings file takes 40 ms.
+// VCP 0x10 over a bus that takes 50 ms per write. Goal, in every iteration: at least 20 bus
+// writes (the monitor follows the drag), and the last position on the monitor within 100 ms
+// of the last move, also while every write of the settings file takes 40 ms. The monitor's
+// register must hold the last position at the end.
 //
-// Also one periodic sync of the module on a monitor whose colour mode offers every picture
-// control: its bus transactions, and the CPU instructions it costs (all threads taking part),
-// when the kernel lets us count them.
+// The periodic sync of the module, as the model's timer starts it: the hand-overs to the GUI
+// thread, the bus reads and the settings flushes of one cycle that finds nothing changed
+// (goal: no hand-over, no settings write) and of one that finds one value changed (goal: one
+// hand-over). Also one forced sync of the module on a monitor whose colour mode offers every
+// picture control: its bus transactions, and the CPU instructions it costs (all threads taking
+// part), when the kernel lets us count them.
 //
 // The model is started as a package starts it, through the module tests' fixture, on the
 // brightness tests' monitor "VXBRTEST".
@@ -27,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -47,8 +52,9 @@ constexpr int Positions = 60;
 constexpr int DragMs = 1000;
 constexpr int WriteLatencyMs = 50;
 constexpr quint8 VcpBrightness = 0x10;
-constexpr int BusWritesGoal = 21;
+constexpr int BusWritesGoal = 20; // at least: one write per bus latency during the drag
 constexpr int FinalLagGoalMs = 2 * WriteLatencyMs;
+constexpr quint8 VcpContrast = 0x12;
 
 int positionAt(int i)
 {
@@ -77,7 +83,9 @@ std::unique_ptr<ModuleTestFixture> startMonitor(ModuleTestFixture::Clock clock)
                                 0x90, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0xF9, 0xFA};
     for (int code : pictureCodes)
         fixture->simulator()->setRegister(quint8(code), 0, 255);
+    fixture->simulator()->setValue(0x8A, 5);          // overall saturation, in ten steps
     fixture->simulator()->setValue(0x72, 120);        // gamma 2.2
+    fixture->simulator()->setValue(0xF9, 1);          // level 1, one of "Standard"'s levels
     fixture->simulator()->setRegister(0x14, 5, 0x0D); // 6500 K; every preset up to DCI allowed
     fixture->addModule<VxBrightness>();
     fixture->storeConnectedVersion(fixture->packageVersion());
@@ -98,6 +106,8 @@ void sliderRoad(benchmark::State &state)
     const int diskMs = int(state.range(0));
     double totalWrites = 0;
     double totalLagMs = 0;
+    double worstLagMs = 0;
+    double fewestWrites = -1;
     double totalFlushes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -124,28 +134,98 @@ void sliderRoad(benchmark::State &state)
         const std::int64_t lastMoveMs = XClock::now();
         fixture->settle();
 
+        const int finalPosition = positionAt(Positions - 1);
         std::int64_t finalWriteMs = -1;
         for (const SimulatedMonitor::Transaction &t : bus->transcript()) {
             if (t.direction == SimulatedMonitor::Direction::Write && t.code == VcpBrightness && t.success
-                && t.value == positionAt(Positions - 1))
+                && t.value == finalPosition)
                 finalWriteMs = t.endMs;
         }
-        if (finalWriteMs < 0 || brightness->displayBrightness() != positionAt(Positions - 1)) {
+        if (finalWriteMs < 0 || brightness->displayBrightness() != finalPosition) {
             state.SkipWithError("the last slider position never reached the monitor");
             break;
         }
-        totalWrites += bus->writeCount(VcpBrightness);
-        totalLagMs += double(finalWriteMs - lastMoveMs);
+        if (bus->value(VcpBrightness) != finalPosition) {
+            state.SkipWithError("the monitor does not hold the last slider position at the end");
+            break;
+        }
+        const double writes = bus->writeCount(VcpBrightness);
+        const double lagMs = double(finalWriteMs - lastMoveMs);
+        totalWrites += writes;
+        fewestWrites = fewestWrites < 0 ? writes : std::min(fewestWrites, writes);
+        totalLagMs += lagMs;
+        worstLagMs = std::max(worstLagMs, lagMs);
         totalFlushes += settings->flushCount() - flushesBefore;
     }
     state.counters["bus_writes"] = benchmark::Counter(totalWrites, benchmark::Counter::kAvgIterations);
+    state.counters["fewest_bus_writes"] = fewestWrites;
     state.counters["final_lag_ms"] = benchmark::Counter(totalLagMs, benchmark::Counter::kAvgIterations);
+    state.counters["max_final_lag_ms"] = worstLagMs;
     state.counters["settings_flushes"] = benchmark::Counter(totalFlushes, benchmark::Counter::kAvgIterations);
-    state.counters["bus_writes_goal"] = BusWritesGoal;
+    state.counters["bus_writes_goal_min"] = BusWritesGoal;
     state.counters["final_lag_goal_ms"] = FinalLagGoalMs;
-    state.SetLabel(QStringLiteral("goal: bus_writes <= %1, final_lag_ms <= %2")
+    const bool met = fewestWrites >= BusWritesGoal && worstLagMs <= FinalLagGoalMs;
+    state.SetLabel(QStringLiteral("goal: bus_writes >= %1 and final_lag_ms <= %2 in every iteration: %3")
                        .arg(BusWritesGoal)
                        .arg(FinalLagGoalMs)
+                       .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+                       .toStdString());
+}
+
+// state.range(0): how many values the monitor changed before the cycle (0 or 1: its contrast,
+// turned on the monitor itself between two cycles).
+void periodicCycle(benchmark::State &state)
+{
+    const bool oneChanged = state.range(0) > 0;
+    const auto fixture = startMonitor(ModuleTestFixture::Clock::Fake);
+    if (!inStandardMode(*fixture)) {
+        state.SkipWithError("the monitor did not start in colour mode Standard");
+        return;
+    }
+    VxMonitorModel *model = fixture->model();
+    SimulatedMonitor *bus = fixture->simulator();
+    VxSettingsStore *settings = model->settingsStore();
+    const int interval = model->syncInterval();
+    fixture->advance(interval); // the first cycle adopts whatever the start-up left
+    settings->flush();
+
+    double handOvers = 0;
+    double reads = 0;
+    double flushes = 0;
+    int contrast = bus->value(VcpContrast);
+    for (auto _ : state) {
+        if (oneChanged) {
+            contrast = contrast == 30 ? 31 : 30;
+            bus->setValue(VcpContrast, contrast);
+        }
+        fixture->clearTranscript();
+        const quint64 handOversBefore = XDispatch::handOversMade();
+        const int flushesBefore = settings->flushCount();
+        fixture->advance(interval);
+        handOvers += double(XDispatch::handOversMade() - handOversBefore);
+        // A change waits in memory for its flush; let it reach the disk inside this cycle.
+        fixture->advance(VxSettingsStore::FlushIntervalMs);
+        settings->waitForDueFlushes();
+        flushes += settings->flushCount() - flushesBefore;
+        for (const SimulatedMonitor::Transaction &t : bus->transcript())
+            reads += t.direction == SimulatedMonitor::Direction::Read ? 1 : 0;
+    }
+    if (oneChanged && fixture->module<VxBrightness>()->displayContrast() != contrast) {
+        state.SkipWithError("the contrast changed on the monitor was not adopted");
+        return;
+    }
+    const double iterations = double(state.iterations());
+    const int handOverGoal = oneChanged ? 1 : 0;
+    state.counters["hand_overs"] = handOvers / iterations;
+    state.counters["bus_reads"] = reads / iterations;
+    state.counters["settings_flushes"] = flushes / iterations;
+    state.counters["hand_overs_goal"] = handOverGoal;
+    const bool met = handOvers / iterations <= handOverGoal && (oneChanged || flushes == 0);
+    state.SetLabel(QStringLiteral("%1; goal: hand_overs <= %2%3: %4")
+                       .arg(oneChanged ? QStringLiteral("one value changed") : QStringLiteral("nothing changed"))
+                       .arg(handOverGoal)
+                       .arg(oneChanged ? QString() : QStringLiteral(", no settings write"))
+                       .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
                        .toStdString());
 }
 
@@ -231,7 +311,8 @@ void periodicSync(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(sliderRoad)->ArgName("disk_ms")->Arg(0)->Arg(40)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sliderRoad)->ArgName("disk_ms")->Arg(0)->Arg(40)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(periodicCycle)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(periodicSync)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

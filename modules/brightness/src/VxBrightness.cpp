@@ -46,6 +46,10 @@ const QString SoftwareDimmingKey = QStringLiteral("softwareDimming");
 const QString LegacySoftwareDimmingKey = QStringLiteral("SoftwareDimming/state");
 const QString SyncBaselineKey = QStringLiteral("syncBaseline");
 const QString UnsupportedColorMode = QStringLiteral("Unsupported");
+// What a sync list holds besides the properties it compares with: the dimming as it was
+// when the list was built, so that the reading is split as the mask showed it then.
+const QString HeldDimmingActive = QStringLiteral("softwareDimming/active");
+const QString HeldMaskOpacity = QStringLiteral("softwareDimming/maskOpacity");
 
 constexpr int MinBrightness = 0;
 constexpr int MaxBrightness = 100;
@@ -447,9 +451,22 @@ void VxBrightness::syncSystemBrightness()
     });
 }
 
-void VxBrightness::syncHardwareBrightness()
+void VxBrightness::holdBrightness(VxSyncTasks *tasks) const
 {
-    if (!m_hardwareBrightnessEnable)
+    tasks->holdProperty("hardwareBrightnessEnable");
+    tasks->holdProperty("displayBrightness");
+    const bool dimming = isDimmingActive();
+    tasks->hold(HeldDimmingActive, dimming);
+    if (dimming) {
+        // An adjustment still on its way to the window is what the user asked for last.
+        const float pending = m_softwareDimming->pendingOpacity();
+        tasks->hold(HeldMaskOpacity, pending < 0.0f ? m_softwareDimming->maskOpacity() : double(pending));
+    }
+}
+
+void VxBrightness::syncHardwareBrightness(VxSyncTasks *tasks)
+{
+    if (!tasks->held(QStringLiteral("hardwareBrightnessEnable")).toBool())
         return;
     int hardwareValue = 0;
     if (!monitorModel()->getBrightness(hardwareValue))
@@ -458,37 +475,44 @@ void VxBrightness::syncHardwareBrightness()
         qCWarning(logCategory(LogTag::Sync)).noquote() << "hardware brightness out of range:" << hardwareValue;
         return;
     }
-    const bool dimming = isDimmingActive();
-    double opacity = 0.0;
+    const int held = tasks->held(BrightnessKey).toInt();
+    const bool dimming = tasks->held(HeldDimmingActive).toBool();
+    int value = hardwareValue;
     if (dimming) {
-        // An adjustment still on its way to the window is what the user asked for last.
-        const float pending = m_softwareDimming->pendingOpacity();
-        opacity = pending < 0.0f ? m_softwareDimming->maskOpacity() : double(pending);
-    }
-    runOnOwner([&] {
-        int value = hardwareValue;
-        if (dimming) {
-            const SoftwareDimmingPair shown{opacity, hardwareValue};
-            // Several display values share one split (0 to 5 all show 0.85 over a dark
-            // backlight): keep the user's value while it still explains what is shown.
-            value = VxSoftwareDimmingTable::shows(m_displayBrightness, shown)
-                ? m_displayBrightness
-                : VxSoftwareDimming::mapToDisplayBrightness(shown);
-            if (value < MinBrightness) {
-                qCWarning(logCategory(LogTag::Sync)).noquote()
-                    << "no display brightness shows mask" << opacity << "over hardware" << hardwareValue;
-                return;
-            }
-            m_softwareDimming->adjustOpacity(value);
-        }
-        if (value == m_displayBrightness)
+        const double opacity = tasks->held(HeldMaskOpacity).toDouble();
+        const SoftwareDimmingPair shown{opacity, hardwareValue};
+        // Several display values share one split (0 to 5 all show 0.85 over a dark
+        // backlight): keep the user's value while it still explains what is shown.
+        if (VxSoftwareDimmingTable::shows(held, shown))
             return;
-        qCInfo(logCategory(LogTag::Sync)).noquote() << "hardware brightness changed:" << value;
-        adoptDisplayBrightness(value);
-        const int source = monitorModel()->isFirstTimeConnected() ? VxDataCollection::SOURCE_FIRST_CONNECTION
-                                                                   : VxDataCollection::SOURCE_SYNC;
-        fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), source, {QString::number(value)});
-    });
+        value = VxSoftwareDimming::mapToDisplayBrightness(shown);
+        if (value < MinBrightness) {
+            qCWarning(logCategory(LogTag::Sync)).noquote()
+                << "no display brightness shows mask" << opacity << "over hardware" << hardwareValue;
+            return;
+        }
+    }
+    tasks->adopt(BrightnessKey, value, [this, value, dimming] { adoptHardwareBrightness(value, dimming); });
+}
+
+void VxBrightness::adoptHardwareBrightness(int value, bool dimming)
+{
+    // The reading was split as the dimming stood when the list was built: a switch turned
+    // since then makes it mean something else, and the next sync reads it afresh.
+    if (dimming != isDimmingActive()) {
+        qCInfo(logCategory(LogTag::Sync)).noquote() << "dimming switched during the sync; hardware brightness"
+                                                    << value << "not adopted";
+        return;
+    }
+    if (dimming)
+        m_softwareDimming->adjustOpacity(value);
+    if (value == m_displayBrightness)
+        return;
+    qCInfo(logCategory(LogTag::Sync)).noquote() << "hardware brightness changed:" << value;
+    adoptDisplayBrightness(value);
+    const int source = monitorModel()->isFirstTimeConnected() ? VxDataCollection::SOURCE_FIRST_CONNECTION
+                                                               : VxDataCollection::SOURCE_SYNC;
+    fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), source, {QString::number(value)});
 }
 
 // --- the picture setters ---
@@ -633,10 +657,11 @@ VxSyncTasks *VxBrightness::syncPeriodically()
     VxVCPNode *mode = monitorModel()->colorMode();
     if (!monitorModel()->isDDC() || !mode)
         return nullptr;
-    auto *tasks = new VxSyncTasks(QStringLiteral("VxBrightness"));
-    tasks->addTask([this] {
+    VxSyncTasks *tasks = newSyncTasks();
+    holdBrightness(tasks);
+    tasks->addTask([this, tasks] {
         qCInfo(logCategory(LogTag::Sync)).noquote() << monitorModel()->modelName();
-        syncHardwareBrightness();
+        syncHardwareBrightness(tasks);
     });
     addPictureSyncTasks(tasks, mode);
     return tasks;
@@ -645,81 +670,108 @@ VxSyncTasks *VxBrightness::syncPeriodically()
 void VxBrightness::addPictureSyncTasks(VxSyncTasks *tasks, VxVCPNode *mode)
 {
     const auto on = [](int flag) { return flag == VxVCPNode::FunctionOn; };
+    const auto addIntControl = [this, tasks](const char *property) {
+        const IntControl *control = &intControl(property);
+        tasks->holdProperty(control->property);
+        tasks->addTask([this, tasks, control] { syncIntControl(tasks, *control); });
+    };
     if (on(mode->contrastEnable()))
-        tasks->addTask([this] { syncIntControl(intControl("displayContrast")); });
+        addIntControl("displayContrast");
     if (on(mode->sharpnessEnable()))
-        tasks->addTask([this] { syncIntControl(intControl("displaySharpness")); });
-    if (on(mode->customColorTempEnable()) || on(mode->presetColorTempEnable()))
+        addIntControl("displaySharpness");
+    if (on(mode->customColorTempEnable()) || on(mode->presetColorTempEnable())) {
+        for (const char *property : {"displayColorTemperature", "displayColorTemperatureR", "displayColorTemperatureG",
+                                     "displayColorTemperatureB"})
+            tasks->holdProperty(property);
         tasks->addTask([this, tasks] { syncColorTemperature(tasks); });
+    }
     const bool hue = on(mode->hueEnable());
     const bool saturation = on(mode->saturationEnable());
     if (hue || saturation) {
         const bool sixAxis = m_sixAxisEnable;
-        tasks->addTask([this, tasks, hue, saturation, sixAxis] {
-            const QList<const IntControl *> hues = axisControls(true, sixAxis);
-            const QList<const IntControl *> saturations = axisControls(false, sixAxis);
-            for (int axis = 0; axis < hues.size(); ++axis) {
-                const IntControl *hueControl = hue ? hues.at(axis) : nullptr;
-                const IntControl *saturationControl = saturation ? saturations.at(axis) : nullptr;
-                tasks->addSubTask([this, hueControl, saturationControl] { syncAxis(hueControl, saturationControl); });
+        const QList<const IntControl *> hues = hue ? axisControls(true, sixAxis) : QList<const IntControl *>{};
+        const QList<const IntControl *> saturations =
+            saturation ? axisControls(false, sixAxis) : QList<const IntControl *>{};
+        for (const QList<const IntControl *> *controls : {&hues, &saturations}) {
+            for (const IntControl *control : *controls)
+                tasks->holdProperty(control->property);
+        }
+        tasks->addTask([this, tasks, hues, saturations] {
+            const qsizetype axes = std::max(hues.size(), saturations.size());
+            for (qsizetype axis = 0; axis < axes; ++axis) {
+                const IntControl *hueControl = hues.value(axis);
+                const IntControl *saturationControl = saturations.value(axis);
+                tasks->addSubTask(
+                    [this, tasks, hueControl, saturationControl] { syncAxis(tasks, hueControl, saturationControl); });
             }
         });
     }
-    if (on(mode->gammaEnable()))
-        tasks->addTask([this] { syncGamma(); });
-    if (on(mode->gamutEnable()))
-        tasks->addTask([this] { syncGamut(); });
-    if (on(mode->backlightControlEnable()))
-        tasks->addTask([this] { syncBacklightControl(); });
-    if (on(mode->uniformityEnable()))
-        tasks->addTask([this] { syncUniformity(); });
+    if (on(mode->gammaEnable())) {
+        tasks->holdProperty("displayGamma");
+        tasks->addTask([this, tasks] { syncGamma(tasks); });
+    }
+    if (on(mode->gamutEnable())) {
+        tasks->holdProperty("displayGamut");
+        tasks->addTask([this, tasks] { syncGamut(tasks); });
+    }
+    if (on(mode->backlightControlEnable())) {
+        tasks->holdProperty("backlightControlOn");
+        tasks->addTask([this, tasks] { syncBacklightControl(tasks); });
+    }
+    if (on(mode->uniformityEnable())) {
+        tasks->holdProperty("displayUniformity");
+        tasks->addTask([this, tasks] { syncUniformity(tasks); });
+    }
     if (!mode->levelList().isEmpty())
-        tasks->addTask([this] { syncIntControl(intControl("displayLevel")); });
+        addIntControl("displayLevel");
 }
 
 template<typename T>
-void VxBrightness::adoptFromMonitor(const char *property, T VxBrightness::*member, T value, const QString &logLine,
-                                    Changed changed)
+void VxBrightness::adoptFromMonitor(VxSyncTasks *tasks, const char *property, T VxBrightness::*member, T value,
+                                    const char *label, Changed changed)
 {
-    runOnOwner([&] {
+    tasks->adopt(QString::fromLatin1(property), QVariant::fromValue(value), [=] {
         if (this->*member == value)
             return;
-        qCInfo(logCategory(LogTag::Sync)).noquote() << logLine << valueText(value);
+        qCInfo(logCategory(LogTag::Sync)).noquote() << label << "changed:" << valueText(value);
         this->*member = value;
         persistReading(QString::fromLatin1(property), toSetting(value));
         Q_EMIT(this->*changed)();
     });
 }
 
-void VxBrightness::syncIntControl(const IntControl &control)
+void VxBrightness::syncIntControl(VxSyncTasks *tasks, const IntControl &control)
 {
     int value = 0;
     if (!getVCP(control.code, value) || !acceptsReading(control, value))
         return;
-    adoptFromMonitor(control.property, control.member, value,
-                     QStringLiteral("%1 changed:").arg(QLatin1String(control.label)), control.changed);
+    adoptFromMonitor(tasks, control.property, control.member, value, control.label, control.changed);
 }
 
 void VxBrightness::syncColorTemperature(VxSyncTasks *tasks)
 {
+    const QString name = QStringLiteral("displayColorTemperature");
     int value = 0;
     if (!getVCP(VxPictureVcpMaps::VcpColorPreset, value))
         return;
     const std::optional<VxVCPNode::ColorTemperature> temperature = VxPictureVcpMaps::colorTemperatureFromVcp(value);
     if (!temperature) {
-        qCWarning(logCategory(LogTag::Sync)).noquote() << "unknown color temperature value" << value << "; keeping"
-                                                       << valueText(m_displayColorTemperature);
+        qCWarning(logCategory(LogTag::Sync)).noquote()
+            << "unknown color temperature value" << value << "; keeping"
+            << valueText(tasks->held(name).value<VxVCPNode::ColorTemperature>());
         return;
     }
-    adoptFromMonitor("displayColorTemperature", &VxBrightness::m_displayColorTemperature, *temperature,
-                     QStringLiteral("color temperature changed:"), &VxBrightness::displayColorTemperatureChanged);
+    adoptFromMonitor(tasks, "displayColorTemperature", &VxBrightness::m_displayColorTemperature, *temperature,
+                     "color temperature", &VxBrightness::displayColorTemperatureChanged);
     if (*temperature != VxVCPNode::ColorTemperature_UserDefine)
         return;
-    for (const char *gain : {"displayColorTemperatureR", "displayColorTemperatureG", "displayColorTemperatureB"})
-        tasks->addSubTask([this, gain] { syncIntControl(intControl(gain)); });
+    for (const char *gain : {"displayColorTemperatureR", "displayColorTemperatureG", "displayColorTemperatureB"}) {
+        const IntControl *control = &intControl(gain);
+        tasks->addSubTask([this, tasks, control] { syncIntControl(tasks, *control); });
+    }
 }
 
-void VxBrightness::syncAxis(const IntControl *hue, const IntControl *saturation)
+void VxBrightness::syncAxis(VxSyncTasks *tasks, const IntControl *hue, const IntControl *saturation)
 {
     int hueValue = 0;
     int saturationValue = 0;
@@ -727,50 +779,52 @@ void VxBrightness::syncAxis(const IntControl *hue, const IntControl *saturation)
     const bool saturationRead =
         saturation && getVCP(saturation->code, saturationValue) && acceptsReading(*saturation, saturationValue);
     if (hueRead)
-        adoptFromMonitor(hue->property, hue->member, hueValue, QStringLiteral("%1 changed:").arg(QLatin1String(hue->label)),
-                         hue->changed);
+        adoptFromMonitor(tasks, hue->property, hue->member, hueValue, hue->label, hue->changed);
     if (saturationRead)
-        adoptFromMonitor(saturation->property, saturation->member, saturationValue,
-                         QStringLiteral("%1 changed:").arg(QLatin1String(saturation->label)), saturation->changed);
+        adoptFromMonitor(tasks, saturation->property, saturation->member, saturationValue, saturation->label,
+                         saturation->changed);
 }
 
-void VxBrightness::syncGamma()
+void VxBrightness::syncGamma(VxSyncTasks *tasks)
 {
     int value = 0;
     if (!getVCP(VxPictureVcpMaps::VcpGamma, value))
         return;
     const std::optional<VxVCPNode::Gamma> gamma = VxPictureVcpMaps::gammaFromVcp(value);
     if (!gamma) {
-        qCWarning(logCategory(LogTag::Sync)).noquote() << "unknown gamma value" << value << "; keeping"
-                                                       << valueText(m_displayGamma);
+        qCWarning(logCategory(LogTag::Sync)).noquote()
+            << "unknown gamma value" << value << "; keeping"
+            << valueText(tasks->held(QStringLiteral("displayGamma")).value<VxVCPNode::Gamma>());
         return;
     }
-    adoptFromMonitor("displayGamma", &VxBrightness::m_displayGamma, *gamma, QStringLiteral("gamma changed:"),
+    adoptFromMonitor(tasks, "displayGamma", &VxBrightness::m_displayGamma, *gamma, "gamma",
                      &VxBrightness::displayGammaChanged);
 }
 
-void VxBrightness::syncGamut()
+void VxBrightness::syncGamut(VxSyncTasks *tasks)
 {
     int value = 0;
     if (!getVCP(VxPictureVcpMaps::VcpGamut, value))
         return;
     const std::optional<VxVCPNode::Gamut> gamut = VxPictureVcpMaps::gamutFromVcp(value);
     if (!gamut) {
-        qCWarning(logCategory(LogTag::Sync)).noquote() << "unknown gamut value" << value << "; keeping"
-                                                       << valueText(m_displayGamut);
+        qCWarning(logCategory(LogTag::Sync)).noquote()
+            << "unknown gamut value" << value << "; keeping"
+            << valueText(tasks->held(QStringLiteral("displayGamut")).value<VxVCPNode::Gamut>());
         return;
     }
-    adoptFromMonitor("displayGamut", &VxBrightness::m_displayGamut, *gamut, QStringLiteral("gamut changed:"),
+    adoptFromMonitor(tasks, "displayGamut", &VxBrightness::m_displayGamut, *gamut, "gamut",
                      &VxBrightness::displayGamutChanged);
 }
 
-void VxBrightness::syncBacklightControl()
+void VxBrightness::syncBacklightControl(VxSyncTasks *tasks)
 {
     int value = 0;
     if (!getVCP(VxPictureVcpMaps::VcpBacklightControl, value))
         return;
     const bool on = value == 1;
-    runOnOwner([&] {
+    // Only shown, never remembered: the switch belongs to the monitor.
+    tasks->adopt(QStringLiteral("backlightControlOn"), on, [this, on] {
         if (on == m_backlightControlOn)
             return;
         qCInfo(logCategory(LogTag::Sync)).noquote() << "backlight control changed:" << valueText(on);
@@ -779,13 +833,13 @@ void VxBrightness::syncBacklightControl()
     });
 }
 
-void VxBrightness::syncUniformity()
+void VxBrightness::syncUniformity(VxSyncTasks *tasks)
 {
     int value = 0;
     if (!getVCP(VxPictureVcpMaps::VcpUniformity, value))
         return;
-    adoptFromMonitor("displayUniformity", &VxBrightness::m_displayUniformity, value == 1,
-                     QStringLiteral("uniformity changed:"), &VxBrightness::displayUniformityChanged);
+    adoptFromMonitor(tasks, "displayUniformity", &VxBrightness::m_displayUniformity, value == 1, "uniformity",
+                     &VxBrightness::displayUniformityChanged);
 }
 
 // --- settings ---

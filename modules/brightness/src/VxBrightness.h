@@ -128,8 +128,6 @@ public:
     void setDisplayBrightness(int value, bool force = false, bool byUser = true);
     /** Re-reads a built-in display's brightness from the system. */
     void syncSystemBrightness();
-    /** Re-reads a DDC/CI monitor's hardware brightness (monitor queue). */
-    void syncHardwareBrightness();
     /**
      * The setting key of `name` in the current colour mode ("sRGB/displayBrightness"),
      * "Unsupported/<name>" for a display without colour modes, and "" while the colour mode
@@ -286,17 +284,22 @@ private:
     void postPictureWrite(const QString &setter, const char *property, T VxBrightness::*member, T value,
                           quint8 code, int vcpValue, const QString &logLine, Changed changed);
     template<typename T>
-    void adoptFromMonitor(const char *property, T VxBrightness::*member, T value, const QString &logLine,
-                          Changed changed);
+    void adoptFromMonitor(VxSyncTasks *tasks, const char *property, T VxBrightness::*member, T value,
+                          const char *label, Changed changed);
 
+    // The periodic sync: the list holds what its tasks compare with, the tasks read on the
+    // monitor's queue and hand over only what changed.
+    void holdBrightness(VxSyncTasks *tasks) const;
+    void syncHardwareBrightness(VxSyncTasks *tasks);
+    void adoptHardwareBrightness(int value, bool dimming);
     void addPictureSyncTasks(VxSyncTasks *tasks, VxVCPNode *mode);
-    void syncIntControl(const IntControl &control);
+    void syncIntControl(VxSyncTasks *tasks, const IntControl &control);
     void syncColorTemperature(VxSyncTasks *tasks);
-    void syncAxis(const IntControl *hue, const IntControl *saturation);
-    void syncGamma();
-    void syncGamut();
-    void syncBacklightControl();
-    void syncUniformity();
+    void syncAxis(VxSyncTasks *tasks, const IntControl *hue, const IntControl *saturation);
+    void syncGamma(VxSyncTasks *tasks);
+    void syncGamut(VxSyncTasks *tasks);
+    void syncBacklightControl(VxSyncTasks *tasks);
+    void syncUniformity(VxSyncTasks *tasks);
 
     void loadPictureSettings(VxVCPNode *mode);
     void loadIntControl(const IntControl &control);

@@ -19,6 +19,8 @@ const QCommandLineOption latencyOption("bus-latency", "Every simulated bus trans
 const QCommandLineOption listOption("list", "Print packages, models and widgets, then quit.");
 const QCommandLineOption screenshotOption("screenshot",
     "Render the main window into <file.png> after the first sync, then quit.", "file");
+const QCommandLineOption firstFrameOption("first-frame",
+    "Print \"first frame\" once the first frame after the first sync is shown, then quit (start-up timing).");
 const QCommandLineOption macosOption("act-as-macos", "Let the QML take its macOS branches.");
 const QCommandLineOption settingsOption("settings", "Keep settings in <dir>.", "dir");
 const QCommandLineOption localeOption("locale", "Show the interface in <lang> (en, de, zh_TW, ...).", "lang");
@@ -40,8 +42,8 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.setApplicationDescription("Loads the Vistrel packages and shows their widgets for simulated monitors.");
     parser.addHelpOption();
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, audioOutputsOption, latencyOption, listOption,
-                       screenshotOption, macosOption, settingsOption, localeOption, darkOption, envOption,
-                       locationOption, appOption, frontAppOption});
+                       screenshotOption, firstFrameOption, macosOption, settingsOption, localeOption, darkOption,
+                       envOption, locationOption, appOption, frontAppOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -67,6 +69,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     }
     listOnly = parser.isSet(listOption);
     screenshotPath = parser.value(screenshotOption);
+    firstFrame = parser.isSet(firstFrameOption);
     actAsMacos = parser.isSet(macosOption);
     settingsDir = parser.value(settingsOption);
     locale = parser.value(localeOption);

@@ -10,6 +10,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QTextStream>
 #include <QTimer>
 #include <QtDebug>
 
@@ -65,6 +66,34 @@ bool HostWindow::screenshotAndQuit(const QString &path, QString *error)
         return false;
     }
     return true;
+}
+
+bool HostWindow::reportFirstFrameAndQuit(QString *error)
+{
+    m_session->waitForFirstSync();
+    if (!waitForFrame()) {
+        *error = QStringLiteral("no frame was rendered within %1 ms after the first sync").arg(frameTimeoutMs);
+        return false;
+    }
+    QTextStream(stdout) << "first frame" << Qt::endl;
+    return true;
+}
+
+bool HostWindow::waitForFrame()
+{
+    QEventLoop loop;
+    bool rendered = false;
+    QTimer noFrame;
+    noFrame.setSingleShot(true);
+    connect(&noFrame, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(m_window, &QQuickWindow::frameSwapped, &loop, [&] {
+        rendered = true;
+        loop.quit();
+    });
+    noFrame.start(frameTimeoutMs);
+    m_window->update();
+    loop.exec();
+    return rendered;
 }
 
 bool HostWindow::waitForSettledFrame()

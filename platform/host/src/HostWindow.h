@@ -30,6 +30,14 @@ public:
      */
     bool screenshotAndQuit(const QString &path, QString *error);
 
+    /**
+     * Waits for the first sync, then for the first frame the window shows after it, and
+     * prints "first frame" on stdout: a program that started the host measures its start
+     * to the first frame with the values in it. False with `error` when no frame comes
+     * within frameTimeoutMs.
+     */
+    bool reportFirstFrameAndQuit(QString *error);
+
     /** How long a screenshot waits for the first frame after the first sync. */
     static constexpr int frameTimeoutMs = 20000;
     /** A window with no new frame for this long has come to rest. */
@@ -43,6 +51,7 @@ public:
 private:
     void actAsMacos();
     bool waitForSettledFrame();
+    bool waitForFrame();
 
     HostSession *m_session = nullptr;
     const HostOptions m_options;

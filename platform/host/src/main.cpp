@@ -101,5 +101,7 @@ int main(int argc, char *argv[])
     }
     if (!options.screenshotPath.isEmpty())
         return window.screenshotAndQuit(options.screenshotPath, &error) ? 0 : fail(error);
+    if (options.firstFrame)
+        return window.reportFirstFrameAndQuit(&error) ? 0 : fail(error);
     return app.exec();
 }

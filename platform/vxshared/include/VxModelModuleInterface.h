@@ -56,7 +56,9 @@ public:
     virtual void syncAtBeginning();
     /**
      * The tasks of one periodic sync, or null for none; the caller owns the list. Called
-     * on the GUI thread, the tasks run on the model's queue. Default: null.
+     * on the GUI thread, the tasks run on the model's queue. A list from newSyncTasks()
+     * holds what the module shows now and hands over only what the monitor changed, so a
+     * cycle that finds nothing new never waits for the GUI thread. Default: null.
      */
     virtual VxSyncTasks *syncPeriodically();
     /** Reads the stored values into the module; writes nothing to the monitor. Default: nothing. */
@@ -100,6 +102,13 @@ public:
     void postUniqueAtFront(QObject *context, const QString &key, XDispatch::Task task);
     /** Runs `fn` on this module's thread (GUI) and returns when it ran; false when the module is gone. */
     bool runOnOwner(const XDispatch::Task &fn);
+    /**
+     * An empty sync list of this module for syncPeriodically() (call it on the module's
+     * thread): named after the module's class, and handing what its tasks adopt over to
+     * this module, once per run of the list and only when a reading differs from what the
+     * module held when the list was built.
+     */
+    VxSyncTasks *newSyncTasks();
 
     /** A module setting of this monitor, `defaultValue` when unset (and without a monitor model). */
     QVariant moduleSetting(const QString &key, const QVariant &defaultValue = {}) const;

@@ -88,6 +88,11 @@ bool VxModelModuleInterface::runOnOwner(const XDispatch::Task &fn)
     return XDispatch::runOnOwner(this, fn);
 }
 
+VxSyncTasks *VxModelModuleInterface::newSyncTasks()
+{
+    return new VxSyncTasks(QString::fromLatin1(metaObject()->className()), this);
+}
+
 QString VxModelModuleInterface::moduleKey(const QString &key) const
 {
     return QString::fromLatin1(metaObject()->className()) + QLatin1Char('/') + key;

@@ -1,7 +1,16 @@
 #include "VxSyncTasks.h"
 
-VxSyncTasks::VxSyncTasks(const QString &name)
+#include "XDispatch.h"
+
+#include <QDebug>
+#include <QMetaProperty>
+#include <QObject>
+
+#include <utility>
+
+VxSyncTasks::VxSyncTasks(const QString &name, QObject *owner)
     : m_name(name)
+    , m_owner(owner)
 {
 }
 
@@ -42,5 +51,69 @@ bool VxSyncTasks::runNext()
     const Task task = m_tasks.at(m_next++);
     task();
     m_running = false;
-    return hasNext();
+    if (hasNext())
+        return true;
+    handOverChanges();
+    return false;
+}
+
+void VxSyncTasks::hold(const QString &name, const QVariant &value)
+{
+    m_held.insert(name, value);
+    m_built.insert(name, value);
+}
+
+void VxSyncTasks::holdProperty(const char *name)
+{
+    if (!m_owner) {
+        qWarning().noquote() << "[VxSyncTasks]" << m_name << "holds property" << name << "without an owner";
+        return;
+    }
+    const QVariant value = m_owner->property(name);
+    if (!value.isValid()) {
+        qWarning().noquote() << "[VxSyncTasks]" << m_name << "has no property" << name << "to hold";
+        return;
+    }
+    hold(QString::fromLatin1(name), value);
+}
+
+bool VxSyncTasks::adopt(const QString &name, const QVariant &value, Task change)
+{
+    if (m_held.value(name) == value)
+        return false;
+    m_held.insert(name, value);
+    if (change)
+        m_changes.append(Change{name, m_built.value(name), std::move(change)});
+    return true;
+}
+
+bool VxSyncTasks::ownerStillHolds(const Change &change) const
+{
+    if (!m_owner || !change.built.isValid())
+        return true;
+    const QByteArray property = change.name.toLatin1();
+    const int index = m_owner->metaObject()->indexOfProperty(property.constData());
+    if (index < 0)
+        return true;
+    return m_owner->metaObject()->property(index).read(m_owner) == change.built;
+}
+
+void VxSyncTasks::handOverChanges()
+{
+    if (m_changes.isEmpty())
+        return;
+    const QList<Change> changes = std::exchange(m_changes, {});
+    const auto adoptAll = [this, &changes] {
+        for (const Change &change : changes) {
+            if (ownerStillHolds(change))
+                change.change();
+            else
+                qDebug().noquote() << "[VxSyncTasks]" << m_name << change.name
+                                   << "was set anew since the sync began; its reading is not adopted";
+        }
+    };
+    if (m_owner)
+        XDispatch::runOnOwner(m_owner, adoptAll);
+    else
+        adoptAll();
 }

@@ -4,6 +4,8 @@
 #include "VxSoftwareDimmingTable.h"
 
 #include <ModuleTestFixture.h>
+#include <SimulatedMonitor.h>
+#include <VxSettingsStore.h>
 #include <VxDataCollection.h>
 #include <VxPlatform.h>
 #include <VxUtils.h>
@@ -81,6 +83,11 @@ private Q_SLOTS:
     void returningMonitorGetsTheUsersValuesBack();
     void destroyedDuringStartupFinishesCleanly_data();
     void destroyedDuringStartupFinishesCleanly();
+    void periodicSyncHandsOverOnlyChanges_data();
+    void periodicSyncHandsOverOnlyChanges();
+    void userChangeDuringSyncIsNotUndone_data();
+    void userChangeDuringSyncIsNotUndone();
+    void dimmingSwitchedDuringSyncKeepsTheBrightness();
 
 private:
     void describeDdcMonitor();
@@ -905,3 +912,141 @@ void TestBrightnessModule::destroyedDuringStartupFinishesCleanly()
 
 QTEST_MAIN(TestBrightnessModule)
 #include "tst_module.moc"
+
+void TestBrightnessModule::periodicSyncHandsOverOnlyChanges_data()
+{
+    QTest::addColumn<bool>("dimming");
+    QTest::addColumn<int>("brightnessOnMonitor"); // -1: as the module holds it
+    QTest::addColumn<int>("contrastOnMonitor");   // -1: as the module holds it
+    QTest::addColumn<int>("expectedBrightness");
+    QTest::addColumn<int>("handOvers");
+
+    QTest::newRow("nothing changed") << false << -1 << -1 << 40 << 0;
+    QTest::newRow("nothing changed, dimming on") << true << -1 << -1 << 40 << 0;
+    QTest::newRow("contrast changed") << false << -1 << 70 << 40 << 1;
+    QTest::newRow("brightness changed") << false << 55 << -1 << 55 << 1;
+    QTest::newRow("dimming on, backlight changed") << true << 55 << -1 << 68 << 1;
+    QTest::newRow("brightness and contrast changed: handed over together") << false << 55 << 70 << 55 << 1;
+}
+
+void TestBrightnessModule::periodicSyncHandsOverOnlyChanges()
+{
+    QFETCH(bool, dimming);
+    QFETCH(int, brightnessOnMonitor);
+    QFETCH(int, contrastOnMonitor);
+    QFETCH(int, expectedBrightness);
+    QFETCH(int, handOvers);
+
+    makeDdcModel();
+    brightness()->softwareDimming()->restoreState(dimming);
+    brightness()->setDisplayBrightness(40);
+    drain();
+    VxMonitorModel *model = m_fixture->model();
+    m_fixture->advance(model->syncInterval()); // one cycle adopts whatever the start-up left behind
+    VxSettingsStore *settings = model->settingsStore();
+    settings->flush();
+    const int flushesBefore = settings->flushCount();
+    const int contrastBefore = brightness()->displayContrast();
+    if (brightnessOnMonitor >= 0)
+        monitor()->setValue(VcpBrightness, brightnessOnMonitor);
+    if (contrastOnMonitor >= 0)
+        monitor()->setValue(VcpContrast, contrastOnMonitor);
+    VxDataCollection::clearRecordedEvents();
+    QSignalSpy brightnessChanged(brightness(), &VxBrightness::displayBrightnessChanged);
+    QSignalSpy contrastChanged(brightness(), &VxBrightness::displayContrastChanged);
+    m_fixture->clearTranscript();
+
+    const quint64 handOversBefore = XDispatch::handOversMade();
+    m_fixture->advance(model->syncInterval());
+    const quint64 handOversMade = XDispatch::handOversMade() - handOversBefore;
+    m_fixture->advance(VxSettingsStore::FlushIntervalMs);
+    settings->waitForDueFlushes();
+
+    QVERIFY2(m_fixture->codesRead().contains(VcpBrightness), "the cycle ran");
+    QCOMPARE(handOversMade, quint64(handOvers));
+    QCOMPARE(settings->flushCount() - flushesBefore, handOvers);
+    QCOMPARE(brightness()->displayBrightness(), expectedBrightness);
+    QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayBrightness")).toInt(), expectedBrightness);
+    QCOMPARE(brightnessChanged.count(), brightnessOnMonitor >= 0 ? 1 : 0);
+    QCOMPARE(eventsOf(VxDataCollection::ACT_BRIGHTNESS, VxDataCollection::SOURCE_SYNC).size(),
+             brightnessOnMonitor >= 0 ? 1 : 0);
+    const int expectedContrast = contrastOnMonitor >= 0 ? contrastOnMonitor : contrastBefore;
+    QCOMPARE(brightness()->displayContrast(), expectedContrast);
+    QCOMPARE(contrastChanged.count(), contrastOnMonitor >= 0 ? 1 : 0);
+    if (contrastOnMonitor >= 0)
+        QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayContrast")).toInt(), contrastOnMonitor);
+}
+
+void TestBrightnessModule::userChangeDuringSyncIsNotUndone_data()
+{
+    QTest::addColumn<int>("userValue"); // -1: the user does nothing during the sync
+    QTest::addColumn<int>("momentCode"); // the user moves the slider as the sync reads this code
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("no user change: the monitor's 60 is adopted") << -1 << int(VcpContrast) << 60;
+    QTest::newRow("the user sets 70 before the contrast is read: 70 stays") << 70 << int(VcpBrightness) << 70;
+    QTest::newRow("the user sets 70 right after the read of 60: 70 stays") << 70 << int(VcpContrast) << 70;
+}
+
+void TestBrightnessModule::userChangeDuringSyncIsNotUndone()
+{
+    QFETCH(int, userValue);
+    QFETCH(int, momentCode);
+    QFETCH(int, expected);
+
+    makeDdcModel();
+    brightness()->setDisplayContrast(50);
+    drain();
+    QCOMPARE(brightness()->displayContrast(), 50);
+    // Someone turns the monitor's own contrast knob to 60 after the sync list was built; as
+    // the sync reads `momentCode`, the user moves the contrast slider. The write goes to the
+    // front of the queue, ahead of the list's next task.
+    monitor()->setValue(VcpContrast, 60);
+    bool userMoved = false;
+    VxBrightness *module = brightness();
+    monitor()->setReadHook(quint8(momentCode), [&, module, userValue](int &, int &) {
+        if (userValue >= 0 && !userMoved) {
+            userMoved = true;
+            XDispatch::runOnOwner(module, [module, userValue] { module->setDisplayContrast(userValue); });
+        }
+        return true;
+    });
+
+    runSync();
+    monitor()->setReadHook(quint8(momentCode), {});
+
+    QCOMPARE(userMoved, userValue >= 0);
+    QCOMPARE(monitor()->value(VcpContrast), expected);
+    QCOMPARE(brightness()->displayContrast(), expected);
+    QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayContrast")).toInt(), expected);
+}
+
+void TestBrightnessModule::dimmingSwitchedDuringSyncKeepsTheBrightness()
+{
+    makeDdcModel();
+    brightness()->softwareDimming()->restoreState(false);
+    brightness()->setDisplayBrightness(10);
+    drain();
+    QVERIFY(!brightness()->softwareDimming()->active());
+    // The monitor's own buttons took the backlight to 3; as the sync reads it, the user
+    // switches dimming on, which writes the split of 10 anew. The reading of 3 was taken
+    // without dimming and no longer says what the monitor shows.
+    monitor()->setValue(VcpBrightness, 3);
+    bool switched = false;
+    VxBrightness *module = brightness();
+    monitor()->setReadHook(VcpBrightness, [&, module](int &, int &) {
+        if (!switched) {
+            switched = true;
+            XDispatch::runOnOwner(module, [module] { module->softwareDimming()->setState(true); });
+        }
+        return true;
+    });
+
+    runSync();
+    monitor()->setReadHook(VcpBrightness, {});
+
+    QVERIFY(switched);
+    QVERIFY(brightness()->softwareDimming()->active());
+    QCOMPARE(brightness()->displayBrightness(), 10);
+    QCOMPARE(monitor()->value(VcpBrightness), int(VxSoftwareDimming::mapToHardwareBrightness(10)));
+}
