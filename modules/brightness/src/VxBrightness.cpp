@@ -303,26 +303,6 @@ void VxBrightness::persistReading(const QString &name, const QVariant &value)
     persist(name, value);
 }
 
-bool VxBrightness::beginRequest(const QString &setter, const QVariant &value, const QVariant &stored)
-{
-    QMutexLocker locker(&m_pendingMutex);
-    const auto pending = m_pendingRequests.constFind(setter);
-    const QVariant &newest = pending != m_pendingRequests.cend() ? pending.value() : stored;
-    if (newest == value)
-        return false;
-    m_pendingRequests.insert(setter, value);
-    return true;
-}
-
-void VxBrightness::finishRequest(const QString &setter, const QVariant &value)
-{
-    QMutexLocker locker(&m_pendingMutex);
-    // A newer request still on its way keeps its place.
-    const auto pending = m_pendingRequests.find(setter);
-    if (pending != m_pendingRequests.end() && pending.value() == value)
-        m_pendingRequests.erase(pending);
-}
-
 bool VxBrightness::isDimmingActive() const
 {
     return m_softwareDimming->active();
@@ -357,12 +337,9 @@ void VxBrightness::setHardwareBrightnessEnable(bool enable)
 void VxBrightness::setDisplayBrightness(int value, bool force, bool byUser)
 {
     value = std::clamp(value, MinBrightness, MaxBrightness);
-    if (!beginRequest(SetBrightnessTask, value, m_displayBrightness) && !force)
+    if (!m_pendingRequests.begin(SetBrightnessTask, value, m_displayBrightness) && !force)
         return;
-    {
-        QMutexLocker locker(&m_pendingMutex);
-        m_pendingRequests.insert(SetBrightnessTask, value);
-    }
+    m_pendingRequests.force(SetBrightnessTask, value);
     const bool ddc = monitorModel()->isDDC();
     postUniqueAtFront(this, SetBrightnessTask, [this, value, byUser, ddc] {
         if (ddc)
@@ -431,7 +408,7 @@ void VxBrightness::concludeWrite(const QString &setter, const QVariant &requeste
         commit();
     else
         signal();
-    finishRequest(setter, requested);
+    m_pendingRequests.finish(setter, requested);
 }
 
 void VxBrightness::syncSystemBrightness()
@@ -550,7 +527,7 @@ void VxBrightness::setIntControl(const IntControl &control, int value)
         value = std::clamp(value, control.minimum, control.maximum);
     }
     const QString setter = setterName(control.property);
-    if (!beginRequest(setter, value, this->*control.member))
+    if (!m_pendingRequests.begin(setter, value, this->*control.member))
         return;
     const QString line = QStringLiteral("set %1: %2").arg(QLatin1String(control.label)).arg(value);
     postPictureWrite(setter, control.property, control.member, value, control.code, value, line, control.changed);
@@ -585,7 +562,7 @@ void VxBrightness::setDisplayGamma(VxVCPNode::Gamma gamma)
         return;
     }
     const QString setter = QStringLiteral("setDisplayGamma");
-    if (!beginRequest(setter, toSetting(gamma), toSetting(m_displayGamma)))
+    if (!m_pendingRequests.begin(setter, toSetting(gamma), toSetting(m_displayGamma)))
         return;
     postPictureWrite(setter, "displayGamma", &VxBrightness::m_displayGamma, gamma, VxPictureVcpMaps::VcpGamma,
                      *vcpValue, QStringLiteral("set gamma: ") + valueText(gamma), &VxBrightness::displayGammaChanged);
@@ -600,7 +577,7 @@ void VxBrightness::setDisplayColorTemperature(VxVCPNode::ColorTemperature temper
         return;
     }
     const QString setter = QStringLiteral("setDisplayColorTemperature");
-    if (!beginRequest(setter, toSetting(temperature), toSetting(m_displayColorTemperature)))
+    if (!m_pendingRequests.begin(setter, toSetting(temperature), toSetting(m_displayColorTemperature)))
         return;
     postPictureWrite(setter, "displayColorTemperature", &VxBrightness::m_displayColorTemperature, temperature,
                      VxPictureVcpMaps::VcpColorPreset, *vcpValue,
@@ -616,7 +593,7 @@ void VxBrightness::setDisplayGamut(VxVCPNode::Gamut gamut)
         return;
     }
     const QString setter = QStringLiteral("setDisplayGamut");
-    if (!beginRequest(setter, toSetting(gamut), toSetting(m_displayGamut)))
+    if (!m_pendingRequests.begin(setter, toSetting(gamut), toSetting(m_displayGamut)))
         return;
     postPictureWrite(setter, "displayGamut", &VxBrightness::m_displayGamut, gamut, VxPictureVcpMaps::VcpGamut,
                      *vcpValue, QStringLiteral("set gamut: ") + valueText(gamut), &VxBrightness::displayGamutChanged);
@@ -625,7 +602,7 @@ void VxBrightness::setDisplayGamut(VxVCPNode::Gamut gamut)
 void VxBrightness::setDisplayUniformity(bool on)
 {
     const QString setter = QStringLiteral("setDisplayUniformity");
-    if (!beginRequest(setter, on, m_displayUniformity))
+    if (!m_pendingRequests.begin(setter, on, m_displayUniformity))
         return;
     postPictureWrite(setter, "displayUniformity", &VxBrightness::m_displayUniformity, on,
                      VxPictureVcpMaps::VcpUniformity, on ? 1 : 0, QStringLiteral("set uniformity: ") + valueText(on),

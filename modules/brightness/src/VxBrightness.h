@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VxModelModuleInterface.h>
+#include <VxPendingRequests.h>
 #include <VxVCPNode.h>
 
 #include <QList>
@@ -268,8 +269,6 @@ private:
 
     // Queued writes: the newest requested value per setter, so that a request compares
     // with what the user asked for last rather than with a value still on its way.
-    bool beginRequest(const QString &setter, const QVariant &value, const QVariant &stored);
-    void finishRequest(const QString &setter, const QVariant &value);
 
     void runHardwareBrightnessTask(int value, bool byUser);
     void runSystemBrightnessTask(int value, bool byUser);
@@ -358,6 +357,5 @@ private:
     // Loaded while the colour mode was unknown: the mode's stored values are still to come.
     bool m_storedValuesPending = false;
 
-    mutable QMutex m_pendingMutex;
-    QVariantHash m_pendingRequests; // setter name -> newest requested value; guarded by m_pendingMutex
+    VxPendingRequests m_pendingRequests; // newest request per setter while its task waits
 };

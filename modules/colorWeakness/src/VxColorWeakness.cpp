@@ -55,23 +55,6 @@ bool VxColorWeakness::refuseWithoutFunction(const char *setter) const
     return true;
 }
 
-bool VxColorWeakness::beginRequest(const QString &setter, int value, int stored)
-{
-    const int newest = m_pendingRequests.value(setter, stored);
-    if (newest == value)
-        return false;
-    m_pendingRequests.insert(setter, value);
-    return true;
-}
-
-void VxColorWeakness::finishRequest(const QString &setter, int value)
-{
-    // A newer request still on its way keeps its place.
-    const auto pending = m_pendingRequests.find(setter);
-    if (pending != m_pendingRequests.end() && pending.value() == value)
-        m_pendingRequests.erase(pending);
-}
-
 // --- setters ---
 
 void VxColorWeakness::setMode(ColorWeaknessMode mode)
@@ -83,7 +66,7 @@ void VxColorWeakness::setMode(ColorWeaknessMode mode)
         qWarning() << "[VxColorWeakness] setMode refused: no filter" << value;
         return;
     }
-    if (!beginRequest(SetModeTask, value, m_mode))
+    if (!m_pendingRequests.begin(SetModeTask, value, m_mode))
         return;
     postUniqueAtFront(this, SetModeTask, [this, value] { runModeTask(value); });
 }
@@ -97,7 +80,7 @@ void VxColorWeakness::setWeakness(int weakness)
                    << MaxWeakness;
         return;
     }
-    if (!beginRequest(SetWeaknessTask, weakness, m_weakness))
+    if (!m_pendingRequests.begin(SetWeaknessTask, weakness, m_weakness))
         return;
     postUniqueAtFront(this, SetWeaknessTask, [this, weakness] { runWeaknessTask(weakness); });
 }
@@ -111,7 +94,7 @@ void VxColorWeakness::runModeTask(int mode)
     qInfo().noquote() << "[VxColorWeakness] set mode:" << modeText(mode);
     const bool written = setVCP(VcpColorWeakness, toWord(mode, weakness));
     runOnOwner([&] {
-        finishRequest(SetModeTask, mode);
+        m_pendingRequests.finish(SetModeTask, mode);
         if (!written) {
             qWarning() << "[VxColorWeakness] the monitor refused filter" << modeText(mode);
             Q_EMIT modeChanged(); // a view showing the request returns to the module's filter
@@ -129,7 +112,7 @@ void VxColorWeakness::runWeaknessTask(int weakness)
     qInfo().noquote() << "[VxColorWeakness] set weakness:" << weakness;
     const bool written = setVCP(VcpColorWeakness, toWord(mode, weakness));
     runOnOwner([&] {
-        finishRequest(SetWeaknessTask, weakness);
+        m_pendingRequests.finish(SetWeaknessTask, weakness);
         if (!written) {
             qWarning() << "[VxColorWeakness] the monitor refused strength" << weakness;
             Q_EMIT weaknessChanged();

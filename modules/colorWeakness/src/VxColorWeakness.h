@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VxModelModuleInterface.h>
+#include <VxPendingRequests.h>
 
 #include <QHash>
 #include <QSet>
@@ -82,8 +83,6 @@ private:
     static bool isKnownMode(int mode);
     static bool isKnownWeakness(int weakness);
     bool refuseWithoutFunction(const char *setter) const;
-    bool beginRequest(const QString &setter, int value, int stored);
-    void finishRequest(const QString &setter, int value);
 
     void runModeTask(int mode);
     void runWeaknessTask(int weakness);
@@ -102,5 +101,5 @@ private:
     // What loadSettings() found stored and valid: start-up writes back only these. GUI thread.
     QSet<QString> m_restored;
     // Setter name -> newest requested value, while its task has not concluded. GUI thread.
-    QHash<QString, int> m_pendingRequests;
+    VxPendingRequests m_pendingRequests; // newest request per setter while its task waits
 };

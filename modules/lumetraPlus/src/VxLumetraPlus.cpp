@@ -114,29 +114,11 @@ bool VxLumetraPlus::refuseWithoutSensor(const char *setter) const
     return true;
 }
 
-bool VxLumetraPlus::beginRequest(const QString &setter, const QVariant &value, const QVariant &stored)
-{
-    const auto pending = m_pendingRequests.constFind(setter);
-    const QVariant &newest = pending != m_pendingRequests.cend() ? pending.value() : stored;
-    if (newest == value)
-        return false;
-    m_pendingRequests.insert(setter, value);
-    return true;
-}
-
-void VxLumetraPlus::finishRequest(const QString &setter, const QVariant &value)
-{
-    // A newer request still on its way keeps its place.
-    const auto pending = m_pendingRequests.find(setter);
-    if (pending != m_pendingRequests.end() && pending.value() == value)
-        m_pendingRequests.erase(pending);
-}
-
 // --- setters ---
 
 void VxLumetraPlus::setState(bool on)
 {
-    if (refuseWithoutSensor("setState") || !beginRequest(SetStateTask, on, m_state))
+    if (refuseWithoutSensor("setState") || !m_pendingRequests.begin(SetStateTask, on, m_state))
         return;
     // Asked now: the focus action that drives this call is over by the time the task runs.
     const bool otherFunction = monitorModel()->isOtherFunctionTrigger(this);
@@ -151,7 +133,7 @@ void VxLumetraPlus::runStateTask(bool on, bool otherFunction)
     qInfo().noquote() << "[VxLumetraPlus] setState:" << boolText(on);
     const bool written = setVCP(VcpFunctionMode, on ? int(mode) : FunctionOff);
     runOnOwner([&] {
-        finishRequest(SetStateTask, on);
+        m_pendingRequests.finish(SetStateTask, on);
         if (!written) {
             qWarning() << "[VxLumetraPlus] the monitor refused to switch the sensor" << (on ? "on" : "off");
             Q_EMIT stateChanged(); // a view showing the request returns to the module's state
@@ -182,7 +164,7 @@ void VxLumetraPlus::setMode(LumetraPlusMode mode)
         qWarning() << "[VxLumetraPlus] setMode refused: no mode" << value;
         return;
     }
-    if (!beginRequest(SetModeTask, value, int(m_mode)))
+    if (!m_pendingRequests.begin(SetModeTask, value, int(m_mode)))
         return;
     postUniqueAtFront(this, SetModeTask, [this, mode] { runModeTask(mode); });
 }
@@ -197,7 +179,7 @@ void VxLumetraPlus::runModeTask(LumetraPlusMode mode)
     const bool written = !on || setVCP(VcpFunctionMode, int(mode));
     qInfo().noquote() << "[VxLumetraPlus] set Lumetra Plus mode:" << modeText(mode);
     runOnOwner([&] {
-        finishRequest(SetModeTask, int(mode));
+        m_pendingRequests.finish(SetModeTask, int(mode));
         if (!written) {
             qWarning() << "[VxLumetraPlus] the monitor refused mode" << modeText(mode);
             Q_EMIT modeChanged();
@@ -218,7 +200,7 @@ void VxLumetraPlus::setSensitivity(int value)
     const int clamped = std::clamp(value, m_minSensitivity, m_maxSensitivity);
     if (clamped != value)
         qWarning() << "[VxLumetraPlus] sensitivity" << value << "clamped to" << clamped;
-    if (!beginRequest(SetSensitivityTask, clamped, m_sensitivity))
+    if (!m_pendingRequests.begin(SetSensitivityTask, clamped, m_sensitivity))
         return;
     postUniqueAtFront(this, SetSensitivityTask, [this, clamped] { runSensitivityTask(clamped); });
 }
@@ -228,7 +210,7 @@ void VxLumetraPlus::runSensitivityTask(int value)
     const bool written = setVCP(VcpSensitivity, value);
     qInfo().noquote() << "[VxLumetraPlus] set Lumetra Plus sensitivity:" << value;
     runOnOwner([&] {
-        finishRequest(SetSensitivityTask, value);
+        m_pendingRequests.finish(SetSensitivityTask, value);
         if (!written) {
             qWarning() << "[VxLumetraPlus] the monitor refused sensitivity" << value;
             Q_EMIT sensitivityChanged();
@@ -250,7 +232,7 @@ void VxLumetraPlus::setLightMeterState(bool on)
         qWarning() << "[VxLumetraPlus] setLightMeterState refused: the monitor has no light meter";
         return;
     }
-    if (!beginRequest(SetLightMeterTask, on, m_lightMeterState))
+    if (!m_pendingRequests.begin(SetLightMeterTask, on, m_lightMeterState))
         return;
     postUniqueAtFront(this, SetLightMeterTask, [this, on] { runLightMeterTask(on); });
 }
@@ -260,7 +242,7 @@ void VxLumetraPlus::runLightMeterTask(bool on)
     const bool written = setVCP(VcpLightMeter, on ? 1 : 0);
     qInfo().noquote() << "[VxLumetraPlus] set Lumetra Light Meter:" << boolText(on);
     runOnOwner([&] {
-        finishRequest(SetLightMeterTask, on);
+        m_pendingRequests.finish(SetLightMeterTask, on);
         if (!written) {
             qWarning() << "[VxLumetraPlus] the monitor refused the light meter" << (on ? "on" : "off");
             Q_EMIT lightMeterStateChanged();

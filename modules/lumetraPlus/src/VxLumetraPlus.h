@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VxModelModuleInterface.h>
+#include <VxPendingRequests.h>
 
 #include <QSet>
 #include <QString>
@@ -148,8 +149,6 @@ private:
     };
 
     bool refuseWithoutSensor(const char *setter) const;
-    bool beginRequest(const QString &setter, const QVariant &value, const QVariant &stored);
-    void finishRequest(const QString &setter, const QVariant &value);
     void persist(const QString &name, const QVariant &value);
 
     void runStateTask(bool on, bool otherFunction);
@@ -187,5 +186,5 @@ private:
     VxVCPNode *m_restoredMode = nullptr;
 
     // Setter name -> newest requested value, while its task has not concluded. GUI thread.
-    QVariantHash m_pendingRequests;
+    VxPendingRequests m_pendingRequests; // newest request per setter while its task waits
 };

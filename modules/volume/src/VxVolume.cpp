@@ -238,24 +238,6 @@ void VxVolume::readSchemaExt(const QByteArray &xml)
 
 // --- queued requests ---
 
-bool VxVolume::beginRequest(const QString &key, const QVariant &value, const QVariant &stored)
-{
-    const auto pending = m_pendingRequests.constFind(key);
-    const QVariant &newest = pending != m_pendingRequests.cend() ? pending.value() : stored;
-    if (newest == value)
-        return false;
-    m_pendingRequests.insert(key, value);
-    return true;
-}
-
-void VxVolume::finishRequest(const QString &key, const QVariant &value)
-{
-    // A newer request still on its way keeps its place.
-    const auto pending = m_pendingRequests.find(key);
-    if (pending != m_pendingRequests.end() && pending.value() == value)
-        m_pendingRequests.erase(pending);
-}
-
 // --- volume and mute ---
 
 void VxVolume::setDisplayVolume(int volume)
@@ -263,7 +245,7 @@ void VxVolume::setDisplayVolume(int volume)
     volume = std::min(volume, m_maxVolume);
     if (volume < 1)
         volume = 0;
-    if (!monitorModel()->isDDC() || !beginRequest(SetVolumeTask, volume, m_displayVolume))
+    if (!monitorModel()->isDDC() || !m_pendingRequests.begin(SetVolumeTask, volume, m_displayVolume))
         return;
     const bool other = monitorModel()->isOtherFunctionTrigger(this);
     postUniqueAtFront(this, SetVolumeTask, [this, volume, other] {
@@ -277,7 +259,7 @@ void VxVolume::setDisplayVolume(int volume)
 
 void VxVolume::concludeVolumeWrite(int volume, bool written, bool other)
 {
-    finishRequest(SetVolumeTask, volume);
+    m_pendingRequests.finish(SetVolumeTask, volume);
     if (!written) {
         Q_EMIT displayVolumeChanged();
         return;
@@ -293,7 +275,7 @@ void VxVolume::concludeVolumeWrite(int volume, bool written, bool other)
 
 void VxVolume::setMute(bool mute)
 {
-    if (!monitorModel()->isDDC() || !beginRequest(SetMuteTask, mute, m_mute))
+    if (!monitorModel()->isDDC() || !m_pendingRequests.begin(SetMuteTask, mute, m_mute))
         return;
     postUniqueAtFront(this, SetMuteTask, [this, mute] {
         qInfo() << "[VxVolume] setMute:" << onOff(mute);
@@ -306,7 +288,7 @@ void VxVolume::setMute(bool mute)
 
 void VxVolume::concludeMuteWrite(bool mute, bool written)
 {
-    finishRequest(SetMuteTask, mute);
+    m_pendingRequests.finish(SetMuteTask, mute);
     if (written) {
         m_mute = mute;
         setModuleSetting(MuteKey, mute);
@@ -323,7 +305,7 @@ void VxVolume::setAudioMode(const QString &mode)
         qWarning() << "[VxVolume] audio mode" << mode << "is not offered by the monitor; keeping" << m_audioMode;
         return;
     }
-    if (!monitorModel()->isDDC() || !beginRequest(SetAudioModeTask, mode, m_audioMode))
+    if (!monitorModel()->isDDC() || !m_pendingRequests.begin(SetAudioModeTask, mode, m_audioMode))
         return;
     const bool other = monitorModel()->isOtherFunctionTrigger(this);
     postUniqueAtFront(this, SetAudioModeTask, [this, mode, value, other] {
@@ -337,7 +319,7 @@ void VxVolume::setAudioMode(const QString &mode)
 
 void VxVolume::concludeAudioModeWrite(const QString &mode, bool written, bool other)
 {
-    finishRequest(SetAudioModeTask, mode);
+    m_pendingRequests.finish(SetAudioModeTask, mode);
     if (!written) {
         Q_EMIT audioModeChanged();
         return;
@@ -360,7 +342,7 @@ void VxVolume::setGain(Frequency frequency, int gain)
     }
     gain = std::clamp(gain, MinGain, MaxGain);
     const QString key = SetGainTask + band;
-    if (!monitorModel()->isDDC() || !beginRequest(key, gain, m_frequencyGainHash->get(frequency)))
+    if (!monitorModel()->isDDC() || !m_pendingRequests.begin(key, gain, m_frequencyGainHash->get(frequency)))
         return;
     postUniqueAtFront(this, key, [this, frequency, gain, key] {
         qInfo() << "[VxVolume] setGain:" << frequency << gain;
@@ -368,7 +350,7 @@ void VxVolume::setGain(Frequency frequency, int gain)
         if (!written)
             qWarning() << "[VxVolume] the monitor refused gain" << gain << "of" << frequency;
         runOnOwner([&] {
-            finishRequest(key, gain);
+            m_pendingRequests.finish(key, gain);
             if (written) {
                 m_frequencyGainHash->insert(frequency, gain);
                 persistGains();

@@ -2,6 +2,7 @@
 
 #include <VxMediaDevices.h>
 #include <VxModelModuleInterface.h>
+#include <VxPendingRequests.h>
 
 #include <QAudioDevice>
 #include <QByteArray>
@@ -185,8 +186,6 @@ Q_SIGNALS:
 
 private:
     // GUI thread: the newest requested value per queue key.
-    bool beginRequest(const QString &key, const QVariant &value, const QVariant &stored);
-    void finishRequest(const QString &key, const QVariant &value);
 
     void concludeVolumeWrite(int volume, bool written, bool other);
     void concludeMuteWrite(bool mute, bool written);
@@ -238,7 +237,7 @@ private:
     /** The output the user picked; the next notification reports it as the user's when it is default then. */
     QByteArray m_pickedOutputId;
     /** GUI thread: values requested and not yet taken by the monitor, per queue key. */
-    QHash<QString, QVariant> m_pendingRequests;
+    VxPendingRequests m_pendingRequests; // newest request per setter while its task waits
     /** GUI thread: the setting names loadSettings found valid; applyValues writes only these. */
     QSet<QString> m_restored;
 };
