@@ -10,7 +10,7 @@
 #include <QtDebug>
 
 QmlTestMonitor::QmlTestMonitor(VxPackagesInterface *package, const QString &packageName, const QString &model,
-                               const QString &serial, bool builtIn, QObject *parent)
+                               const QString &serial, bool builtIn, QScreen *screen, QObject *parent)
     : QObject(parent)
     , m_packageName(packageName)
     , m_simulator(std::make_shared<SimulatedMonitor>())
@@ -24,7 +24,7 @@ QmlTestMonitor::QmlTestMonitor(VxPackagesInterface *package, const QString &pack
     m_info->connection = builtIn ? MonitorInfo::Connection::BuiltIn : MonitorInfo::Connection::DdcCi;
     m_info->firmwareVersion = QStringLiteral("1.0.0");
     m_info->panelName = model;
-    m_info->screen = QGuiApplication::primaryScreen();
+    m_info->screen = screen ? screen : QGuiApplication::primaryScreen();
     if (!builtIn)
         m_info->transport = m_simulator;
 

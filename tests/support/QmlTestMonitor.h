@@ -10,6 +10,7 @@
 #include <memory>
 
 class MonitorInfo;
+class QScreen;
 class SimulatedMonitor;
 #include <VxMonitorModel.h>
 class VxPackagesInterface;
@@ -25,15 +26,18 @@ class QmlTestMonitor : public QObject
 public:
     /**
      * Builds the monitor model of `package` for `model` with `serial`; `builtIn` makes it the
-     * computer's own panel (no DDC/CI). model() is null when the package built none.
+     * computer's own panel (no DDC/CI); `screen` is where it sits (null: the primary screen).
+     * model() is null when the package built none.
      */
     QmlTestMonitor(VxPackagesInterface *package, const QString &packageName, const QString &model,
-                   const QString &serial, bool builtIn, QObject *parent = nullptr);
+                   const QString &serial, bool builtIn, QScreen *screen = nullptr, QObject *parent = nullptr);
     ~QmlTestMonitor() override;
 
     VxMonitorModel *model() const { return m_model; }
     QString packageName() const { return m_packageName; }
     SimulatedMonitor *simulator() const { return m_simulator.get(); }
+    /** The description the model and the platform see. */
+    QSharedPointer<MonitorInfo> info() const { return m_info; }
 
     /** Waits until the model's queue and the GUI queue ran everything queued so far. */
     void drain();
