@@ -2,9 +2,12 @@
 
 #include "SimulatedMonitorSpec.h"
 
+#include <VxSimulatedScreens.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QtDebug>
 
 namespace {
 
@@ -21,6 +24,11 @@ const QCommandLineOption settingsOption("settings", "Keep settings in <dir>.", "
 const QCommandLineOption localeOption("locale", "Show the interface in <lang> (en, de, zh_TW, ...).", "lang");
 const QCommandLineOption darkOption("dark", "Start in the dark colour scheme.");
 const QCommandLineOption envOption("env", "Set the host setting <key=value> (for example using.hdr=true).", "key=value");
+const QCommandLineOption screensOption("screens",
+    "Simulate the screens <WxH+X+Y,...> (offscreen platform only); monitor i sits on screen i.", "list");
+const QCommandLineOption sampleAppOption("sample-app",
+    "Show a sample application window whose drags are reported and which the partition overlay moves.");
+const QCommandLineOption kvmOption("kvm", "Start the smart-KVM service <connected|disconnected|no-driver>.", "state");
 
 } // namespace
 
@@ -30,7 +38,8 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.setApplicationDescription("Loads the Vistrel packages and shows their widgets for simulated monitors.");
     parser.addHelpOption();
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, latencyOption, listOption, screenshotOption,
-                       macosOption, settingsOption, localeOption, darkOption, envOption});
+                       macosOption, settingsOption, localeOption, darkOption, envOption, screensOption,
+                       sampleAppOption, kvmOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -59,6 +68,21 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     settingsDir = parser.value(settingsOption);
     locale = parser.value(localeOption);
     dark = parser.isSet(darkOption);
+    if (parser.isSet(screensOption)) {
+        QString screensError;
+        if (!VxSimulatedScreens::parseScreenList(parser.value(screensOption), &screens, &screensError))
+            qWarning().noquote() << "[vistrel-host] --screens ignored:" << screensError;
+    }
+    sampleApp = parser.isSet(sampleAppOption);
+    if (parser.isSet(kvmOption)) {
+        static const QStringList states{QStringLiteral("connected"), QStringLiteral("disconnected"),
+                                        QStringLiteral("no-driver")};
+        if (states.contains(parser.value(kvmOption)))
+            kvm = parser.value(kvmOption);
+        else
+            qWarning().noquote() << "[vistrel-host] --kvm wants connected, disconnected or no-driver; ignoring"
+                                 << parser.value(kvmOption);
+    }
     for (const QString &pair : parser.values(envOption)) {
         const qsizetype equals = pair.indexOf('=');
         if (equals <= 0) {

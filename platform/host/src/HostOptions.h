@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -20,6 +22,9 @@ struct HostOptions
     QString locale;           ///< UI language; empty = the system's
     bool dark = false;        ///< start in the dark colour scheme
     QVariantMap environment;  ///< host settings given with --env key=value
+    QList<QRect> screens;     ///< --screens: the simulated system's screens; empty = as the platform has them
+    bool sampleApp = false;   ///< show a sample application window whose drags are reported
+    QString kvm;              ///< --kvm: "connected", "disconnected", "no-driver"; empty = as the service starts
 
     /** Parses `arguments` (argv as a list). Returns false and sets `error` on bad input. */
     bool parse(const QStringList &arguments, QString *error);

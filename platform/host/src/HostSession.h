@@ -8,6 +8,7 @@
 
 class HostMonitor;
 class QQmlEngine;
+class QScreen;
 class QTextStream;
 class QTranslator;
 struct SimulatedMonitorSpec;
@@ -50,6 +51,7 @@ Q_SIGNALS:
 private:
     QList<SimulatedMonitorSpec> requestedMonitors(QString *error) const;
     HostMonitor *attach(const SimulatedMonitorSpec &spec, int ordinal);
+    static QScreen *screenFor(const SimulatedMonitorSpec &spec, int ordinal);
     void installTranslator(const QString &packageName);
     void publishToQml();
 

@@ -2,10 +2,13 @@
 // packages' widgets for them, as the Vistrel application would.
 
 #include "HostOptions.h"
+#include "HostSampleApp.h"
 #include "HostSession.h"
 #include "HostWindow.h"
 
 #include <VxContext.h>
+#include <VxKvm.h>
+#include <VxSimulatedScreens.h>
 #include <VxTooltipManager.h>
 #include <XEnvironment.h>
 
@@ -15,6 +18,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -24,6 +28,15 @@ void useSettingsFolder(const QString &dir)
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
     XEnvironment::setSettingsFile(QDir(dir).filePath(QStringLiteral("vistrel-host.ini")));
+}
+
+void startSmartKvm(const QString &state)
+{
+    if (state.isEmpty())
+        return;
+    VxKvm *kvm = VxKvm::instance();
+    kvm->setDriverInstalled(state != QLatin1String("no-driver"));
+    kvm->setConnected(state == QLatin1String("connected"));
 }
 
 int fail(const QString &message)
@@ -50,6 +63,13 @@ int main(int argc, char *argv[])
     if (!options.parse(app.arguments(), &error))
         return fail(error);
 
+    if (!options.screens.isEmpty()) {
+        if (VxSimulatedScreens::isAvailable())
+            VxSimulatedScreens::setScreens(options.screens);
+        else
+            qWarning() << "[vistrel-host] --screens needs the offscreen platform (-platform offscreen); ignored";
+    }
+    startSmartKvm(options.kvm);
     if (!options.settingsDir.isEmpty())
         useSettingsFolder(options.settingsDir);
     for (auto it = options.environment.cbegin(); it != options.environment.cend(); ++it)
@@ -74,6 +94,11 @@ int main(int argc, char *argv[])
     HostWindow window(&session, options);
     if (!window.load(&error))
         return fail(error);
+    std::unique_ptr<HostSampleApp> sampleApp;
+    if (options.sampleApp) {
+        sampleApp = std::make_unique<HostSampleApp>();
+        sampleApp->show();
+    }
     if (!options.screenshotPath.isEmpty())
         return window.screenshotAndQuit(options.screenshotPath, &error) ? 0 : fail(error);
     return app.exec();
