@@ -2,13 +2,18 @@
 
 #include "TestIsolation.h"
 
+#include <NSRunningApplication.h>
 #include <VxDataCollection.h>
+#include <VxKvm.h>
 #include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
 #include <VxSettingsStore.h>
 #include <XDispatch.h>
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTest>
 #include <QtDebug>
 
 namespace {
@@ -30,6 +35,14 @@ ModuleTestFixture::ModuleTestFixture(const QString &applicationName, Clock clock
     TestIsolation::pointStandardPathsAt(m_folder.path());
     VxDataCollection::clearRecordedEvents();
     VxPlatform::instance()->reset();
+    VxPlatformProgram::instance()->clearApplicationGeometries();
+    VxKvm::instance()->clearCalls();
+    QTest::failOnWarning(wrongThreadWarning());
+}
+
+QRegularExpression ModuleTestFixture::wrongThreadWarning()
+{
+    return QRegularExpression(QStringLiteral("belongs on the GUI thread"));
 }
 
 ModuleTestFixture::~ModuleTestFixture()
@@ -56,6 +69,16 @@ void ModuleTestFixture::setMonitor(const QString &model, const QString &serial, 
     m_info->screen = QGuiApplication::primaryScreen();
     if (connection == MonitorInfo::Connection::DdcCi)
         m_info->transport = m_simulator;
+}
+
+bool ModuleTestFixture::setScreens(const QList<QRect> &geometries)
+{
+    return m_screens.setScreens(geometries);
+}
+
+void ModuleTestFixture::setMonitorScreen(int index)
+{
+    m_info->screen = TestScreens::screenAt(index);
 }
 
 void ModuleTestFixture::addModule(const ModuleFactory &factory)
@@ -139,6 +162,47 @@ ModuleTestModel *ModuleTestFixture::rebuild()
 {
     destroyModel();
     return start();
+}
+
+// --- the display and the desktop ------------------------------------------------------------------
+
+bool ModuleTestFixture::scriptDisplay(const VxDisplayState &state)
+{
+    return VxPlatform::instance()->setDisplayState(m_info, state);
+}
+
+bool ModuleTestFixture::changeDisplayFromSystem(const VxDisplayState &state)
+{
+    const bool changed = VxPlatform::instance()->changeDisplayFromSystem(m_info, state);
+    settle();
+    return changed;
+}
+
+VxDisplayState ModuleTestFixture::displayState() const
+{
+    return VxPlatform::instance()->displayState(m_info);
+}
+
+void ModuleTestFixture::setDisplayFailing(bool failing)
+{
+    VxPlatform::instance()->setDisplayFailing(m_info, failing);
+}
+
+void ModuleTestFixture::playDrag(const QString &appId, const QList<QPointF> &path)
+{
+    NSRunningApplication application(appId, appId, QUrl());
+    VxPlatformNotifications::instance()->playDrag(&application, path);
+    settle();
+}
+
+QList<VxPlatformProgram::ApplicationGeometry> ModuleTestFixture::applicationGeometries() const
+{
+    return VxPlatformProgram::instance()->applicationGeometries();
+}
+
+QStringList ModuleTestFixture::platformCalls() const
+{
+    return VxPlatform::instance()->calls();
 }
 
 // --- queues and time ------------------------------------------------------------------------------

@@ -2,12 +2,17 @@
 
 #include "ModuleTestModel.h"
 #include "QueueGate.h"
+#include "TestScreens.h"
 
 #include <MonitorInfo.h>
 #include <SimulatedMonitor.h>
+#include <VxDisplayState.h>
+#include <VxPlatformProgram.h>
 #include <XClock.h>
 
 #include <QList>
+#include <QPointF>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSharedPointer>
 #include <QTemporaryDir>
@@ -30,6 +35,10 @@
  *
  * Every hand-over of the model's queue to the GUI thread waits until the test thread settles,
  * so signal spies attached between build() and settle() see the whole start-up.
+ *
+ * A display setter, window call or smart-KVM call made off the GUI thread fails the test
+ * function the fixture was made in, unless the test expects it
+ * (QTest::ignoreMessage(QtWarningMsg, ModuleTestFixture::wrongThreadWarning())).
  */
 class ModuleTestFixture
 {
@@ -68,6 +77,16 @@ public:
     SimulatedMonitor *simulator() const { return m_simulator.get(); }
     /** The description the model is built with; the same instance the model and the platform see. */
     QSharedPointer<MonitorInfo> info() const { return m_info; }
+
+    /**
+     * The screens of the system (see TestScreens); the first is primary. Put back when the
+     * fixture goes. Call before setMonitorScreen().
+     */
+    bool setScreens(const QList<QRect> &geometries);
+    /** The screens this fixture changes; put back when it goes. */
+    TestScreens &screens() { return m_screens; }
+    /** Puts the monitor of the next build on the screen at `index` (primary unless set). */
+    void setMonitorScreen(int index);
 
     /** Adds a module, created in the model's constructor after those added before. */
     void addModule(const ModuleFactory &factory);
@@ -121,6 +140,28 @@ public:
         return m_model ? m_model->module<M>() : nullptr;
     }
 
+    // --- the display and the desktop ---
+
+    /** Scripts the monitor's display (modes, scaling, HiDPI, rotation) without a notification. */
+    bool scriptDisplay(const VxDisplayState &state);
+    /** Changes the monitor's display as the user would in the system's settings, then settles. */
+    bool changeDisplayFromSystem(const VxDisplayState &state);
+    /** The monitor's display as the platform holds it. */
+    VxDisplayState displayState() const;
+    /** Makes the platform refuse every change of this monitor's display (true) or accept them again. */
+    void setDisplayFailing(bool failing);
+    /**
+     * Plays the user dragging the window of application `appId` along `path` (global
+     * coordinates) and letting go at its end, then settles.
+     */
+    void playDrag(const QString &appId, const QList<QPointF> &path);
+    /** The window geometries applications were given since the fixture was made. */
+    QList<VxPlatformProgram::ApplicationGeometry> applicationGeometries() const;
+    /** The platform's recorded calls since the fixture was made, as "name(arguments)". */
+    QStringList platformCalls() const;
+    /** The pattern of the warning a GUI-only platform call made elsewhere leaves. */
+    static QRegularExpression wrongThreadWarning();
+
     // --- queues and time ---
 
     /** Runs the model's queue and the GUI queue dry, hand-overs included; due delayed tasks too. */
@@ -158,6 +199,7 @@ private:
     void takeStartupTranscript();
 
     QTemporaryDir m_folder;
+    TestScreens m_screens; // put back after the model is gone
     FakeClock m_clock;
     std::unique_ptr<FakeClock::Scope> m_clockScope; // null with Clock::InForce
     std::shared_ptr<SimulatedMonitor> m_simulator;

@@ -5,6 +5,12 @@
 #include "QmlTestPackages.h"
 #include "QmlWarningRecorder.h"
 #include "ScenarioStandInModel.h"
+#include "TestScreens.h"
+
+#include <NSRunningApplication.h>
+#include <VxKvm.h>
+#include <VxPlatformNotifications.h>
+#include <VxPlatformProgram.h>
 
 #include <SimulatedMonitor.h>
 #include <VxContext.h>
@@ -25,7 +31,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTest>
 #include <QtDebug>
 
 QmlTestFixture::QmlTestFixture(QObject *parent)
@@ -95,6 +103,20 @@ QStringList QmlTestFixture::models(const QString &packageName) const
 QObject *QmlTestFixture::attachMonitor(const QString &packageName, const QString &model, const QString &serial,
                                        bool builtIn)
 {
+    return attach(packageName, model, serial, builtIn, nullptr);
+}
+
+QObject *QmlTestFixture::attachMonitorOnScreen(const QString &packageName, const QString &model, int screenIndex,
+                                               const QString &serial)
+{
+    QScreen *screen = TestScreens::screenAt(screenIndex);
+    return screen ? attach(packageName, model, serial, false, screen) : nullptr;
+}
+
+QObject *QmlTestFixture::attach(const QString &packageName, const QString &model, const QString &serial, bool builtIn,
+                                QScreen *screen)
+{
+    armThreadRule();
     if (m_recorder)
         m_recorder->ensureInstalled();
     VxPackagesInterface *package = m_packages->package(packageName);
@@ -104,11 +126,12 @@ QObject *QmlTestFixture::attachMonitor(const QString &packageName, const QString
     }
     const QString serialNumber = serial.isEmpty() ? QStringLiteral("QT%1").arg(++m_serials, 5, 10, QLatin1Char('0'))
                                                   : serial;
-    return addMonitor(new QmlTestMonitor(package, packageName, model, serialNumber, builtIn, this));
+    return addMonitor(new QmlTestMonitor(package, packageName, model, serialNumber, builtIn, screen, this));
 }
 
 QObject *QmlTestFixture::attachScenarioStandIn(const QString &model, const QString &serial)
 {
+    armThreadRule();
     if (m_recorder)
         m_recorder->ensureInstalled();
     const QString serialNumber = serial.isEmpty() ? QStringLiteral("QT%1").arg(++m_serials, 5, 10, QLatin1Char('0'))
@@ -164,6 +187,7 @@ QList<QUrl> QmlTestFixture::qmlFiles(const QString &packageName) const
 
 QObject *QmlTestFixture::create(const QUrl &url, QObject *monitor, QObject *parent, const QVariantMap &properties)
 {
+    armThreadRule();
     if (m_recorder)
         m_recorder->ensureInstalled();
     auto *parentItem = qobject_cast<QQuickItem *>(parent);
@@ -431,6 +455,9 @@ void QmlTestFixture::reset()
         m_animationDriver->uninstall();
         m_animationDriver.reset();
     }
+    VxPlatformProgram::instance()->clearApplicationGeometries();
+    VxKvm::instance()->reset();
+    m_screens.reset();
     clearMessages();
 }
 
@@ -472,4 +499,147 @@ void QmlTestFixture::publishMonitors()
     for (QmlTestMonitor *monitor : std::as_const(m_monitors))
         models.append(monitor->model());
     VxContext::instance()->setMonitorList(models);
+}
+
+// ---- screens, displays and the desktop
+
+namespace {
+
+QVariantMap modeMap(const VxDisplayState::Mode &mode)
+{
+    return {{QStringLiteral("width"), mode.size.width()},
+            {QStringLiteral("height"), mode.size.height()},
+            {QStringLiteral("frequency"), mode.frequency},
+            {QStringLiteral("hidpi"), mode.hidpi}};
+}
+
+VxDisplayState::Mode modeFrom(const QVariantMap &map, const VxDisplayState::Mode &fallback)
+{
+    VxDisplayState::Mode mode = fallback;
+    mode.size = QSize(map.value(QStringLiteral("width"), fallback.size.width()).toInt(),
+                      map.value(QStringLiteral("height"), fallback.size.height()).toInt());
+    mode.frequency = map.value(QStringLiteral("frequency"), fallback.frequency).toInt();
+    mode.hidpi = map.value(QStringLiteral("hidpi"), fallback.hidpi).toBool();
+    return mode;
+}
+
+} // namespace
+
+void QmlTestFixture::armThreadRule()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("belongs on the GUI thread")));
+}
+
+void QmlTestFixture::expectWrongThreadCall()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("belongs on the GUI thread")));
+}
+
+bool QmlTestFixture::setScreens(const QVariantList &geometries)
+{
+    QList<QRect> rects;
+    for (const QVariant &geometry : geometries)
+        rects.append(geometry.toRectF().toRect());
+    if (!m_screens)
+        m_screens = std::make_unique<TestScreens>();
+    return m_screens->setScreens(rects);
+}
+
+QVariantMap QmlTestFixture::displayState(QObject *monitor) const
+{
+    const QmlTestMonitor *testMonitor = monitorOf(monitor);
+    if (!testMonitor)
+        return {};
+    const VxDisplayState state = VxPlatform::instance()->displayState(testMonitor->info());
+    QVariantList modes;
+    for (const VxDisplayState::Mode &mode : state.modes)
+        modes.append(modeMap(mode));
+    QVariantList scalings;
+    for (const int scaling : state.scalings)
+        scalings.append(scaling);
+    QVariantMap map = modeMap(state.current);
+    map.insert(QStringLiteral("width"), state.desktopSize().width());
+    map.insert(QStringLiteral("height"), state.desktopSize().height());
+    map.insert(QStringLiteral("modes"), modes);
+    map.insert(QStringLiteral("scalings"), scalings);
+    map.insert(QStringLiteral("scaling"), state.scaling);
+    map.insert(QStringLiteral("pivot"), state.pivot);
+    return map;
+}
+
+bool QmlTestFixture::applyDisplayMap(QObject *monitor, const QVariantMap &map, bool fromSystem)
+{
+    const QmlTestMonitor *testMonitor = monitorOf(monitor);
+    if (!testMonitor) {
+        qWarning() << "[QmlTestFixture] no such monitor to script its display";
+        return false;
+    }
+    VxDisplayState state = VxPlatform::instance()->displayState(testMonitor->info());
+    state.pivot = map.value(QStringLiteral("pivot"), state.pivot).toInt();
+    if (map.contains(QStringLiteral("modes"))) {
+        state.modes.clear();
+        for (const QVariant &mode : map.value(QStringLiteral("modes")).toList())
+            state.modes.append(modeFrom(mode.toMap(), VxDisplayState::Mode{}));
+    }
+    // The current mode is given as the desktop sees it, like getMonitorResolution().
+    VxDisplayState::Mode current = state.current;
+    current.size = state.rotated(current.size);
+    current = modeFrom(map, current);
+    current.size = state.rotated(current.size);
+    state.current = current;
+    if (map.contains(QStringLiteral("scalings"))) {
+        state.scalings.clear();
+        for (const QVariant &scaling : map.value(QStringLiteral("scalings")).toList())
+            state.scalings.append(scaling.toInt());
+    }
+    state.scaling = map.value(QStringLiteral("scaling"), state.scaling).toInt();
+    VxPlatform *platform = VxPlatform::instance();
+    const bool applied = fromSystem ? platform->changeDisplayFromSystem(testMonitor->info(), state)
+                                    : platform->setDisplayState(testMonitor->info(), state);
+    drain();
+    return applied;
+}
+
+bool QmlTestFixture::scriptDisplay(QObject *monitor, const QVariantMap &state)
+{
+    return applyDisplayMap(monitor, state, false);
+}
+
+bool QmlTestFixture::changeDisplayFromSystem(QObject *monitor, const QVariantMap &state)
+{
+    return applyDisplayMap(monitor, state, true);
+}
+
+void QmlTestFixture::setDisplayFailing(QObject *monitor, bool failing)
+{
+    if (const QmlTestMonitor *testMonitor = monitorOf(monitor))
+        VxPlatform::instance()->setDisplayFailing(testMonitor->info(), failing);
+}
+
+void QmlTestFixture::playDrag(const QString &appId, const QVariantList &points)
+{
+    QList<QPointF> path;
+    for (const QVariant &point : points)
+        path.append(point.toPointF());
+    NSRunningApplication application(appId, appId, QUrl());
+    VxPlatformNotifications::instance()->playDrag(&application, path);
+    drain();
+}
+
+QVariantList QmlTestFixture::applicationGeometries() const
+{
+    QVariantList list;
+    for (const VxPlatformProgram::ApplicationGeometry &entry : VxPlatformProgram::instance()->applicationGeometries())
+        list.append(QVariantMap{{QStringLiteral("appId"), entry.appId}, {QStringLiteral("geometry"), entry.geometry}});
+    return list;
+}
+
+QStringList QmlTestFixture::platformCalls() const
+{
+    return VxPlatform::instance()->calls();
+}
+
+QStringList QmlTestFixture::kvmCalls() const
+{
+    return VxKvm::instance()->calls();
 }

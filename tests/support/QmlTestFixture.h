@@ -17,6 +17,8 @@ class QmlTestAnimationDriver;
 class QmlTestMonitor;
 class QmlTestPackages;
 class QmlWarningRecorder;
+class QScreen;
+class TestScreens;
 
 /**
  * What a QML test of a package works with, reachable in QtQuickTest cases as the context
@@ -34,6 +36,10 @@ class QmlWarningRecorder;
  *
  * Settings and standard paths point at a temporary folder (QmlTestSetup); reset() clears them
  * with everything else between test functions. Monitors are passed around as their models.
+ *
+ * Screens can be set while the test runs, a monitor put on any of them, its display scripted
+ * (modes, scaling, HiDPI, rotation) and window drags played. A display setter, window call or
+ * smart-KVM call made off the GUI thread fails the test unless it calls expectWrongThreadCall().
  */
 class QmlTestFixture : public QObject
 {
@@ -73,6 +79,9 @@ public:
      * it as the Ostra package's (translator, palettes). Waits for its start-up sync.
      */
     Q_INVOKABLE QObject *attachScenarioStandIn(const QString &model, const QString &serial = QString());
+    /** Like attachMonitor(), with the monitor on the screen at `screenIndex` of Qt.application.screens. */
+    Q_INVOKABLE QObject *attachMonitorOnScreen(const QString &packageName, const QString &model, int screenIndex,
+                                               const QString &serial = QString());
     /** Destroys that monitor's model and simulator; VxContext forgets it. */
     Q_INVOKABLE void detachMonitor(QObject *monitor);
     /** Makes `monitor` the one the main window shows. */
@@ -123,6 +132,34 @@ public:
      */
     Q_INVOKABLE void holdAnimations();
 
+    // ---- screens, displays and the desktop
+
+    /**
+     * Replaces the screens by `geometries` (rects, the first primary); reset() puts the
+     * original ones back. False with a warning when the platform cannot change screens.
+     */
+    Q_INVOKABLE bool setScreens(const QVariantList &geometries);
+    /**
+     * The monitor's display: {width, height (as the desktop sees them), frequency, hidpi, scaling,
+     * scalings, pivot, modes: [{width, height, frequency, hidpi}] (unrotated)}.
+     */
+    Q_INVOKABLE QVariantMap displayState(QObject *monitor) const;
+    /** Scripts the monitor's display from a map like displayState()'s (missing keys stay), no notification. */
+    Q_INVOKABLE bool scriptDisplay(QObject *monitor, const QVariantMap &state);
+    /** Changes the display as the user would in the system's settings, then drains. */
+    Q_INVOKABLE bool changeDisplayFromSystem(QObject *monitor, const QVariantMap &state);
+    /** Makes the platform refuse every change of the monitor's display (true) or accept them again. */
+    Q_INVOKABLE void setDisplayFailing(QObject *monitor, bool failing);
+    /** Plays the user dragging `appId`'s window through `points` (global) and letting go at the last; drains. */
+    Q_INVOKABLE void playDrag(const QString &appId, const QVariantList &points);
+    /** The window geometries applications were given: [{appId, geometry}], oldest first. */
+    Q_INVOKABLE QVariantList applicationGeometries() const;
+    /** The platform's and the smart-KVM service's recorded calls, as "name(arguments)". */
+    Q_INVOKABLE QStringList platformCalls() const;
+    Q_INVOKABLE QStringList kvmCalls() const;
+    /** The test expects one GUI-only platform call from a queue; without this it fails. */
+    Q_INVOKABLE void expectWrongThreadCall();
+
     // ---- usage events and messages
 
     /**
@@ -161,6 +198,10 @@ private:
     QVariantMap hostProperties(QObject *monitor, QQuickWindow *window, QQmlEngine *engine, QObject *owner) const;
     QObject *createPackageStrings(const QString &packageName, QQmlEngine *engine) const;
     void publishMonitors();
+    QObject *attach(const QString &packageName, const QString &model, const QString &serial, bool builtIn,
+                    QScreen *screen);
+    bool applyDisplayMap(QObject *monitor, const QVariantMap &state, bool fromSystem);
+    static void armThreadRule();
 
     FakeClock m_clock;
     std::unique_ptr<FakeClock::Scope> m_clockScope;
@@ -173,4 +214,5 @@ private:
     std::unique_ptr<QmlTestAnimationDriver> m_animationDriver; // installed while animations are held
     int m_serials = 0;
     QStringList m_openedUrls; // what QML asked the host to open outside
+    std::unique_ptr<TestScreens> m_screens; // changed screens; put back by reset()
 };

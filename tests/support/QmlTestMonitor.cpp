@@ -10,13 +10,13 @@
 #include <QtDebug>
 
 QmlTestMonitor::QmlTestMonitor(VxPackagesInterface *package, const QString &packageName, const QString &model,
-                               const QString &serial, bool builtIn, QObject *parent)
+                               const QString &serial, bool builtIn, QScreen *screen, QObject *parent)
     : QObject(parent)
     , m_packageName(packageName)
     , m_simulator(std::make_shared<SimulatedMonitor>())
     , m_info(QSharedPointer<MonitorInfo>::create())
 {
-    describe(model, serial, builtIn);
+    describe(model, serial, builtIn, screen);
     if (const auto construct = package->modelConstructor())
         m_model = construct(nullptr, m_info);
     if (!m_model)
@@ -30,14 +30,14 @@ QmlTestMonitor::QmlTestMonitor(const VxMonitorModelConstructor &construct, const
     , m_simulator(std::make_shared<SimulatedMonitor>())
     , m_info(QSharedPointer<MonitorInfo>::create())
 {
-    describe(model, serial, false);
+    describe(model, serial, false, nullptr);
     if (construct)
         m_model = construct(nullptr, m_info);
     if (!m_model)
         qWarning() << "[QmlTestMonitor] the stand-in built no model for" << model;
 }
 
-void QmlTestMonitor::describe(const QString &model, const QString &serial, bool builtIn)
+void QmlTestMonitor::describe(const QString &model, const QString &serial, bool builtIn, QScreen *screen)
 {
     m_simulator->seedForModel(model);
 
@@ -47,7 +47,7 @@ void QmlTestMonitor::describe(const QString &model, const QString &serial, bool 
     m_info->connection = builtIn ? MonitorInfo::Connection::BuiltIn : MonitorInfo::Connection::DdcCi;
     m_info->firmwareVersion = QStringLiteral("1.0.0");
     m_info->panelName = model;
-    m_info->screen = QGuiApplication::primaryScreen();
+    m_info->screen = screen ? screen : QGuiApplication::primaryScreen();
     if (!builtIn)
         m_info->transport = m_simulator;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class MonitorInfo;
+class QScreen;
 class SimulatedMonitor;
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
@@ -25,10 +26,11 @@ class QmlTestMonitor : public QObject
 public:
     /**
      * Builds the monitor model of `package` for `model` with `serial`; `builtIn` makes it the
-     * computer's own panel (no DDC/CI). model() is null when the package built none.
+     * computer's own panel (no DDC/CI); `screen` is where it sits (null: the primary screen).
+     * model() is null when the package built none.
      */
     QmlTestMonitor(VxPackagesInterface *package, const QString &packageName, const QString &model,
-                   const QString &serial, bool builtIn, QObject *parent = nullptr);
+                   const QString &serial, bool builtIn, QScreen *screen = nullptr, QObject *parent = nullptr);
     /** The same with a model built by `construct` instead of a package's constructor; QML sees it as `packageName`'s. */
     QmlTestMonitor(const VxMonitorModelConstructor &construct, const QString &packageName, const QString &model,
                    const QString &serial, QObject *parent = nullptr);
@@ -37,6 +39,8 @@ public:
     VxMonitorModel *model() const { return m_model; }
     QString packageName() const { return m_packageName; }
     SimulatedMonitor *simulator() const { return m_simulator.get(); }
+    /** The description the model and the platform see. */
+    QSharedPointer<MonitorInfo> info() const { return m_info; }
 
     /** Waits until the model's queue and the GUI queue ran everything queued so far. */
     void drain();
@@ -46,7 +50,7 @@ public:
     void releaseQueue();
 
 private:
-    void describe(const QString &model, const QString &serial, bool builtIn);
+    void describe(const QString &model, const QString &serial, bool builtIn, QScreen *screen);
 
     const QString m_packageName;
     std::shared_ptr<SimulatedMonitor> m_simulator;

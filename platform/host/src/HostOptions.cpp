@@ -2,9 +2,12 @@
 
 #include "SimulatedMonitorSpec.h"
 
+#include <VxSimulatedScreens.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QtDebug>
 
 namespace {
 
@@ -33,6 +36,11 @@ const QCommandLineOption appOption("app",
 const QCommandLineOption frontAppOption("front-app", "Bring the application <id> to the front once the window shows.",
                                         "id");
 const QCommandLineOption envOption("env", "Set the host setting <key=value> (for example using.hdr=true).", "key=value");
+const QCommandLineOption screensOption("screens",
+    "Simulate the screens <WxH+X+Y,...> (offscreen platform only); monitor i sits on screen i.", "list");
+const QCommandLineOption sampleAppOption("sample-app",
+    "Show a sample application window whose drags are reported and which the partition overlay moves.");
+const QCommandLineOption kvmOption("kvm", "Start the smart-KVM service <connected|disconnected|no-driver>.", "state");
 
 } // namespace
 
@@ -43,7 +51,8 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.addHelpOption();
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, audioOutputsOption, latencyOption, listOption,
                        screenshotOption, firstFrameOption, macosOption, settingsOption, localeOption, darkOption,
-                       envOption, locationOption, appOption, frontAppOption});
+                       envOption, locationOption, appOption, frontAppOption, screensOption, sampleAppOption,
+                       kvmOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -86,6 +95,21 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
             return false;
         }
         hasLocation = true;
+    }
+    if (parser.isSet(screensOption)) {
+        QString screensError;
+        if (!VxSimulatedScreens::parseScreenList(parser.value(screensOption), &screens, &screensError))
+            qWarning().noquote() << "[vistrel-host] --screens ignored:" << screensError;
+    }
+    sampleApp = parser.isSet(sampleAppOption);
+    if (parser.isSet(kvmOption)) {
+        static const QStringList states{QStringLiteral("connected"), QStringLiteral("disconnected"),
+                                        QStringLiteral("no-driver")};
+        if (states.contains(parser.value(kvmOption)))
+            kvm = parser.value(kvmOption);
+        else
+            qWarning().noquote() << "[vistrel-host] --kvm wants connected, disconnected or no-driver; ignoring"
+                                 << parser.value(kvmOption);
     }
     for (const QString &pair : parser.values(envOption)) {
         const qsizetype equals = pair.indexOf('=');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -27,6 +29,9 @@ struct HostOptions
     double longitude = 0.0;
     QVariantMap applications; ///< simulated installed applications, identifier to name (--app id=Name)
     QString frontApplication; ///< the application brought to the front once the window shows (--front-app)
+    QList<QRect> screens;     ///< --screens: the simulated system's screens; empty = as the platform has them
+    bool sampleApp = false;   ///< show a sample application window whose drags are reported
+    QString kvm;              ///< --kvm: "connected", "disconnected", "no-driver"; empty = as the service starts
 
     /** Parses `arguments` (argv as a list). Returns false and sets `error` on bad input. */
     bool parse(const QStringList &arguments, QString *error);

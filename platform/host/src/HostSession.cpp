@@ -2,6 +2,7 @@
 
 #include "HostAudioOutputs.h"
 
+#include "HostDisplaySpec.h"
 #include "HostMonitor.h"
 #include "SimulatedMonitorSpec.h"
 
@@ -12,11 +13,13 @@
 #include <VxPlatformNotifications.h>
 #include <VxPlatformProgram.h>
 #include <VxPackagesInterface.h>
+#include <VxPlatform.h>
 #include <XDispatch.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTextStream>
@@ -167,9 +170,11 @@ HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
     info->connection = spec.builtIn ? MonitorInfo::Connection::BuiltIn : MonitorInfo::Connection::DdcCi;
     info->firmwareVersion = QStringLiteral("1.0.0");
     info->panelName = spec.model;
-    info->screen = QGuiApplication::primaryScreen();
+    info->screen = screenFor(spec, ordinal);
     if (!spec.builtIn)
         info->transport = simulator;
+    VxPlatform *platform = VxPlatform::instance();
+    platform->setDisplayState(info, HostDisplaySpec::apply(platform->displayState(info), spec.display));
 
     auto *monitor = new HostMonitor(*package, simulator, info, this);
     if (!monitor->buildModel()) {
@@ -177,6 +182,20 @@ HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
         return nullptr;
     }
     return monitor;
+}
+
+QScreen *HostSession::screenFor(const SimulatedMonitorSpec &spec, int ordinal)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (spec.screen >= 0) {
+        if (spec.screen < screens.size())
+            return screens.at(spec.screen);
+        qWarning() << "[HostSession] there is no screen" << spec.screen << "for" << spec.model
+                   << "; it goes on the primary one";
+        return QGuiApplication::primaryScreen();
+    }
+    // Monitor i on screen i while there are screens enough.
+    return ordinal - 1 < screens.size() ? screens.at(ordinal - 1) : QGuiApplication::primaryScreen();
 }
 
 void HostSession::prepareEngine(QQmlEngine *engine)

@@ -9,6 +9,7 @@
 class HostAudioOutputs;
 class HostMonitor;
 class QQmlEngine;
+class QScreen;
 class QTextStream;
 class QTranslator;
 struct SimulatedMonitorSpec;
@@ -58,6 +59,7 @@ Q_SIGNALS:
 private:
     QList<SimulatedMonitorSpec> requestedMonitors(QString *error) const;
     HostMonitor *attach(const SimulatedMonitorSpec &spec, int ordinal);
+    static QScreen *screenFor(const SimulatedMonitorSpec &spec, int ordinal);
     void installTranslator(const QString &packageName);
     void publishToQml();
 

@@ -111,6 +111,16 @@ QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, 
         spec.serial = XS::optString(object, "serial");
         spec.builtIn = XS::optString(object, "connection") == QLatin1String("builtin");
         spec.simulator = object.value("simulator").toObject();
+        spec.display = object.value("display").toObject();
+        const QJsonValue screen = object.value(QLatin1String("screen"));
+        if (!screen.isUndefined()) {
+            const double index = screen.toDouble(-1);
+            if (screen.isDouble() && index >= 0 && index < 64 && index == double(int(index)))
+                spec.screen = int(index);
+            else
+                qWarning() << "[SimulatedMonitorSpec] monitor" << i + 1 << "of" << path
+                           << "has no usable screen index; it goes by its place";
+        }
         if (spec.package.isEmpty() || spec.model.isEmpty()) {
             qWarning() << "[SimulatedMonitorSpec] skipping an entry of" << path << "without package and model";
             continue;

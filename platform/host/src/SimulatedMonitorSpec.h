@@ -10,8 +10,13 @@
  *
  * Description file (--monitors FILE.json):
  *   { "monitors": [ { "package": "OstraPackage", "model": "<model id>", "serial": "SIM-0001",
- *                     "connection": "ddc" | "builtin", "busLatencyMs": 40,
+ *                     "connection": "ddc" | "builtin", "busLatencyMs": 40, "screen": 1,
+ *                     "display": { "width": 1920, "height": 1080, "frequency": 60, "hidpi": false,
+ *                                  "scaling": 100, "scalings": [100, 150], "pivot": 0,
+ *                                  "modes": [ { "width": 1920, "height": 1080, "frequency": 60, "hidpi": false } ] },
  *                     "simulator": { ...SimulatedMonitor description... } } ] }
+ * "screen" is an index into the screens (default: monitor i on screen i, else the primary one);
+ * "display" describes the display the platform reports (default: from its screen; see HostDisplaySpec).
  * Only "package" and "model" are required; an entry without them is skipped with a warning.
  * A file larger than maxFileBytes, without a "monitors" list, or with a busLatencyMs outside
  * 0..maxBusLatencyMs is turned down as a whole.
@@ -29,6 +34,8 @@ struct SimulatedMonitorSpec
     bool builtIn = false;
     int busLatencyMs = -1;   ///< -1: the host's --bus-latency, else none
     QJsonObject simulator;   ///< register values, latency and failures for SimulatedMonitor
+    int screen = -1;         ///< index of its screen; -1: by its place in the list
+    QJsonObject display;     ///< the display's modes, scaling and rotation; empty: from its screen
 
     /** Parses "Package:model[:serial]". */
     static bool fromCommandLine(const QString &text, SimulatedMonitorSpec *spec, QString *error);

@@ -2,11 +2,14 @@
 // packages' widgets for them, as the Vistrel application would.
 
 #include "HostOptions.h"
+#include "HostSampleApp.h"
 #include "HostSession.h"
 #include "HostWindow.h"
 
 #include <VxContext.h>
 #include <VxPlatform.h>
+#include <VxKvm.h>
+#include <VxSimulatedScreens.h>
 #include <VxTooltipManager.h>
 #include <VxServerLocation.h>
 #include <XEnvironment.h>
@@ -17,6 +20,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -26,6 +30,15 @@ void useSettingsFolder(const QString &dir)
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
     XEnvironment::setSettingsFile(QDir(dir).filePath(QStringLiteral("vistrel-host.ini")));
+}
+
+void startSmartKvm(const QString &state)
+{
+    if (state.isEmpty())
+        return;
+    VxKvm *kvm = VxKvm::instance();
+    kvm->setDriverInstalled(state != QLatin1String("no-driver"));
+    kvm->setConnected(state == QLatin1String("connected"));
 }
 
 int fail(const QString &message)
@@ -52,6 +65,13 @@ int main(int argc, char *argv[])
     if (!options.parse(app.arguments(), &error))
         return fail(error);
 
+    if (!options.screens.isEmpty()) {
+        if (VxSimulatedScreens::isAvailable())
+            VxSimulatedScreens::setScreens(options.screens);
+        else
+            qWarning() << "[vistrel-host] --screens needs the offscreen platform (-platform offscreen); ignored";
+    }
+    startSmartKvm(options.kvm);
     if (!options.settingsDir.isEmpty())
         useSettingsFolder(options.settingsDir);
     for (auto it = options.environment.cbegin(); it != options.environment.cend(); ++it)
@@ -98,6 +118,11 @@ int main(int argc, char *argv[])
         // The modules act on what they loaded and read at start-up.
         session.waitForFirstSync();
         session.activateApplication(options.frontApplication);
+    }
+    std::unique_ptr<HostSampleApp> sampleApp;
+    if (options.sampleApp) {
+        sampleApp = std::make_unique<HostSampleApp>();
+        sampleApp->show();
     }
     if (!options.screenshotPath.isEmpty())
         return window.screenshotAndQuit(options.screenshotPath, &error) ? 0 : fail(error);

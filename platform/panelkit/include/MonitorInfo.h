@@ -24,6 +24,11 @@ public:
     };
 
     QString displayId;       ///< the operating system's id of the display
+    /**
+     * The operating system's numeric id of the display, the one native-screen calls take
+     * (VxPlatform::getNativeScreenRect). Each MonitorInfo made gets its own; copies share it.
+     */
+    uint nativeDisplayId = allocateNativeDisplayId();
     QString modelName;       ///< the model identifier; names the model's resource files
     QString serialNumber;    ///< as the monitor reports it (outside input)
     Connection connection = Connection::DdcCi;
@@ -35,4 +40,7 @@ public:
     std::shared_ptr<DdcTransport> transport;
 
     bool isDdc() const { return connection == Connection::DdcCi && transport != nullptr; }
+
+    /** A numeric display id no MonitorInfo of this process had before; never 0. */
+    static uint allocateNativeDisplayId();
 };

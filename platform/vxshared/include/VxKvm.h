@@ -2,9 +2,12 @@
 
 #include "VxSharedExport.h"
 
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <QStringList>
+
+class QThread;
 
 /**
  * The smart-KVM service: one object per process that watches the cursor at the edge between
@@ -13,6 +16,9 @@
  *
  * This stand-in keeps the state the modules set, records their calls and lets tests play the
  * other side (connection, driver, a cursor crossing the edge).
+ *
+ * Every call belongs on the GUI thread; one made elsewhere still runs, with a warning that
+ * says so (the test fixtures fail on it). The test hooks are for the test's own thread.
  */
 class VXSHARED_EXPORT VxKvm : public QObject
 {
@@ -50,19 +56,28 @@ public:
     /** The monitor's rectangle in native screen coordinates. */
     void setScreenRect(const QRect &rect);
     QRect screenRect() const { return m_screenRect; }
-    KvmDeviceLocation getKvmDeviceLocation() const { return m_location; }
+    /** Where this computer's picture sits; the modules' deviceLocation reads it here. */
+    KvmDeviceLocation getKvmDeviceLocation() const;
     void setKvmDeviceLocation(KvmDeviceLocation location);
     /** True while the other computer's side is reachable. */
-    bool isConnected() const { return m_connected; }
-    bool isDriverInstalled() const { return m_driverInstalled; }
-    /** Installs the input driver the full kind needs. */
+    bool isConnected() const;
+    /** True once the input driver the full kind needs is installed. */
+    bool isDriverInstalled() const;
+    /**
+     * Installs the input driver the full kind needs; isDriverInstalledChanged follows when it
+     * was missing. A failed installation changes nothing and says so in the log.
+     */
     void installDriver();
 
     // --- test hooks ---
 
     /** The calls made so far, as "name(arguments)" texts. */
     QStringList calls() const { return m_calls; }
-    void clearCalls() { m_calls.clear(); }
+    /** The thread each entry of calls() was made on, in the same order. */
+    QList<QThread *> callThreads() const { return m_callThreads; }
+    void clearCalls();
+    /** Makes installDriver() fail (true) or work again. */
+    void setDriverInstallFailing(bool failing) { m_driverInstallFailing = failing; }
     void setConnected(bool connected);
     void setDriverInstalled(bool installed);
     /** The cursor crossed the edge while active: keyboard and mouse move to the other computer. */
@@ -79,7 +94,7 @@ Q_SIGNALS:
 
 private:
     explicit VxKvm(QObject *parent = nullptr);
-    void record(const QString &call) { m_calls.append(call); }
+    void record(const QString &call);
 
     KvmType m_type = KvmTypeNone;
     KvmDeviceLocation m_location = LeftLocation;
@@ -88,5 +103,7 @@ private:
     bool m_active = false;
     bool m_connected = false;
     bool m_driverInstalled = false;
+    bool m_driverInstallFailing = false;
     QStringList m_calls;
+    QList<QThread *> m_callThreads; // beside m_calls
 };

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "VxFrontApplication.h"
+#include "VxDisplayState.h"
 #include "VxSharedExport.h"
 
 #include <MonitorInfo.h>
 
 #include <QHash>
+#include <QList>
+#include <QRect>
 #include <QSet>
+#include <QSize>
 #include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
@@ -15,7 +19,9 @@
 
 #include <functional>
 
+class QThread;
 class QWindow;
+class VxResolutionInfo;
 
 /**
  * The operating system's display services, simulated: built-in display brightness,
@@ -25,6 +31,11 @@ class QWindow;
  * Every call is recorded (calls()) and the state is what tests set through the
  * "test hooks". Per-monitor calls take the monitor's MonitorInfo; a null one is a
  * warning and a failure. All calls are thread-safe.
+ *
+ * Display setters and window calls belong on the GUI thread: one made elsewhere still runs,
+ * with a warning that says so (the test fixtures fail on it). Reads may come from any thread.
+ * The display calls never touch a real display: each monitor's display state starts from its
+ * screen and changes only through the setters and the test hooks.
  */
 class VXSHARED_EXPORT VxPlatform : public QObject
 {
@@ -33,6 +44,15 @@ class VXSHARED_EXPORT VxPlatform : public QObject
 public:
     /** The synthetic keystrokes the platform can send to the front application. */
     enum class Keystroke { Copy, Paste };
+
+    /** Which density setResolution() may switch to for the requested size. */
+    enum HidpiMatchMode {
+        HidpiMatchCurrent = 0,        ///< only the density in force now
+        HidpiMatchPreferCurrent = 1,  ///< the density in force when the size has it, else the other one
+        HidpiMatchStandard = 2,       ///< only a standard-density mode
+        HidpiMatchHiDPI = 3,          ///< only a HiDPI mode
+    };
+    Q_ENUM(HidpiMatchMode)
 
     static VxPlatform *instance();
 
@@ -45,6 +65,50 @@ public:
     /** Asks for systemBrightnessChanged notifications about this display. */
     void registerBrightnessChangeNotifications(const QSharedPointer<MonitorInfo> &info);
     bool isBrightnessChangeRegistered(const QSharedPointer<MonitorInfo> &info) const;
+
+    // --- display modes, scaling, HiDPI and rotation ---
+
+    /**
+     * The display modes the monitor offers, sizes as the desktop sees them (swapped while the
+     * display is rotated by 90 or 270 degrees). New objects without a parent: the caller owns
+     * them. Empty for an unknown monitor.
+     */
+    QList<VxResolutionInfo *> availableMonitorResolutionInfo(const QSharedPointer<MonitorInfo> &info);
+    /** The desktop size now (swapped while rotated sideways); empty for an unknown monitor. */
+    QSize getMonitorResolution(const QSharedPointer<MonitorInfo> &info);
+    /**
+     * Switches to the mode of desktop size `size` at `refreshRate` Hz. With `nearestRefreshRate`
+     * true a mode of that size at the nearest rate stands in when none has exactly that rate;
+     * false takes only an exact rate. `match` says which density may be taken (callers pass
+     * HidpiMatchPreferCurrent). True when the display now runs that mode (also when it already
+     * did); false with a warning, nothing changed, for an unknown monitor, an empty size, a size
+     * without a matching mode or a failing display.
+     */
+    bool setResolution(const QSharedPointer<MonitorInfo> &info, const QSize &size, int refreshRate,
+                       bool nearestRefreshRate, HidpiMatchMode match);
+    /** The scaling percentages offered, ascending; empty for an unknown monitor. */
+    QList<int> availableMonitorDpiScalings(const QSharedPointer<MonitorInfo> &info);
+    /** The scaling in force, percent; 100 for an unknown monitor. */
+    int getMonitorDpiScaling(const QSharedPointer<MonitorInfo> &info);
+    /** Sets the scaling; true when it is now `percent`; false (nothing changed) when not offered. */
+    bool setMonitorDpiScaling(const QSharedPointer<MonitorInfo> &info, int percent);
+    /** True while the mode in force is a HiDPI one. */
+    bool getMonitorHiDPI(const QSharedPointer<MonitorInfo> &info);
+    /**
+     * Switches to the mode of the same desktop size in the other density; true when the display
+     * now has the requested density; false (nothing changed) when the size has no such mode.
+     */
+    bool setMonitorHiDPI(const QSharedPointer<MonitorInfo> &info, bool on);
+    /** The rotation in degrees (0, 90, 180 or 270); 0 for an unknown monitor. */
+    int getMonitorPivot(const QSharedPointer<MonitorInfo> &info);
+    /** Rotates the display; true when it now has `degrees`; false for anything but 0, 90, 180, 270. */
+    bool setMonitorPivot(const QSharedPointer<MonitorInfo> &info, int degrees);
+    /**
+     * The monitor's rectangle in native screen coordinates: its screen's top-left corner and the
+     * desktop size. `nativeDisplayId` is MonitorInfo::nativeDisplayId; an id of no monitor the
+     * platform knows gives a null rectangle and a warning.
+     */
+    QRect getNativeScreenRect(uint nativeDisplayId);
 
     // --- ICC profiles ---
 
@@ -62,7 +126,10 @@ public:
 
     // --- windows ---
 
-    /** The base flags of overlay windows. */
+    /**
+     * The base flags of overlay windows, to which each overlay adds its own: frameless and not
+     * taking the focus unless a test set another word (setBaseWindowFlags).
+     */
     Qt::WindowFlags windowFlags() const;
     void setWindowLayer(QWindow *window, int layer);
     int windowLayer(QWindow *window) const;
@@ -98,6 +165,8 @@ public:
 
     /** Every call so far, as "name(arguments)", oldest first. */
     QStringList calls() const;
+    /** The thread each entry of calls() was made on, in the same order. */
+    QList<QThread *> callThreads() const;
     void clearCalls();
     /** Forgets all state and recorded calls. */
     void reset();
@@ -113,12 +182,40 @@ public:
     /** The simulated front application the keystrokes reach: its selection and what it pasted. */
     VxFrontApplication *frontApplication() { return &m_frontApplication; }
 
+    /**
+     * Makes the monitor known to the display calls (getNativeScreenRect among them); every
+     * monitor model does it when it is made. Its display state starts from its screen.
+     */
+    void registerDisplay(const QSharedPointer<MonitorInfo> &info);
+    /** The display's state as the setters left it (its default when nothing was set yet). */
+    VxDisplayState displayState(const QSharedPointer<MonitorInfo> &info);
+    /**
+     * Scripts the display's state without notifying (a set-up before the model is built).
+     * False with a warning, nothing changed, for an unknown monitor or a state that does not
+     * hold together (VxDisplayState::isConsistent).
+     */
+    bool setDisplayState(const QSharedPointer<MonitorInfo> &info, const VxDisplayState &state);
+    /** Like setDisplayState(), as the user would in the system's settings: notifies when it changed. */
+    bool changeDisplayFromSystem(const QSharedPointer<MonitorInfo> &info, const VxDisplayState &state);
+    /** Makes this display's setters fail (true) or work again; setFailing() covers every display. */
+    void setDisplayFailing(const QSharedPointer<MonitorInfo> &info, bool failing);
+    /** Replaces the word windowFlags() answers; reset() brings the default back. */
+    void setBaseWindowFlags(Qt::WindowFlags flags);
+
     /** The key under which the platform knows a display (as in hdrChanged). */
     static QString idOf(const QSharedPointer<MonitorInfo> &info);
 
 private:
     explicit VxPlatform(QObject *parent = nullptr);
     void record(const QString &call);
+    void ensureDisplay(const QSharedPointer<MonitorInfo> &info);
+    bool refuseDisplayChange(const char *call, const QSharedPointer<MonitorInfo> &info, const QString &why);
+    QString displayRefusalLocked(const QSharedPointer<MonitorInfo> &info) const;
+    bool applyDisplayState(const char *call, const QSharedPointer<MonitorInfo> &info, const VxDisplayState &state,
+                           bool notify);
+    template<typename Change>
+    bool changeDisplay(const char *call, const QSharedPointer<MonitorInfo> &info, const QString &arguments,
+                       Change change);
 
     mutable QMutex m_mutex;
     QStringList m_calls;
@@ -132,4 +229,9 @@ private:
     QHash<QString, bool> m_hdrEnabled;
     std::function<void(Keystroke)> m_keystrokeHook;
     VxFrontApplication m_frontApplication; // thread-safe itself
+    QList<QThread *> m_callThreads;                  // beside m_calls
+    QHash<QString, VxDisplayState> m_displays;       // by idOf()
+    QSet<QString> m_failingDisplays;                 // by idOf()
+    QHash<uint, QWeakPointer<MonitorInfo>> m_knownDisplays; // by MonitorInfo::nativeDisplayId
+    Qt::WindowFlags m_baseWindowFlags = Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
 };

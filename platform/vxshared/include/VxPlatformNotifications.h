@@ -4,7 +4,9 @@
 #include "VxSharedExport.h"
 
 #include <QKeyCombination>
+#include <QList>
 #include <QObject>
+#include <QPointF>
 
 #include <memory>
 
@@ -14,6 +16,8 @@
  * screen geometry. One object per process; signals are emitted on the thread of the
  * call that caused them (the GUI thread in the host).
  */
+class QScreen;
+
 class VXSHARED_EXPORT VxPlatformNotifications : public QObject
 {
     Q_OBJECT
@@ -32,6 +36,18 @@ public:
     void pressKey(QKeyCombination combination, bool autoRepeat = false);
     /** The key on a US layout that gives `key` with Shift ("!" gives "1"); `key` itself for other keys. */
     static Qt::Key unshiftedKey(Qt::Key key);
+    /**
+     * Plays the user dragging `application`'s window by its title bar: activeAppDragged at each
+     * point of `path` (global coordinates), then activeAppReleased at the last one. Nothing for
+     * an empty path or a null application.
+     */
+    void playDrag(NSRunningApplication *application, const QList<QPointF> &path);
+    /**
+     * Reports that the screens changed (a display's mode, scaling, HiDPI or rotation, or a screen
+     * came, went, moved or resized): screenGeometryChanged follows once on the GUI queue, however
+     * many reports a burst brings, and never inside the call that reported it. Any thread.
+     */
+    void reportScreenGeometryChange();
 
 Q_SIGNALS:
     /** Another application came to the front; the pointer is valid until the next change. */
@@ -40,12 +56,24 @@ Q_SIGNALS:
     void activeKeyEvent(Qt::KeyboardModifiers modifiers, Qt::Key key, bool autoRepeat);
     /** A built-in display's brightness changed. */
     void systemBrightnessChanged();
-    /** A screen was added, removed, moved or resized. */
+    /**
+     * A screen was added, removed, moved or resized, or a display's mode, scaling, HiDPI or
+     * rotation changed: once per burst, on the GUI thread, after the call that caused it returned.
+     */
     void screenGeometryChanged();
+    /**
+     * The user drags `application`'s window; `globalPosition` is the pointer in global
+     * coordinates. The application is the platform's handle, valid while the drag lasts.
+     */
+    void activeAppDragged(NSRunningApplication *application, const QPointF &globalPosition);
+    /** The user let go of the window dragged before, at `globalPosition` (global coordinates). */
+    void activeAppReleased(NSRunningApplication *application, const QPointF &globalPosition);
     /** HDR was switched on or off for the display `displayId` (VxPlatform::idOf), by anyone. */
     void hdrChanged(const QString &displayId);
 
 private:
     explicit VxPlatformNotifications(QObject *parent = nullptr);
+    void followScreens();
+    void followScreen(QScreen *screen);
     std::unique_ptr<NSRunningApplication> m_activeApplication;
 };

@@ -4,9 +4,13 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QList>
 #include <QObject>
+#include <QRectF>
 #include <QStringList>
 #include <QUrl>
+
+#include <functional>
 
 class NSRunningApplication;
 
@@ -37,6 +41,13 @@ public:
      */
     bool launch(const QString &program, const QStringList &arguments = {});
 
+    /**
+     * Moves and resizes `application`'s front window to `geometry`, in global coordinates.
+     * Belongs on the GUI thread (a call from elsewhere runs with a warning). A null application
+     * is a warning and moves nothing.
+     */
+    void setApplicationGeometry(NSRunningApplication *application, const QRectF &geometry);
+
     // --- test hooks ---
 
     void registerApplication(const QString &appId, const QString &displayName, const QUrl &url);
@@ -45,6 +56,18 @@ public:
     QStringList launches() const;
     /** Starts real processes (false: record only). */
     void setRealLaunching(bool real);
+
+    /** A window geometry an application was given, as setApplicationGeometry() recorded it. */
+    struct ApplicationGeometry
+    {
+        QString appId;
+        QRectF geometry;
+    };
+    /** Every setApplicationGeometry() so far, oldest first. */
+    QList<ApplicationGeometry> applicationGeometries() const;
+    void clearApplicationGeometries();
+    /** Called on the calling thread for every setApplicationGeometry(): the host moves its sample window. */
+    void setApplicationGeometryHook(std::function<void(NSRunningApplication *, const QRectF &)> hook);
 
 private:
     explicit VxPlatformProgram(QObject *parent = nullptr);
@@ -58,4 +81,6 @@ private:
     QHash<QString, Application> m_applications;
     QStringList m_launches;
     bool m_realLaunching = false;
+    QList<ApplicationGeometry> m_applicationGeometries;
+    std::function<void(NSRunningApplication *, const QRectF &)> m_applicationGeometryHook;
 };

@@ -1,6 +1,9 @@
 #include "VxKvm.h"
 
+#include "VxGuiThreadRule.h"
+
 #include <QMetaEnum>
+#include <QThread>
 #include <QtDebug>
 
 VxKvm *VxKvm::instance()
@@ -12,6 +15,37 @@ VxKvm *VxKvm::instance()
 VxKvm::VxKvm(QObject *parent)
     : QObject(parent)
 {
+}
+
+void VxKvm::record(const QString &call)
+{
+    VxGuiThreadRule::check("VxKvm", call);
+    m_calls.append(call);
+    m_callThreads.append(QThread::currentThread());
+}
+
+void VxKvm::clearCalls()
+{
+    m_calls.clear();
+    m_callThreads.clear();
+}
+
+VxKvm::KvmDeviceLocation VxKvm::getKvmDeviceLocation() const
+{
+    VxGuiThreadRule::check("VxKvm", QStringLiteral("getKvmDeviceLocation()"));
+    return m_location;
+}
+
+bool VxKvm::isConnected() const
+{
+    VxGuiThreadRule::check("VxKvm", QStringLiteral("isConnected()"));
+    return m_connected;
+}
+
+bool VxKvm::isDriverInstalled() const
+{
+    VxGuiThreadRule::check("VxKvm", QStringLiteral("isDriverInstalled()"));
+    return m_driverInstalled;
 }
 
 void VxKvm::setKvmType(KvmType type)
@@ -64,6 +98,10 @@ void VxKvm::setKvmDeviceLocation(KvmDeviceLocation location)
 void VxKvm::installDriver()
 {
     record(QStringLiteral("installDriver()"));
+    if (m_driverInstallFailing) {
+        qWarning() << "[VxKvm] installing the input driver failed";
+        return;
+    }
     setDriverInstalled(true);
 }
 
@@ -98,5 +136,6 @@ void VxKvm::reset()
     setKvmDeviceLocation(LeftLocation);
     setConnected(false);
     setDriverInstalled(false);
-    m_calls.clear();
+    m_driverInstallFailing = false;
+    clearCalls();
 }

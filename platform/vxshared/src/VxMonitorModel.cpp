@@ -107,6 +107,7 @@ VxMonitorModel::VxMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info
 {
     if (!info)
         qWarning() << "[VxMonitorModel] built without MonitorInfo";
+    VxPlatform::instance()->registerDisplay(info);
     m_nickName = modelName();
     readColorModeNodes(nodeCreator);
     for (int name = 0; name < VxShortcutAction::ActionNameCount; ++name)

@@ -1,17 +1,49 @@
 #include "VxPlatform.h"
 
+#include "VxGuiThreadRule.h"
 #include "VxPlatformNotifications.h"
+#include "VxResolutionInfo.h"
 
+#include <XDispatch.h>
+
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWindow>
 
 namespace {
 const char kLayerProperty[] = "_vx_windowLayer";
 const char kSpacesProperty[] = "_vx_joinActiveSpaces";
+constexpr int kMaxRecordedCalls = 10000;
+
+// The screen belongs to the GUI thread; a read from a queue asks that thread for it.
+QRect screenGeometryOf(const QSharedPointer<MonitorInfo> &info)
+{
+    QRect geometry;
+    if (!info)
+        return geometry;
+    const QPointer<QScreen> screen = info->screen;
+    const auto read = [&geometry, screen] {
+        if (screen)
+            geometry = screen->geometry();
+    };
+    if (VxGuiThreadRule::isOnGuiThread())
+        read();
+    else
+        XDispatch::runOnOwner(QCoreApplication::instance(), read);
+    return geometry;
+}
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
 } // namespace
 
 VxPlatform *VxPlatform::instance()
@@ -34,8 +66,11 @@ void VxPlatform::record(const QString &call)
 {
     // m_mutex held by the caller
     m_calls.append(call);
-    if (m_calls.size() > 10000)
+    m_callThreads.append(QThread::currentThread());
+    if (m_calls.size() > kMaxRecordedCalls) {
         m_calls.removeFirst();
+        m_callThreads.removeFirst();
+    }
 }
 
 double VxPlatform::getMonitorBrightness(const QSharedPointer<MonitorInfo> &info)
@@ -142,11 +177,19 @@ QString VxPlatform::iccProfile(const QSharedPointer<MonitorInfo> &info) const
 
 Qt::WindowFlags VxPlatform::windowFlags() const
 {
-    return Qt::FramelessWindowHint;
+    QMutexLocker lock(&m_mutex);
+    return m_baseWindowFlags;
+}
+
+void VxPlatform::setBaseWindowFlags(Qt::WindowFlags flags)
+{
+    QMutexLocker lock(&m_mutex);
+    m_baseWindowFlags = flags;
 }
 
 void VxPlatform::setWindowLayer(QWindow *window, int layer)
 {
+    VxGuiThreadRule::check("VxPlatform", QStringLiteral("setWindowLayer"));
     {
         QMutexLocker lock(&m_mutex);
         record(QStringLiteral("setWindowLayer(%1)").arg(layer));
@@ -162,6 +205,7 @@ int VxPlatform::windowLayer(QWindow *window) const
 
 void VxPlatform::setWindowJoinActiveSpaces(QWindow *window, bool join)
 {
+    VxGuiThreadRule::check("VxPlatform", QStringLiteral("setWindowJoinActiveSpaces"));
     {
         QMutexLocker lock(&m_mutex);
         record(QStringLiteral("setWindowJoinActiveSpaces(%1)").arg(join));
@@ -253,16 +297,28 @@ QStringList VxPlatform::calls() const
     return m_calls;
 }
 
+QList<QThread *> VxPlatform::callThreads() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_callThreads;
+}
+
 void VxPlatform::clearCalls()
 {
     QMutexLocker lock(&m_mutex);
     m_calls.clear();
+    m_callThreads.clear();
 }
 
 void VxPlatform::reset()
 {
     QMutexLocker lock(&m_mutex);
     m_calls.clear();
+    m_callThreads.clear();
+    m_displays.clear();
+    m_failingDisplays.clear();
+    m_knownDisplays.clear();
+    m_baseWindowFlags = Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
     m_brightness.clear();
     m_brightnessRegistered.clear();
     m_installedProfiles.clear();
@@ -305,4 +361,262 @@ void VxPlatform::setKeystrokeHook(std::function<void(Keystroke)> hook)
 {
     QMutexLocker lock(&m_mutex);
     m_keystrokeHook = std::move(hook);
+}
+
+// --- display modes, scaling, HiDPI and rotation ---------------------------------------------------
+
+void VxPlatform::registerDisplay(const QSharedPointer<MonitorInfo> &info)
+{
+    ensureDisplay(info);
+}
+
+void VxPlatform::ensureDisplay(const QSharedPointer<MonitorInfo> &info)
+{
+    if (!info || idOf(info).isEmpty())
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_knownDisplays.insert(info->nativeDisplayId, info.toWeakRef());
+        if (m_displays.contains(idOf(info)))
+            return;
+    }
+    // Read without the lock: the GUI thread may be waiting for it while it answers.
+    const QSize screenSize = screenGeometryOf(info).size();
+    QMutexLocker lock(&m_mutex);
+    if (!m_displays.contains(idOf(info)))
+        m_displays.insert(idOf(info), VxDisplayState::forScreenSize(screenSize, info->refreshRate));
+}
+
+QString VxPlatform::displayRefusalLocked(const QSharedPointer<MonitorInfo> &info) const
+{
+    if (!info || idOf(info).isEmpty())
+        return QStringLiteral("no such monitor");
+    if (m_failing || m_failingDisplays.contains(idOf(info)))
+        return QStringLiteral("the display refused the change");
+    return {};
+}
+
+bool VxPlatform::refuseDisplayChange(const char *call, const QSharedPointer<MonitorInfo> &info, const QString &why)
+{
+    qWarning().noquote() << QStringLiteral("[VxPlatform] %1 on \"%2\" refused: %3")
+                                .arg(QLatin1String(call), idOf(info), why);
+    return false;
+}
+
+template<typename Change>
+bool VxPlatform::changeDisplay(const char *call, const QSharedPointer<MonitorInfo> &info, const QString &arguments,
+                               Change change)
+{
+    VxGuiThreadRule::check("VxPlatform", QLatin1String(call));
+    ensureDisplay(info);
+    QString refusal;
+    bool changed = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        record(QStringLiteral("%1(%2,%3)").arg(QLatin1String(call), idOf(info), arguments));
+        refusal = displayRefusalLocked(info);
+        if (refusal.isEmpty()) {
+            VxDisplayState next = m_displays.value(idOf(info));
+            refusal = change(next); // the reason it cannot, or "" once `next` holds the change
+            if (refusal.isEmpty()) {
+                VxDisplayState &state = m_displays[idOf(info)];
+                changed = !(state == next);
+                state = next;
+            }
+        }
+    }
+    if (!refusal.isEmpty())
+        return refuseDisplayChange(call, info, refusal);
+    if (changed)
+        VxPlatformNotifications::instance()->reportScreenGeometryChange();
+    return true;
+}
+
+QList<VxResolutionInfo *> VxPlatform::availableMonitorResolutionInfo(const QSharedPointer<MonitorInfo> &info)
+{
+    ensureDisplay(info);
+    QMutexLocker lock(&m_mutex);
+    record(QStringLiteral("availableMonitorResolutionInfo(%1)").arg(idOf(info)));
+    QList<VxResolutionInfo *> list;
+    const auto it = m_displays.constFind(idOf(info));
+    if (!info || it == m_displays.cend())
+        return list;
+    for (const VxDisplayState::Mode &mode : it->modes)
+        list.append(new VxResolutionInfo(it->rotated(mode.size), mode.frequency, mode.hidpi));
+    return list;
+}
+
+QSize VxPlatform::getMonitorResolution(const QSharedPointer<MonitorInfo> &info)
+{
+    ensureDisplay(info);
+    QMutexLocker lock(&m_mutex);
+    record(QStringLiteral("getMonitorResolution(%1)").arg(idOf(info)));
+    const auto it = m_displays.constFind(idOf(info));
+    return !info || it == m_displays.cend() ? QSize() : it->desktopSize();
+}
+
+bool VxPlatform::setResolution(const QSharedPointer<MonitorInfo> &info, const QSize &size, int refreshRate,
+                               bool nearestRefreshRate, HidpiMatchMode match)
+{
+    const QString arguments = QStringLiteral("%1,%2,%3,%4")
+                                  .arg(sizeText(size))
+                                  .arg(refreshRate)
+                                  .arg(nearestRefreshRate)
+                                  .arg(int(match));
+    return changeDisplay("setResolution", info, arguments, [&](VxDisplayState &state) -> QString {
+        if (size.isEmpty())
+            return QStringLiteral("no size");
+        QList<bool> densities;
+        switch (match) {
+        case HidpiMatchCurrent:
+            densities = {state.current.hidpi};
+            break;
+        case HidpiMatchPreferCurrent:
+            densities = {state.current.hidpi, !state.current.hidpi};
+            break;
+        case HidpiMatchStandard:
+            densities = {false};
+            break;
+        case HidpiMatchHiDPI:
+            densities = {true};
+            break;
+        default:
+            return QStringLiteral("unknown density match %1").arg(int(match));
+        }
+        for (const bool hidpi : densities) {
+            if (const auto mode = state.findMode(state.rotated(size), hidpi, refreshRate, nearestRefreshRate)) {
+                state.current = *mode;
+                return {};
+            }
+        }
+        return QStringLiteral("no mode of %1 at %2 Hz").arg(sizeText(size)).arg(refreshRate);
+    });
+}
+
+QList<int> VxPlatform::availableMonitorDpiScalings(const QSharedPointer<MonitorInfo> &info)
+{
+    ensureDisplay(info);
+    QMutexLocker lock(&m_mutex);
+    record(QStringLiteral("availableMonitorDpiScalings(%1)").arg(idOf(info)));
+    return info ? m_displays.value(idOf(info)).scalings : QList<int>();
+}
+
+int VxPlatform::getMonitorDpiScaling(const QSharedPointer<MonitorInfo> &info)
+{
+    ensureDisplay(info);
+    QMutexLocker lock(&m_mutex);
+    record(QStringLiteral("getMonitorDpiScaling(%1)").arg(idOf(info)));
+    return m_displays.value(idOf(info)).scaling;
+}
+
+bool VxPlatform::setMonitorDpiScaling(const QSharedPointer<MonitorInfo> &info, int percent)
+{
+    return changeDisplay("setMonitorDpiScaling", info, QString::number(percent), [percent](VxDisplayState &state) {
+        if (!state.scalings.contains(percent))
+            return QStringLiteral("%1 % is not offered").arg(percent);
+        state.scaling = percent;
+        return QString();
+    });
+}
+
+bool VxPlatform::getMonitorHiDPI(const QSharedPointer<MonitorInfo> &info)
+{
+    ensureDisplay(info);
+    QMutexLocker lock(&m_mutex);
+    record(QStringLiteral("getMonitorHiDPI(%1)").arg(idOf(info)));
+    return m_displays.value(idOf(info)).current.hidpi;
+}
+
+bool VxPlatform::setMonitorHiDPI(const QSharedPointer<MonitorInfo> &info, bool on)
+{
+    return changeDisplay("setMonitorHiDPI", info, QString::number(on), [on](VxDisplayState &state) {
+        const auto mode = state.findMode(state.current.size, on, state.current.frequency, true);
+        if (!mode)
+            return QStringLiteral("no %1 mode of %2").arg(on ? QStringLiteral("HiDPI") : QStringLiteral("standard"),
+                                                          sizeText(state.desktopSize()));
+        state.current = *mode;
+        return QString();
+    });
+}
+
+int VxPlatform::getMonitorPivot(const QSharedPointer<MonitorInfo> &info)
+{
+    ensureDisplay(info);
+    QMutexLocker lock(&m_mutex);
+    record(QStringLiteral("getMonitorPivot(%1)").arg(idOf(info)));
+    return m_displays.value(idOf(info)).pivot;
+}
+
+bool VxPlatform::setMonitorPivot(const QSharedPointer<MonitorInfo> &info, int degrees)
+{
+    return changeDisplay("setMonitorPivot", info, QString::number(degrees), [degrees](VxDisplayState &state) {
+        if (!VxDisplayState::isValidPivot(degrees))
+            return QStringLiteral("%1 degrees is no rotation").arg(degrees);
+        state.pivot = degrees;
+        return QString();
+    });
+}
+
+QRect VxPlatform::getNativeScreenRect(uint nativeDisplayId)
+{
+    QSharedPointer<MonitorInfo> info;
+    {
+        QMutexLocker lock(&m_mutex);
+        record(QStringLiteral("getNativeScreenRect(%1)").arg(nativeDisplayId));
+        info = m_knownDisplays.value(nativeDisplayId).toStrongRef();
+    }
+    if (!info) {
+        qWarning() << "[VxPlatform] getNativeScreenRect: no display has the id" << nativeDisplayId;
+        return {};
+    }
+    const QPoint origin = screenGeometryOf(info).topLeft();
+    ensureDisplay(info);
+    QMutexLocker lock(&m_mutex);
+    return QRect(origin, m_displays.value(idOf(info)).desktopSize());
+}
+
+VxDisplayState VxPlatform::displayState(const QSharedPointer<MonitorInfo> &info)
+{
+    ensureDisplay(info);
+    QMutexLocker lock(&m_mutex);
+    return m_displays.value(idOf(info));
+}
+
+bool VxPlatform::applyDisplayState(const char *call, const QSharedPointer<MonitorInfo> &info,
+                                   const VxDisplayState &state, bool notify)
+{
+    if (!info || idOf(info).isEmpty())
+        return refuseDisplayChange(call, info, QStringLiteral("no such monitor"));
+    if (!state.isConsistent())
+        return refuseDisplayChange(call, info, QStringLiteral("the state does not hold together"));
+    ensureDisplay(info);
+    bool changed = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        VxDisplayState &current = m_displays[idOf(info)];
+        changed = !(current == state);
+        current = state;
+    }
+    if (notify && changed)
+        VxPlatformNotifications::instance()->reportScreenGeometryChange();
+    return true;
+}
+
+bool VxPlatform::setDisplayState(const QSharedPointer<MonitorInfo> &info, const VxDisplayState &state)
+{
+    return applyDisplayState("setDisplayState", info, state, false);
+}
+
+bool VxPlatform::changeDisplayFromSystem(const QSharedPointer<MonitorInfo> &info, const VxDisplayState &state)
+{
+    return applyDisplayState("changeDisplayFromSystem", info, state, true);
+}
+
+void VxPlatform::setDisplayFailing(const QSharedPointer<MonitorInfo> &info, bool failing)
+{
+    QMutexLocker lock(&m_mutex);
+    if (failing)
+        m_failingDisplays.insert(idOf(info));
+    else
+        m_failingDisplays.remove(idOf(info));
 }

@@ -1,6 +1,10 @@
 #include "VxPlatformNotifications.h"
 
+#include <XDispatch.h>
+
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 
 VxPlatformNotifications *VxPlatformNotifications::instance()
 {
@@ -14,6 +18,46 @@ VxPlatformNotifications::VxPlatformNotifications(QObject *parent)
     qRegisterMetaType<NSRunningApplication *>();
     qRegisterMetaType<Qt::KeyboardModifiers>();
     qRegisterMetaType<Qt::Key>();
+    followScreens();
+}
+
+void VxPlatformNotifications::followScreens()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app)
+        return; // a process without screens has no screen changes to report
+    // The signals reach the modules on the GUI thread, whichever thread asked first.
+    if (thread() != app->thread())
+        moveToThread(app->thread());
+    connect(app, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+        followScreen(screen);
+        reportScreenGeometryChange();
+    });
+    connect(app, &QGuiApplication::screenRemoved, this, [this] { reportScreenGeometryChange(); });
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens)
+        followScreen(screen);
+}
+
+void VxPlatformNotifications::followScreen(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, [this] { reportScreenGeometryChange(); });
+}
+
+void VxPlatformNotifications::reportScreenGeometryChange()
+{
+    // A unique posting replaces the one still waiting, so a burst of changes gives one signal.
+    XDispatch::main()->postUnique(this, QStringLiteral("screenGeometryChanged"),
+                                  [this] { Q_EMIT screenGeometryChanged(); });
+}
+
+void VxPlatformNotifications::playDrag(NSRunningApplication *application, const QList<QPointF> &path)
+{
+    if (!application || path.isEmpty())
+        return;
+    for (const QPointF &point : path)
+        Q_EMIT activeAppDragged(application, point);
+    Q_EMIT activeAppReleased(application, path.last());
 }
 
 void VxPlatformNotifications::activateApplication(const QString &bundleIdentifier, const QString &name,

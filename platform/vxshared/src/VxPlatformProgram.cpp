@@ -1,6 +1,7 @@
 #include "VxPlatformProgram.h"
 
 #include "NSRunningApplication.h"
+#include "VxGuiThreadRule.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -89,4 +90,39 @@ void VxPlatformProgram::setRealLaunching(bool real)
 {
     QMutexLocker lock(&m_mutex);
     m_realLaunching = real;
+}
+
+void VxPlatformProgram::setApplicationGeometry(NSRunningApplication *application, const QRectF &geometry)
+{
+    VxGuiThreadRule::check("VxPlatformProgram", QStringLiteral("setApplicationGeometry"));
+    if (!application) {
+        qWarning() << "[VxPlatformProgram] setApplicationGeometry without an application";
+        return;
+    }
+    std::function<void(NSRunningApplication *, const QRectF &)> hook;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_applicationGeometries.append(ApplicationGeometry{application->bundleIdentifier(), geometry});
+        hook = m_applicationGeometryHook;
+    }
+    if (hook)
+        hook(application, geometry);
+}
+
+QList<VxPlatformProgram::ApplicationGeometry> VxPlatformProgram::applicationGeometries() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_applicationGeometries;
+}
+
+void VxPlatformProgram::clearApplicationGeometries()
+{
+    QMutexLocker lock(&m_mutex);
+    m_applicationGeometries.clear();
+}
+
+void VxPlatformProgram::setApplicationGeometryHook(std::function<void(NSRunningApplication *, const QRectF &)> hook)
+{
+    QMutexLocker lock(&m_mutex);
+    m_applicationGeometryHook = std::move(hook);
 }

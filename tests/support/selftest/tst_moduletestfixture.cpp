@@ -1,12 +1,17 @@
 #include "ContrastRecorder.h"
 
 #include <ModuleTestFixture.h>
+#include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
 #include <VxSettingsStore.h>
 #include <VxUtils.h>
 #include <XClock.h>
 
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -46,6 +51,9 @@ private Q_SLOTS:
     void clockChoiceDecidesTheClockInForce_data();
     void clockChoiceDecidesTheClockInForce();
     void filesStayInTheTemporaryFolder();
+    void monitorSitsOnTheChosenScreen();
+    void displayScriptingAndDrags();
+    void guiOnlyCallFromTheQueueIsExpectedExplicitly();
 
 private:
     ContrastRecorder *recorder() const { return m_fixture->module<ContrastRecorder>(); }
@@ -278,6 +286,56 @@ void TestModuleTestFixture::filesStayInTheTemporaryFolder()
     QVERIFY2(!dataFolder.startsWith(home), qPrintable(dataFolder));
     QVERIFY2(QSettings().contains(m_fixture->settingSection() + QStringLiteral("/connectedVersions")),
              qPrintable(settingsFile));
+}
+
+void TestModuleTestFixture::monitorSitsOnTheChosenScreen()
+{
+    const qsizetype screensBefore = QGuiApplication::screens().size();
+    {
+        ModuleTestFixture fixture;
+        fixture.setMonitor(Model, Serial);
+        fixture.addModule<ContrastRecorder>();
+        QVERIFY(fixture.setScreens({QRect(0, 0, 1920, 1080), QRect(1920, 0, 2560, 1440)}));
+        fixture.setMonitorScreen(1);
+        fixture.start();
+        QCOMPARE(fixture.model()->info()->screen.data(), QGuiApplication::screens().at(1));
+        QCOMPARE(fixture.displayState().current.size, QSize(2560, 1440));
+        QCOMPARE(VxPlatform::instance()->getNativeScreenRect(fixture.info()->nativeDisplayId),
+                 QRect(1920, 0, 2560, 1440));
+    }
+    QCOMPARE(QGuiApplication::screens().size(), screensBefore); // the next test gets the screens back
+}
+
+void TestModuleTestFixture::displayScriptingAndDrags()
+{
+    VxDisplayState state = VxDisplayState::forScreenSize(QSize(2560, 1440), 144);
+    state.scaling = 150;
+    QVERIFY(m_fixture->scriptDisplay(state)); // before the build: the state the model starts on
+    m_fixture->start();
+    QCOMPARE(VxPlatform::instance()->getMonitorDpiScaling(m_fixture->info()), 150);
+
+    QSignalSpy notified(VxPlatformNotifications::instance(), &VxPlatformNotifications::screenGeometryChanged);
+    state.pivot = 90;
+    QVERIFY(m_fixture->changeDisplayFromSystem(state));
+    QCOMPARE(notified.count(), 1);
+    QCOMPARE(m_fixture->displayState().desktopSize(), QSize(1440, 2560));
+
+    QSignalSpy released(VxPlatformNotifications::instance(), &VxPlatformNotifications::activeAppReleased);
+    m_fixture->playDrag(QStringLiteral("com.example.editor"), {QPointF(5, 5), QPointF(50, 60)});
+    QCOMPARE(released.count(), 1);
+    QCOMPARE(released.first().at(1).toPointF(), QPointF(50, 60));
+    QVERIFY(m_fixture->platformCalls().contains(QStringLiteral("getMonitorDpiScaling(test-FIX0001)")));
+}
+
+void TestModuleTestFixture::guiOnlyCallFromTheQueueIsExpectedExplicitly()
+{
+    m_fixture->start();
+    QTest::ignoreMessage(QtWarningMsg, ModuleTestFixture::wrongThreadWarning());
+    const QSharedPointer<MonitorInfo> info = m_fixture->info();
+    m_fixture->model()->dispatch()->post(m_fixture->model(), QStringLiteral("rotate"),
+                                         [info] { VxPlatform::instance()->setMonitorPivot(info, 90); });
+    m_fixture->settle();
+    QCOMPARE(m_fixture->displayState().pivot, 90);
 }
 
 QTEST_MAIN(TestModuleTestFixture)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <VxDisplayState.h>
+
+#include <QJsonObject>
+
+/**
+ * The "display" of a monitor in the description file: what the simulated system reports about
+ * it. Keys left out keep the display's default (from its screen): "modes" (a list of
+ * {width, height, frequency, hidpi}, unrotated), the mode in force ("width", "height" as the
+ * desktop sees them, "frequency", "hidpi"), "scalings", "scaling" and "pivot".
+ */
+class HostDisplaySpec
+{
+public:
+    /**
+     * `base` changed by `description`. A description that does not hold together (the mode in
+     * force not among the modes, a scaling not offered, a rotation other than 0/90/180/270)
+     * gives `base` unchanged, with a warning.
+     */
+    static VxDisplayState apply(const VxDisplayState &base, const QJsonObject &description);
+};

@@ -1,0 +1,78 @@
+#include "VxDisplayState.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdlib>
+
+bool VxDisplayState::Mode::operator==(const Mode &other) const
+{
+    return size == other.size && frequency == other.frequency && hidpi == other.hidpi;
+}
+
+bool VxDisplayState::operator==(const VxDisplayState &other) const
+{
+    return modes == other.modes && current == other.current && scalings == other.scalings
+        && scaling == other.scaling && pivot == other.pivot;
+}
+
+VxDisplayState VxDisplayState::forScreenSize(const QSize &screenSize, int refreshRate)
+{
+    const QSize native = screenSize.isEmpty() ? QSize(1920, 1080) : screenSize;
+    const int frequency = refreshRate > 0 ? refreshRate : 60;
+    VxDisplayState state;
+    state.current = Mode{native, frequency, false};
+    state.modes.append(state.current);
+    // Smaller standard modes as a real panel lists them, then the half size drawn at full detail.
+    for (const double factor : {0.8, 2.0 / 3.0, 0.5}) {
+        const QSize smaller(qRound(native.width() * factor), qRound(native.height() * factor));
+        if (!smaller.isEmpty())
+            state.modes.append(Mode{smaller, frequency, false});
+    }
+    const QSize half = native / 2;
+    if (!half.isEmpty())
+        state.modes.append(Mode{half, frequency, true});
+    return state;
+}
+
+bool VxDisplayState::isSideways() const
+{
+    return pivot == 90 || pivot == 270;
+}
+
+QSize VxDisplayState::desktopSize() const
+{
+    return rotated(current.size);
+}
+
+QSize VxDisplayState::rotated(const QSize &size) const
+{
+    return isSideways() ? size.transposed() : size;
+}
+
+bool VxDisplayState::isValidPivot(int degrees)
+{
+    return degrees == 0 || degrees == 90 || degrees == 180 || degrees == 270;
+}
+
+std::optional<VxDisplayState::Mode> VxDisplayState::findMode(const QSize &modeSize, bool hidpi, int frequency,
+                                                             bool nearestFrequency) const
+{
+    std::optional<Mode> best;
+    for (const Mode &mode : modes) {
+        if (mode.size != modeSize || mode.hidpi != hidpi)
+            continue;
+        if (mode.frequency == frequency)
+            return mode;
+        if (nearestFrequency
+            && (!best || std::abs(mode.frequency - frequency) < std::abs(best->frequency - frequency)))
+            best = mode;
+    }
+    return best;
+}
+
+bool VxDisplayState::isConsistent() const
+{
+    return modes.contains(current) && scalings.contains(scaling) && isValidPivot(pivot)
+        && std::is_sorted(scalings.cbegin(), scalings.cend());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "WrenExport.h"
+#include "WrenSolidShapeBorder.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QQuickItem>
+
+class WrenShapeCanvas;
+
+/**
+ * A filled shape with an outline, drawn under every scene-graph back end (the software one
+ * included). Subclasses say what the shape is (outline()); this class fills it, strokes the
+ * border with the chosen join style and answers hit tests.
+ */
+class WREN_EXPORT WrenSolidShape : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(WrenSolidShapeBorder *border READ border CONSTANT)
+    Q_PROPERTY(Qt::PenJoinStyle joinStyle READ joinStyle WRITE setJoinStyle NOTIFY joinStyleChanged)
+
+public:
+    explicit WrenSolidShape(QQuickItem *parent = nullptr);
+    ~WrenSolidShape() override;
+
+    /** The fill; transparent leaves the inside see-through. */
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    /** The outline's colour and width. */
+    WrenSolidShapeBorder *border() const { return m_border; }
+    /** How the outline's corners are drawn (Qt's bevel join unless set). */
+    Qt::PenJoinStyle joinStyle() const { return m_joinStyle; }
+    void setJoinStyle(Qt::PenJoinStyle style);
+
+    /** True when `point` (item coordinates) lies in the shape, its edge included. */
+    bool contains(const QPointF &point) const override;
+
+Q_SIGNALS:
+    void colorChanged();
+    void joinStyleChanged();
+
+protected:
+    /** The shape in item coordinates. */
+    virtual QPainterPath outline() const = 0;
+    /** Draws again after something outline() depends on changed. */
+    void outlineChanged();
+
+private:
+    void paintShape(QPainter *painter) const;
+    void borderChanged();
+
+    QColor m_color = Qt::transparent;
+    Qt::PenJoinStyle m_joinStyle = Qt::BevelJoin;
+    WrenSolidShapeBorder *m_border = nullptr; // child object
+    WrenShapeCanvas *m_canvas = nullptr;      // child item
+};
