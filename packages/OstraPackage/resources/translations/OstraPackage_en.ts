@@ -13,6 +13,210 @@
     </message>
 </context>
 <context>
+    <name>SectionAppMode</name>
+    <message>
+        <source>Add applications</source>
+        <translation>Add applications</translation>
+    </message>
+    <message>
+        <source>Application Color Mode</source>
+        <translation>Application Color Mode</translation>
+    </message>
+    <message>
+        <source>Switch to designated color mode when using different applications</source>
+        <translation>Switch to designated color mode when using different applications</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation type="unfinished">Color mode</translation>
+    </message>
+    <message>
+        <source>Select a Color Mode</source>
+        <translation>Select a Color Mode</translation>
+    </message>
+    <message>
+        <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
+        <translation>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</translation>
+    </message>
+    <message>
+        <source>Conflicting functions</source>
+        <translation>Conflicting functions</translation>
+    </message>
+    <message>
+        <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
+        <translation>To enable this feature, please first turn off Smart Scenario Assistant.</translation>
+    </message>
+</context>
+<context>
+    <name>SectionOsdSetting</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Resolution Notice</source>
+        <translation>Resolution Notice</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>Display Mode</translation>
+    </message>
+    <message>
+        <source>Power LED Indicator</source>
+        <translation>Power LED Indicator</translation>
+    </message>
+    <message>
+        <source>Auto Power Off</source>
+        <translation>Auto Power Off</translation>
+    </message>
+    <message>
+        <source>Input Auto Scan</source>
+        <translation>Input Auto Scan</translation>
+    </message>
+    <message>
+        <source>Auto Scan Interval</source>
+        <translation>Auto Scan Interval</translation>
+    </message>
+    <message>
+        <source>USB-C Awake</source>
+        <translation>USB-C Awake</translation>
+    </message>
+    <message>
+        <source>Always-On Power Charging</source>
+        <translation>Always-On Power Charging</translation>
+    </message>
+    <message>
+        <source>Power-on Charging</source>
+        <translation>Power-on Charging</translation>
+    </message>
+    <message>
+        <source>Standby Charging</source>
+        <translation>Standby Charging</translation>
+    </message>
+    <message>
+        <source>Power-off Charging</source>
+        <translation>Power-off Charging</translation>
+    </message>
+    <message>
+        <source>QRV</source>
+        <translation>QRV</translation>
+    </message>
+    <message>
+        <source>FreeSync Premium</source>
+        <translation>FreeSync Premium</translation>
+    </message>
+    <message>
+        <source>USB-C Configuration</source>
+        <translation>USB-C Configuration</translation>
+    </message>
+    <message>
+        <source>Deep Sleep</source>
+        <translation>Deep Sleep</translation>
+    </message>
+    <message>
+        <source>RGB PC Range</source>
+        <translation>RGB PC Range</translation>
+    </message>
+    <message>
+        <source>Backlight Control</source>
+        <translation>Backlight Control</translation>
+    </message>
+    <message>
+        <source>The USB transmission speed changes accordingly due to USB-C™ technology limitation. Choose a configuration channel based on your needs:</source>
+        <translation>The USB transmission speed changes accordingly due to USB-C™ technology limitation. Choose a configuration channel based on your needs:</translation>
+    </message>
+    <message>
+        <source>[%1]
+Refresh rate: %2 x %3 @ %4Hz
+USB transmission speed: %5</source>
+        <translation>[%1]
+Refresh rate: %2 x %3 @ %4Hz
+USB transmission speed: %5</translation>
+    </message>
+    <message>
+        <source>the graphics card maker&apos;s web site</source>
+        <translation>the graphics card maker&apos;s web site</translation>
+    </message>
+    <message>
+        <source>Sets the OSD menu language.</source>
+        <translation>Sets the OSD menu language.</translation>
+    </message>
+    <message>
+        <source>Sets whether to display the resolution notice of the recommended resolution when a new input source is detected by the monitor.</source>
+        <translation>Sets whether to display the resolution notice of the recommended resolution when a new input source is detected by the monitor.</translation>
+    </message>
+    <message>
+        <source>Images from different input sources may appear distorted or stretched on the monitor running at its native resolution. To have the optimal display performance of each type of input sources, you can use the Display Mode function to set a proper aspect ratio for the input sources.</source>
+        <translation>Images from different input sources may appear distorted or stretched on the monitor running at its native resolution. To have the optimal display performance of each type of input sources, you can use the Display Mode function to set a proper aspect ratio for the input sources.</translation>
+    </message>
+    <message>
+        <source>Sets the time to power off the monitor automatically in monitor’s standby mode.</source>
+        <translation>Sets the time to power off the monitor automatically in monitor’s standby mode.</translation>
+    </message>
+    <message>
+        <source>Sets to automatically detect and select the available input source.</source>
+        <translation>Sets to automatically detect and select the available input source.</translation>
+    </message>
+    <message>
+        <source>The auto-scan interval time can be customized to suit different preferences, ensuring seamless transitions. The short setting scans more quickly but may affect device compatibility, so the standard setting is recommended for optimal performance.</source>
+        <translation>The auto-scan interval time can be customized to suit different preferences, ensuring seamless transitions. The short setting scans more quickly but may affect device compatibility, so the standard setting is recommended for optimal performance.</translation>
+    </message>
+    <message>
+        <source>If this function is disabled, the USB-C™ port is not supplied with power while the monitor is in standby mode. To keep supplying power to the USB-C™ port in monitor’s standby mode, change the setting to ON.</source>
+        <translation>If this function is disabled, the USB-C™ port is not supplied with power while the monitor is in standby mode. To keep supplying power to the USB-C™ port in monitor’s standby mode, change the setting to ON.</translation>
+    </message>
+    <message>
+        <source>When both Power-on Charging and Standby Charging are ON, this feature allows your connected device to wake the monitor from standby mode via %1 or Hub.</source>
+        <translation>When both Power-on Charging and Standby Charging are ON, this feature allows your connected device to wake the monitor from standby mode via %1 or Hub.</translation>
+    </message>
+    <message>
+        <source>(Available only when the USB-C Awake function is set to ON.)
+Enable this function to keep the USB-C™ port and USB hub supplying power even when the monitor is off.</source>
+        <translation>(Available only when the USB-C Awake function is set to ON.)
+Enable this function to keep the USB-C™ port and USB hub supplying power even when the monitor is off.</translation>
+    </message>
+    <message>
+        <source>Keep your %1 upstream charging your device; disabling Power-on Charging also disables Standby Charging.</source>
+        <translation>Keep your %1 upstream charging your device; disabling Power-on Charging also disables Standby Charging.</translation>
+    </message>
+    <message>
+        <source>Keep your %1 and Hub charging in standby mode when both USB-C Awake and Power-on Charging are ON.</source>
+        <translation>Keep your %1 and Hub charging in standby mode when both USB-C Awake and Power-on Charging are ON.</translation>
+    </message>
+    <message>
+        <source>Keep your %1 and Hub charging in power-off mode when USB-C Awake is ON.</source>
+        <translation>Keep your %1 and Hub charging in power-off mode when USB-C Awake is ON.</translation>
+    </message>
+    <message>
+        <source>QRV is Quavera, it controls the response time of the monitor. The primary function is to lower the screen latency so that competitive gamers can get the best possible performance. It is recommended to keep the QRV setting at &apos;High&apos; to give you the optimal image quality.</source>
+        <translation>QRV is Quavera, it controls the response time of the monitor. The primary function is to lower the screen latency so that competitive gamers can get the best possible performance. It is recommended to keep the QRV setting at &apos;High&apos; to give you the optimal image quality.</translation>
+    </message>
+    <message>
+        <source>Switches FreeSync Premium on or off.&lt;br&gt;Monitors featuring with the FreeSync will eliminate screen tearing, stuttering, and juddering during gaming. If this function is enabled, the FreeSync and HDR functions are activated, with the support of your monitor, the graphic card, and the input of HDR content. Available FreeSync function varies by content.&lt;br&gt;For any questions related to FreeSync™ performance, please refer to %1.</source>
+        <translation>Switches FreeSync Premium on or off.&lt;br&gt;Monitors featuring with the FreeSync will eliminate screen tearing, stuttering, and juddering during gaming. If this function is enabled, the FreeSync and HDR functions are activated, with the support of your monitor, the graphic card, and the input of HDR content. Available FreeSync function varies by content.&lt;br&gt;For any questions related to FreeSync™ performance, please refer to %1.</translation>
+    </message>
+    <message>
+        <source>When enabled, the monitor enters deep sleep when the power button is pressed, consuming less power. When disabled, the monitor turns off the backlight without entering deep sleep when the power button is pressed, allowing it to wake up more quickly.</source>
+        <translation>When enabled, the monitor enters deep sleep when the power button is pressed, consuming less power. When disabled, the monitor turns off the backlight without entering deep sleep when the power button is pressed, allowing it to wake up more quickly.</translation>
+    </message>
+    <message>
+        <source>RGB PC Range is a representation of color values in computer graphics, in which each color channel (red, green, and blue) has a range of values from 0 to 255 or 16 to 235. These two value ranges are applied to different scenarios. Select an option that matches the RGB range setting on the connected device.</source>
+        <translation>RGB PC Range is a representation of color values in computer graphics, in which each color channel (red, green, and blue) has a range of values from 0 to 255 or 16 to 235. These two value ranges are applied to different scenarios. Select an option that matches the RGB range setting on the connected device.</translation>
+    </message>
+    <message>
+        <source>This function is available only when the input is HDR-compatible. Once it&apos;s enabled, the monitor may flicker when playing HDR content as the backlight changes dynamically with the content. This is a normal phenomenon. You can disable this function as desired.</source>
+        <translation>This function is available only when the input is HDR-compatible. Once it&apos;s enabled, the monitor may flicker when playing HDR content as the backlight changes dynamically with the content. This is a normal phenomenon. You can disable this function as desired.</translation>
+    </message>
+    <message>
+        <source>Display System Settings</source>
+        <translation>Display System Settings</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -120,6 +324,41 @@
     </message>
 </context>
 <context>
+    <name>VxDirectSearchWidget</name>
+    <message>
+        <source>Direct Search</source>
+        <translation>Direct Search</translation>
+    </message>
+    <message>
+        <source>Try ChatGPT</source>
+        <translation>Try ChatGPT</translation>
+    </message>
+    <message>
+        <source>Direct Search by</source>
+        <translation>Direct Search by</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message>
+        <source>Bing</source>
+        <translation>Bing</translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+</context>
+<context>
     <name>VxHDRWidget</name>
     <message>
         <source>HDR</source>
@@ -140,6 +379,169 @@
     <message>
         <source>HDR System Setting</source>
         <translation>HDR System Setting</translation>
+    </message>
+</context>
+<context>
+    <name>VxLowBlueLightWidget</name>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation>Low Blue Light Plus</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Low Blue Light</translation>
+    </message>
+    <message>
+        <source>Sunrise to Sunset</source>
+        <translation>Sunrise to Sunset</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation type="unfinished">%1 is not supported in this Mode. Please check your system settings to enable this function.</translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Out of Range</translation>
+    </message>
+    <message>
+        <source>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</source>
+        <translation>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Circadian Mode</source>
+        <translation>Circadian Mode</translation>
+    </message>
+    <message>
+        <source>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</source>
+        <translation>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</source>
+        <translation>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</translation>
+    </message>
+    <message>
+        <source>Weather data provided by</source>
+        <translation>Weather data provided by</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupLowBlueLightAction</name>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation>Low Blue Light Plus</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Low Blue Light</translation>
+    </message>
+    <message>
+        <source>Sunrise to Sunset</source>
+        <translation>Sunrise to Sunset</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Circadian Mode</source>
+        <translation>Circadian Mode</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupVolumeAction</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audio Mode :</source>
+        <translation>Audio Mode :</translation>
+    </message>
+</context>
+<context>
+    <name>VxVolumeWidget</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
+        <translation>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</translation>
+    </message>
+    <message>
+        <source>Pavrel Control</source>
+        <translation type="unfinished">Pavrel Control</translation>
+    </message>
+    <message>
+        <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
+        <translation>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</translation>
+    </message>
+</context>
+<context>
+    <name>VxVolumeWidgetBase</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>System&apos;s volume</source>
+        <translation>System&apos;s volume</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Audio Mode</translation>
+    </message>
+    <message>
+        <source>Equalizer Setting</source>
+        <translation>Equalizer Setting</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>+6db</source>
+        <translation>+6db</translation>
+    </message>
+    <message>
+        <source>0db</source>
+        <translation>0db</translation>
+    </message>
+    <message>
+        <source>-6db</source>
+        <translation>-6db</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Sound Settings</source>
+        <translation>Sound Settings</translation>
     </message>
 </context>
 <context>

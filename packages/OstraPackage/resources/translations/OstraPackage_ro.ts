@@ -13,6 +13,207 @@
     </message>
 </context>
 <context>
+    <name>SectionAppMode</name>
+    <message>
+        <source>Add applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Color Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to designated color mode when using different applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Color Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflicting functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SectionOsdSetting</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power LED Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Power Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Auto Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Scan Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-C Awake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always-On Power Charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-on Charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standby Charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power-off Charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QRV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeSync Premium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-C Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep Sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB PC Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backlight Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USB transmission speed changes accordingly due to USB-C™ technology limitation. Choose a configuration channel based on your needs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[%1]
+Refresh rate: %2 x %3 @ %4Hz
+USB transmission speed: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the graphics card maker&apos;s web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the OSD menu language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets whether to display the resolution notice of the recommended resolution when a new input source is detected by the monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images from different input sources may appear distorted or stretched on the monitor running at its native resolution. To have the optimal display performance of each type of input sources, you can use the Display Mode function to set a proper aspect ratio for the input sources.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the time to power off the monitor automatically in monitor’s standby mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets to automatically detect and select the available input source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The auto-scan interval time can be customized to suit different preferences, ensuring seamless transitions. The short setting scans more quickly but may affect device compatibility, so the standard setting is recommended for optimal performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If this function is disabled, the USB-C™ port is not supplied with power while the monitor is in standby mode. To keep supplying power to the USB-C™ port in monitor’s standby mode, change the setting to ON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When both Power-on Charging and Standby Charging are ON, this feature allows your connected device to wake the monitor from standby mode via %1 or Hub.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Available only when the USB-C Awake function is set to ON.)
+Enable this function to keep the USB-C™ port and USB hub supplying power even when the monitor is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your %1 upstream charging your device; disabling Power-on Charging also disables Standby Charging.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your %1 and Hub charging in standby mode when both USB-C Awake and Power-on Charging are ON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your %1 and Hub charging in power-off mode when USB-C Awake is ON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QRV is Quavera, it controls the response time of the monitor. The primary function is to lower the screen latency so that competitive gamers can get the best possible performance. It is recommended to keep the QRV setting at &apos;High&apos; to give you the optimal image quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switches FreeSync Premium on or off.&lt;br&gt;Monitors featuring with the FreeSync will eliminate screen tearing, stuttering, and juddering during gaming. If this function is enabled, the FreeSync and HDR functions are activated, with the support of your monitor, the graphic card, and the input of HDR content. Available FreeSync function varies by content.&lt;br&gt;For any questions related to FreeSync™ performance, please refer to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When enabled, the monitor enters deep sleep when the power button is pressed, consuming less power. When disabled, the monitor turns off the backlight without entering deep sleep when the power button is pressed, allowing it to wake up more quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB PC Range is a representation of color values in computer graphics, in which each color channel (red, green, and blue) has a range of values from 0 to 255 or 16 to 235. These two value ranges are applied to different scenarios. Select an option that matches the RGB range setting on the connected device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This function is available only when the input is HDR-compatible. Once it&apos;s enabled, the monitor may flicker when playing HDR content as the backlight changes dynamically with the content. This is a normal phenomenon. You can disable this function as desired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display System Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -120,6 +321,41 @@
     </message>
 </context>
 <context>
+    <name>VxDirectSearchWidget</name>
+    <message>
+        <source>Direct Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try ChatGPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Search by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChatGPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxHDRWidget</name>
     <message>
         <source>HDR</source>
@@ -139,6 +375,169 @@
     </message>
     <message>
         <source>HDR System Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxLowBlueLightWidget</name>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise to Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circadian Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather data provided by</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupLowBlueLightAction</name>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise to Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circadian Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupVolumeAction</name>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Mode :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxVolumeWidget</name>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pavrel Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxVolumeWidgetBase</name>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System&apos;s volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+6db</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0db</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-6db</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
