@@ -17,6 +17,8 @@ path = sys.argv[1]
 text = open(path, encoding="utf-8").read()
 text = re.sub(r'(<source>([^<]*)</source>\s*(?:<comment>[^<]*</comment>\s*)?)<translation type="unfinished"></translation>',
               lambda m: m.group(1) + "<translation>" + m.group(2) + "</translation>", text)
+# English entries that already carry their text are finished too.
+text = re.sub(r'<translation type="unfinished">([^<]+)</translation>', r'<translation>\1</translation>', text)
 open(path, "w", encoding="utf-8").write(text)
 PY
 done

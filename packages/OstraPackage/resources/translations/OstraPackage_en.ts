@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished">Color mode</translation>
+        <translation>Color mode</translation>
     </message>
     <message>
         <source>Select a Color Mode</source>
@@ -401,7 +401,7 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished">%1 is not supported in this Mode. Please check your system settings to enable this function.</translation>
+        <translation>%1 is not supported in this Mode. Please check your system settings to enable this function.</translation>
     </message>
     <message>
         <source>Out of Range</source>
@@ -494,7 +494,7 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished">Pavrel Control</translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
