@@ -3,11 +3,13 @@
 #include <VxMonitorModel.h>
 #include <XEnvironment.h>
 
-#include <QSettings>
 #include <QUrlQuery>
 #include <QtDebug>
 
 namespace {
+
+/** The engine is a setting of the monitor, shared by its modules (no module prefix). */
+const QString EngineSettingKey = QStringLiteral("engine");
 
 const QString SchemaCategory = QStringLiteral("DirectSearch");
 
@@ -59,11 +61,6 @@ bool VxDirectSearch::isEngine(int value)
     return value >= Google && value <= Youtube;
 }
 
-QString VxDirectSearch::engineSettingKey() const
-{
-    return settingSection() + QStringLiteral("/engine");
-}
-
 // --- module operations -------------------------------------------------------------------------
 
 void VxDirectSearch::readSchemaExt(const QByteArray &xml)
@@ -73,7 +70,7 @@ void VxDirectSearch::readSchemaExt(const QByteArray &xml)
     // Exact names only: "youtube" is no engine and leaves Google.
     const SearchEngine defaultEngine = _searchEngineToStringHash().key(schemaName, Google);
 
-    const QVariant stored = QSettings().value(engineSettingKey());
+    const QVariant stored = monitorSetting(EngineSettingKey);
     if (!stored.isValid()) {
         m_searchEngine = defaultEngine;
         return;
@@ -108,17 +105,20 @@ void VxDirectSearch::applyValues()
 
 // --- engine and address --------------------------------------------------------------------------
 
-void VxDirectSearch::setSearchEngine(SearchEngine engine)
+void VxDirectSearch::setSearchEngine(int value)
 {
-    if (!isEngine(engine)) {
-        qWarning() << "[VxDirectSearch] engine" << int(engine) << "is no engine; keeping"
+    // Taken as a number, so that a value QML or a caller made up is refused before it could
+    // become an enumeration value that does not exist.
+    if (!isEngine(value)) {
+        qWarning() << "[VxDirectSearch] engine" << value << "is no engine; keeping"
                    << _searchEngineToStringHash().value(m_searchEngine);
         return;
     }
+    const SearchEngine engine = SearchEngine(value);
     if (engine == m_searchEngine)
         return;
     m_searchEngine = engine;
-    QSettings().setValue(engineSettingKey(), int(engine));
+    setMonitorSetting(EngineSettingKey, value);
     Q_EMIT searchEngineChanged();
 }
 

@@ -17,7 +17,11 @@ class VxDirectSearch : public VxModelModuleInterface
 {
     Q_OBJECT
     /** The service a search goes to; remembered per monitor. */
-    Q_PROPERTY(SearchEngine searchEngine READ searchEngine WRITE setSearchEngine NOTIFY searchEngineChanged)
+    /**
+     * A `SearchEngine` value. QML sees it as a number, so that a number that names no engine is
+     * refused by the setter instead of becoming an enumeration value that does not exist.
+     */
+    Q_PROPERTY(int searchEngine READ searchEngineValue WRITE setSearchEngine NOTIFY searchEngineChanged)
 
 public:
     /** The search services, in the order the tile's page offers them. */
@@ -41,8 +45,10 @@ public:
     void applyValues() override;
 
     SearchEngine searchEngine() const { return m_searchEngine; }
+    int searchEngineValue() const { return int(m_searchEngine); }
     /** Chooses the service and remembers it; a value that is no engine is refused with a warning. */
-    void setSearchEngine(SearchEngine engine);
+    /** Chooses the engine (a `SearchEngine` value); any other number is refused with a warning. */
+    void setSearchEngine(int value);
 
     /**
      * The address that searches for `context` with the chosen service: the host's address of
@@ -59,7 +65,6 @@ public:
     /** The engine's query item name ("q"); empty for ChatGPT and for no engine. */
     static QString queryItemName(SearchEngine engine);
     /** The per-monitor setting key of the chosen engine. */
-    QString engineSettingKey() const;
 
 Q_SIGNALS:
     void searchEngineChanged();

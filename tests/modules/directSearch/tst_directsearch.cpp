@@ -1,6 +1,7 @@
 #include "VxDirectSearch.h"
 
 #include <ModuleTestFixture.h>
+#include <VxSettingsStore.h>
 #include <VxUtils.h>
 #include <XEnvironment.h>
 
@@ -45,7 +46,13 @@ private Q_SLOTS:
 
 private:
     VxDirectSearch *start(const QString &model = QStringLiteral("VXDS"));
-    QVariant storedEngine() const { return QSettings().value(m_fixture->settingSection() + QStringLiteral("/engine")); }
+    // What the model keeps for the disk (its store), or the disk itself before a model is built.
+    QVariant storedEngine() const
+    {
+        if (m_fixture->model())
+            return m_fixture->model()->settingsStore()->value(QStringLiteral("engine"));
+        return QSettings().value(m_fixture->settingSection() + QStringLiteral("/engine"));
+    }
 
     std::unique_ptr<ModuleTestFixture> m_fixture;
 };
