@@ -315,19 +315,3 @@ BENCHMARK(sliderRoad)->ArgName("disk_ms")->Arg(0)->Arg(40)->Iterations(2)->UseRe
 BENCHMARK(periodicCycle)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(periodicSync)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    // The mask window needs a GUI application; nothing is shown on screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    // One line per write would drown the results. Settings go to the fixture's temporary folder.
-    QLoggingCategory::setFilterRules(QStringLiteral("corvane.*.info=false"));
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -71,4 +71,3 @@ BENCHMARK(BM_PostUniqueAtFrontLongQueue)->Arg(10)->Arg(1000);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -151,19 +151,3 @@ void sliderWhilePolled(benchmark::State &state)
 BENCHMARK(osdRound)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(sliderWhilePolled)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    // The dimming mask needs a GUI application; nothing is shown on screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    // One line per read would drown the results.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\ncorvane.*.info=false"));
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -94,14 +94,3 @@ void sliderBurst(benchmark::State &state)
 
 BENCHMARK(sliderBurst)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
-    // The queues expect an application object, as in the host.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

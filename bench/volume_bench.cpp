@@ -80,18 +80,3 @@ void periodicSync(benchmark::State &state, const Case &monitorCase)
 BENCHMARK_CAPTURE(periodicSync, withoutAudioModes, Plain)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(periodicSync, editableAudioMode, Editable)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    // One line per read would drown the results.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.info=false"));
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
