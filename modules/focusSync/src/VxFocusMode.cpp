@@ -85,6 +85,12 @@ void VxFocusMode::sync()
 
 void VxFocusMode::syncNow()
 {
+    // Re-read, so a platform whose rules change (a system update, the test's platform) is followed.
+    m_grantRequired = m_platform->grantRequired();
+    if (!m_grantRequired && !m_granted) {
+        m_granted = true;
+        Q_EMIT grantedChanged();
+    }
     if (m_grantRequired) {
         const bool granted = VxPlatform::instance()->isFullDiskAccessGranted();
         if (granted != m_granted) {

@@ -52,6 +52,17 @@ ApplicationWindow {
                 displayText: currentIndex < 0 ? qsTr("(none)") : currentText
                 onActivated: index => host.activateApplication(host.applications[index])
             }
+            Label {
+                visible: host.focusModes.length > 0
+                text: qsTr("Focus")
+            }
+            ComboBox {
+                objectName: "focusMode"
+                visible: host.focusModes.length > 0
+                Layout.preferredWidth: 200
+                model: [qsTr("(off)")].concat(host.focusModes)
+                onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
+            }
             ToolButton {
                 objectName: "systemSettingsButton"
                 text: qsTr("Display System Settings")

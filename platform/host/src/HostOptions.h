@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -27,6 +29,9 @@ struct HostOptions
     double longitude = 0.0;
     QVariantMap applications; ///< simulated installed applications, identifier to name (--app id=Name)
     QString frontApplication; ///< the application brought to the front once the window shows (--front-app)
+    QList<QPair<QString, QString>> focusModes; ///< simulated Focus modes, id and name, in the order given (--focus-mode)
+    QString focusOn;          ///< the Focus mode turned on at start (--focus); empty = no Focus
+    bool focusGrantRequired = false; ///< reading Focus needs Full Disk Access, not granted yet (--focus-needs-grant)
 
     /** Parses `arguments` (argv as a list). Returns false and sets `error` on bad input. */
     bool parse(const QStringList &arguments, QString *error);

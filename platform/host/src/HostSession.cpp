@@ -9,6 +9,7 @@
 #include <SimulatedMonitor.h>
 #include <VxContext.h>
 #include <VxMonitorModel.h>
+#include <VxPlatformFocusMode.h>
 #include <VxPlatformNotifications.h>
 #include <VxPlatformProgram.h>
 #include <VxPackagesInterface.h>
@@ -33,6 +34,26 @@ HostSession::HostSession(const HostOptions &options, QObject *parent)
         VxPlatformProgram::instance()->registerApplication(
             it.key(), name, QUrl::fromLocalFile(QStringLiteral("/Applications/%1.app").arg(name)));
     }
+    // The system's Focus modes, set before any package builds its Focus mirror.
+    VxPlatformFocusMode *focus = VxPlatformFocusMode::instance();
+    focus->setGrantRequired(options.focusGrantRequired);
+    if (!options.focusModes.isEmpty())
+        focus->setModes(options.focusModes);
+    if (!options.focusOn.isEmpty())
+        focus->setCurrentMode(options.focusOn);
+}
+
+QStringList HostSession::focusModes() const
+{
+    QStringList ids;
+    for (const auto &mode : m_options.focusModes)
+        ids.append(mode.first);
+    return ids;
+}
+
+void HostSession::setFocusMode(const QString &modeId)
+{
+    VxPlatformFocusMode::instance()->setCurrentMode(modeId);
 }
 
 void HostSession::activateApplication(const QString &appId)

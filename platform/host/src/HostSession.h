@@ -25,6 +25,8 @@ class HostSession : public QObject
     Q_PROPERTY(HostMonitor *current READ current NOTIFY currentIndexChanged)
     /** The simulated installed applications' identifiers (--app), sorted. */
     Q_PROPERTY(QStringList applications READ applications CONSTANT)
+    /** The simulated Focus modes' ids (--focus-mode), in the order given. */
+    Q_PROPERTY(QStringList focusModes READ focusModes CONSTANT)
 
 public:
     explicit HostSession(const HostOptions &options, QObject *parent = nullptr);
@@ -51,6 +53,9 @@ public:
     QStringList applications() const { return m_options.applications.keys(); }
     /** Brings the application `appId` to the front, as the system reports it. */
     Q_INVOKABLE void activateApplication(const QString &appId);
+    QStringList focusModes() const;
+    /** Turns the simulated Focus mode `modeId` on, or every Focus off with "". */
+    Q_INVOKABLE void setFocusMode(const QString &modeId);
 
 Q_SIGNALS:
     void currentIndexChanged();
