@@ -148,7 +148,7 @@ void VxFocusMode::updateModeConfig()
         m_modes.insert(mode->id(), mode);
     }
     if (!old.isEmpty() || !m_modes.isEmpty()) {
-        qInfo().noquote() << "[VxFocusMode] focus mode list changed: " << m_modes.keys();
+        qInfo().noquote() << "[VxFocusMode] focus mode list changed:" << m_modes.keys();
         Q_EMIT modeListChanged();
     }
     // QML may still hold the old objects until it re-reads the list.

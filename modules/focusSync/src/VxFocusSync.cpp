@@ -188,6 +188,8 @@ VxFocusSync::Step VxFocusSync::triggerStep(VxModuleAction *action, int delayMs)
                         qWarning() << "[VxFocusSync] skips an action whose module is gone; title" << int(target->title());
                         return;
                     }
+                    qInfo().noquote() << "[VxFocusSync] runs" << target->metaObject()->className() << "of title"
+                                      << int(target->title()) << target->properties();
                     target->trigger();
                 });
                 return QList<Step>();

@@ -8,6 +8,8 @@
 #include <MonitorInfo.h>
 #include <SimulatedMonitor.h>
 #include <VxContext.h>
+#include <VxFocusAction.h>
+#include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
 #include <VxPlatformFocusMode.h>
 #include <VxPlatformNotifications.h>
@@ -54,6 +56,18 @@ QStringList HostSession::focusModes() const
 void HostSession::setFocusMode(const QString &modeId)
 {
     VxPlatformFocusMode::instance()->setCurrentMode(modeId);
+}
+
+bool HostSession::registerFocusAction(QObject *model, const QString &modeId, QObject *module,
+                                      const QVariantMap &properties)
+{
+    auto *monitorModel = qobject_cast<VxMonitorModel *>(model);
+    auto *target = qobject_cast<VxModelModuleInterface *>(module);
+    if (!monitorModel || !target || properties.isEmpty()) {
+        qWarning() << "[HostSession] a focus action needs a monitor model, one of its modules and values";
+        return false;
+    }
+    return monitorModel->registerFocusAction(modeId, target, properties) != nullptr;
 }
 
 void HostSession::activateApplication(const QString &appId)

@@ -267,6 +267,8 @@ private Q_SLOTS:
             QCOMPARE(seen[i], mirror);
             QVERIFY(onGuiThread[i]);
         }
+        // The queues handed their polls over without waiting for the GUI thread.
+        QVERIFY(!mirror->state());
         QSignalSpy state(mirror, &VxFocusMode::stateChanged);
         XDispatch::main()->sync();
         QCOMPARE(mirror->currentMode(), Work);
