@@ -66,7 +66,7 @@ VxBasicWidget {
                     text: qsTr("Mirovel")
                     showSwitch: true
                     checked: root.active
-                    onToggled: (checked) => root.requestActive(checked)
+                    onToggled: (checked) => root.setActive(checked)
 
                     VxToolTipHint {
                         parent: pageTitle.switchItem
