@@ -16,10 +16,12 @@
 #include <VxContext.h>
 #include <VxTooltipManager.h>
 #include <VxDataCollection.h>
+#include <VxFocusAction.h>
 #include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
 #include <VxPlatform.h>
+#include <VxPlatformFocusMode.h>
 #include <VxPlatformNotifications.h>
 #include <VxPlatformProgram.h>
 #include <XDispatch.h>
@@ -451,6 +453,9 @@ void QmlTestFixture::reset()
     VxPlatform::instance()->reset();
     XEnvironment::clearOverrides();
     VxPlatformProgram::instance()->clearApplications();
+    // The packages' Focus mirrors outlive the test: an empty mode list reaches them as a change.
+    VxPlatformFocusMode::instance()->reset();
+    VxPlatformFocusMode::instance()->setModes({});
     if (m_animationDriver) {
         m_animationDriver->uninstall();
         m_animationDriver.reset();
@@ -634,6 +639,46 @@ QVariantList QmlTestFixture::applicationGeometries() const
     return list;
 }
 
+void QmlTestFixture::setFocusModes(const QVariantList &modes)
+{
+    QList<QPair<QString, QString>> list;
+    for (const QVariant &mode : modes) {
+        if (mode.canConvert<QVariantMap>() && mode.toMap().contains(QStringLiteral("id"))) {
+            const QVariantMap map = mode.toMap();
+            list.append({map.value(QStringLiteral("id")).toString(), map.value(QStringLiteral("name")).toString()});
+        } else {
+            const QVariantList pair = mode.toList();
+            list.append({pair.value(0).toString(), pair.value(1).toString()});
+        }
+    }
+    VxPlatformFocusMode::instance()->setModes(list);
+    drain();
+}
+
+void QmlTestFixture::setFocusMode(const QString &modeId)
+{
+    VxPlatformFocusMode::instance()->setCurrentMode(modeId);
+    drain();
+}
+
+void QmlTestFixture::setFocusGrant(bool required, bool granted)
+{
+    VxPlatformFocusMode::instance()->setGrantRequired(required);
+    VxPlatform::instance()->setFullDiskAccessGranted(granted);
+}
+
+QObject *QmlTestFixture::registerFocusAction(QObject *monitor, const QString &modeId, QObject *module,
+                                             const QVariantMap &properties)
+{
+    auto *model = qobject_cast<VxMonitorModel *>(monitor);
+    auto *target = qobject_cast<VxModelModuleInterface *>(module);
+    if (!model || !target) {
+        qWarning() << "[QmlTestFixture] registerFocusAction needs a monitor and one of its modules";
+        return nullptr;
+    }
+    return model->registerFocusAction(modeId, target, properties);
+}
+
 QStringList QmlTestFixture::platformCalls() const
 {
     return VxPlatform::instance()->calls();
@@ -642,4 +687,10 @@ QStringList QmlTestFixture::platformCalls() const
 QStringList QmlTestFixture::kvmCalls() const
 {
     return VxKvm::instance()->calls();
+}
+
+void QmlTestFixture::clearFocusActions(QObject *monitor)
+{
+    if (auto *model = qobject_cast<VxMonitorModel *>(monitor))
+        model->clearFocusActions();
 }

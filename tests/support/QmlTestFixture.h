@@ -192,6 +192,20 @@ public:
     /** Lets QML take its macOS branches, as vistrel-host --act-as-macos does; reset() ends it. */
     Q_INVOKABLE void setActAsMacos(bool actAsMacos);
 
+    // --- the system's Focus ---
+
+    /** The system's Focus modes, each [id, name] (or {id, name}), in the platform's order; notifies. */
+    Q_INVOKABLE void setFocusModes(const QVariantList &modes);
+    /** Turns Focus mode `modeId` on, or every Focus off with ""; notifies, then drains. */
+    Q_INVOKABLE void setFocusMode(const QString &modeId);
+    /** Whether reading Focus needs Full Disk Access, and whether it is granted (read at the next sync). */
+    Q_INVOKABLE void setFocusGrant(bool required, bool granted);
+    /** Removes every focus action of `monitor`, as the host's "clear" does. */
+    Q_INVOKABLE void clearFocusActions(QObject *monitor);
+    /** Registers the focus action of `module` (a module of `monitor`) for mode `modeId`; the action, or null. */
+    Q_INVOKABLE QObject *registerFocusAction(QObject *monitor, const QString &modeId, QObject *module,
+                                             const QVariantMap &properties);
+
 private:
     QmlTestMonitor *monitorOf(QObject *model) const;
     QObject *addMonitor(QmlTestMonitor *monitor);

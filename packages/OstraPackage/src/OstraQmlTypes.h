@@ -14,6 +14,8 @@
 #include <VxWeather.h>
 #include <VxFrequencyGainHash.h>
 #include <VxVolume.h>
+#include <VxFocusMode.h>
+#include <VxFocusSync.h>
 
 #include <QtQml/qqml.h>
 
@@ -103,5 +105,21 @@ struct OstraVxFrequencyGainHashType
     Q_GADGET
     QML_FOREIGN(VxFrequencyGainHash)
     QML_NAMED_ELEMENT(VxFrequencyGainHash)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxFocusSyncType
+{
+    Q_GADGET
+    QML_FOREIGN(VxFocusSync)
+    QML_NAMED_ELEMENT(VxFocusSync)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxFocusModeType
+{
+    Q_GADGET
+    QML_FOREIGN(VxFocusMode)
+    QML_NAMED_ELEMENT(VxFocusMode)
     QML_UNCREATABLE("Internal class")
 };

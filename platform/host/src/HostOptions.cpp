@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 const QCommandLineOption pluginsOption("plugins", "Load the package plug-ins from <dir>.", "dir");
@@ -35,6 +37,11 @@ const QCommandLineOption appOption("app",
     "id=Name");
 const QCommandLineOption frontAppOption("front-app", "Bring the application <id> to the front once the window shows.",
                                         "id");
+const QCommandLineOption focusModeOption("focus-mode",
+    "Simulate the system Focus mode <id=Name> (repeatable); the window's \"Focus\" menu turns one on or off.", "id=Name");
+const QCommandLineOption focusOnOption("focus", "Turn the simulated Focus mode <id> on at start.", "id");
+const QCommandLineOption focusGrantOption("focus-needs-grant",
+    "Reading Focus needs Full Disk Access, which is not granted yet.");
 const QCommandLineOption envOption("env", "Set the host setting <key=value> (for example using.hdr=true).", "key=value");
 const QCommandLineOption screensOption("screens",
     "Simulate the screens <WxH+X+Y,...> (offscreen platform only); monitor i sits on screen i.", "list");
@@ -52,7 +59,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, audioOutputsOption, latencyOption, listOption,
                        screenshotOption, firstFrameOption, macosOption, settingsOption, localeOption, darkOption,
                        envOption, locationOption, appOption, frontAppOption, screensOption, sampleAppOption,
-                       kvmOption});
+                       kvmOption, focusModeOption, focusOnOption, focusGrantOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -129,5 +136,22 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
         applications.insert(id, equals < 0 ? id.section('.', -1) : pair.mid(equals + 1));
     }
     frontApplication = parser.value(frontAppOption);
+    for (const QString &pair : parser.values(focusModeOption)) {
+        const qsizetype equals = pair.indexOf('=');
+        const QString id = (equals < 0 ? pair : pair.left(equals)).trimmed();
+        const bool known = std::any_of(focusModes.cbegin(), focusModes.cend(), [&id](const auto &m) { return m.first == id; });
+        if (id.isEmpty() || known) {
+            *error = QStringLiteral("--focus-mode wants a new id=Name, got \"%1\"").arg(pair);
+            return false;
+        }
+        focusModes.append({id, equals < 0 ? id.section('.', -1) : pair.mid(equals + 1)});
+    }
+    focusOn = parser.value(focusOnOption);
+    if (!focusOn.isEmpty()
+        && std::none_of(focusModes.cbegin(), focusModes.cend(), [this](const auto &m) { return m.first == focusOn; })) {
+        *error = QStringLiteral("--focus names no mode given with --focus-mode: \"%1\"").arg(focusOn);
+        return false;
+    }
+    focusGrantRequired = parser.isSet(focusGrantOption);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -32,6 +33,9 @@ struct HostOptions
     QList<QRect> screens;     ///< --screens: the simulated system's screens; empty = as the platform has them
     bool sampleApp = false;   ///< show a sample application window whose drags are reported
     QString kvm;              ///< --kvm: "connected", "disconnected", "no-driver"; empty = as the service starts
+    QList<QPair<QString, QString>> focusModes; ///< simulated Focus modes, id and name, in the order given (--focus-mode)
+    QString focusOn;          ///< the Focus mode turned on at start (--focus); empty = no Focus
+    bool focusGrantRequired = false; ///< reading Focus needs Full Disk Access, not granted yet (--focus-needs-grant)
 
     /** Parses `arguments` (argv as a list). Returns false and sets `error` on bad input. */
     bool parse(const QStringList &arguments, QString *error);

@@ -9,7 +9,10 @@
 #include <MonitorInfo.h>
 #include <SimulatedMonitor.h>
 #include <VxContext.h>
+#include <VxFocusAction.h>
+#include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
+#include <VxPlatformFocusMode.h>
 #include <VxPlatformNotifications.h>
 #include <VxPlatformProgram.h>
 #include <VxPackagesInterface.h>
@@ -36,6 +39,38 @@ HostSession::HostSession(const HostOptions &options, QObject *parent)
         VxPlatformProgram::instance()->registerApplication(
             it.key(), name, QUrl::fromLocalFile(QStringLiteral("/Applications/%1.app").arg(name)));
     }
+    // The system's Focus modes, set before any package builds its Focus mirror.
+    VxPlatformFocusMode *focus = VxPlatformFocusMode::instance();
+    focus->setGrantRequired(options.focusGrantRequired);
+    if (!options.focusModes.isEmpty())
+        focus->setModes(options.focusModes);
+    if (!options.focusOn.isEmpty())
+        focus->setCurrentMode(options.focusOn);
+}
+
+QStringList HostSession::focusModes() const
+{
+    QStringList ids;
+    for (const auto &mode : m_options.focusModes)
+        ids.append(mode.first);
+    return ids;
+}
+
+void HostSession::setFocusMode(const QString &modeId)
+{
+    VxPlatformFocusMode::instance()->setCurrentMode(modeId);
+}
+
+bool HostSession::registerFocusAction(QObject *model, const QString &modeId, QObject *module,
+                                      const QVariantMap &properties)
+{
+    auto *monitorModel = qobject_cast<VxMonitorModel *>(model);
+    auto *target = qobject_cast<VxModelModuleInterface *>(module);
+    if (!monitorModel || !target || properties.isEmpty()) {
+        qWarning() << "[HostSession] a focus action needs a monitor model, one of its modules and values";
+        return false;
+    }
+    return monitorModel->registerFocusAction(modeId, target, properties) != nullptr;
 }
 
 void HostSession::activateApplication(const QString &appId)

@@ -26,6 +26,10 @@ class HostSession : public QObject
     Q_PROPERTY(HostMonitor *current READ current NOTIFY currentIndexChanged)
     /** The simulated installed applications' identifiers (--app), sorted. */
     Q_PROPERTY(QStringList applications READ applications CONSTANT)
+    /** The simulated Focus modes' ids (--focus-mode), in the order given. */
+    Q_PROPERTY(QStringList focusModes READ focusModes CONSTANT)
+    /** The Focus mode on at start (--focus); "" for none. */
+    Q_PROPERTY(QString initialFocusMode READ initialFocusMode CONSTANT)
 
 public:
     explicit HostSession(const HostOptions &options, QObject *parent = nullptr);
@@ -52,6 +56,16 @@ public:
     QStringList applications() const { return m_options.applications.keys(); }
     /** Brings the application `appId` to the front, as the system reports it. */
     Q_INVOKABLE void activateApplication(const QString &appId);
+    QStringList focusModes() const;
+    /** Turns the simulated Focus mode `modeId` on, or every Focus off with "". */
+    Q_INVOKABLE void setFocusMode(const QString &modeId);
+    QString initialFocusMode() const { return m_options.focusOn; }
+    /**
+     * Stores what a focus-action editor accepted: `properties` of `module` (a module of `model`)
+     * for Focus mode `modeId`, replacing the mode's action of the same title. False on bad input.
+     */
+    Q_INVOKABLE bool registerFocusAction(QObject *model, const QString &modeId, QObject *module,
+                                         const QVariantMap &properties);
 
 Q_SIGNALS:
     void currentIndexChanged();

@@ -95,6 +95,10 @@ void TestVistrelHost::rejectsBadArguments_data()
     QTest::newRow("negative latency") << QStringList{"--bus-latency", "-5", "--list"};
     QTest::newRow("endless monitors file") << QStringList{"--monitors", "/dev/zero", "--screenshot",
                                                           m_folder.filePath("zero.png")};
+    QTest::newRow("Focus mode without an id") << QStringList{"--focus-mode", "=Work", "--list"};
+    QTest::newRow("Focus mode given twice")
+        << QStringList{"--focus-mode", "work=Work", "--focus-mode", "work=Other", "--list"};
+    QTest::newRow("Focus on an unknown mode") << QStringList{"--focus-mode", "work=Work", "--focus", "sleep", "--list"};
     QTest::newRow("unknown model only") << QStringList{"--monitor", "OstraPackage:NOPE", "--screenshot",
                                                        m_folder.filePath("nope.png")};
 }

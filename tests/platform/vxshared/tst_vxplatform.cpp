@@ -218,6 +218,33 @@ private Q_SLOTS:
         qDeleteAll(modes);
     }
 
+    // The hooks behind the Focus mirror's faults: a missed notification, a stale id, a fresh start.
+    void focusModeHooks()
+    {
+        VxPlatformFocusMode *focus = VxPlatformFocusMode::instance();
+        focus->reset();
+        focus->setModes({{QStringLiteral("work"), QStringLiteral("Work")}, {QStringLiteral("sleep"), QStringLiteral("Sleep")}});
+        focus->setCurrentMode(QStringLiteral("work"));
+        QSignalSpy config(focus, &VxPlatformFocusMode::configChanged);
+
+        focus->switchModeSilently(QStringLiteral("sleep"));
+        QCOMPARE(focus->currentFocusModeId(), QStringLiteral("sleep"));
+        focus->switchModeSilently(QString());
+        QVERIFY(!focus->isFocusModeOn());
+        QCOMPARE(focus->currentFocusModeId(), QString());
+        QCOMPARE(config.count(), 0);
+
+        focus->setReportsStaleId(true);
+        QCOMPARE(focus->currentFocusModeId(), QStringLiteral("sleep"));
+
+        focus->setGrantRequired(true);
+        focus->reset();
+        QVERIFY(!focus->grantRequired());
+        QVERIFY(focus->focusModeList().isEmpty());
+        QCOMPARE(focus->currentFocusModeId(), QString());
+        QCOMPARE(config.count(), 0);
+    }
+
     void mediaDevicesAndLocation()
     {
         VxMediaDevices *devices = VxMediaDevices::instance();

@@ -1,0 +1,442 @@
+#include "TitledTestModules.h"
+#include "VxFocusMode.h"
+#include "VxFocusSync.h"
+
+#include <ModuleTestFixture.h>
+#include <VxBrightness.h>
+#include <VxDataCollection.h>
+#include <VxFocusAction.h>
+#include <VxFocusRestoreAction.h>
+#include <VxPlatform.h>
+#include <VxPlatformFocusMode.h>
+#include <VxUsageEvent.h>
+#include <VxUtils.h>
+#include <XDispatch.h>
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The test program plays the first package, so the module logs under its category.
+VX_REGISTER_PACKAGE(OstraPackage)
+
+namespace {
+
+const QString Work = QStringLiteral("com.apple.focus.work");
+const QString Sleep = QStringLiteral("com.apple.sleep.sleep-mode");
+constexpr int ColorModeSrgb = 0x0A;
+
+struct EventRow
+{
+    QString value;
+    int source = 0;
+    QStringList parameters;
+    bool operator==(const EventRow &o) const
+    {
+        return value == o.value && source == o.source && parameters == o.parameters;
+    }
+};
+
+QDebug operator<<(QDebug debug, const EventRow &row)
+{
+    return debug << row.value << row.source << row.parameters;
+}
+
+QList<EventRow> focusEvents()
+{
+    QList<EventRow> rows;
+    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
+        if (event.action == VxFocusSync::UsageAction && event.moduleName == QLatin1String("VxFocusSync"))
+            rows.append({event.value, event.source, event.parameters});
+    }
+    return rows;
+}
+
+QVariantMap storedAction(const QString &mode, const char *module, const QVariantMap &properties)
+{
+    return {{QStringLiteral("mode"), mode},
+            {QStringLiteral("module"), QString::fromLatin1(module)},
+            {QStringLiteral("properties"), properties}};
+}
+
+QStringList writtenProperties()
+{
+    QStringList names;
+    for (const ActionWrite &write : actionWrites())
+        names.append(write.property + QLatin1Char('=') + write.value.toString());
+    return names;
+}
+
+} // namespace
+
+class TestFocusSyncModule : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void actionsRunInPriorityOrderHalfASecondApart();
+    void colourModeActionReachesTheMonitor();
+    void modeSwitchKeepsTheFirstSnapshotAndFocusEndRestoresIt();
+    void focusStartingDuringARestoreGetsItsOwnSnapshot();
+    void switchedOffMirovelIgnoresFocus();
+    void switchingOnDuringAFocusAppliesIt();
+    void switchingOffDuringAFocusRestoresAndDropsSnapshots();
+    void actionOfAGoneModuleIsSkipped();
+    void parameterTable_data();
+    void parameterTable();
+    void firstConnectionReportsStateAndActions_data();
+    void firstConnectionReportsStateAndActions();
+    void applyValuesReportsStateAndActions();
+    void addUpdateRemoveAndExitEvents();
+    void storedStateThatIsNoBooleanReadsOff();
+    void stateIsStoredAndActivatesActions();
+    void actionsListsTheTitlesInPriorityOrder();
+
+private:
+    void buildWith(const QVariantList &storedActions, bool storedState, bool seenBefore = true);
+    void settle();
+    void advance(int ms);
+    void focusOn(const QString &mode);
+    VxFocusSync *focusSync() const { return m_fixture->module<VxFocusSync>(); }
+    VxMonitorModel *model() const { return m_fixture->model(); }
+    LowBlueLightTitleModule *lowBlueLight() const { return m_fixture->module<LowBlueLightTitleModule>(); }
+    VolumeTitleModule *volume() const { return m_fixture->module<VolumeTitleModule>(); }
+
+    std::unique_ptr<ModuleTestFixture> m_fixture;
+    std::unique_ptr<VxFocusMode> m_mirror;
+};
+
+void TestFocusSyncModule::init()
+{
+    VxPlatformFocusMode::instance()->reset();
+    VxPlatformFocusMode::instance()->setModes({{Work, QStringLiteral("Work")}, {Sleep, QStringLiteral("Sleep")}});
+    VxDataCollection::clearRecordedEvents();
+    actionWrites().clear();
+    m_fixture = std::make_unique<ModuleTestFixture>();
+    m_mirror = std::make_unique<VxFocusMode>();
+    m_fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("SN01"));
+    m_fixture->addModule<VxBrightness>();
+    m_fixture->addModule<LumetraTitleModule>();
+    m_fixture->addModule<LowBlueLightTitleModule>();
+    m_fixture->addModule<VolumeTitleModule>();
+    VxFocusMode *mirror = m_mirror.get();
+    m_fixture->addModule([mirror](VxMonitorModel *model) { return new VxFocusSync(model, mirror); });
+}
+
+void TestFocusSyncModule::cleanup()
+{
+    m_fixture.reset();
+    m_mirror.reset();
+    VxPlatformFocusMode::instance()->reset();
+}
+
+void TestFocusSyncModule::buildWith(const QVariantList &storedActions, bool storedState, bool seenBefore)
+{
+    if (seenBefore)
+        m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    if (!storedActions.isEmpty())
+        m_fixture->storeMonitorSetting(QStringLiteral("focusActions"), storedActions);
+    m_fixture->storeModuleSetting<VxFocusSync>(QStringLiteral("state"), storedState);
+    m_fixture->start();
+    settle();
+    actionWrites().clear();
+}
+
+void TestFocusSyncModule::settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        if (focusSync())
+            focusSync()->dispatch()->sync();
+        m_fixture->settle();
+    }
+}
+
+void TestFocusSyncModule::advance(int ms)
+{
+    m_fixture->clock().advance(ms);
+    settle();
+}
+
+void TestFocusSyncModule::focusOn(const QString &mode)
+{
+    VxPlatformFocusMode::instance()->setCurrentMode(mode);
+    m_mirror->sync();
+    settle();
+}
+
+void TestFocusSyncModule::actionsRunInPriorityOrderHalfASecondApart()
+{
+    buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}}),
+               storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}}),
+               storedAction(Work, "LumetraTitleModule", {{QStringLiteral("state"), true}})},
+              true);
+    const qint64 start = XClock::now();
+
+    focusOn(Work);
+    QCOMPARE(writtenProperties(), QStringList{QStringLiteral("state=true")});
+    advance(VxFocusSync::ActionSpacingMs - 1);
+    QCOMPARE(actionWrites().size(), 1); // no second action before its time
+    advance(1);
+    advance(VxFocusSync::ActionSpacingMs);
+
+    QCOMPARE(writtenProperties(),
+             (QStringList{QStringLiteral("state=true"), QStringLiteral("level=3"), QStringLiteral("displayVolume=20")}));
+    QList<qint64> times;
+    for (const ActionWrite &write : actionWrites()) {
+        times.append(write.atMs - start);
+        QVERIFY(write.onGuiThread); // module state changes on its own thread only
+    }
+    QCOMPARE(times, (QList<qint64>{0, 500, 1000}));
+}
+
+void TestFocusSyncModule::colourModeActionReachesTheMonitor()
+{
+    buildWith({storedAction(Work, "VxBrightness", {{QStringLiteral("colorModeName"), QStringLiteral("sRGB")}})}, true);
+    VxBrightness *brightness = m_fixture->module<VxBrightness>();
+    const QString before = brightness->colorModeName();
+    QVERIFY(!before.isEmpty() && before != QLatin1String("sRGB"));
+    m_fixture->clearTranscript();
+
+    focusOn(Work);
+    QCOMPARE(brightness->colorModeName(), QStringLiteral("sRGB"));
+    QCOMPARE(m_fixture->writesTo(VxMonitorModel::VcpColorMode), QList<int>{ColorModeSrgb});
+
+    focusOn(QString());
+    QCOMPARE(brightness->colorModeName(), before);
+    QVERIFY(model()->focusRestoreActions().isEmpty());
+}
+
+void TestFocusSyncModule::modeSwitchKeepsTheFirstSnapshotAndFocusEndRestoresIt()
+{
+    buildWith({storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}}),
+               storedAction(Sleep, "LowBlueLightTitleModule", {{QStringLiteral("level"), 5}}),
+               storedAction(Sleep, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})},
+              true);
+    lowBlueLight()->setLevel(1);
+    actionWrites().clear();
+
+    focusOn(Work);
+    QCOMPARE(lowBlueLight()->level(), 3);
+    focusOn(Sleep);
+    advance(VxFocusSync::ActionSpacingMs);
+    QCOMPARE(lowBlueLight()->level(), 5);
+    QCOMPARE(volume()->displayVolume(), 20);
+    QCOMPARE(model()->focusRestoreActions().size(), 2);
+
+    focusOn(QString());
+    QCOMPARE(lowBlueLight()->level(), 1); // the value from before the first mode
+    // The restores still run: the snapshots stay registered until the last has run.
+    QCOMPARE(model()->focusRestoreActions().size(), 2);
+    advance(VxFocusSync::ActionSpacingMs);
+    QCOMPARE(volume()->displayVolume(), 50);
+    QVERIFY(model()->focusRestoreActions().isEmpty());
+    QCOMPARE(writtenProperties(), (QStringList{QStringLiteral("level=3"), QStringLiteral("level=5"),
+                                               QStringLiteral("displayVolume=20"), QStringLiteral("level=1"),
+                                               QStringLiteral("displayVolume=50")}));
+}
+
+void TestFocusSyncModule::focusStartingDuringARestoreGetsItsOwnSnapshot()
+{
+    buildWith({storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}}),
+               storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})},
+              true);
+    focusOn(Work);
+    advance(VxFocusSync::ActionSpacingMs);
+
+    focusOn(QString());   // first restore ran, the second waits
+    focusOn(Work);        // before the snapshots are dropped
+    advance(VxFocusSync::ActionSpacingMs);
+    advance(VxFocusSync::ActionSpacingMs);
+    QCOMPARE(lowBlueLight()->level(), 3);
+    QCOMPARE(volume()->displayVolume(), 20);
+    QCOMPARE(model()->focusRestoreActions().size(), 2);
+
+    focusOn(QString());
+    advance(VxFocusSync::ActionSpacingMs);
+    QCOMPARE(lowBlueLight()->level(), 0);
+    QCOMPARE(volume()->displayVolume(), 50);
+    QVERIFY(model()->focusRestoreActions().isEmpty());
+}
+
+void TestFocusSyncModule::switchedOffMirovelIgnoresFocus()
+{
+    buildWith({storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})}, false);
+    focusOn(Work);
+    advance(VxFocusSync::ActionSpacingMs);
+    QVERIFY(actionWrites().isEmpty());
+    QVERIFY(model()->focusRestoreActions().isEmpty());
+}
+
+void TestFocusSyncModule::switchingOnDuringAFocusAppliesIt()
+{
+    buildWith({storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})}, false);
+    focusOn(Work);
+    focusSync()->setState(true);
+    settle();
+    QCOMPARE(lowBlueLight()->level(), 3);
+    QCOMPARE(model()->focusRestoreActions().size(), 1);
+}
+
+void TestFocusSyncModule::switchingOffDuringAFocusRestoresAndDropsSnapshots()
+{
+    buildWith({storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})}, true);
+    focusOn(Work);
+    QCOMPARE(lowBlueLight()->level(), 3);
+
+    focusSync()->setState(false);
+    settle();
+    QCOMPARE(lowBlueLight()->level(), 0);
+    QVERIFY(model()->focusRestoreActions().isEmpty());
+
+    // The user changes the value while off; switching on again with no Focus puts back nothing old.
+    focusOn(QString());
+    lowBlueLight()->setLevel(4);
+    focusSync()->setState(true);
+    settle();
+    QCOMPARE(lowBlueLight()->level(), 4);
+}
+
+void TestFocusSyncModule::actionOfAGoneModuleIsSkipped()
+{
+    buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}}),
+               storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})},
+              true);
+    delete volume();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skips an action whose module is gone"));
+    focusOn(Work);
+    advance(VxFocusSync::ActionSpacingMs);
+    QCOMPARE(writtenProperties(), QStringList{QStringLiteral("level=3")});
+}
+
+void TestFocusSyncModule::parameterTable_data()
+{
+    QTest::addColumn<int>("title");
+    QTest::addColumn<QVariantMap>("props");
+    QTest::addColumn<QStringList>("parameters");
+    const QString na = QStringLiteral("n/a");
+    QTest::newRow("colour mode") << 3 << QVariantMap{{QStringLiteral("colorModeName"), QStringLiteral("sRGB")}}
+                                 << QStringList{QStringLiteral("color_mode"), QStringLiteral("sRGB"), na};
+    QTest::newRow("colour mode without a name") << 3 << QVariantMap{}
+                                                << QStringList{QStringLiteral("color_mode"), QString(), na};
+    QTest::newRow("volume without audio mode") << 4 << QVariantMap{{QStringLiteral("displayVolume"), 35}}
+                                               << QStringList{QStringLiteral("audio"), QStringLiteral("35"), na};
+    QTest::newRow("volume with audio mode")
+        << 4 << QVariantMap{{QStringLiteral("displayVolume"), 35}, {QStringLiteral("audioMode"), QStringLiteral("Movie")}}
+        << QStringList{QStringLiteral("audio"), QStringLiteral("35"), QStringLiteral("Movie")};
+    QTest::newRow("Lumetra Plus on") << 8 << QVariantMap{{QStringLiteral("state"), true}}
+                                     << QStringList{QStringLiteral("lumetra_plus_gen2"), QStringLiteral("true"), na};
+    QTest::newRow("low blue light level 3, circadian off")
+        << 9 << QVariantMap{{QStringLiteral("level"), 3}, {QStringLiteral("circadianState"), false}}
+        << QStringList{QStringLiteral("low_blue_light"), QStringLiteral("false"), QStringLiteral("3")};
+    QTest::newRow("low blue light with nothing set") << 9 << QVariantMap{}
+        << QStringList{QStringLiteral("low_blue_light"), QStringLiteral("false"), QStringLiteral("0")};
+    QTest::newRow("a title Mirovel does not run") << 1 << QVariantMap{{QStringLiteral("state"), true}}
+                                                  << QStringList{na, na, na};
+}
+
+void TestFocusSyncModule::parameterTable()
+{
+    QFETCH(int, title);
+    QFETCH(QVariantMap, props);
+    QFETCH(QStringList, parameters);
+    QCOMPARE(VxFocusSync::dataCollectionParameters(title, props), parameters);
+}
+
+void TestFocusSyncModule::firstConnectionReportsStateAndActions_data()
+{
+    QTest::addColumn<bool>("state");
+    QTest::addColumn<QList<EventRow>>("events");
+    const QStringList lowBlueLightParameters{QStringLiteral("low_blue_light"), QStringLiteral("false"), QStringLiteral("3")};
+    QTest::newRow("on: the state, then each action")
+        << true << QList<EventRow>{{QStringLiteral("on"), 5, {}}, {QStringLiteral("add_setting"), 5, lowBlueLightParameters}};
+    QTest::newRow("off: each action only")
+        << false << QList<EventRow>{{QStringLiteral("add_setting"), 5, lowBlueLightParameters}};
+}
+
+void TestFocusSyncModule::firstConnectionReportsStateAndActions()
+{
+    QFETCH(bool, state);
+    QFETCH(QList<EventRow>, events);
+    m_fixture->storeMonitorSetting(QStringLiteral("focusActions"),
+                                   QVariantList{storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})});
+    m_fixture->storeModuleSetting<VxFocusSync>(QStringLiteral("state"), state);
+    m_fixture->start();
+    settle();
+    QList<EventRow> sourceFive;
+    for (const EventRow &row : focusEvents()) {
+        if (row.source == 5)
+            sourceFive.append(row);
+    }
+    QCOMPARE(sourceFive, events);
+}
+
+void TestFocusSyncModule::applyValuesReportsStateAndActions()
+{
+    buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, true);
+    QCOMPARE(focusEvents(), (QList<EventRow>{
+                                {QStringLiteral("on"), 3, {}},
+                                {QStringLiteral("add_setting"), 3, {QStringLiteral("audio"), QStringLiteral("20"), QStringLiteral("n/a")}}}));
+}
+
+void TestFocusSyncModule::addUpdateRemoveAndExitEvents()
+{
+    buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, true);
+    VxDataCollection::clearRecordedEvents();
+    const QVariantMap props{{QStringLiteral("level"), 2}, {QStringLiteral("circadianState"), true}};
+    const QStringList lowBlueLightParameters{QStringLiteral("low_blue_light"), QStringLiteral("true"), QStringLiteral("2")};
+
+    focusSync()->fireAddEvent(lowBlueLight(), Work, props);
+    focusSync()->fireAddEvent(volume(), Work, {{QStringLiteral("displayVolume"), 30}});
+    focusSync()->fireAddEvent(nullptr, Work, props);
+    focusSync()->fireRemoveEvent(model()->focusAction(Work, VxActionInterface::Volume));
+    focusSync()->fireRemoveEvent(nullptr);
+    focusSync()->fireExitEvent();
+    focusSync()->setState(false);
+    focusSync()->fireExitEvent(); // off: nothing to report at exit
+
+    const QStringList volumeParameters{QStringLiteral("audio"), QStringLiteral("20"), QStringLiteral("n/a")};
+    QCOMPARE(focusEvents(), (QList<EventRow>{
+                                {QStringLiteral("add_setting"), 0, lowBlueLightParameters},
+                                {QStringLiteral("update_setting"), 0, {QStringLiteral("audio"), QStringLiteral("30"), QStringLiteral("n/a")}},
+                                {QStringLiteral("remove_setting"), 0, volumeParameters},
+                                {QStringLiteral("off"), 2, {}},
+                                {QStringLiteral("off"), 0, {}}}));
+}
+
+void TestFocusSyncModule::storedStateThatIsNoBooleanReadsOff()
+{
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->storeModuleSetting<VxFocusSync>(QStringLiteral("state"), QStringLiteral("sometimes"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stored state is not on or off"));
+    m_fixture->start();
+    QVERIFY(!focusSync()->state());
+}
+
+void TestFocusSyncModule::stateIsStoredAndActivatesActions()
+{
+    buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, false);
+    VxFocusAction *action = model()->focusAction(Work, VxActionInterface::Volume);
+    QVERIFY(action && !action->isActive());
+    QSignalSpy changed(focusSync(), &VxFocusSync::stateChanged);
+    focusSync()->setState(true);
+    focusSync()->setState(true);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(action->isActive());
+    settle();
+    m_fixture->rebuild();
+    QVERIFY(focusSync()->state());
+}
+
+void TestFocusSyncModule::actionsListsTheTitlesInPriorityOrder()
+{
+    QCOMPARE(VxFocusSync::actions(), (QList<VxFocusAction::ActionTitle>{VxFocusAction::Brightness, VxFocusAction::LumetraPlus,
+                                                                        VxFocusAction::LowBlueLight, VxFocusAction::Volume}));
+}
+
+QTEST_MAIN(TestFocusSyncModule)
+#include "tst_module.moc"
