@@ -82,10 +82,11 @@ public:
      * false takes only an exact rate. `match` says which density may be taken (callers pass
      * HidpiMatchPreferCurrent). True when the display now runs that mode (also when it already
      * did); false with a warning, nothing changed, for an unknown monitor, an empty size, a size
-     * without a matching mode or a failing display.
+     * without a matching mode or a failing display. `match` is a HidpiMatchMode value, taken as a
+     * number so that an unknown one is refused rather than formed into an invalid enumeration.
      */
     bool setResolution(const QSharedPointer<MonitorInfo> &info, const QSize &size, int refreshRate,
-                       bool nearestRefreshRate, HidpiMatchMode match);
+                       bool nearestRefreshRate, int match);
     /** The scaling percentages offered, ascending; empty for an unknown monitor. */
     QList<int> availableMonitorDpiScalings(const QSharedPointer<MonitorInfo> &info);
     /** The scaling in force, percent; 100 for an unknown monitor. */

@@ -456,13 +456,13 @@ QSize VxPlatform::getMonitorResolution(const QSharedPointer<MonitorInfo> &info)
 }
 
 bool VxPlatform::setResolution(const QSharedPointer<MonitorInfo> &info, const QSize &size, int refreshRate,
-                               bool nearestRefreshRate, HidpiMatchMode match)
+                               bool nearestRefreshRate, int match)
 {
     const QString arguments = QStringLiteral("%1,%2,%3,%4")
                                   .arg(sizeText(size))
                                   .arg(refreshRate)
                                   .arg(nearestRefreshRate)
-                                  .arg(int(match));
+                                  .arg(match);
     return changeDisplay("setResolution", info, arguments, [&](VxDisplayState &state) -> QString {
         if (size.isEmpty())
             return QStringLiteral("no size");
@@ -481,7 +481,7 @@ bool VxPlatform::setResolution(const QSharedPointer<MonitorInfo> &info, const QS
             densities = {true};
             break;
         default:
-            return QStringLiteral("unknown density match %1").arg(int(match));
+            return QStringLiteral("unknown density match %1").arg(match);
         }
         for (const bool hidpi : densities) {
             if (const auto mode = state.findMode(state.rotated(size), hidpi, refreshRate, nearestRefreshRate)) {

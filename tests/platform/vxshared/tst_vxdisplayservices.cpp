@@ -73,7 +73,7 @@ private:
         VxPlatform *platform = VxPlatform::instance();
         if (call == QLatin1String("setResolution"))
             return platform->setResolution(info, args.at(0).toSize(), args.at(1).toInt(), args.at(2).toBool(),
-                                           VxPlatform::HidpiMatchMode(args.at(3).toInt()));
+                                           args.at(3).toInt());
         if (call == QLatin1String("setMonitorDpiScaling"))
             return platform->setMonitorDpiScaling(info, args.at(0).toInt());
         if (call == QLatin1String("setMonitorHiDPI"))
