@@ -8,6 +8,7 @@
 #include <VxLumetraPlus.h>
 #include <VxVCPNode.h>
 #include <VxVolume.h>
+#include <VxShortcuts.h>
 
 namespace {
 
@@ -34,6 +35,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_lowBlueLight = new VxLowBlueLight(this);
     m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);
+    m_shortcuts = new VxShortcuts(this);
 
     runStartup(packageVersion);
 }

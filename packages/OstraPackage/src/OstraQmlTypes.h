@@ -14,6 +14,7 @@
 #include <VxWeather.h>
 #include <VxFrequencyGainHash.h>
 #include <VxVolume.h>
+#include <VxShortcuts.h>
 
 #include <QtQml/qqml.h>
 
@@ -103,5 +104,13 @@ struct OstraVxFrequencyGainHashType
     Q_GADGET
     QML_FOREIGN(VxFrequencyGainHash)
     QML_NAMED_ELEMENT(VxFrequencyGainHash)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxShortcutsType
+{
+    Q_GADGET
+    QML_FOREIGN(VxShortcuts)
+    QML_NAMED_ELEMENT(VxShortcuts)
     QML_UNCREATABLE("Internal class")
 };
