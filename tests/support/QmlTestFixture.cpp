@@ -439,6 +439,18 @@ void QmlTestFixture::setEnv(const QString &key, const QVariant &value)
     XEnvironment::setOverride(key, value);
 }
 
+void QmlTestFixture::pressKey(int modifiers, int key, bool autoRepeat)
+{
+    VxPlatformNotifications::instance()->pressKey(
+        QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key)), autoRepeat);
+    drain();
+}
+
+QStringList QmlTestFixture::platformCalls() const
+{
+    return VxPlatform::instance()->calls();
+}
+
 void QmlTestFixture::registerApplication(const QString &appId, const QString &displayName, const QUrl &url)
 {
     VxPlatformProgram::instance()->registerApplication(appId, displayName, url);

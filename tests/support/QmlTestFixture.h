@@ -152,6 +152,14 @@ public:
     Q_INVOKABLE void activateApplication(const QString &appId, const QString &name = QString(),
                                          const QUrl &url = QUrl());
 
+    /**
+     * A key press anywhere in the system, as the platform's key listener reports it
+     * (`modifiers` as Qt.ShiftModifier | ..., `key` as Qt.Key_A ...); then drains.
+     */
+    Q_INVOKABLE void pressKey(int modifiers, int key, bool autoRepeat = false);
+    /** The platform services called so far ("simulateCopy", ...), oldest first; reset() clears them. */
+    Q_INVOKABLE QStringList platformCalls() const;
+
     /** Lets QML take its macOS branches, as vistrel-host --act-as-macos does; reset() ends it. */
     Q_INVOKABLE void setActAsMacos(bool actAsMacos);
 
