@@ -434,6 +434,11 @@ void QmlTestFixture::reset()
     clearMessages();
 }
 
+void QmlTestFixture::setSetting(const QString &key, const QVariant &value)
+{
+    QSettings().setValue(key, value);
+}
+
 void QmlTestFixture::setEnv(const QString &key, const QVariant &value)
 {
     XEnvironment::setOverride(key, value);

@@ -144,6 +144,8 @@ public:
 
     // ---- host settings and the system (reset() clears them)
 
+    /** Stores an application-wide setting as an earlier run would have left it; reset() clears it. */
+    Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);
     /** Makes the host setting `key` answer `value` (XEnvironment); models built later read it. */
     Q_INVOKABLE void setEnv(const QString &key, const QVariant &value);
     /** Lists an installed application: identifier, display name and bundle URL. */
