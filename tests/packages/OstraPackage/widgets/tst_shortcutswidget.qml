@@ -196,6 +196,7 @@ Item {
             compare(capsOf(page, 13), ["Opt", "Cmd", "3"])
             warning.item.confirmed()
             warning.close() // as the window's button does after confirming
+            wait(0)         // the closed window goes before the page
             compare(monitor.shortcuts.repeatShortcuts, false)
         }
 
@@ -249,6 +250,7 @@ Item {
             compare(confirmation.item.confirmText, "Reset")
             confirmation.item.confirmed()
             confirmation.close()
+            wait(0)
 
             compare(box.checked, true)
             compare(capsOf(page, 13), ["Opt", "Cmd", "3"])
