@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void storedSwitchesReadAsSwitches();
     void storedCombinationsLoad_data();
     void storedCombinationsLoad();
+    void firstConnectionAndExitReportTheSwitch_data();
+    void firstConnectionAndExitReportTheSwitch();
 
     void captureAssignsOrRefuses_data();
     void captureAssignsOrRefuses();
@@ -330,6 +333,36 @@ void TestShortcutsModule::storedCombinationsLoad()
     QCOMPARE(appSetting(QStringLiteral("ColorMode/SwitchtosRGB")).toString(), loaded);
 }
 
+void TestShortcutsModule::firstConnectionAndExitReportTheSwitch_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("seenBefore");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("switched on, first connection") << true << false << QStringList{"on/5", "off/2"};
+    QTest::newRow("switched on, seen before") << true << true << QStringList{"off/2"};
+    QTest::newRow("switched off, first connection") << false << false << QStringList();
+}
+
+void TestShortcutsModule::firstConnectionAndExitReportTheSwitch()
+{
+    QFETCH(bool, active);
+    QFETCH(bool, seenBefore);
+    QFETCH(QStringList, events);
+
+    prepare();
+    m_fixture->storeMonitorSetting(QStringLiteral("active"), active);
+    if (seenBefore)
+        m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    start();
+    model()->fireExitEvents();
+
+    QStringList reported;
+    for (const VxUsageEvent &event : shortcutEvents())
+        reported << event.value + QLatin1Char('/') + QString::number(event.source);
+    QCOMPARE(reported, events);
+}
+
 // --- capture --------------------------------------------------------------------------------
 
 void TestShortcutsModule::captureAssignsOrRefuses_data()
@@ -455,6 +488,10 @@ void TestShortcutsModule::captureSwitchesActionsOffAfterDelay()
     start();
     module()->setActive(true);
     VxShortcutAction *loop = action(VxShortcutAction::ColorMode_LoopAllColorMode);
+    // The actions are GUI objects: their change must come on the GUI thread.
+    QList<QThread *> threads;
+    connect(loop, &VxActionInterface::activeChanged, this, [&threads] { threads << QThread::currentThread(); },
+            Qt::DirectConnection);
 
     module()->registerShortcuts(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB, true);
     m_fixture->advance(VxShortcuts::ActivityUpdateDelayMs - 1);
@@ -465,6 +502,7 @@ void TestShortcutsModule::captureSwitchesActionsOffAfterDelay()
     module()->setModifyShortcuts(false);
     m_fixture->advance(VxShortcuts::ActivityUpdateDelayMs);
     QVERIFY(loop->isActive());
+    QCOMPARE(threads, (QList<QThread *>{QThread::currentThread(), QThread::currentThread()}));
 }
 
 void TestShortcutsModule::destroyedModelDropsTheActivityUpdate()
