@@ -75,6 +75,11 @@ Item {
 
         function test_tileSwitchesTheFeature() {
             start()
+            compare(widget.text, "Shortcuts")
+            verify(String(widget.widgetImage.normal).endsWith("/OstraPackage/images/packages/btn_shortcuts.svg"),
+                   widget.widgetImage.normal)
+            verify(String(widget.widgetImage.checked).endsWith("/OstraPackage/images/packages/btn_shortcuts_active.svg"),
+                   widget.widgetImage.checked)
             compare(widget.functionSupported, true)
             compare(widget.active, false)
             widget.requestActive(true)
