@@ -80,6 +80,12 @@ Item {
                    widget.widgetImage.normal)
             verify(String(widget.widgetImage.checked).endsWith("/OstraPackage/images/packages/btn_shortcuts_active.svg"),
                    widget.widgetImage.checked)
+            const image = createTemporaryQmlObject("import QtQuick; Image {}", scene)
+            for (const url of [widget.widgetImage.normal, widget.widgetImage.checked,
+                               widget.packageImage("tip_img_Shortkey.svg")]) {
+                image.source = url
+                compare(image.status, Image.Ready, url)
+            }
             compare(widget.functionSupported, true)
             compare(widget.active, false)
             widget.requestActive(true)
