@@ -114,7 +114,7 @@ void logDisabled(int title, int name)
     qInfo().noquote() << "[VxShortcuts] Shortcut disabled - Title:" << titleName(title) << "Name:" << actionName(name);
 }
 
-/** The actions whose combinations a load restores, in load order; the colour modes go after the first two rows. */
+/** An action as a load names it; the lists below are in load order, the monitor's colour modes between them. */
 struct TitledName {
     int title;
     int name;
@@ -462,12 +462,11 @@ void VxShortcuts::onActiveKeyEvent(Qt::KeyboardModifiers modifiers, Qt::Key key,
         return;
     }
     // The cheap rule first: most keys the user types carry no modifier and end here.
-    m_lastAssignable = hasAssignableModifier(modifiers) && isAssignableKey(key);
-    if (m_lastAssignable)
+    const bool assignable = hasAssignableModifier(modifiers) && isAssignableKey(key);
+    if (assignable)
         m_pressedKeys = QKeyCombination(modifiers & assignableModifiers, key);
-    m_lastRepeat = autoRepeat;
 
-    if (isWorking() && m_lastAssignable) {
+    if (isWorking() && assignable) {
         if (m_modifyShortcuts)
             captureCombination(modifiers, key);
         else

@@ -183,7 +183,10 @@ private:
     /** Runs a colour-mode action; false when it changed nothing that is worth a report. */
     bool runColorModeAction(VxShortcutAction::ActionName name);
     void runClipboardAction(VxShortcutAction::ActionName name);
-    /** What the host's handler answers for an action this module runs. */
+    /**
+     * What the host's handler answers for an action this module runs: judged on the event the
+     * host hands over, since the host calls it before this module hears the same key.
+     */
     bool answersKeyEvent(const QKeyEvent *event) const;
     void reportUse(VxShortcutAction::ActionName name);
 
@@ -199,11 +202,9 @@ private:
     const QString m_defaultTablePath = defaultTablePathFor(this);
     bool m_shortcutsEnable = false;
     bool m_active = false;
-    bool m_lastRepeat = false;                   // the last key event was auto-repeated
     QList<QKeySequence> m_blockedKeys;
     QKeyCombination m_pressedKeys{Qt::Key(0)};   // the last key event, when it was assignable
     QString m_pressKeyName;
-    bool m_lastAssignable = false;
     bool m_running = false;                      // an action is being started by a key event
     bool m_modifyShortcuts = false;
     int m_captureIndex = -1;                     // in the model's action list; -1: none

@@ -10,6 +10,7 @@
 #include <XDispatch.h>
 #include <XEnvironment.h>
 
+#include <QKeyEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -104,6 +105,8 @@ private Q_SLOTS:
     void otherModulesActionsAreOnlyReported_data();
     void otherModulesActionsAreOnlyReported();
     void disabledActionDoesNothing();
+    void hostHandlerAnswersForItsEvent_data();
+    void hostHandlerAnswersForItsEvent();
     void keysDoNothingWhileFeatureIsOff_data();
     void keysDoNothingWhileFeatureIsOff();
 
@@ -670,6 +673,37 @@ void TestShortcutsModule::keysDoNothingWhileFeatureIsOff()
 
     QVERIFY(m_fixture->writesTo(0xDC).isEmpty());
     QVERIFY(customEvents().isEmpty());
+}
+
+void TestShortcutsModule::hostHandlerAnswersForItsEvent_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<Press>("pressed");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<bool>("answer");
+
+    QTest::newRow("its combination") << true << Press{AltCtrl, Qt::Key_3} << false << true;
+    QTest::newRow("auto-repeated") << true << Press{AltCtrl, Qt::Key_3} << true << false;
+    QTest::newRow("switched off") << false << Press{AltCtrl, Qt::Key_3} << false << false;
+    QTest::newRow("a combination no action has") << true << Press{AltCtrl, Qt::Key_Z} << false << false;
+    QTest::newRow("no modifier") << true << Press{Qt::NoModifier, Qt::Key_3} << false << false;
+}
+
+void TestShortcutsModule::hostHandlerAnswersForItsEvent()
+{
+    QFETCH(bool, active);
+    QFETCH(Press, pressed);
+    QFETCH(bool, autoRepeat);
+    QFETCH(bool, answer);
+
+    start();
+    module()->setActive(active);
+    const VxShortcutAction::Handler handler = action(VxShortcutAction::ColorMode_SwitchtosRGB)->handler();
+    QVERIFY(handler);
+    QKeyEvent event(QEvent::KeyPress, pressed.key, pressed.modifiers, QString(), autoRepeat);
+
+    QCOMPARE(handler(&event), answer);
+    QVERIFY(m_fixture->writesTo(0xDC).isEmpty()); // it answers; running is the module's own key handling
 }
 
 // --- enabling and reset ---------------------------------------------------------------------
