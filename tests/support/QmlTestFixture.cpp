@@ -466,9 +466,21 @@ void QmlTestFixture::reset()
     clearMessages();
 }
 
+void QmlTestFixture::setSetting(const QString &key, const QVariant &value)
+{
+    QSettings().setValue(key, value);
+}
+
 void QmlTestFixture::setEnv(const QString &key, const QVariant &value)
 {
     XEnvironment::setOverride(key, value);
+}
+
+void QmlTestFixture::pressKey(int modifiers, int key, bool autoRepeat)
+{
+    VxPlatformNotifications::instance()->pressKey(
+        QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key)), autoRepeat);
+    drain();
 }
 
 void QmlTestFixture::registerApplication(const QString &appId, const QString &displayName, const QUrl &url)

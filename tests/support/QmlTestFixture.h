@@ -181,6 +181,8 @@ public:
 
     // ---- host settings and the system (reset() clears them)
 
+    /** Stores an application-wide setting as an earlier run would have left it; reset() clears it. */
+    Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);
     /** Makes the host setting `key` answer `value` (XEnvironment); models built later read it. */
     Q_INVOKABLE void setEnv(const QString &key, const QVariant &value);
     /** Lists an installed application: identifier, display name and bundle URL. */
@@ -188,6 +190,12 @@ public:
     /** Brings an application to the front, as the system reports it. */
     Q_INVOKABLE void activateApplication(const QString &appId, const QString &name = QString(),
                                          const QUrl &url = QUrl());
+
+    /**
+     * A key press anywhere in the system, as the platform's key listener reports it
+     * (`modifiers` as Qt.ShiftModifier | ..., `key` as Qt.Key_A ...); then drains.
+     */
+    Q_INVOKABLE void pressKey(int modifiers, int key, bool autoRepeat = false);
 
     /** Lets QML take its macOS branches, as vistrel-host --act-as-macos does; reset() ends it. */
     Q_INVOKABLE void setActAsMacos(bool actAsMacos);

@@ -1,13 +1,23 @@
 #include "VxShortcuts.h"
 
+#include "VxClipboard.h"
 #include "VxDefaultShortcutTable.h"
 #include "VxShortcutNames.h"
 
+#include <VxDataCollection.h>
 #include <VxMonitorModel.h>
+#include <VxPlatformNotifications.h>
 #include <VxUtils.h>
+#include <VxVCPNode.h>
+#include <XDispatch.h>
+#include <XEnvironment.h>
 
 #include <QDebug>
 #include <QHash>
+#include <QKeyEvent>
+#include <QSettings>
+
+#include <atomic>
 
 namespace {
 
@@ -49,14 +59,586 @@ bool isAssignableKey(Qt::Key key)
         || inRange(Qt::Key_A, Qt::Key_Z) || key == Qt::Key_Space;
 }
 
+constexpr Qt::KeyboardModifiers assignableModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier;
+
+std::atomic<quint64> &settingsReadCounter()
+{
+    static std::atomic<quint64> reads{0};
+    return reads;
+}
+
+/** Reads one settings value and counts the read. */
+QVariant countedRead(const QSettings &settings, const QString &key)
+{
+    ++settingsReadCounter();
+    return settings.value(key);
+}
+
+/**
+ * A stored switch: a boolean, or the text "true" or "false" the settings file gives back.
+ * Anything else (a number, a list, "yes") reads as `defaultValue` with a warning naming `what`.
+ */
+bool storedSwitch(const QVariant &stored, bool defaultValue, const QString &what)
+{
+    if (!stored.isValid())
+        return defaultValue;
+    if (stored.typeId() == QMetaType::Bool)
+        return stored.toBool();
+    if (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray) {
+        const QString text = stored.toString();
+        if (text == QLatin1String("true"))
+            return true;
+        if (text == QLatin1String("false"))
+            return false;
+    }
+    qWarning() << "[VxShortcuts] stored" << what << "is not a switch:" << stored << "- taken as"
+               << (defaultValue ? "on" : "off");
+    return defaultValue;
+}
+
+QString titleName(int title)
+{
+    const QString key = VxActionInterface::titleKey(title);
+    return key.isEmpty() ? QString::number(title) : key;
+}
+
+QString actionName(int name)
+{
+    const QString key = VxShortcutNames::nameKey(name);
+    return key.isEmpty() ? QString::number(name) : key;
+}
+
+void logDisabled(int title, int name)
+{
+    qInfo().noquote() << "[VxShortcuts] Shortcut disabled - Title:" << titleName(title) << "Name:" << actionName(name);
+}
+
+/** An action as a load names it; the lists below are in load order, the monitor's colour modes between them. */
+struct TitledName {
+    int title;
+    int name;
+};
+
+const QList<TitledName> &actionsBeforeColorModes()
+{
+    static const QList<TitledName> list = {
+        {VxActionInterface::Input, VxShortcutAction::Input_SwitchtoUSBC},
+        {VxActionInterface::Input, VxShortcutAction::Input_SwitchtoDisplayport},
+        {VxActionInterface::Input, VxShortcutAction::Input_SwitchtoHDMI},
+        {VxActionInterface::Input, VxShortcutAction::Input_SwitchtoHDMI1},
+        {VxActionInterface::Input, VxShortcutAction::Input_SwitchtoHDMI2},
+        {VxActionInterface::Input, VxShortcutAction::Input_SwitchtoHDMI3},
+        {VxActionInterface::Input, VxShortcutAction::Input_SwitchtoThunderbolt3},
+        {VxActionInterface::Input, VxShortcutAction::Input_SwitchtoThunderbolt4},
+        {VxActionInterface::ColorMode, VxShortcutAction::ColorMode_LoopAllColorMode},
+    };
+    return list;
+}
+
+const QList<TitledName> &actionsAfterColorModes()
+{
+    static const QList<TitledName> list = {
+        {VxActionInterface::Brightness, VxShortcutAction::Brightness_Decrease},
+        {VxActionInterface::Brightness, VxShortcutAction::Brightness_Increase},
+        {VxActionInterface::Volume, VxShortcutAction::Volume_Decrease},
+        {VxActionInterface::Volume, VxShortcutAction::Volume_Increase},
+        {VxActionInterface::Volume, VxShortcutAction::Volume_Mute},
+        {VxActionInterface::Volume, VxShortcutAction::Volume_LoopAllSpeakerOutput},
+        {VxActionInterface::Volume, VxShortcutAction::Volume_LoopAllAudioMode},
+        {VxActionInterface::NightProtection, VxShortcutAction::NightProtection_Decrease},
+        {VxActionInterface::NightProtection, VxShortcutAction::NightProtection_Increase},
+        {VxActionInterface::Sadrin, VxShortcutAction::Sadrin_TurnOnOff},
+        {VxActionInterface::ExtraCopyPaste, VxShortcutAction::ExtraCopyPaste_Copy},
+        {VxActionInterface::ExtraCopyPaste, VxShortcutAction::ExtraCopyPaste_Paste},
+        {VxActionInterface::KvmSwitch, VxShortcutAction::Kvm_LoopAllKvmSwitch},
+    };
+    return list;
+}
+
+/** Titles whose handlers skip auto-repeated keys, so a repeat is no use of the shortcut. */
+bool skipsRepeats(int title)
+{
+    return title == VxActionInterface::Input || title == VxActionInterface::Volume
+        || title == VxActionInterface::KvmSwitch;
+}
+
 } // namespace
 
 VxShortcuts::VxShortcuts(VxMonitorModel *model)
     : VxModelModuleInterface(model)
+    , m_clipboard(new VxClipboard(this))
 {
+    m_shortcutsEnable = XEnvironment::varDeviceChoice(QStringLiteral("using.shortcuts"));
+    loadAllShortcuts(false);
+    ++settingsReadCounter();
+    m_active = storedSwitch(monitorSetting(QStringLiteral("active")), false, QStringLiteral("\"active\""));
+    if (model) {
+        connect(model, &VxMonitorModel::isCurrentModelChanged, this, [this] { loadAllShortcuts(false); });
+    }
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::activeKeyEvent, this,
+            &VxShortcuts::onActiveKeyEvent);
+    m_blockedKeys = blockedKeyList();
 }
 
 VxShortcuts::~VxShortcuts() = default;
+
+quint64 VxShortcuts::settingsReads()
+{
+    return settingsReadCounter().load();
+}
+
+// --- the module base ------------------------------------------------------------------------
+
+void VxShortcuts::readSchemaExt(const QByteArray &xml)
+{
+    if (m_shortcutsEnable)
+        m_shortcutsEnable = loadVCPFunctionOnOffByCategory(xml, QStringLiteral("Shortcuts"));
+}
+
+void VxShortcuts::syncAtBeginning() {}
+
+VxSyncTasks *VxShortcuts::syncPeriodically()
+{
+    const VxMonitorModel *model = monitorModel();
+    if (model && model->isFirstTimeConnected() && m_active)
+        fireOnOffEvent(VxDataCollection::ACT_SHORTCUTS, true, VxDataCollection::SOURCE_FIRST_CONNECTION);
+    return nullptr;
+}
+
+void VxShortcuts::loadSettings() {}
+void VxShortcuts::applyValues() {}
+
+void VxShortcuts::fireExitEvent()
+{
+    if (m_active)
+        fireOnOffEvent(VxDataCollection::ACT_SHORTCUTS, false, VxDataCollection::SOURCE_EXIT);
+}
+
+// --- properties -----------------------------------------------------------------------------
+
+void VxShortcuts::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    updateActionsActive();
+    setMonitorSetting(QStringLiteral("active"), active);
+    Q_EMIT activeChanged();
+    fireOnOffEvent(VxDataCollection::ACT_SHORTCUTS, active, VxDataCollection::SOURCE_USER);
+}
+
+void VxShortcuts::setRepeatShortcuts(bool repeat)
+{
+    if (m_repeatShortcuts == repeat)
+        return;
+    m_repeatShortcuts = repeat;
+    Q_EMIT repeatShortcutsChanged();
+}
+
+void VxShortcuts::setModifyShortcuts(bool modify)
+{
+    if (m_modifyShortcuts == modify)
+        return;
+    m_modifyShortcuts = modify;
+    // The host's actions touch GUI objects: follow on the GUI thread, and not at all once
+    // this module is gone.
+    XDispatch::main()->postLater(this, QStringLiteral("setModifyShortcuts"), ActivityUpdateDelayMs,
+                                 [this] { updateActionsActive(); });
+    Q_EMIT modifyShortcutsChanged();
+}
+
+void VxShortcuts::setPressKeyName(const QString &text)
+{
+    if (m_pressKeyName == text)
+        return;
+    m_pressKeyName = text;
+    Q_EMIT pressKeyNameChanged();
+}
+
+void VxShortcuts::updateActionsActive()
+{
+    const VxMonitorModel *model = monitorModel();
+    if (!model)
+        return;
+    const bool active = isWorking() && !m_modifyShortcuts;
+    const QList<VxShortcutAction *> actions = model->shortcutActions();
+    for (VxShortcutAction *action : actions)
+        action->setActive(active);
+}
+
+// --- what the widget calls ------------------------------------------------------------------
+
+void VxShortcuts::registerShortcuts(int title, int name, bool)
+{
+    if (m_captureIndex != -1) {
+        m_captureIndex = -1;
+        setModifyShortcuts(false);
+    }
+    const int index = indexOf(title, name);
+    if (index < 0) {
+        qWarning() << "[VxShortcuts] no action to capture for title" << title << "and name" << name;
+        return;
+    }
+    m_captureIndex = index;
+    setModifyShortcuts(true);
+    setRepeatShortcuts(false);
+}
+
+bool VxShortcuts::checkModifyShortcuts(int title, int name) const
+{
+    return m_captureIndex != -1 && m_captureIndex == indexOf(title, name);
+}
+
+void VxShortcuts::resetToDefaultSetting()
+{
+    const VxMonitorModel *model = monitorModel();
+    if (!model)
+        return;
+    const QList<VxShortcutAction *> actions = model->shortcutActions();
+    for (const VxShortcutAction *action : actions)
+        registerShortcutKeys(action->name(), {});
+    loadAllShortcuts(true);
+    QSettings settings;
+    for (VxShortcutAction *action : actions) {
+        action->setEnabled(true);
+        const QString key = VxShortcutNames::settingsKey(action->title(), action->name());
+        if (!key.isEmpty())
+            settings.setValue(key + QStringLiteral("/enabled"), true);
+    }
+    Q_EMIT modifyShortcutsChanged();
+}
+
+void VxShortcuts::clearSetShortcutsName()
+{
+    m_pressKeyName.clear();
+    Q_EMIT pressKeyNameChanged();
+}
+
+QString VxShortcuts::shortcutCombo(int, int name) const
+{
+    const VxShortcutAction *action = monitorModel() ? monitorModel()->shortcutAction(name) : nullptr;
+    if (!action || !action->hasCombination())
+        return QString();
+    return convertKeyString(action->modifiers(), action->key());
+}
+
+bool VxShortcuts::isShortcutDuplicated(int, int name) const
+{
+    const VxShortcutAction *action = monitorModel() ? monitorModel()->shortcutAction(name) : nullptr;
+    return action && action->isDuplicated();
+}
+
+void VxShortcuts::setShortcutEnabled(int title, int name, bool enabled)
+{
+    VxShortcutAction *action = actionOf(title, name);
+    if (!action)
+        return;
+    qInfo().noquote() << "[VxShortcuts] Shortcut state changed - Title:" << titleName(title) << "Name:"
+                      << actionName(name) << "Enabled:" << (enabled ? "true" : "false");
+    action->setEnabled(enabled);
+    const QString key = VxShortcutNames::settingsKey(title, name);
+    if (!key.isEmpty())
+        QSettings().setValue(key + QStringLiteral("/enabled"), enabled);
+}
+
+bool VxShortcuts::isShortcutEnabled(int title, int name) const
+{
+    const VxShortcutAction *action = actionOf(title, name);
+    return !action || action->isEnabled();
+}
+
+// --- loading and saving ---------------------------------------------------------------------
+
+void VxShortcuts::loadAllShortcuts(bool fromDefaults)
+{
+    VxMonitorModel *model = monitorModel();
+    if (!model || !model->isCurrentModel())
+        return;
+    // One settings object for the whole load: its changes reach the file once, at the end.
+    QSettings settings;
+    for (const TitledName &action : actionsBeforeColorModes())
+        loadShortcut(settings, action.title, action.name, fromDefaults);
+    const QList<VxVCPNode *> modes = model->colorModeList();
+    for (const VxVCPNode *mode : modes) {
+        const VxShortcutAction::ActionName name = VxShortcutNames::stringToColorMode(mode->name());
+        if (name != VxShortcutAction::ColorMode_NotSupported)
+            loadShortcut(settings, VxActionInterface::ColorMode, name, fromDefaults);
+    }
+    for (const TitledName &action : actionsAfterColorModes())
+        loadShortcut(settings, action.title, action.name, fromDefaults);
+    updateActionsActive();
+}
+
+void VxShortcuts::loadShortcut(QSettings &settings, int title, int name, bool fromDefaults)
+{
+    const QString defaultText = defaultShortcuts(VxShortcutAction::ActionName(name));
+    if (defaultText.isEmpty())
+        return;
+    const QString text = fromDefaults ? defaultText : storedCombination(settings, title, name, defaultText);
+    if (text.isEmpty())
+        return;
+    setShortcuts(settings, title, name, convertStringModifiers(text), convertStringKey(text));
+    VxShortcutAction *action = actionOf(title, name);
+    if (!action)
+        return;
+    const QString key = VxShortcutNames::settingsKey(title, name) + QStringLiteral("/enabled");
+    const bool enabled = storedSwitch(countedRead(settings, key), true, key);
+    action->setEnabled(enabled);
+    if (!enabled)
+        logDisabled(title, name);
+}
+
+QString VxShortcuts::storedCombination(const QSettings &settings, int title, int name,
+                                       const QString &defaultText) const
+{
+    const QString key = VxShortcutNames::settingsKey(title, name);
+    if (key.isEmpty())
+        return defaultText;
+    const QVariant stored = countedRead(settings, key);
+    if (!stored.isValid())
+        return defaultText;
+    const QString text = stored.toString();
+    QKeySequence sequence;
+    const bool usable = checkShortcutsRule(convertStringModifiers(text), convertStringKey(text), sequence)
+        && !isBlockedShortcuts(sequence);
+    if (!usable) {
+        qWarning() << "[VxShortcuts] stored combination" << stored << "of" << key
+                   << "cannot be used; the default" << defaultText << "is taken";
+        return defaultText;
+    }
+    return text;
+}
+
+bool VxShortcuts::setShortcuts(QSettings &settings, int title, int name, Qt::KeyboardModifiers modifiers,
+                               Qt::Key key)
+{
+    QKeySequence sequence;
+    if (!checkShortcutsRule(modifiers, key, sequence))
+        return false;
+    if (!isRunElsewhere(title)) {
+        registerShortcutAction(name, [this](QKeyEvent *event) { return answersKeyEvent(event); });
+    }
+    registerShortcutKeys(name, {QKeyCombination(modifiers & assignableModifiers, key)});
+    saveShortcuts(settings, title, name);
+    return true;
+}
+
+void VxShortcuts::saveShortcuts(QSettings &settings, int title, int name)
+{
+    const QString key = VxShortcutNames::settingsKey(title, name);
+    if (key.isEmpty())
+        return;
+    const QString text = shortcutCombo(title, name);
+    if (text.isEmpty()) {
+        settings.remove(key);
+        return;
+    }
+    if (countedRead(settings, key).toString() != text)
+        settings.setValue(key, text);
+}
+
+// --- key events -----------------------------------------------------------------------------
+
+bool VxShortcuts::answersKeyEvent(const QKeyEvent *event) const
+{
+    if (!event || event->isAutoRepeat() || !isWorking())
+        return false;
+    const auto modifiers = event->modifiers();
+    const auto key = Qt::Key(event->key());
+    QKeySequence sequence;
+    if (!checkShortcutsRule(modifiers, key, sequence))
+        return false;
+    return indexOfCombination(QKeyCombination(modifiers & assignableModifiers, key)) >= 0;
+}
+
+void VxShortcuts::onActiveKeyEvent(Qt::KeyboardModifiers modifiers, Qt::Key key, bool autoRepeat)
+{
+    const VxMonitorModel *model = monitorModel();
+    if (!model || !model->isCurrentModel())
+        return;
+    if (key == Qt::Key_Escape && m_modifyShortcuts) {
+        setModifyShortcuts(false);
+        return;
+    }
+    // The cheap rule first: most keys the user types carry no modifier and end here.
+    const bool assignable = hasAssignableModifier(modifiers) && isAssignableKey(key);
+    if (assignable)
+        m_pressedKeys = QKeyCombination(modifiers & assignableModifiers, key);
+
+    if (isWorking() && assignable) {
+        if (m_modifyShortcuts)
+            captureCombination(modifiers, key);
+        else
+            runMatchingAction(autoRepeat);
+        return;
+    }
+    if (m_modifyShortcuts)
+        setPressKeyName(convertKeyString(modifiers, key));
+}
+
+void VxShortcuts::captureCombination(Qt::KeyboardModifiers modifiers, Qt::Key key)
+{
+    const VxMonitorModel *model = monitorModel();
+    const QList<VxShortcutAction *> actions = model->shortcutActions();
+    if (m_captureIndex < 0 || m_captureIndex >= actions.size()) {
+        // Capture switched on without an action to edit: show the keys, assign nothing.
+        setPressKeyName(convertKeyString(modifiers, key));
+        return;
+    }
+    const VxShortcutAction *edited = actions.at(m_captureIndex);
+    const QKeySequence pressed(m_pressedKeys);
+    const bool inUse = indexOfCombination(m_pressedKeys) >= 0;
+    const bool blocked = std::any_of(m_blockedKeys.cbegin(), m_blockedKeys.cend(), [&pressed](const QKeySequence &b) {
+        return pressed.matches(b) == QKeySequence::ExactMatch;
+    });
+    if (inUse || blocked) {
+        setPressKeyName(shortcutCombo(edited->title(), edited->name()));
+        setRepeatShortcuts(true);
+        m_captureIndex = -1;
+        setModifyShortcuts(false);
+        return;
+    }
+    const int title = edited->title();
+    const VxShortcutAction::ActionName name = edited->name();
+    QSettings settings;
+    setShortcuts(settings, title, name, modifiers, key);
+    m_captureIndex = -1;
+    setModifyShortcuts(false);
+    m_pressKeyName.clear();
+    Q_EMIT pressKeyNameChanged();
+    fireCustomEvent(VxDataCollection::ACT_SHORTCUTS, QStringLiteral("customize_hotkey"), VxDataCollection::SOURCE_USER,
+                    {VxShortcutNames::usageString(name)});
+}
+
+void VxShortcuts::runMatchingAction(bool autoRepeat)
+{
+    if (m_clipboardBusy || m_running)
+        return;
+    m_running = true;
+    runFunction(indexOfCombination(m_pressedKeys), autoRepeat);
+    m_running = false;
+}
+
+void VxShortcuts::runFunction(int index, bool autoRepeat)
+{
+    const QList<VxShortcutAction *> actions = monitorModel()->shortcutActions();
+    if (index < 0 || index >= actions.size())
+        return;
+    const VxShortcutAction *action = actions.at(index);
+    const int title = action->title();
+    const VxShortcutAction::ActionName name = action->name();
+    if (!action->isEnabled()) {
+        logDisabled(title, name);
+        return;
+    }
+    if (isRunElsewhere(title)) {
+        if (!(autoRepeat && skipsRepeats(title)))
+            reportUse(name);
+        return;
+    }
+    if (autoRepeat)
+        return;
+    if (title == VxActionInterface::ColorMode) {
+        if (!runColorModeAction(name))
+            return;
+    } else if (title == VxActionInterface::ExtraCopyPaste) {
+        runClipboardAction(name);
+    }
+    reportUse(name);
+}
+
+bool VxShortcuts::runColorModeAction(VxShortcutAction::ActionName name)
+{
+    VxMonitorModel *model = monitorModel();
+    const VxVCPNode *current = model->colorMode();
+    if (!current || current->isHdr())
+        return false;
+    const QList<VxVCPNode *> modes = model->colorModeList();
+    if (name == VxShortcutAction::ColorMode_LoopAllColorMode) {
+        const qsizetype position = modes.indexOf(const_cast<VxVCPNode *>(current));
+        if (position < 0)
+            return true;
+        for (qsizetype step = 1; step <= modes.size(); ++step) {
+            VxVCPNode *candidate = modes.at((position + step) % modes.size());
+            if (!candidate->isHdr()) {
+                model->setColorMode(candidate);
+                return true;
+            }
+        }
+        return false;
+    }
+    const QString wanted = VxShortcutNames::colorModeName(name);
+    for (VxVCPNode *mode : modes) {
+        if (mode->name() == wanted) {
+            model->setColorMode(mode);
+            break;
+        }
+    }
+    return true;
+}
+
+void VxShortcuts::runClipboardAction(VxShortcutAction::ActionName name)
+{
+    m_clipboardBusy = true;
+    if (name == VxShortcutAction::ExtraCopyPaste_Paste)
+        m_clipboard->independentPaste();
+    else if (name == VxShortcutAction::ExtraCopyPaste_Copy)
+        m_clipboard->independentCopy();
+    m_clipboardBusy = false;
+}
+
+void VxShortcuts::reportUse(VxShortcutAction::ActionName name)
+{
+    fireCustomEvent(VxDataCollection::ACT_SHORTCUTS, QStringLiteral("use_hotkey"), VxDataCollection::SOURCE_USER,
+                    {VxShortcutNames::usageString(name)});
+}
+
+// --- lookups --------------------------------------------------------------------------------
+
+int VxShortcuts::indexOf(int title, int name) const
+{
+    const VxMonitorModel *model = monitorModel();
+    if (!model)
+        return -1;
+    const QList<VxShortcutAction *> actions = model->shortcutActions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->title() == title && actions.at(i)->name() == name)
+            return int(i);
+    }
+    return -1;
+}
+
+VxShortcutAction *VxShortcuts::actionOf(int title, int name) const
+{
+    const int index = indexOf(title, name);
+    return index < 0 ? nullptr : monitorModel()->shortcutActions().at(index);
+}
+
+int VxShortcuts::indexOfCombination(QKeyCombination combination) const
+{
+    const QList<VxShortcutAction *> actions = monitorModel()->shortcutActions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->hasCombination() && actions.at(i)->combination() == combination)
+            return int(i);
+    }
+    return -1;
+}
+
+bool VxShortcuts::isRunElsewhere(int title)
+{
+    switch (title) {
+    case VxActionInterface::Input:
+    case VxActionInterface::Brightness:
+    case VxActionInterface::Volume:
+    case VxActionInterface::NightProtection:
+    case VxActionInterface::Sadrin:
+    case VxActionInterface::KvmSwitch:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QString VxShortcuts::convertKeyString(const Qt::KeyboardModifiers &modifiers, const Qt::Key &key)
 {

@@ -8,6 +8,7 @@
 #include <VxLumetraPlus.h>
 #include <VxVCPNode.h>
 #include <VxVolume.h>
+#include <VxShortcuts.h>
 
 namespace {
 
@@ -35,6 +36,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);
     m_focusSync = new VxFocusSync(this);
+    m_shortcuts = new VxShortcuts(this);
 
     runStartup(packageVersion);
 }

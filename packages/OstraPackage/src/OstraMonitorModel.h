@@ -11,6 +11,7 @@
 #include <VxLumetraPlus.h>
 #include <VxVolume.h>
 #include <VxFocusSync.h>
+#include <VxShortcuts.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -29,6 +30,7 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxVolume *volume READ volume CONSTANT FINAL)
     Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
     Q_PROPERTY(VxFocusSync *focusSync READ focusSync CONSTANT FINAL)
+    Q_PROPERTY(VxShortcuts *shortcuts READ shortcuts CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
@@ -43,6 +45,7 @@ public:
     VxVolume *volume() const { return m_volume; }
     VxOsdSetting *osdSetting() const { return m_osdSetting; }
     VxFocusSync *focusSync() const { return m_focusSync; }
+    VxShortcuts *shortcuts() const { return m_shortcuts; }
 
 private:
     VxApplicationMode *m_applicationMode = nullptr;
@@ -54,4 +57,5 @@ private:
     VxVolume *m_volume = nullptr;
     VxOsdSetting *m_osdSetting = nullptr;
     VxFocusSync *m_focusSync = nullptr;
+    VxShortcuts *m_shortcuts = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <VxVolume.h>
 #include <VxFocusMode.h>
 #include <VxFocusSync.h>
+#include <VxShortcuts.h>
 
 #include <QtQml/qqml.h>
 
@@ -121,5 +122,13 @@ struct OstraVxFocusModeType
     Q_GADGET
     QML_FOREIGN(VxFocusMode)
     QML_NAMED_ELEMENT(VxFocusMode)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxShortcutsType
+{
+    Q_GADGET
+    QML_FOREIGN(VxShortcuts)
+    QML_NAMED_ELEMENT(VxShortcuts)
     QML_UNCREATABLE("Internal class")
 };

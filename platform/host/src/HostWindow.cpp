@@ -1,5 +1,6 @@
 #include "HostWindow.h"
 
+#include "HostKeyForwarder.h"
 #include "HostSession.h"
 
 #include <VxContext.h>
@@ -43,6 +44,7 @@ bool HostWindow::load(QString *error)
         return false;
     }
     VxContext::instance()->setWindow(m_window);
+    new HostKeyForwarder(m_window, this);
     return true;
 }
 
