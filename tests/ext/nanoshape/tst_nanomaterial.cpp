@@ -331,12 +331,12 @@ void TestNanoMaterial::shaderPacksCarryTheBlock_data()
     QTest::addColumn<QStringList>("members");
     QTest::addColumn<QList<int>>("offsets");
     QTest::addColumn<int>("blockSize");
-    QTest::newRow("vertex") << ":/NanoShape/NanoShader.vert.qsb" << QStringList{"qt_Matrix"} << QList<int>{0} << 64;
-    QTest::newRow("fragment") << ":/NanoShape/NanoShader.frag.qsb"
-                              << QStringList{"qt_Matrix", "qt_Opacity", "paintMatrix", "innerColor", "outerColor",
-                                             "extent", "radius", "feather", "strokeMultiply", "strokeThreshold",
-                                             "type", "edgeAA"}
-                              << QList<int>{0, 64, 80, 128, 144, 160, 168, 172, 176, 180, 184, 188} << 192;
+    const QStringList members{"qt_Matrix", "qt_Opacity", "paintMatrix", "innerColor", "outerColor", "extent",
+                              "radius", "feather", "strokeMultiply", "strokeThreshold", "type", "edgeAA"};
+    const QList<int> offsets{0, 64, 80, 128, 144, 160, 168, 172, 176, 180, 184, 188};
+    // Both stages declare the whole block: OpenGL refuses to link differing declarations.
+    QTest::newRow("vertex") << ":/NanoShape/NanoShader.vert.qsb" << members << offsets << 192;
+    QTest::newRow("fragment") << ":/NanoShape/NanoShader.frag.qsb" << members << offsets << 192;
 }
 
 void TestNanoMaterial::shaderPacksCarryTheBlock()
