@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -109,6 +110,8 @@ private slots:
     void recolourByName();
     void pixelRatio_data();
     void pixelRatio();
+    void badInputLeavesNoNaNVertex_data();
+    void badInputLeavesNoNaNVertex();
 };
 
 void TestNanoPainter::nodesAndMaterialsAreReused_data()
@@ -416,7 +419,49 @@ void TestNanoPainter::pixelRatio()
     QCOMPARE(NanoPainter::itemPixelRatio(child), expected * float(test.window->effectiveDevicePixelRatio()));
     QCOMPARE(NanoPainter(child).itemPixelRatio(), NanoPainter::itemPixelRatio(child));
     QCOMPARE(NanoPainter::itemPixelRatio(nullptr), 1.0f);
-    QCOMPARE(NanoPainter(new QQuickItem).itemPixelRatio(), 1.0f);
+    QQuickItem windowless;
+    QCOMPARE(NanoPainter(&windowless).itemPixelRatio(), 1.0f);
+}
+
+void TestNanoPainter::badInputLeavesNoNaNVertex_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<int>("nodes");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("NaN point") << nan << 2.0 << "[nanovg] nvgLineTo ignored: a coordinate is not a finite number"
+                               << 0;
+    QTest::newRow("infinite point") << std::numeric_limits<float>::infinity() << 2.0
+                                    << "[nanovg] nvgLineTo ignored: a coordinate is not a finite number" << 0;
+    QTest::newRow("zero width") << 50.0f << 0.0
+                                << "[nanovg] nvgStroke draws nothing: the stroke width 0 is not positive" << 0;
+}
+
+void TestNanoPainter::badInputLeavesNoNaNVertex()
+{
+    QFETCH(float, x);
+    QFETCH(double, width);
+    QFETCH(QString, warning);
+    QFETCH(int, nodes);
+    PainterTestScene test;
+    test.item->setAntialiasing(true);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QSGNode *root = directFrame(test.item, nullptr, [&](NanoPainter &p) {
+        p.setStrokeWidth(width);
+        p.beginPath(QStringLiteral("bad"));
+        p.moveTo(10, 10);
+        p.lineTo(x, 10);
+        p.stroke();
+    });
+    QCOMPARE(geometryChildren(root).size(), nodes);
+    for (QSGGeometryNode *node : geometryChildren(root)) {
+        const auto *points = node->geometry()->vertexDataAsTexturedPoint2D();
+        for (int i = 0; i < node->geometry()->vertexCount(); ++i)
+            QVERIFY(std::isfinite(points[i].x) && std::isfinite(points[i].y));
+    }
+    delete root;
+    QCOMPARE(NanoMaterial::liveCount(), 0);
 }
 
 QTEST_MAIN(TestNanoPainter)
