@@ -23,8 +23,11 @@ class QSGNode;
 class NanoPainter
 {
 public:
-    /** How a fill or stroke blends with what is already drawn, numbered like the drawing core's. */
-    enum Composite {
+    /**
+     * How a fill or stroke blends with what is already drawn, numbered like the drawing
+     * core's. Any other value blends as SourceOver (the fixed type keeps such values defined).
+     */
+    enum Composite : int {
         SourceOver,
         SourceIn,
         SourceOut,

@@ -1,5 +1,12 @@
 #include "NanoPainterCall.h"
 
+QTriangleSet NanoPainterCall::emptyTriangleSet()
+{
+    QTriangleSet set;
+    set.indices.setDataUint({});
+    return set;
+}
+
 NVGvertex *NanoPainterCall::writeFanAsStrip(NVGvertex *out, const NVGvertex *fan, int count)
 {
     int front = 0;

@@ -16,11 +16,14 @@ public:
     {
         int mode = 5;
         std::vector<NVGvertex> vertices;
-        QTriangleSet triangles;
+        QTriangleSet triangles = emptyTriangleSet();
 
         /** Appends `count` vertices, joined to those before by two degenerate ones; a fan is reordered as a strip. */
         void addVertexData(const NVGvertex *data, int count, bool fanToStrip);
     };
+
+    /** A triangle set with no triangles; Qt's own default leaves its index type unset. */
+    static QTriangleSet emptyTriangleSet();
 
     /** Writes `count` vertices of a fan in strip order: first, last, second, second-last, ... */
     static NVGvertex *writeFanAsStrip(NVGvertex *out, const NVGvertex *fan, int count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -16,9 +17,11 @@ struct PainterTestScene
         item->setParentItem(window->contentItem());
         item->setSize(QSizeF(400, 300));
     }
+    // A parent item does not own its children; a test may delete the item itself.
+    ~PainterTestScene() { delete item.data(); }
 
     std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
-    QQuickItem *item = new QQuickItem;
+    QPointer<QQuickItem> item = new QQuickItem;
 };
 
 /** The geometry node children of `root`, in order. */

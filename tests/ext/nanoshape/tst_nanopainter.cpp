@@ -296,7 +296,6 @@ void TestNanoPainter::noWindowOrphansNoMaterial()
         QVERIFY(node->flags() & QSGNode::OwnsMaterial);
     delete root;
     QCOMPARE(NanoMaterial::liveCount(), 0);
-    delete test.item;
 }
 
 void TestNanoPainter::dashesSurviveAReset()
@@ -414,7 +413,7 @@ void TestNanoPainter::pixelRatio()
     QFETCH(double, parentScale);
     QFETCH(float, expected);
     PainterTestScene test;
-    auto *child = new QQuickItem(test.item);
+    auto *child = new QQuickItem(test.item); // a QObject child of the item, deleted with it
     test.item->setScale(parentScale);
     QCOMPARE(NanoPainter::itemPixelRatio(child), expected * float(test.window->effectiveDevicePixelRatio()));
     QCOMPARE(NanoPainter(child).itemPixelRatio(), NanoPainter::itemPixelRatio(child));
