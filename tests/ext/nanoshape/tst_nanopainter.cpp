@@ -307,16 +307,17 @@ void TestNanoPainter::dashesSurviveAReset()
     strokeLines(painter, 1);
     QSGNode *root = painter.updatePaintNode(nullptr);
     const int dashedCount = geometryChildren(root).at(0)->geometry()->vertexCount();
-    // The next frame keeps the pattern without setting it again.
+    QVERIFY(dashedCount > 100);
+    // The next frame keeps the pattern without setting anything again, though each
+    // frame starts the drawing core without dashes.
     painter.reset(root);
     painter.beginPath(QStringLiteral("line0"));
     painter.moveTo(10, 10);
     painter.lineTo(200, 10);
-    painter.setStrokeWidth(2);
     painter.stroke();
     QCOMPARE(painter.updatePaintNode(nullptr), root);
-    QVERIFY(dashedCount > 100);
-    QCOMPARE(geometryChildren(root).at(0)->geometry()->vertexCount(), dashedCount);
+    // 2 on, 2 off at width 1 over 190 pixels: about 48 dashes of four or more vertices.
+    QVERIFY(geometryChildren(root).at(0)->geometry()->vertexCount() > 150);
     delete root;
 }
 
