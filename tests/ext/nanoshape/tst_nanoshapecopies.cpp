@@ -1,0 +1,42 @@
+// Two libraries that each link the painter keep their own material type and shader set.
+
+#include "NanoMaterial.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QLibrary>
+#include <QtTest/QtTest>
+
+class TestNanoshapeCopies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachCopyKeepsItsOwn();
+};
+
+void TestNanoshapeCopies::eachCopyKeepsItsOwn()
+{
+    QLibrary first(QStringLiteral(NANOSHAPE_COPY_A));
+    QLibrary second(QStringLiteral(NANOSHAPE_COPY_B));
+    QVERIFY2(first.load(), qPrintable(first.errorString()));
+    QVERIFY2(second.load(), qPrintable(second.errorString()));
+    using TypeProbe = void *(*)();
+    using InitProbe = int (*)();
+    const auto firstType = reinterpret_cast<TypeProbe>(first.resolve("nanoshapeMaterialType"));
+    const auto secondType = reinterpret_cast<TypeProbe>(second.resolve("nanoshapeMaterialType"));
+    QVERIFY(firstType && secondType);
+    // Hidden symbols: three copies, three material types, so no renderer mixes them up.
+    QVERIFY(firstType() != secondType());
+    QVERIFY(firstType() != NanoMaterial::materialType());
+    QVERIFY(secondType() != NanoMaterial::materialType());
+    // Each copy registers its own identical set, and may do so again.
+    const auto firstInit = reinterpret_cast<InitProbe>(first.resolve("nanoshapeInitResources"));
+    const auto secondInit = reinterpret_cast<InitProbe>(second.resolve("nanoshapeInitResources"));
+    QCOMPARE(firstInit(), 1);
+    QCOMPARE(secondInit(), 1);
+    QCOMPARE(firstInit(), 1);
+    QVERIFY(QFile::exists(QStringLiteral(":/NanoShape/NanoShader.frag.qsb")));
+}
+
+QTEST_GUILESS_MAIN(TestNanoshapeCopies)
+#include "tst_nanoshapecopies.moc"
