@@ -34,6 +34,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_lowBlueLight = new VxLowBlueLight(this);
     m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);
+    m_telcora = new VxTelcora(this);
 
     runStartup(packageVersion);
 }

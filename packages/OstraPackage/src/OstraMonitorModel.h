@@ -10,6 +10,7 @@
 #include <VxColorWeakness.h>
 #include <VxLumetraPlus.h>
 #include <VxVolume.h>
+#include <VxTelcora.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -27,6 +28,7 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxLowBlueLight *lowBlueLight READ lowBlueLight CONSTANT FINAL)
     Q_PROPERTY(VxVolume *volume READ volume CONSTANT FINAL)
     Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
+    Q_PROPERTY(VxTelcora *telcora READ telcora CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
@@ -40,6 +42,7 @@ public:
     VxLowBlueLight *lowBlueLight() const { return m_lowBlueLight; }
     VxVolume *volume() const { return m_volume; }
     VxOsdSetting *osdSetting() const { return m_osdSetting; }
+    VxTelcora *telcora() const { return m_telcora; }
 
 private:
     VxApplicationMode *m_applicationMode = nullptr;
@@ -50,4 +53,5 @@ private:
     VxLowBlueLight *m_lowBlueLight = nullptr;
     VxVolume *m_volume = nullptr;
     VxOsdSetting *m_osdSetting = nullptr;
+    VxTelcora *m_telcora = nullptr;
 };

@@ -14,6 +14,8 @@
 #include <VxWeather.h>
 #include <VxFrequencyGainHash.h>
 #include <VxVolume.h>
+#include <VxTelcora.h>
+#include <VxAppleColorSync.h>
 
 #include <QtQml/qqml.h>
 
@@ -103,5 +105,22 @@ struct OstraVxFrequencyGainHashType
     Q_GADGET
     QML_FOREIGN(VxFrequencyGainHash)
     QML_NAMED_ELEMENT(VxFrequencyGainHash)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxTelcoraType
+{
+    Q_GADGET
+    QML_FOREIGN(VxTelcora)
+    QML_NAMED_ELEMENT(VxTelcora)
+    QML_UNCREATABLE("Internal class")
+};
+
+// QML reads the device categories as VxAppleColorSync.DeviceIPad ... through this registration.
+struct OstraVxAppleColorSyncType
+{
+    Q_GADGET
+    QML_FOREIGN(VxAppleColorSync)
+    QML_NAMED_ELEMENT(VxAppleColorSync)
     QML_UNCREATABLE("Internal class")
 };
