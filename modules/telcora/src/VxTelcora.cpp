@@ -111,6 +111,8 @@ void VxTelcora::updateIccProfile()
     VxVCPNode *mode = monitorModel()->colorMode();
     if (!mode || !m_telcoraEnable || !m_state || m_appleColorSync->active())
         return;
+    if (!m_settingsLoaded && VxMonitorModel::loadSettingsEnabled())
+        return;
     // Another monitor's tile may be the one whose sync probes: look now, before installing.
     if (isProbePaused())
         return;
@@ -193,6 +195,7 @@ void VxTelcora::loadSettings()
     if (!m_telcoraEnable)
         return;
     m_state = moduleSetting(StateKey, m_state).toBool();
+    m_settingsLoaded = true;
     const QList<VxVCPNode *> modes = monitorModel()->colorModeList();
     for (VxVCPNode *mode : modes) {
         const QString record = moduleSetting(recordKey(mode)).toString();

@@ -96,5 +96,7 @@ private:
     bool m_telcoraEnable = false;
     bool m_state = true;
     bool m_paused = false;
+    // The colour mode is read before the stored switch: until then the switch is only a default.
+    bool m_settingsLoaded = false;
     VxAppleColorSync *m_appleColorSync = nullptr;
 };
