@@ -69,6 +69,7 @@ VxWidget {
 
     VxPopupLoader {
         id: agentWarning
+        objectName: "agentWarning"
         VxWarningWindow {
             titleText: qsTr("Controlled by rUdured Avoze Radi")
             descriptionText: qsTr("Telcora must remain enabled when rUdured Avoze Radi is turned on.")
@@ -76,6 +77,7 @@ VxWidget {
     }
     VxPopupLoader {
         id: pausedWarning
+        objectName: "pausedWarning"
         VxWarningWindow {
             titleText: qsTr("Controlled by Prismelo")
             descriptionText: qsTr("You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.")
@@ -88,7 +90,7 @@ VxWidget {
         function onMainWindowVisibleChanged() { if (!root.mainWindowVisible) pausedWarning.close() }
     }
 
-    MainPageButton {
+    VxWidget.MainPageButton {
         id: imageButton
         objectName: "telcoraImageButton"
         anchors.left: parent.left
@@ -144,7 +146,7 @@ VxWidget {
         }
     }
 
-    PageHintIcon {
+    VxWidget.PageHintIcon {
         anchors.top: parent.top
         anchors.topMargin: 7
         anchors.right: parent.right
