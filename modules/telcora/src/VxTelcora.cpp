@@ -280,6 +280,8 @@ void VxTelcora::replaceProfile(const QString &source, const QString &destination
     // the old profile in place and installed.
     bool replaced = false;
     if (!QFileInfo(destination).isDir()) {
+        // A read-only copy (as the user may have left it) would refuse the save.
+        VxUtils::extendWritePermission(destination);
         QSaveFile file(destination);
         const QByteArray bytes = XS::loadData(source);
         replaced = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();

@@ -131,6 +131,7 @@ private Q_SLOTS:
     void switchingDeviceMatchingOffWhileActive();
     void pausedStoreInstallsNothing();
     void hostileDeviceRowsInstallNothing();
+    void brokenTablesAnswerSafely();
 
 private:
     VxTelcora *start(const QString &model = QStringLiteral("OS27Q1"), int colorMode = Srgb);
@@ -614,6 +615,31 @@ void TestTelcora::hostileDeviceRowsInstallNothing()
     VxPlatform::instance()->clearCalls();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside the model's device folder"));
     store->setDeviceId(QStringLiteral("A2890"));
+    QVERIFY(iccCalls().isEmpty());
+}
+
+void TestTelcora::brokenTablesAnswerSafely()
+{
+    m_fixture->storeModuleSetting<VxTelcora>("AppleColorSync/deviceId", QStringLiteral("A2890"));
+    start(QStringLiteral("OS27Q1"), Brevan);
+    VxAppleColorSync *store = telcora()->appleColorSync();
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("AppleColorSync"), false);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec("DROP TABLE icc_mapping"));
+        QVERIFY(QSqlQuery(db).exec("DROP TABLE device"));
+        db.close();
+    }
+    VxPlatform::instance()->clearCalls();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("fail to query auto device"));
+    QVERIFY(!store->isAutoSupported(VxAppleColorSync::DeviceIPhone));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("fail to query devices"));
+    QVERIFY(store->devices(VxAppleColorSync::DeviceIPhone).isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("fail to query device category"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("fail to query icc profile"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("nothing installed"));
+    store->setDeviceId(QStringLiteral("A2377"));
+    QCOMPARE(int(store->deviceCategory()), int(VxAppleColorSync::DeviceIPhone)); // stays as it was
     QVERIFY(iccCalls().isEmpty());
 }
 

@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -58,6 +60,56 @@ private Q_SLOTS:
     void cleanup()
     {
         QVERIFY(!QSqlDatabase::database(VxColorSyncDatabase::connectionName(), false).isOpen());
+    }
+
+    void packagedDatabaseNamesOnlyShippedFiles()
+    {
+        QFile version(PackagedVersion);
+        QVERIFY(version.open(QIODevice::ReadOnly));
+        QCOMPARE(version.readAll(), QByteArray("1.26\n"));
+
+        // The packaged file as a plain local copy, opened through its own connection.
+        QTemporaryDir folder;
+        const QString copy = folder.filePath("packaged.db");
+        QVERIFY(QFile::copy(Packaged, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "packaged");
+            db.setDatabaseName(copy);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("SELECT DISTINCT category FROM device ORDER BY category"));
+            QList<int> categories;
+            while (query.next())
+                categories.append(query.value(0).toInt());
+            QCOMPARE(categories, (QList<int>{0, 1, 2, 99}));
+            QVERIFY(query.exec("SELECT count(*) FROM device WHERE category = 99 AND id = 'Unknown'"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 1);
+            QVERIFY(query.exec("SELECT count(*) FROM (SELECT name FROM device GROUP BY name HAVING count(*) > 1)"));
+            QVERIFY(query.next());
+            QVERIFY2(query.value(0).toInt() > 0, "ids share a name");
+            QVERIFY(query.exec("SELECT count(*) FROM icc_mapping WHERE model = ''"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 1);
+            QVERIFY(query.exec("SELECT model FROM icc_mapping WHERE model <> '' GROUP BY model "
+                               "HAVING sum(device_id = 'Unknown') = 0"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("OS34W1"));
+            QVERIFY(!query.next());
+            QVERIFY(query.exec("SELECT model, icc_profile FROM icc_mapping WHERE model <> ''"));
+            int rows = 0;
+            while (query.next()) {
+                const QString file = ":/iccProfiles/" + query.value(0).toString() + "/AppleColorSync/"
+                                     + query.value(1).toString();
+                QVERIFY2(QFile::exists(file), qPrintable(file));
+                ++rows;
+            }
+            QVERIFY(rows > 100);
+            QVERIFY(!query.exec("SELECT * FROM versions"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("packaged");
     }
 
     void firstRunCreatesTablesAndMigratesOneModel()
