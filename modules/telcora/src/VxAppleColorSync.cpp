@@ -13,6 +13,7 @@
 
 #include <QDebug>
 #include <QMetaEnum>
+#include <QScopedValueRollback>
 #include <QVariantMap>
 
 namespace {
@@ -118,6 +119,7 @@ void VxAppleColorSync::loadSettings()
 {
     if (!m_enabled)
         return;
+    QScopedValueRollback restoring(m_restoring, true);
     m_deviceId = setting(DeviceIdKey, autoDeviceId()).toString();
     m_deviceCategory = getDeviceCategory(m_deviceId);
     if (m_deviceCategory == DeviceOther)
@@ -130,6 +132,7 @@ void VxAppleColorSync::applyValues()
 {
     if (!m_enabled)
         return;
+    QScopedValueRollback restoring(m_restoring, true);
     qInfo().noquote() << "[VxAppleColorSync] apply state:" << XS::formatBool(m_state);
     applyIccProfile(m_deviceId);
     Q_EMIT stateChanged();
@@ -211,8 +214,13 @@ void VxAppleColorSync::applyIccProfile(const QString &deviceId)
         return;
     const QString file = mappedIccFile(resolvedId(deviceId));
     if (file.isEmpty()) {
-        qWarning().noquote() << "[VxAppleColorSync] no profile for the device or the general one, nothing installed:"
-                             << modelName() << deviceId;
+        // A start on such a model is its normal state; a choice of the user that does nothing is not.
+        if (m_restoring)
+            qInfo().noquote() << "[VxAppleColorSync] no profile for the device or the general one, nothing installed:"
+                              << modelName() << deviceId;
+        else
+            qWarning().noquote() << "[VxAppleColorSync] no profile for the device or the general one, nothing installed:"
+                                 << modelName() << deviceId;
         return;
     }
     // The row is outside input: it must name one file of the model's device folder.

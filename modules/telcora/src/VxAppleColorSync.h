@@ -110,4 +110,6 @@ private:
     Device m_deviceCategory = DeviceOther;
     QString m_deviceId;
     QString m_computerModel; // this computer's model identifier, as the device table names Macs
+    // While the stored choice is restored: a model shipped without a general profile is no fault then.
+    bool m_restoring = false;
 };

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void pausedStoreInstallsNothing();
     void hostileDeviceRowsInstallNothing();
     void brokenTablesAnswerSafely();
+    void modelWithoutGeneralProfile();
 
 private:
     VxTelcora *start(const QString &model = QStringLiteral("OS27Q1"), int colorMode = Srgb);
@@ -641,6 +642,29 @@ void TestTelcora::brokenTablesAnswerSafely()
     store->setDeviceId(QStringLiteral("A2377"));
     QCOMPARE(int(store->deviceCategory()), int(VxAppleColorSync::DeviceIPhone)); // stays as it was
     QVERIFY(iccCalls().isEmpty());
+}
+
+void TestTelcora::modelWithoutGeneralProfile()
+{
+    // OS34W1 ships no general row: this computer (not in the table) has nothing to install.
+    m_fixture->setMonitor(QStringLiteral("OS34W1"), QStringLiteral("SN01"));
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->storeModuleSetting<VxTelcora>(QStringLiteral("state"), true);
+    QTest::failOnWarning(QRegularExpression("nothing installed: OS34W1 Unknown"));
+    start(QStringLiteral("OS34W1"), Brevan);
+    VxAppleColorSync *store = telcora()->appleColorSync();
+    QVERIFY(store->active());
+    QCOMPARE(store->deviceId(), QStringLiteral("Unknown"));
+    QVERIFY(installed().isEmpty());
+
+    // The user's choice of a device the table does not know warns that nothing happened.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("nothing installed: OS34W1 A9999"));
+    store->setDeviceId(QStringLiteral("A9999"));
+    QVERIFY(installed().isEmpty());
+    QCOMPARE(int(store->deviceCategory()), int(VxAppleColorSync::DeviceOther));
+
+    store->setDeviceId(QStringLiteral("A2890"));
+    QCOMPARE(installed(), QStringLiteral("OS34W1/AppleColorSync/Super Retina XDR.icc"));
 }
 
 QTEST_MAIN(TestTelcora)
