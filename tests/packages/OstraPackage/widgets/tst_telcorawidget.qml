@@ -207,6 +207,12 @@ Item {
             const loader = findChild(widget, "appleColorSyncLoader")
             verify(loader !== null)
             compare(loader.active, true)
+            // The row has its own line above the brightness slider.
+            const slider = findChild(widget, "brightnessSlider")
+            verify(slider !== null)
+            const rowBottom = loader.mapToItem(widget, 0, loader.height).y
+            verify(loader.height > 0)
+            verify(rowBottom <= slider.mapToItem(widget, 0, 0).y, "the row overlaps the slider")
             const wasOn = store.state
             widget.appleColorSync.state = !wasOn
             compare(store.state, !wasOn)
