@@ -130,6 +130,7 @@ private Q_SLOTS:
     void applyCategoryChoosesInOrder();
     void switchingDeviceMatchingOffWhileActive();
     void pausedStoreInstallsNothing();
+    void storeAndModuleTakeTurnsWithTheColorMode();
     void hostileDeviceRowsInstallNothing();
     void brokenTablesAnswerSafely();
     void modelWithoutGeneralProfile();
@@ -665,6 +666,27 @@ void TestTelcora::modelWithoutGeneralProfile()
 
     store->setDeviceId(QStringLiteral("A2890"));
     QCOMPARE(installed(), QStringLiteral("OS34W1/AppleColorSync/Super Retina XDR.icc"));
+}
+
+void TestTelcora::storeAndModuleTakeTurnsWithTheColorMode()
+{
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->storeModuleSetting<VxTelcora>(QStringLiteral("state"), true);
+    start(QStringLiteral("OS27Q1"), Brevan);
+    QVERIFY(telcora()->appleColorSync()->active());
+    QCOMPARE(installed(), QStringLiteral("OS27Q1/AppleColorSync/General.icc"));
+    VxPlatform::instance()->clearCalls();
+
+    setColorMode(QStringLiteral("sRGB")); // the store stands back: the mode's own profile at once
+    QVERIFY(!telcora()->appleColorSync()->active());
+    QCOMPARE(installed(), QStringLiteral("OS27Q1/sRGB Profile.icc"));
+
+    setColorMode(QStringLiteral("Brevan")); // the store decides again; Telcora installs nothing itself
+    QCOMPARE(installed(), QStringLiteral("OS27Q1/AppleColorSync/General.icc"));
+    // Brevan's own profile is never installed while the store decides.
+    const QString monitor = VxPlatform::idOf(m_fixture->info());
+    QVERIFY(!iccCalls().contains("setIccProfile(" + monitor + ",OS27Q1/OS27Q1.icm)"));
+    QCOMPARE(iccCalls().last(), "setIccProfile(" + monitor + ",OS27Q1/AppleColorSync/General.icc)");
 }
 
 QTEST_MAIN(TestTelcora)
