@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vistrel
+import OstraPackage
 
 // The Telcora tile's three looks against a stand-in module, the hint window, and the brightness
 // tile's device-matched row on a simulated OS27Q1 monitor with the real module.
@@ -204,6 +205,11 @@ Item {
             fixture.drain()
             const store = monitor.telcora.appleColorSync
             compare(store.enabled, true)
+            // The categories and lists as the page will use them.
+            compare(store.deviceCategory, VxAppleColorSync.DeviceOther)
+            const ipads = store.devices(VxAppleColorSync.DeviceIPad)
+            verify(ipads.length > 0)
+            verify(ipads.every(entry => entry.id !== "AUTO"))
             const loader = findChild(widget, "appleColorSyncLoader")
             verify(loader !== null)
             compare(loader.active, true)
