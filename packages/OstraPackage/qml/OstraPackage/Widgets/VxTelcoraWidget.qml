@@ -43,7 +43,7 @@ VxWidget {
         if (isTelcoraPaused) {
             if (pausedWarning.isOpened)
                 pausedWarning.close()
-            else
+            else if (mainWindowVisible)
                 pausedWarning.openFor()
             return
         }
