@@ -32,6 +32,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_brightness = new VxBrightness(this);
     m_colorWeakness = new VxColorWeakness(this);
     m_directSearch = new VxDirectSearch(this);
+    m_telcora = new VxTelcora(this);
     m_lowBlueLight = new VxLowBlueLight(this);
     m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);

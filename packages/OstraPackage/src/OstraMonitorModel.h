@@ -12,6 +12,7 @@
 #include <VxVolume.h>
 #include <VxFocusSync.h>
 #include <VxShortcuts.h>
+#include <VxTelcora.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -26,6 +27,7 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)
     Q_PROPERTY(VxColorWeakness *colorWeakness READ colorWeakness CONSTANT FINAL)
     Q_PROPERTY(VxDirectSearch *directSearch READ directSearch CONSTANT FINAL)
+    Q_PROPERTY(VxTelcora *telcora READ telcora CONSTANT FINAL)
     Q_PROPERTY(VxLowBlueLight *lowBlueLight READ lowBlueLight CONSTANT FINAL)
     Q_PROPERTY(VxVolume *volume READ volume CONSTANT FINAL)
     Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
@@ -41,6 +43,7 @@ public:
     VxBrightness *brightness() const { return m_brightness; }
     VxColorWeakness *colorWeakness() const { return m_colorWeakness; }
     VxDirectSearch *directSearch() const { return m_directSearch; }
+    VxTelcora *telcora() const { return m_telcora; }
     VxLowBlueLight *lowBlueLight() const { return m_lowBlueLight; }
     VxVolume *volume() const { return m_volume; }
     VxOsdSetting *osdSetting() const { return m_osdSetting; }
@@ -53,6 +56,7 @@ private:
     VxBrightness *m_brightness = nullptr;
     VxColorWeakness *m_colorWeakness = nullptr;
     VxDirectSearch *m_directSearch = nullptr;
+    VxTelcora *m_telcora = nullptr;
     VxLowBlueLight *m_lowBlueLight = nullptr;
     VxVolume *m_volume = nullptr;
     VxOsdSetting *m_osdSetting = nullptr;

@@ -17,6 +17,8 @@
 #include <VxFocusMode.h>
 #include <VxFocusSync.h>
 #include <VxShortcuts.h>
+#include <VxTelcora.h>
+#include <VxAppleColorSync.h>
 
 #include <QtQml/qqml.h>
 
@@ -130,5 +132,22 @@ struct OstraVxShortcutsType
     Q_GADGET
     QML_FOREIGN(VxShortcuts)
     QML_NAMED_ELEMENT(VxShortcuts)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxTelcoraType
+{
+    Q_GADGET
+    QML_FOREIGN(VxTelcora)
+    QML_NAMED_ELEMENT(VxTelcora)
+    QML_UNCREATABLE("Internal class")
+};
+
+// QML reads the device categories as VxAppleColorSync.DeviceIPad ... through this registration.
+struct OstraVxAppleColorSyncType
+{
+    Q_GADGET
+    QML_FOREIGN(VxAppleColorSync)
+    QML_NAMED_ELEMENT(VxAppleColorSync)
     QML_UNCREATABLE("Internal class")
 };

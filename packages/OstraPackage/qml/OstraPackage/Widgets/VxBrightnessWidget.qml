@@ -532,7 +532,8 @@ VxWidget {
             id: colorModeBlock
             visible: root.isModelSupported
             width: parent.width
-            height: colorModeGrid.height
+            // The device-matched row sits below the grid, inside the block.
+            height: colorModeGrid.height + (appleColorSyncLoader.item ? appleColorSyncLoader.height + 4 : 0)
 
             HoverHandler { id: colorModeHover }
             MouseArea {

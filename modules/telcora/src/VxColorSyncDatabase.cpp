@@ -1,0 +1,306 @@
+#include "VxColorSyncDatabase.h"
+
+#include "VxIccFolder.h"
+
+#include <XS.h>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+
+namespace {
+
+const QString attachedAlias = QStringLiteral("tempDb");
+
+QString errorText(const QSqlQuery &query)
+{
+    return query.lastError().text();
+}
+
+// The packaged file lives in the resources, which SQLite cannot open: a native copy that the
+// owner may write (a copied resource keeps mode 0444) stands in while it is attached.
+std::unique_ptr<QTemporaryFile> nativeCopyOf(const QString &packagedPath)
+{
+    const QByteArray bytes = XS::loadData(packagedPath);
+    if (bytes.isEmpty())
+        return {};
+    auto copy = std::make_unique<QTemporaryFile>();
+    if (!copy->open() || copy->write(bytes) != bytes.size())
+        return {};
+    copy->close();
+    copy->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copy;
+}
+
+} // namespace
+
+// Opens the shared connection for one operation and closes it afterwards, unless it was open
+// already: then it belongs to the operation that opened it.
+class VxColorSyncDatabase::Session
+{
+public:
+    Session()
+        : m_db(VxColorSyncDatabase::connection())
+    {
+        if (m_db.isOpen())
+            return;
+        const QString path = VxColorSyncDatabase::localFilePath();
+        if (m_db.databaseName() != path)
+            m_db.setDatabaseName(path);
+        if (!m_db.open()) {
+            qWarning().noquote() << "[VxAppleColorSync] fail to open database: " + m_db.lastError().text();
+            return;
+        }
+        m_openedHere = true;
+    }
+    ~Session()
+    {
+        if (m_openedHere)
+            m_db.close();
+    }
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    bool isOpen() const { return m_db.isOpen(); }
+    QSqlDatabase &db() { return m_db; }
+
+private:
+    QSqlDatabase m_db;
+    bool m_openedHere = false;
+};
+
+QString VxColorSyncDatabase::connectionName()
+{
+    return QStringLiteral("AppleColorSync");
+}
+
+QString VxColorSyncDatabase::localFilePath()
+{
+    return VxIccFolder::rootPath() + QStringLiteral("/appleColorSync.db");
+}
+
+QSqlDatabase VxColorSyncDatabase::connection()
+{
+    if (QSqlDatabase::contains(connectionName()))
+        return QSqlDatabase::database(connectionName(), false);
+    return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
+}
+
+bool VxColorSyncDatabase::isDatabase(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+}
+
+void VxColorSyncDatabase::moveAsideBrokenFile(const QString &path)
+{
+    const QString aside = path + QStringLiteral(".broken-")
+                          + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    const bool moved = QFile::rename(path, aside) || QFile::remove(path);
+    qWarning().noquote() << "[VxAppleColorSync] local database is damaged, moved aside:" << aside
+                         << "result:" << XS::formatBool(moved);
+}
+
+void VxColorSyncDatabase::setupDatabase(const QString &packagedPath)
+{
+    const QString path = localFilePath();
+    if (!QFileInfo::exists(path)) {
+        const bool made = XS::makePath(QFileInfo(path).absolutePath()) && XS::saveData(path, {});
+        qInfo().noquote() << "[VxAppleColorSync] make empty database:" << path << "result:" << XS::formatBool(made);
+    }
+    const auto packaged = nativeCopyOf(packagedPath);
+    Session session;
+    if (!session.isOpen())
+        return;
+    QSqlDatabase &db = session.db();
+    if (!isDatabase(db)) {
+        db.close();
+        moveAsideBrokenFile(path);
+        XS::saveData(path, {});
+        if (!db.open()) {
+            qWarning().noquote() << "[VxAppleColorSync] fail to open database: " + db.lastError().text();
+            return;
+        }
+    }
+    if (!packaged || !attachPackaged(db, packaged->fileName()))
+        return;
+
+    QList<QPair<QString, QString>> tables;
+    {
+        QSqlQuery meta(db);
+        if (!meta.exec(QStringLiteral("SELECT name, sql FROM tempDb.sqlite_master WHERE type = 'table'"))) {
+            qWarning().noquote() << "[VxAppleColorSync] fail to meta info:" << errorText(meta);
+            detachPackaged(db);
+            return;
+        }
+        while (meta.next())
+            tables.append({meta.value(0).toString(), meta.value(1).toString()});
+    }
+    for (const auto &[name, sql] : std::as_const(tables)) {
+        QString statement = sql;
+        statement.replace(QStringLiteral("CREATE TABLE"), QStringLiteral("CREATE TABLE IF NOT EXISTS"));
+        QSqlQuery create(db);
+        if (!create.exec(statement))
+            qWarning().noquote() << "[VxAppleColorSync] failed to create empty table:" << name << errorText(create);
+    }
+    detachPackaged(db);
+
+    QSqlQuery versions(db);
+    if (!versions.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS versions (model TEXT PRIMARY KEY, version TEXT NOT NULL)")))
+        qWarning().noquote() << "[VxAppleColorSync] failed to create versions table:" << errorText(versions);
+}
+
+QVersionNumber VxColorSyncDatabase::databaseVersion(const QString &model)
+{
+    const Lookup found = queryValue(QStringLiteral("SELECT version FROM versions WHERE model = ?"), {model}, nullptr);
+    return found.status == Status::Row ? QVersionNumber::fromString(found.value.toString()) : QVersionNumber();
+}
+
+QVersionNumber VxColorSyncDatabase::parseVersion(const QString &path)
+{
+    return QVersionNumber::fromString(QString::fromUtf8(XS::loadData(path)).trimmed());
+}
+
+bool VxColorSyncDatabase::attachPackaged(QSqlDatabase &db, const QString &nativePath)
+{
+    if (!db.isOpen()) {
+        qWarning() << "[VxAppleColorSync] database must be open before attachment";
+        return false;
+    }
+    QSqlQuery attach(db);
+    attach.prepare(QStringLiteral("ATTACH DATABASE ? AS ?"));
+    attach.addBindValue(nativePath);
+    attach.addBindValue(attachedAlias);
+    if (!attach.exec()) {
+        qWarning().noquote() << "[VxAppleColorSync] fail to attach databases" << errorText(attach);
+        return false;
+    }
+    return true;
+}
+
+bool VxColorSyncDatabase::detachPackaged(QSqlDatabase &db)
+{
+    if (!db.isOpen()) {
+        qWarning() << "[VxAppleColorSync] database must be open before detachment";
+        return false;
+    }
+    QSqlQuery detach(db);
+    detach.prepare(QStringLiteral("DETACH DATABASE ?"));
+    detach.addBindValue(attachedAlias);
+    if (!detach.exec()) {
+        qWarning().noquote() << "[VxAppleColorSync] fail to detach databases" << errorText(detach);
+        return false;
+    }
+    return true;
+}
+
+bool VxColorSyncDatabase::migrateDatabase(const QString &packagedPath, const QString &model,
+                                          const QVersionNumber &version)
+{
+    const auto packaged = nativeCopyOf(packagedPath);
+    Session session;
+    if (!session.isOpen() || !packaged)
+        return false;
+    QSqlDatabase &db = session.db();
+    if (!attachPackaged(db, packaged->fileName()))
+        return false;
+    bool committed = false;
+    if (!db.transaction()) {
+        qWarning().noquote() << "[VxAppleColorSync] fail to begin migration:" << db.lastError().text();
+    } else if (runMigrationSteps(db, model, version)) {
+        committed = db.commit();
+        if (!committed)
+            qWarning().noquote() << "[VxAppleColorSync] fail to commit migration:" << db.lastError().text();
+    }
+    if (!committed && db.isOpen())
+        db.rollback();
+    detachPackaged(db);
+    return committed;
+}
+
+bool VxColorSyncDatabase::runMigrationSteps(QSqlDatabase &db, const QString &model, const QVersionNumber &version)
+{
+    QSqlQuery devices(db);
+    if (!devices.exec(QStringLiteral("INSERT OR REPLACE INTO main.device (id, category, name) "
+                                     "SELECT id, category, name FROM tempDb.device"))) {
+        qWarning().noquote() << "[VxAppleColorSync] fail to update table 'device'" << errorText(devices);
+        return false;
+    }
+    qInfo() << "[VxAppleColorSync] update table 'device'";
+
+    QSqlQuery clear(db);
+    clear.prepare(QStringLiteral("DELETE FROM main.icc_mapping WHERE model = ?"));
+    clear.addBindValue(model);
+    if (!clear.exec()) {
+        qWarning().noquote() << "[VxAppleColorSync] fail to clear previous data in table 'icc_mapping' of" << model
+                             << errorText(clear);
+        return false;
+    }
+    qInfo().noquote() << "[VxAppleColorSync] clear previous data in table 'icc_mapping' of" << model;
+
+    QSqlQuery mapping(db);
+    mapping.prepare(QStringLiteral("INSERT INTO main.icc_mapping (model, device_id, icc_profile) "
+                                   "SELECT model, device_id, icc_profile FROM tempDb.icc_mapping WHERE model = ?"));
+    mapping.addBindValue(model);
+    if (!mapping.exec()) {
+        qWarning().noquote() << "[VxAppleColorSync] fail to update table 'icc_mapping', model:" << model
+                             << errorText(mapping);
+        return false;
+    }
+
+    QSqlQuery record(db);
+    record.prepare(QStringLiteral("INSERT OR REPLACE INTO main.versions (model, version) VALUES (:model, :version)"));
+    record.bindValue(QStringLiteral(":model"), model);
+    record.bindValue(QStringLiteral(":version"), version.toString());
+    if (!record.exec()) {
+        qWarning().noquote() << "[VxAppleColorSync] fail to update version, model:" << model << errorText(record);
+        return false;
+    }
+    qInfo().noquote() << "[VxAppleColorSync] table 'icc_mapping' updated, model:" << model
+                      << ", version:" << version.toString();
+    return true;
+}
+
+VxColorSyncDatabase::Lookup VxColorSyncDatabase::queryValue(const QString &sql, const QVariantList &bindings,
+                                                            const char *failure)
+{
+    const Rows found = queryRows(sql, bindings, failure);
+    if (found.status != Status::Row)
+        return {found.status, {}};
+    return {Status::Row, found.rows.first().value(0)};
+}
+
+VxColorSyncDatabase::Rows VxColorSyncDatabase::queryRows(const QString &sql, const QVariantList &bindings,
+                                                         const char *failure)
+{
+    Session session;
+    if (!session.isOpen())
+        return {Status::Unavailable, {}};
+    QSqlQuery query(session.db());
+    query.prepare(sql);
+    for (const QVariant &value : bindings)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        if (failure)
+            qWarning().noquote() << failure << errorText(query);
+        return {Status::Failed, {}};
+    }
+    Rows result{Status::NoRow, {}};
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < columns; ++i)
+            row.append(query.value(i));
+        result.rows.append(row);
+    }
+    if (!result.rows.isEmpty())
+        result.status = Status::Row;
+    return result;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVersionNumber>
+
+class QSqlDatabase;
+
+/**
+ * The device-matched profile database: a local SQLite file in the user's ICC folder with the
+ * tables "device" (id, category, name), "icc_mapping" (model, device_id, icc_profile) and
+ * "versions" (model, version), filled per monitor model from the database a package ships.
+ *
+ * Every package in the process uses the one connection named connectionName(). Each package
+ * migrates the rows of its own models; no one removes the connection, and an operation closes
+ * it only when it opened it itself. All calls belong to the thread that owns the stores (GUI).
+ * The local file is user-writable, so every value reaches SQL as a bound parameter.
+ */
+class VxColorSyncDatabase
+{
+public:
+    /** How a lookup ended. */
+    enum class Status {
+        Row,         ///< the statement found a row; `value` holds it
+        NoRow,       ///< the statement ran and found nothing
+        Failed,      ///< the statement failed (logged)
+        Unavailable, ///< the database could not be opened (logged)
+    };
+
+    /** One lookup's outcome. */
+    struct Lookup
+    {
+        Status status = Status::Unavailable;
+        QVariant value;
+    };
+
+    /** A list query's outcome: the rows, each a list of column values. */
+    struct Rows
+    {
+        Status status = Status::Unavailable;
+        QList<QVariantList> rows;
+    };
+
+    /** The name of the process-wide connection. */
+    static QString connectionName();
+    /** The local database file: "appleColorSync.db" in the user's ICC folder. */
+    static QString localFilePath();
+
+    /**
+     * Makes sure the local file exists and holds the packaged tables' structure and the versions
+     * table. A local file that is no database is moved aside (with a warning) and rebuilt.
+     */
+    static void setupDatabase(const QString &packagedPath);
+    /** The packaged version last copied for `model`; null when none was (or on failure). */
+    static QVersionNumber databaseVersion(const QString &model);
+    /** The version text of the file at `path`; null when unreadable. */
+    static QVersionNumber parseVersion(const QString &path);
+    /**
+     * Replaces the rows of `model` with those of the packaged database and records `version`,
+     * in one transaction: on any failure nothing changes and the next start tries again.
+     * Returns whether it committed.
+     */
+    static bool migrateDatabase(const QString &packagedPath, const QString &model, const QVersionNumber &version);
+
+    /** Runs one statement with `bindings` and returns its first column of its first row. */
+    static Lookup queryValue(const QString &sql, const QVariantList &bindings, const char *failure);
+    /** Runs one statement with `bindings` and returns all rows. */
+    static Rows queryRows(const QString &sql, const QVariantList &bindings, const char *failure);
+
+private:
+    class Session;
+    static QSqlDatabase connection();
+    static bool isDatabase(QSqlDatabase &db);
+    static void moveAsideBrokenFile(const QString &path);
+    static bool attachPackaged(QSqlDatabase &db, const QString &nativePath);
+    static bool detachPackaged(QSqlDatabase &db);
+    static bool runMigrationSteps(QSqlDatabase &db, const QString &model, const QVersionNumber &version);
+};

@@ -1,0 +1,231 @@
+#include <VxColorSyncDatabase.h>
+#include <VxPlatform.h>
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Packaged = QStringLiteral(":/OstraPackage/telcora/db/appleColorSync.db");
+const QString PackagedVersion = QStringLiteral(":/OstraPackage/telcora/db/appleColorSync.version");
+const QString Upgrade = QStringLiteral(":/TelcoraUpgrade/telcora/db/appleColorSync.db");
+const QString UpgradeVersion = QStringLiteral(":/TelcoraUpgrade/telcora/db/appleColorSync.version");
+
+using Status = VxColorSyncDatabase::Status;
+
+QStringList column(const QString &sql, const QVariantList &bindings = {})
+{
+    const auto rows = VxColorSyncDatabase::queryRows(sql, bindings, "test query:");
+    QStringList values;
+    for (const QVariantList &row : rows.rows)
+        values.append(row.value(0).toString());
+    return values;
+}
+
+QString mapping(const QString &model, const QString &device)
+{
+    return VxColorSyncDatabase::queryValue(
+               QStringLiteral("SELECT icc_profile FROM icc_mapping WHERE model = ? AND device_id = ?"),
+               {model, device}, "test query:")
+        .value.toString();
+}
+
+// Brings the local database of this test's ICC folder to the packaged version for `model`.
+void migrate(const QString &packaged, const QString &versionFile, const QString &model)
+{
+    VxColorSyncDatabase::setupDatabase(packaged);
+    VxColorSyncDatabase::migrateDatabase(packaged, model, VxColorSyncDatabase::parseVersion(versionFile));
+}
+
+} // namespace
+
+class TestColorSyncDatabase : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        VxPlatform::instance()->reset();
+        VxPlatform::instance()->setIccFolder(m_folder->path());
+    }
+    void cleanup()
+    {
+        QVERIFY(!QSqlDatabase::database(VxColorSyncDatabase::connectionName(), false).isOpen());
+    }
+
+    void packagedDatabaseNamesOnlyShippedFiles()
+    {
+        QFile version(PackagedVersion);
+        QVERIFY(version.open(QIODevice::ReadOnly));
+        QCOMPARE(version.readAll(), QByteArray("1.26\n"));
+
+        // The packaged file as a plain local copy, opened through its own connection.
+        QTemporaryDir folder;
+        const QString copy = folder.filePath("packaged.db");
+        QVERIFY(QFile::copy(Packaged, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "packaged");
+            db.setDatabaseName(copy);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("SELECT DISTINCT category FROM device ORDER BY category"));
+            QList<int> categories;
+            while (query.next())
+                categories.append(query.value(0).toInt());
+            QCOMPARE(categories, (QList<int>{0, 1, 2, 99}));
+            QVERIFY(query.exec("SELECT count(*) FROM device WHERE category = 99 AND id = 'Unknown'"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 1);
+            QVERIFY(query.exec("SELECT count(*) FROM (SELECT name FROM device GROUP BY name HAVING count(*) > 1)"));
+            QVERIFY(query.next());
+            QVERIFY2(query.value(0).toInt() > 0, "ids share a name");
+            QVERIFY(query.exec("SELECT count(*) FROM icc_mapping WHERE model = ''"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 1);
+            QVERIFY(query.exec("SELECT model FROM icc_mapping WHERE model <> '' GROUP BY model "
+                               "HAVING sum(device_id = 'Unknown') = 0"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QStringLiteral("OS34W1"));
+            QVERIFY(!query.next());
+            QVERIFY(query.exec("SELECT model, icc_profile FROM icc_mapping WHERE model <> ''"));
+            int rows = 0;
+            while (query.next()) {
+                const QString file = ":/iccProfiles/" + query.value(0).toString() + "/AppleColorSync/"
+                                     + query.value(1).toString();
+                QVERIFY2(QFile::exists(file), qPrintable(file));
+                ++rows;
+            }
+            QVERIFY(rows > 100);
+            QVERIFY(!query.exec("SELECT * FROM versions"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("packaged");
+    }
+
+    void firstRunCreatesTablesAndMigratesOneModel()
+    {
+        QCOMPARE(VxColorSyncDatabase::parseVersion(PackagedVersion), QVersionNumber(1, 26));
+        QVERIFY(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS27Q1")).isNull());
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS27Q1"));
+
+        QVERIFY(QFile::exists(VxColorSyncDatabase::localFilePath()));
+        QCOMPARE(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS27Q1")), QVersionNumber(1, 26));
+        QVERIFY(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS24F1")).isNull());
+        QCOMPARE(column(QStringLiteral("SELECT DISTINCT model FROM icc_mapping")), QStringList{"OS27Q1"});
+        QCOMPARE(mapping("OS27Q1", "Unknown"), QStringLiteral("General.icc"));
+    }
+
+    void secondRunKeepsRowsAndAddsOnlyItsModel()
+    {
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS27Q1"));
+        const QStringList before = column(QStringLiteral("SELECT model || device_id || icc_profile FROM icc_mapping"));
+        VxColorSyncDatabase::setupDatabase(Packaged);
+        QCOMPARE(column(QStringLiteral("SELECT model || device_id || icc_profile FROM icc_mapping")), before);
+
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS34W1"));
+        QCOMPARE(column(QStringLiteral("SELECT DISTINCT model FROM icc_mapping ORDER BY model")),
+                 (QStringList{"OS27Q1", "OS34W1"}));
+        QVERIFY2(mapping("OS34W1", "Unknown").isEmpty(), "this model has no general row");
+    }
+
+    void upgradeReplacesTheModelsRowsOnly()
+    {
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS27Q1"));
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS24F1"));
+        const QString os24Before = mapping("OS24F1", "Unknown");
+
+        migrate(Upgrade, UpgradeVersion, QStringLiteral("OS27Q1"));
+
+        QCOMPARE(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS27Q1")), QVersionNumber(1, 27));
+        QCOMPARE(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS24F1")), QVersionNumber(1, 26));
+        QVERIFY2(mapping("OS27Q1", "A2696").isEmpty(), "a row the package dropped disappears");
+        QCOMPARE(mapping("OS27Q1", "A2588"), QStringLiteral("Liquid Retina XDR.icc"));
+        QCOMPARE(mapping("OS27Q1", "A2837"), QStringLiteral("Liquid Retina XDR.icc"));
+        QCOMPARE(mapping("OS24F1", "Unknown"), os24Before);
+        QCOMPARE(column(QStringLiteral("SELECT name FROM device WHERE id = ?"), {"A2588"}),
+                 QStringList{"iPad Air (5th generation, M1)"});
+        QCOMPARE(column(QStringLiteral("SELECT id FROM device WHERE id = ?"), {"Mac15,12"}), QStringList{"Mac15,12"});
+    }
+
+    void migrationFailingHalfwayChangesNothing()
+    {
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS27Q1"));
+        // A versions table that cannot take the row makes the last step fail.
+        {
+            QSqlDatabase db = QSqlDatabase::database(VxColorSyncDatabase::connectionName(), false);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec(QStringLiteral("DROP TABLE versions"));
+            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE versions (model TEXT PRIMARY KEY, version TEXT NOT NULL, "
+                                              "CHECK (version = 'never'))"));
+            db.close();
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("fail to update version, model: OS27Q1"));
+        QVERIFY(!VxColorSyncDatabase::migrateDatabase(Upgrade, QStringLiteral("OS27Q1"), QVersionNumber(1, 27)));
+
+        QCOMPARE(mapping("OS27Q1", "A2696"), QStringLiteral("Liquid Retina.icc"));
+        QVERIFY(mapping("OS27Q1", "A2837").isEmpty());
+        QCOMPARE(column(QStringLiteral("SELECT name FROM device WHERE id = ?"), {"A2588"}),
+                 QStringList{"iPad Air (5th generation)"});
+    }
+
+    void corruptLocalFileIsMovedAsideAndRebuilt()
+    {
+        QFile file(VxColorSyncDatabase::localFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("local database is damaged, moved aside"));
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS27Q1"));
+
+        QCOMPARE(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS27Q1")), QVersionNumber(1, 26));
+        const QStringList aside = QDir(m_folder->path()).entryList({"appleColorSync.db.broken-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+    }
+
+    void twoPackagesShareTheConnection()
+    {
+        // A second package ships its own copy; each migrates its own model through the one connection.
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS27Q1"));
+        migrate(Upgrade, UpgradeVersion, QStringLiteral("OS24F1"));
+        QVERIFY(QSqlDatabase::contains(VxColorSyncDatabase::connectionName()));
+        QCOMPARE(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS27Q1")), QVersionNumber(1, 26));
+        QCOMPARE(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS24F1")), QVersionNumber(1, 27));
+
+        // One package's lookup inside another's open session leaves that session open.
+        QSqlDatabase db = QSqlDatabase::database(VxColorSyncDatabase::connectionName(), false);
+        QVERIFY(db.open());
+        QCOMPARE(mapping("OS24F1", "Unknown"), QStringLiteral("Super Retina XDR.icc"));
+        QVERIFY(db.isOpen());
+        db.close();
+    }
+
+    void hostileValuesAreBoundNotRun()
+    {
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS27Q1"));
+        const QString hostile = QStringLiteral("x' OR '1'='1");
+        QCOMPARE(VxColorSyncDatabase::queryValue(
+                     QStringLiteral("SELECT icc_profile FROM icc_mapping WHERE model = ? AND device_id = ?"),
+                     {hostile, hostile}, "test query:")
+                     .status,
+                 Status::NoRow);
+        VxColorSyncDatabase::migrateDatabase(Packaged, QStringLiteral("'); DROP TABLE device; --"),
+                                             QVersionNumber(1, 26));
+        QVERIFY(!column(QStringLiteral("SELECT id FROM device")).isEmpty());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+QTEST_GUILESS_MAIN(TestColorSyncDatabase)
+#include "tst_database.moc"
