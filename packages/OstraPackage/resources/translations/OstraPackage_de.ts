@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>SectionFocusSync</name>
+    <message>
+        <source>Mirovel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically switch display settings according to the system&apos;s Focus mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set an Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please grant Vistrel 2 to access your Focus. Then your Focus will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SectionOsdSetting</name>
     <message>
         <source>Language</source>
@@ -356,6 +383,39 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
 </context>
 <context>
+    <name>VxFocusSyncWidget</name>
+    <message>
+        <source>Mirovel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1. 
+Switch it ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirovel Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your Mac Focus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2.
+Go to Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please grant Vistrel 2 to access your Focus. Then your Focus will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxHDRWidget</name>
     <message>
         <source>HDR</source>
@@ -469,6 +529,29 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
 </context>
 <context>
+    <name>VxPopupTelcoraHint</name>
+    <message>
+        <source>Regarding Telcora Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigning ICC Profile After Prismelo Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxPopupVolumeAction</name>
     <message>
         <source>Audio</source>
@@ -476,6 +559,144 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
     <message>
         <source>Audio Mode :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxShortcutsWidget</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop all color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop all speaker output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop all Audio Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Hours Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sadrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnOn/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KVM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop all KVM switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Copy/Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset All Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize keyboard hotkeys for quick, effortless adjustments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key combination can not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shortcut cannot be used as it is currently being used by another function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxTelcoraWidget</name>
+    <message>
+        <source>rUdured Avoze Radi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telcora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controlled by rUdured Avoze Radi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telcora must remain enabled when rUdured Avoze Radi is turned on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>SectionFocusSync</name>
+    <message>
+        <source>Mirovel</source>
+        <translation>Mirovel</translation>
+    </message>
+    <message>
+        <source>Automatically switch display settings according to the system&apos;s Focus mode</source>
+        <translation>Automatically switch display settings according to the system&apos;s Focus mode</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Set an Action</source>
+        <translation>Set an Action</translation>
+    </message>
+    <message>
+        <source>Please grant Vistrel 2 to access your Focus. Then your Focus will appear here.</source>
+        <translation>Please grant Vistrel 2 to access your Focus. Then your Focus will appear here.</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>Grant access</translation>
+    </message>
+</context>
+<context>
     <name>SectionOsdSetting</name>
     <message>
         <source>Language</source>
@@ -359,6 +386,41 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
 </context>
 <context>
+    <name>VxFocusSyncWidget</name>
+    <message>
+        <source>Mirovel</source>
+        <translation>Mirovel</translation>
+    </message>
+    <message>
+        <source>Step 1. 
+Switch it ON</source>
+        <translation>Step 1. 
+Switch it ON</translation>
+    </message>
+    <message>
+        <source>Mirovel Setting</source>
+        <translation>Mirovel Setting</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your Mac Focus.</source>
+        <translation>Set up custom settings linked to your Mac Focus.</translation>
+    </message>
+    <message>
+        <source>Step 2.
+Go to Settings</source>
+        <translation>Step 2.
+Go to Settings</translation>
+    </message>
+    <message>
+        <source>Please grant Vistrel 2 to access your Focus. Then your Focus will appear here.</source>
+        <translation>Please grant Vistrel 2 to access your Focus. Then your Focus will appear here.</translation>
+    </message>
+    <message>
+        <source>Grant access</source>
+        <translation>Grant access</translation>
+    </message>
+</context>
+<context>
     <name>VxHDRWidget</name>
     <message>
         <source>HDR</source>
@@ -472,6 +534,29 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
 </context>
 <context>
+    <name>VxPopupTelcoraHint</name>
+    <message>
+        <source>Regarding Telcora Control</source>
+        <translation>Regarding Telcora Control</translation>
+    </message>
+    <message>
+        <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
+        <translation>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</translation>
+    </message>
+    <message>
+        <source>Assigning ICC Profile After Prismelo Calibration</source>
+        <translation>Assigning ICC Profile After Prismelo Calibration</translation>
+    </message>
+    <message>
+        <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
+        <translation>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlled by Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxPopupVolumeAction</name>
     <message>
         <source>Audio</source>
@@ -480,6 +565,144 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     <message>
         <source>Audio Mode :</source>
         <translation>Audio Mode :</translation>
+    </message>
+</context>
+<context>
+    <name>VxShortcutsWidget</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>Switch to %1</translation>
+    </message>
+    <message>
+        <source>Loop all color mode</source>
+        <translation>Loop all color mode</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Loop all speaker output</source>
+        <translation>Loop all speaker output</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Loop all Audio Mode</source>
+        <translation>Loop all Audio Mode</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Night Hours Protection</source>
+        <translation>Night Hours Protection</translation>
+    </message>
+    <message>
+        <source>Sadrin</source>
+        <translation>Sadrin</translation>
+    </message>
+    <message>
+        <source>TurnOn/Off</source>
+        <translation>TurnOn/Off</translation>
+    </message>
+    <message>
+        <source>KVM</source>
+        <translation>KVM</translation>
+    </message>
+    <message>
+        <source>Loop all KVM switch</source>
+        <translation>Loop all KVM switch</translation>
+    </message>
+    <message>
+        <source>Extra Copy/Paste</source>
+        <translation>Extra Copy/Paste</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</source>
+        <translation>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</translation>
+    </message>
+    <message>
+        <source>Reset All Shortcuts</source>
+        <translation>Reset All Shortcuts</translation>
+    </message>
+    <message>
+        <source>Customize keyboard hotkeys for quick, effortless adjustments.</source>
+        <translation>Customize keyboard hotkeys for quick, effortless adjustments.</translation>
+    </message>
+    <message>
+        <source>The key combination can not be used.</source>
+        <translation>The key combination can not be used.</translation>
+    </message>
+    <message>
+        <source>This shortcut cannot be used as it is currently being used by another function.</source>
+        <translation>This shortcut cannot be used as it is currently being used by another function.</translation>
+    </message>
+    <message>
+        <source>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</source>
+        <translation>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>VxTelcoraWidget</name>
+    <message>
+        <source>rUdured Avoze Radi</source>
+        <translation>rUdured Avoze Radi</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlled by Prismelo</translation>
+    </message>
+    <message>
+        <source>Telcora</source>
+        <translation>Telcora</translation>
+    </message>
+    <message>
+        <source>Controlled by rUdured Avoze Radi</source>
+        <translation>Controlled by rUdured Avoze Radi</translation>
+    </message>
+    <message>
+        <source>Telcora must remain enabled when rUdured Avoze Radi is turned on.</source>
+        <translation>Telcora must remain enabled when rUdured Avoze Radi is turned on.</translation>
+    </message>
+    <message>
+        <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
+        <translation>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</translation>
     </message>
 </context>
 <context>
