@@ -8,6 +8,7 @@
 
 class HostSession;
 class QQmlApplicationEngine;
+class QQmlComponent;
 
 /**
  * The main window: the current monitor's widgets as tiles, a monitor switcher, and the
@@ -22,6 +23,12 @@ public:
     ~HostWindow() override;
 
     /** Loads the window's QML; false with `error` when it does not load. */
+    /**
+     * Starts compiling the main window and the packages' widgets on the QML engine's loader
+     * thread, so that the compiling overlaps the monitors' start. Call it once the packages
+     * are loaded; load() finishes what it started.
+     */
+    void startLoading();
     bool load(QString *error);
     /**
      * Renders the window into `path` (PNG) once the frames after the first sync have come to
@@ -50,6 +57,8 @@ public:
 
 private:
     void actAsMacos();
+    /** Lets the compiling started by startLoading() finish; hand-overs run meanwhile. */
+    void waitForCompiledComponents();
     bool waitForSettledFrame();
     bool waitForFrame();
 
@@ -57,4 +66,6 @@ private:
     const HostOptions m_options;
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
+    QList<QQmlComponent *> m_compiling; // keeps what startLoading() compiles until load() uses it
+    bool m_loadingStarted = false;
 };
