@@ -21,7 +21,6 @@ HostWindow::HostWindow(HostSession *session, const HostOptions &options, QObject
     : QObject(parent)
     , m_session(session)
     , m_options(options)
-    , m_engine(new QQmlApplicationEngine(this))
 {
 }
 
@@ -34,16 +33,24 @@ namespace {
 const QUrl mainQml(QStringLiteral("qrc:/VistrelHost/qml/VistrelHost/Main.qml"));
 }
 
-void HostWindow::startLoading()
+void HostWindow::setUpEngine()
 {
-    if (m_loadingStarted)
+    if (m_engine)
         return;
-    m_loadingStarted = true;
+    m_engine = new QQmlApplicationEngine(this);
     m_engine->addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
     m_engine->addImportPath(QStringLiteral("qrc:/VistrelHost/qml"));
     m_session->addImportPaths(m_engine);
     if (m_options.actAsMacos)
         actAsMacos();
+}
+
+void HostWindow::startLoading()
+{
+#ifndef VISTREL_HOST_LOADS_QML_IN_ONE_GO
+    if (m_engine)
+        return;
+    setUpEngine();
     // Resolving the imports, loading their plug-ins and reading the compiled QML take longer
     // than building the monitor models; the engine keeps each compiled type, so the window's
     // own loading later finds them ready.
@@ -51,6 +58,7 @@ void HostWindow::startLoading()
     urls += m_session->shownWidgets();
     for (const QUrl &url : std::as_const(urls))
         m_compiling.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
+#endif
 }
 
 void HostWindow::waitForCompiledComponents()
@@ -70,7 +78,7 @@ void HostWindow::waitForCompiledComponents()
 
 bool HostWindow::load(QString *error)
 {
-    startLoading();
+    setUpEngine();
     waitForCompiledComponents();
     m_session->prepareEngine(m_engine);
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);

@@ -22,13 +22,13 @@ public:
     HostWindow(HostSession *session, const HostOptions &options, QObject *parent = nullptr);
     ~HostWindow() override;
 
-    /** Loads the window's QML; false with `error` when it does not load. */
     /**
      * Starts compiling the main window and the packages' widgets on the QML engine's loader
      * thread, so that the compiling overlaps the monitors' start. Call it once the packages
      * are loaded; load() finishes what it started.
      */
     void startLoading();
+    /** Loads the window's QML; false with `error` when it does not load. */
     bool load(QString *error);
     /**
      * Renders the window into `path` (PNG) once the frames after the first sync have come to
@@ -53,9 +53,12 @@ public:
     static constexpr int settleLimitMs = 3000;
 
     QQuickWindow *window() const { return m_window; }
+    /** The window's engine; null until startLoading() or load() made it. */
     QQmlApplicationEngine *engine() const { return m_engine; }
 
 private:
+    /** Creates the engine with the import paths and file selectors the window's QML needs. */
+    void setUpEngine();
     void actAsMacos();
     /** Lets the compiling started by startLoading() finish; hand-overs run meanwhile. */
     void waitForCompiledComponents();
@@ -67,5 +70,4 @@ private:
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
     QList<QQmlComponent *> m_compiling; // keeps what startLoading() compiles until load() uses it
-    bool m_loadingStarted = false;
 };
