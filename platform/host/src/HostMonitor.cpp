@@ -18,18 +18,29 @@ HostMonitor::HostMonitor(const LoadedPackage &package, std::shared_ptr<Simulated
     , m_simulator(std::move(simulator))
     , m_info(std::move(info))
 {
+    QStringList notShipped;
+    m_widgetUrls = shownWidgets(package, &notShipped);
+    for (const QString &name : std::as_const(notShipped))
+        qInfo() << "[HostMonitor]" << m_packageName << "does not ship" << name;
+    m_themePaletteIndex = package.interface->themePaletteIndex();
+}
+
+QList<QUrl> HostMonitor::shownWidgets(const LoadedPackage &package, QStringList *notShipped)
+{
+    QList<QUrl> urls;
     const QStringList hidden = package.interface->defaultHiddenWidgets();
     for (const QUrl &url : package.interface->widgets()) {
         if (hidden.contains(url.fileName()) || hidden.contains(url.toString()))
             continue;
         // A package lists every widget of its series; this build may not ship all of them yet.
         if (!QFile::exists(QLatin1Char(':') + url.path())) {
-            qInfo() << "[HostMonitor]" << m_packageName << "does not ship" << url.fileName();
+            if (notShipped)
+                notShipped->append(url.fileName());
             continue;
         }
-        m_widgetUrls.append(url);
+        urls.append(url);
     }
-    m_themePaletteIndex = package.interface->themePaletteIndex();
+    return urls;
 }
 
 HostMonitor::~HostMonitor()

@@ -33,6 +33,12 @@ public:
                 QSharedPointer<MonitorInfo> info, QObject *parent = nullptr);
     ~HostMonitor() override;
 
+    /**
+     * The widgets the window shows for a monitor of `package`: its widgets minus those it
+     * hides by default and those this build does not ship (named in `notShipped`).
+     */
+    static QList<QUrl> shownWidgets(const LoadedPackage &package, QStringList *notShipped = nullptr);
+
     /** Builds the package's monitor model; false when the package refused. */
     bool buildModel();
 

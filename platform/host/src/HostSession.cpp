@@ -141,6 +141,9 @@ bool HostSession::attachMonitors(QString *error)
         return false;
     int ordinal = 0;
     for (const SimulatedMonitorSpec &spec : specs) {
+        // The QML engine's loader thread, compiling the window meanwhile, waits for this
+        // thread whenever it loads a plug-in: let it go on between the monitors.
+        QCoreApplication::processEvents();
         if (HostMonitor *monitor = attach(spec, ++ordinal))
             m_monitors.append(monitor);
     }
@@ -233,14 +236,24 @@ QScreen *HostSession::screenFor(const SimulatedMonitorSpec &spec, int ordinal)
     return ordinal - 1 < screens.size() ? screens.at(ordinal - 1) : QGuiApplication::primaryScreen();
 }
 
+void HostSession::addImportPaths(QQmlEngine *engine) const
+{
+    for (const LoadedPackage &package : m_loader.packages())
+        engine->addImportPath(QStringLiteral("qrc:/%1/qml").arg(package.name));
+}
+
+QList<QUrl> HostSession::shownWidgets() const
+{
+    QList<QUrl> urls;
+    for (const LoadedPackage &package : m_loader.packages())
+        urls += HostMonitor::shownWidgets(package);
+    return urls;
+}
+
 void HostSession::prepareEngine(QQmlEngine *engine)
 {
-    QStringList packageNames;
-    for (const LoadedPackage &package : m_loader.packages()) {
-        engine->addImportPath(QStringLiteral("qrc:/%1/qml").arg(package.name));
+    for (const LoadedPackage &package : m_loader.packages())
         installTranslator(package.name);
-        packageNames.append(package.name);
-    }
     // Every widget of a package gets that package's PackageStrings as its translator.
     for (HostMonitor *monitor : std::as_const(m_monitors)) {
         QQmlComponent component(engine);

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QUrl>
 
 class HostAudioOutputs;
 class HostMonitor;
@@ -42,6 +43,11 @@ public:
     /** Attaches the simulated monitors and builds a monitor model for each. */
     bool attachMonitors(QString *error);
     /** Makes the packages' QML known to `engine`: import paths, translators, PackageStrings. */
+    /** Lets `engine` import the packages' QML modules. */
+    void addImportPaths(QQmlEngine *engine) const;
+    /** Every widget the window may show for a monitor of a loaded package. */
+    QList<QUrl> shownWidgets() const;
+    /** Installs the packages' translations and gives every monitor its package's strings. */
     void prepareEngine(QQmlEngine *engine);
     /** Waits until every monitor model finished the sync it started with. */
     void waitForFirstSync();

@@ -9,17 +9,19 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
 #include <QtDebug>
 
+#include <algorithm>
+
 HostWindow::HostWindow(HostSession *session, const HostOptions &options, QObject *parent)
     : QObject(parent)
     , m_session(session)
     , m_options(options)
-    , m_engine(new QQmlApplicationEngine(this))
 {
 }
 
@@ -28,15 +30,62 @@ HostWindow::~HostWindow()
     delete m_engine; // the widgets go before the monitor models they bind to
 }
 
-bool HostWindow::load(QString *error)
+namespace {
+const QUrl mainQml(QStringLiteral("qrc:/VistrelHost/qml/VistrelHost/Main.qml"));
+}
+
+void HostWindow::setUpEngine()
 {
+    if (m_engine)
+        return;
+    m_engine = new QQmlApplicationEngine(this);
     m_engine->addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
     m_engine->addImportPath(QStringLiteral("qrc:/VistrelHost/qml"));
+    m_session->addImportPaths(m_engine);
     if (m_options.actAsMacos)
         actAsMacos();
+}
+
+void HostWindow::startLoading()
+{
+#ifndef VISTREL_HOST_LOADS_QML_IN_ONE_GO
+    if (m_engine)
+        return;
+    setUpEngine();
+    // Resolving the imports, loading their plug-ins and reading the compiled QML take longer
+    // than building the monitor models; the engine keeps each compiled type, so the window's
+    // own loading later finds them ready.
+    QList<QUrl> urls{mainQml};
+    urls += m_session->shownWidgets();
+    for (const QUrl &url : std::as_const(urls))
+        m_compiling.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
+#endif
+}
+
+void HostWindow::waitForCompiledComponents()
+{
+    const auto compiling = [this] {
+        return std::any_of(m_compiling.cbegin(), m_compiling.cend(),
+                           [](const QQmlComponent *component) { return component->isLoading(); });
+    };
+    // The type loader reports each finished component by an event to this thread.
+    while (compiling())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    for (QQmlComponent *component : std::as_const(m_compiling)) {
+        if (component->isError())
+            qWarning() << "[HostWindow]" << component->url() << "does not compile:" << component->errorString();
+    }
+}
+
+bool HostWindow::load(QString *error)
+{
+    setUpEngine();
+    waitForCompiledComponents();
     m_session->prepareEngine(m_engine);
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);
-    m_engine->load(QUrl(QStringLiteral("qrc:/VistrelHost/qml/VistrelHost/Main.qml")));
+    m_engine->load(mainQml);
+    qDeleteAll(m_compiling); // the window's loaders hold what they use
+    m_compiling.clear();
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {

@@ -8,6 +8,7 @@
 
 class HostSession;
 class QQmlApplicationEngine;
+class QQmlComponent;
 
 /**
  * The main window: the current monitor's widgets as tiles, a monitor switcher, and the
@@ -21,6 +22,12 @@ public:
     HostWindow(HostSession *session, const HostOptions &options, QObject *parent = nullptr);
     ~HostWindow() override;
 
+    /**
+     * Starts compiling the main window and the packages' widgets on the QML engine's loader
+     * thread, so that the compiling overlaps the monitors' start. Call it once the packages
+     * are loaded; load() finishes what it started.
+     */
+    void startLoading();
     /** Loads the window's QML; false with `error` when it does not load. */
     bool load(QString *error);
     /**
@@ -46,10 +53,15 @@ public:
     static constexpr int settleLimitMs = 3000;
 
     QQuickWindow *window() const { return m_window; }
+    /** The window's engine; null until startLoading() or load() made it. */
     QQmlApplicationEngine *engine() const { return m_engine; }
 
 private:
+    /** Creates the engine with the import paths and file selectors the window's QML needs. */
+    void setUpEngine();
     void actAsMacos();
+    /** Lets the compiling started by startLoading() finish; hand-overs run meanwhile. */
+    void waitForCompiledComponents();
     bool waitForSettledFrame();
     bool waitForFrame();
 
@@ -57,4 +69,5 @@ private:
     const HostOptions m_options;
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
+    QList<QQmlComponent *> m_compiling; // keeps what startLoading() compiles until load() uses it
 };

@@ -106,12 +106,13 @@ int main(int argc, char *argv[])
         session.printList(out);
         return 0;
     }
+    // The window's QML compiles on the engine's loader thread while the monitors attach.
+    HostWindow window(&session, options);
+    window.startLoading();
     if (!session.attachMonitors(&error))
         return fail(error);
     if (!session.startAudioOutputs(&error))
         return fail(error);
-
-    HostWindow window(&session, options);
     if (!window.load(&error))
         return fail(error);
     if (!options.frontApplication.isEmpty()) {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Qt5Compat.GraphicalEffects
 import Vistrel.Style
 
 // A choice among several: either a picture with a caption (`imageSource`,
@@ -73,11 +72,16 @@ RadioDelegate {
             source: control._hasImage
                     ? control.imageSource.pick(control.enabled, control.checked, control.hovered, control.down) : ""
         }
-        ColorOverlay {
-            visible: control._hasImage && control._canTint
+        Loader {
+            objectName: "tint"
             anchors.fill: picture
-            source: picture
-            color: control.checked ? control.themePalette.seriesPrimary : VxStyle.controlPalette.iconSystemIcoPrimary
+            active: control._hasImage && control._canTint
+            source: active ? Qt.resolvedUrl("VxTintOverlay.qml") : ""
+            onLoaded: {
+                item.source = picture
+                item.color = Qt.binding(() => control.checked ? control.themePalette.seriesPrimary
+                                                              : VxStyle.controlPalette.iconSystemIcoPrimary)
+            }
         }
         VxText {
             id: caption

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void screenshotShowsTheMainWindow();
     void frontApplicationSwitchesTheColourMode_data();
     void frontApplicationSwitchesTheColourMode();
+    void firstFrameComesWithTheWidgetsCompiled_data();
+    void firstFrameComesWithTheWidgetsCompiled();
 
 private:
     QTemporaryDir m_folder;
@@ -164,6 +166,31 @@ void TestVistrelHost::frontApplicationSwitchesTheColourMode()
 
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QCOMPARE(run.output.contains(QStringLiteral("[VxApplicationMode] application mode: com.example.Editor")), switches);
+}
+
+void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("one monitor") << QStringList{"--monitor", "OstraPackage:OS27Q1:FF-1"};
+    QTest::newRow("four monitors of different models")
+        << QStringList{"--monitor", "OstraPackage:OS27Q1:FF-1", "--monitor", "OstraPackage:OS24F1:FF-2",
+                       "--monitor", "OstraPackage:OS27U2:FF-3", "--monitor", "OstraPackage:OS32U1:FF-4"};
+    QTest::newRow("as macOS") << QStringList{"--act-as-macos"};
+}
+
+// The window's QML compiles while the monitors attach; the first frame still comes once, after
+// the first sync, with every widget loaded.
+void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled()
+{
+    QFETCH(QStringList, arguments);
+    const QString settings = m_folder.filePath(QStringLiteral("first-frame-%1").arg(QTest::currentDataTag()));
+    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings,
+                                                    "--first-frame"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QCOMPARE(run.output.count(QStringLiteral("first frame")), 1);
+    QVERIFY2(!run.output.contains(".qml:"), qPrintable(run.output)); // no QML warning
+    QVERIFY2(!run.output.contains("does not compile"), qPrintable(run.output));
+    QVERIFY2(!run.output.contains("widget failed"), qPrintable(run.output));
 }
 
 QTEST_GUILESS_MAIN(TestVistrelHost)

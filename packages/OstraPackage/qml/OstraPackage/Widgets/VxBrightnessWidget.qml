@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
-import Qt.labs.platform
 import Vistrel
 import Vistrel.BrightnessSync
 import Vistrel.Controls
