@@ -563,7 +563,7 @@ void DispatchQueue::schedulePump()
         return;
     }
     std::weak_ptr<DispatchQueue> weak = weak_from_this();
-    PostedCallOrdering::beforePosting();
+    const PostedCallOrdering::PostingScope posting;
     QMetaObject::invokeMethod(
         app,
         [weak] {

@@ -196,7 +196,7 @@ bool XDispatch::runOnOwner(QObject *owner, const Task &fn)
                         false);
     } else {
         // Removed with the owner's posted events when it dies, which cancels the ticket.
-        PostedCallOrdering::beforePosting();
+        const PostedCallOrdering::PostingScope posting;
         QMetaObject::invokeMethod(owner, std::move(carrier), Qt::QueuedConnection);
     }
     // Published after posting: from here on the owner may die at any moment, and nothing
