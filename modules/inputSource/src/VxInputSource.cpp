@@ -94,7 +94,8 @@ bool VxInputSource::refuseUnlisted(const QString &name, const char *caller) cons
     // A listed name the table lacks would be written as code 0, which selects no input.
     if (isListed(name) && getSourceVCP(name) != 0)
         return false;
-    qWarning() << "[VxInputSource]" << caller << "refused:" << name << "is no input of this monitor" << m_inputSourceList;
+    qWarning() << "[VxInputSource]" << caller << "refused:" << name << "is no input of this monitor"
+               << m_inputSourceList;
     return true;
 }
 

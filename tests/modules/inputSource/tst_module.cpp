@@ -49,7 +49,8 @@ QStringList shortcutEvents()
     QStringList events;
     for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
         if (event.action == VxDataCollection::ACT_SHORTCUTS && event.kind == VxUsageEvent::Kind::Custom)
-            events.append(event.value + QStringLiteral(" [") + event.parameters.join(QLatin1Char(',')) + QLatin1Char(']'));
+            events.append(event.value + QStringLiteral(" [") + event.parameters.join(QLatin1Char(','))
+                          + QLatin1Char(']'));
     }
     return events;
 }
@@ -96,7 +97,10 @@ private:
     void startClean(const QString &model = InputsModel);
     void syncOnce() { m_fixture->advance(m_fixture->model()->syncInterval()); }
     VxInputSource *module() const { return m_fixture->module<VxInputSource>(); }
-    QVariant stored() const { return m_fixture->storedModuleSetting(QStringLiteral("VxInputSource"), QStringLiteral("source")); }
+    QVariant stored() const
+    {
+        return m_fixture->storedModuleSetting(QStringLiteral("VxInputSource"), QStringLiteral("source"));
+    }
 
     std::unique_ptr<ModuleTestFixture> m_fixture;
 };

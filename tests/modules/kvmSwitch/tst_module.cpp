@@ -59,7 +59,10 @@ private:
     void startAt(int port);
     void syncOnce() { m_fixture->advance(m_fixture->model()->syncInterval()); }
     VxKvmSwitch *module() const { return m_fixture->module<VxKvmSwitch>(); }
-    QVariant stored() const { return m_fixture->storedModuleSetting(QStringLiteral("VxKvmSwitch"), QStringLiteral("KvmSwitch")); }
+    QVariant stored() const
+    {
+        return m_fixture->storedModuleSetting(QStringLiteral("VxKvmSwitch"), QStringLiteral("KvmSwitch"));
+    }
     bool pressLoop(bool autoRepeat);
 
     std::unique_ptr<ModuleTestFixture> m_fixture;

@@ -29,7 +29,8 @@ Item {
 
         function createWidget(model) {
             monitor = fixture.attachMonitor("OstraPackage", model)
-            widget = fixture.create(fixture.packageUrl("OstraPackage", "Widgets/VxInputSourceWidget.qml"), monitor, scene)
+            widget = fixture.create(fixture.packageUrl("OstraPackage", "Widgets/VxInputSourceWidget.qml"),
+                                    monitor, scene)
             verify(widget !== null, fixture.messages().join("\n"))
             return widget
         }
