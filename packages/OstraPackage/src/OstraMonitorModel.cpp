@@ -33,6 +33,8 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_colorWeakness = new VxColorWeakness(this);
     m_directSearch = new VxDirectSearch(this);
     m_telcora = new VxTelcora(this);
+    m_inputSource = new VxInputSource(this);
+    m_kvmSwitch = new VxKvmSwitch(this);
     m_lowBlueLight = new VxLowBlueLight(this);
     m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);

@@ -13,6 +13,8 @@
 #include <VxFocusSync.h>
 #include <VxShortcuts.h>
 #include <VxTelcora.h>
+#include <VxInputSource.h>
+#include <VxKvmSwitch.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -28,6 +30,8 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxColorWeakness *colorWeakness READ colorWeakness CONSTANT FINAL)
     Q_PROPERTY(VxDirectSearch *directSearch READ directSearch CONSTANT FINAL)
     Q_PROPERTY(VxTelcora *telcora READ telcora CONSTANT FINAL)
+    Q_PROPERTY(VxInputSource *inputSource READ inputSource CONSTANT FINAL)
+    Q_PROPERTY(VxKvmSwitch *kvmSwitch READ kvmSwitch CONSTANT FINAL)
     Q_PROPERTY(VxLowBlueLight *lowBlueLight READ lowBlueLight CONSTANT FINAL)
     Q_PROPERTY(VxVolume *volume READ volume CONSTANT FINAL)
     Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
@@ -44,6 +48,8 @@ public:
     VxColorWeakness *colorWeakness() const { return m_colorWeakness; }
     VxDirectSearch *directSearch() const { return m_directSearch; }
     VxTelcora *telcora() const { return m_telcora; }
+    VxInputSource *inputSource() const { return m_inputSource; }
+    VxKvmSwitch *kvmSwitch() const { return m_kvmSwitch; }
     VxLowBlueLight *lowBlueLight() const { return m_lowBlueLight; }
     VxVolume *volume() const { return m_volume; }
     VxOsdSetting *osdSetting() const { return m_osdSetting; }
@@ -57,6 +63,8 @@ private:
     VxColorWeakness *m_colorWeakness = nullptr;
     VxDirectSearch *m_directSearch = nullptr;
     VxTelcora *m_telcora = nullptr;
+    VxInputSource *m_inputSource = nullptr;
+    VxKvmSwitch *m_kvmSwitch = nullptr;
     VxLowBlueLight *m_lowBlueLight = nullptr;
     VxVolume *m_volume = nullptr;
     VxOsdSetting *m_osdSetting = nullptr;

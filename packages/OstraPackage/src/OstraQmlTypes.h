@@ -19,6 +19,8 @@
 #include <VxShortcuts.h>
 #include <VxTelcora.h>
 #include <VxAppleColorSync.h>
+#include <VxInputSource.h>
+#include <VxKvmSwitch.h>
 
 #include <QtQml/qqml.h>
 
@@ -149,5 +151,22 @@ struct OstraVxAppleColorSyncType
     Q_GADGET
     QML_FOREIGN(VxAppleColorSync)
     QML_NAMED_ELEMENT(VxAppleColorSync)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxInputSourceType
+{
+    Q_GADGET
+    QML_FOREIGN(VxInputSource)
+    QML_NAMED_ELEMENT(VxInputSource)
+    QML_UNCREATABLE("Internal class")
+};
+
+// QML reads the ports as VxKvmSwitch.TBT ... through this registration.
+struct OstraVxKvmSwitchType
+{
+    Q_GADGET
+    QML_FOREIGN(VxKvmSwitch)
+    QML_NAMED_ELEMENT(VxKvmSwitch)
     QML_UNCREATABLE("Internal class")
 };

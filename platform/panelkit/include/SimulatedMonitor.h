@@ -118,6 +118,13 @@ public:
      */
     int seedFromExtendedSchema(const QByteArray &extendedSchemaXml);
     /**
+     * Seeds the inputs an extended schema lists "on": VCP 0x60 shows the first of them and
+     * takes only their codes; with "Kvm" ports listed, VCP 0xE4 starts at automatic switching
+     * (4) and takes only the listed ports (and automatic). Replaces the common 0x60 default,
+     * which is no input of most models.
+     */
+    void seedInputsFromExtendedSchema(const QByteArray &extendedSchemaXml);
+    /**
      * Seeds the registers from the schema of `model` in the loaded packages' resources
      * (":/schema/model/<model>.xml"), then from its OSD table and its extended schema
      * ("<model>_ext.xml") when there are. Without a usable schema only the common codes are

@@ -111,6 +111,35 @@ const QHash<QString, quint8> &osdFunctionCodes()
 
 constexpr int MaxOsdValue = 0xFF;
 
+constexpr quint8 VcpInputSource = 0x60;
+constexpr quint8 VcpUsbUpstream = 0xE4;
+constexpr int UsbUpstreamAuto = 4;
+
+// The input codes the monitor's firmware answers on 0x60, by the input names its schema lists.
+int inputCode(const QString &input)
+{
+    static const QHash<QString, int> codes = {
+        {QStringLiteral("D-Sub"), 0x01},        {QStringLiteral("DVI"), 0x03},
+        {QStringLiteral("DisplayPort"), 0x0F},  {QStringLiteral("MiniDisplayPort"), 0x10},
+        {QStringLiteral("HDMI"), 0x11},         {QStringLiteral("HDMI1"), 0x11},
+        {QStringLiteral("HDMI2"), 0x12},        {QStringLiteral("USB-C"), 0x13},
+        {QStringLiteral("USB-C1"), 0x13},       {QStringLiteral("USB-C2"), 0x14},
+        {QStringLiteral("Thunderbolt3"), 0x15}, {QStringLiteral("Thunderbolt4"), 0x15},
+        {QStringLiteral("HDMI3"), 0x16},
+    };
+    return codes.value(input, 0);
+}
+
+// The USB upstream ports the monitor answers on 0xE4, by the port types its schema lists.
+int upstreamPortValue(const QString &port)
+{
+    static const QHash<QString, int> values = {
+        {QStringLiteral("TBT"), 1}, {QStringLiteral("TypeB"), 2},
+        {QStringLiteral("TypeC"), 3}, {QStringLiteral("Auto"), UsbUpstreamAuto},
+    };
+    return values.value(port, 0);
+}
+
 /** A number of an OSD table: "0x" hexadecimal, a leading "0" octal, else decimal; 0 otherwise. */
 int osdNumber(QStringView text)
 {
@@ -412,13 +441,44 @@ bool SimulatedMonitor::seedForModel(const QString &model)
         addAudioRegisters();
     QFile schema(QStringLiteral(":/schema/model/%1.xml").arg(model));
     if (schema.open(QIODevice::ReadOnly) && seedFromModelSchema(schema.readAll())) {
-        if (!extended.isEmpty())
+        if (!extended.isEmpty()) {
             seedFromExtendedSchema(extended);
+            seedInputsFromExtendedSchema(extended);
+        }
         return true;
     }
     qWarning() << "[SimulatedMonitor] no usable model schema for" << model << "- common registers only";
     seedCommonDefaults();
     return false;
+}
+
+void SimulatedMonitor::seedInputsFromExtendedSchema(const QByteArray &extendedSchemaXml)
+{
+    QList<int> inputs;
+    QList<int> ports;
+    QXmlStreamReader xml(extendedSchemaXml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("VCPcode"))
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.value(QLatin1String("Value")) != QLatin1String("on"))
+            continue;
+        const QString type = attributes.value(QLatin1String("Type")).toString();
+        const QStringView category = attributes.value(QLatin1String("Category"));
+        if (category == QLatin1String("Input Source") && inputCode(type) && !inputs.contains(inputCode(type)))
+            inputs.append(inputCode(type));
+        else if (category == QLatin1String("Kvm") && upstreamPortValue(type) && !ports.contains(upstreamPortValue(type)))
+            ports.append(upstreamPortValue(type));
+    }
+    QMutexLocker lock(&m_mutex);
+    if (!inputs.isEmpty())
+        m_registers.insert(VcpInputSource, Register{inputs.first(), MaxOsdValue, inputs});
+    if (!ports.isEmpty()) {
+        // Automatic switching is where the monitor starts, listed or not.
+        if (!ports.contains(UsbUpstreamAuto))
+            ports.append(UsbUpstreamAuto);
+        m_registers.insert(VcpUsbUpstream, Register{UsbUpstreamAuto, UsbUpstreamAuto, ports});
+    }
 }
 
 void SimulatedMonitor::seedCommonDefaults()

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void osdTableSeeding();
     void extendedSchemaSeedsItsFunctions_data();
     void extendedSchemaSeedsItsFunctions();
+    void extendedSchemaSeedsInputsAndPorts_data();
+    void extendedSchemaSeedsInputsAndPorts();
     void concurrentCallsAreCountedOnce();
 
 private:
@@ -652,6 +654,66 @@ void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
         // Strength and filter in one word: green strength 10.
         QVERIFY(monitor.setVCP(0xFD, 0x0A04));
         QCOMPARE(monitor.value(0xFD), 0x0A04);
+    }
+}
+
+void TestSimulatedMonitor::extendedSchemaSeedsInputsAndPorts_data()
+{
+    QTest::addColumn<QStringList>("entries"); // "Category:Type=Value"
+    QTest::addColumn<int>("input");           // 0x60 at first; -1: the common default stays
+    QTest::addColumn<QList<int>>("taken");    // 0x60 writes the monitor takes
+    QTest::addColumn<QList<int>>("ports");    // 0xE4 writes the monitor takes; empty: no register
+
+    QTest::newRow("first input switched on")
+        << QStringList{"Input Source:DVI=off", "Input Source:USB-C=on", "Input Source:HDMI2=on"} << 0x13
+        << QList<int>{0x13, 0x12} << QList<int>{};
+    QTest::newRow("unknown input types ignored")
+        << QStringList{"Input Source:Composite=on", "Input Source:HDMI1=on"} << 0x11 << QList<int>{0x11}
+        << QList<int>{};
+    QTest::newRow("no inputs keep the default") << QStringList{"Brightness:Brightness=on"} << -1 << QList<int>{}
+                                                << QList<int>{};
+    QTest::newRow("ports start automatic")
+        << QStringList{"Input Source:HDMI1=on", "Kvm:Auto=on", "Kvm:TBT=on", "Kvm:TypeB=off",
+                       "Kvm:DefaultKvmPort=TypeC"}
+        << 0x11 << QList<int>{0x11} << QList<int>{4, 1};
+}
+
+void TestSimulatedMonitor::extendedSchemaSeedsInputsAndPorts()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, input);
+    QFETCH(QList<int>, taken);
+    QFETCH(QList<int>, ports);
+    QByteArray xml = "<VCPTree><VCPList>";
+    for (const QString &entry : entries) {
+        const QString category = entry.section(QLatin1Char(':'), 0, 0);
+        const QString type = entry.section(QLatin1Char(':'), 1).section(QLatin1Char('='), 0, 0);
+        const QString value = entry.section(QLatin1Char('='), 1);
+        xml += QStringLiteral("<VCPcode Type=\"%1\" Name=\"%1\" Category=\"%2\" Value=\"%3\"/>")
+                   .arg(type, category, value)
+                   .toUtf8();
+    }
+    xml += "</VCPList></VCPTree>";
+    SimulatedMonitor monitor;
+    monitor.seedCommonDefaults();
+    const int commonInput = monitor.value(0x60);
+
+    monitor.seedInputsFromExtendedSchema(xml);
+
+    QCOMPARE(monitor.value(0x60), input < 0 ? commonInput : input);
+    for (int code : taken)
+        QVERIFY2(monitor.setVCP(0x60, code), qPrintable(QString::number(code, 16)));
+    if (!taken.isEmpty()) {
+        QVERIFY(!monitor.setVCP(0x60, 0));
+        QVERIFY(!monitor.setVCP(0x60, 0x0F)); // DisplayPort is listed by none of these
+    }
+    QCOMPARE(monitor.hasRegister(0xE4), !ports.isEmpty());
+    if (!ports.isEmpty()) {
+        QCOMPARE(monitor.value(0xE4), 4);
+        for (int port : ports)
+            QVERIFY(monitor.setVCP(0xE4, port));
+        QVERIFY(!monitor.setVCP(0xE4, 2)); // TypeB is off
+        QVERIFY(!monitor.setVCP(0xE4, 5));
     }
 }
 

@@ -121,13 +121,26 @@ Item {
             fixture.setActAsMacos(true)
             fixture.setEnv("using.shortcuts", true)
             monitor = fixture.attachMonitor("OstraPackage", "OS-Generic")
-            widget = fixture.create(fixture.packageUrl("OstraPackage", "Widgets/VxShortcutsWidget.qml"), monitor, scene)
+            // A package whose model has no input-source module: the widget's module reads as null.
+            widget = fixture.create(fixture.packageUrl("OstraPackage", "Widgets/VxShortcutsWidget.qml"), monitor, scene,
+                                    { inputSource: null })
             verify(widget !== null, fixture.messages().join("\n"))
             compare(widget.inputSource, null)
             const page = openPage()
             compare(rowTexts(page, 1), null)
             verify(rowTexts(page, 2).length > 0)
             compare(fixture.messages().filter(m => m.indexOf("TypeError") >= 0), [])
+        }
+
+        function test_inputModuleListsItsInputs() {
+            fixture.setActAsMacos(true)
+            fixture.setEnv("using.shortcuts", true)
+            monitor = fixture.attachMonitor("OstraPackage", "OS-Generic")
+            widget = fixture.create(fixture.packageUrl("OstraPackage", "Widgets/VxShortcutsWidget.qml"), monitor, scene)
+            verify(widget !== null, fixture.messages().join("\n"))
+            compare(widget.inputSource, monitor.inputSource)
+            const page = openPage()
+            compare(rowTexts(page, 1), ["Switch to USB-C", "Switch to HDMI 1", "Switch to HDMI 2", "Switch to Thunderbolt"])
         }
 
         function test_gridHeights_data() {
