@@ -21,7 +21,7 @@ bool near(QColor a, QColor b, int tolerance)
         && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-enum class View { Grid, ShiftedGrid, Page };
+enum class View { Grid, ShiftedGrid, RecolouredGrid, Page };
 
 } // namespace
 
@@ -57,6 +57,9 @@ void TestGridPixels::drawsOnTheExpectedPixels_data()
         << int(View::ShiftedGrid)
         << QList<Probe>{{{49, 15}, Qt::red}, {{50, 15}, Qt::red}, {{40, 15}, none}, {{15, 30}, Qt::red},
                         {{15, 40}, none}};
+    QTest::newRow("a border change after the first frame repaints the lines")
+        << int(View::RecolouredGrid)
+        << QList<Probe>{{{38, 15}, Qt::blue}, {{41, 15}, Qt::blue}, {{15, 81}, Qt::blue}, {{60, 60}, none}};
     QTest::newRow("page outline, clear inside")
         << int(View::Page)
         << QList<Probe>{{{50, 20}, Qt::green}, {{20, 50}, Qt::green}, {{180, 50}, Qt::green},
@@ -77,8 +80,10 @@ void TestGridPixels::drawsOnTheExpectedPixels()
         page->setColor(Qt::transparent);
         page->border()->setColor(Qt::green);
         page->border()->setWidth(4);
-    } else {
-        auto *grid = new VxGridView(window.contentItem());
+    }
+    VxGridView *grid = nullptr;
+    if (View(view) != View::Page) {
+        grid = new VxGridView(window.contentItem());
         grid->setSize(QSizeF(200, 200));
         grid->border()->setColor(Qt::red);
         grid->border()->setWidth(2);
@@ -90,6 +95,11 @@ void TestGridPixels::drawsOnTheExpectedPixels()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
         QSKIP("needs the OpenGL scene graph (xvfb with QT_QPA_PLATFORM=xcb)");
+    if (View(view) == View::RecolouredGrid) {
+        window.grabWindow();
+        grid->border()->setColor(Qt::blue);
+        grid->border()->setWidth(4);
+    }
     const QImage frame = window.grabWindow();
     for (const Probe &probe : probes) {
         const QColor got = frame.pixelColor(probe.at * frame.devicePixelRatio());
