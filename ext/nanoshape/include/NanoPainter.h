@@ -64,6 +64,22 @@ public:
     QTransform transform() const;
     void setTransform(const QTransform &transform);
     void resetTransform();
+    /** The pre- operations act in the current local coordinates (before the stored transform). */
+    void preTranslate(double dx, double dy);
+    void preScale(double sx, double sy);
+    /** Degrees about the z axis. */
+    void preRotate(double degrees);
+    /** Degrees; a skew of a degrees is a shear of tan(a). */
+    void preSkewX(double degrees);
+    void preSKewY(double degrees);
+    void preShear(double sh, double sv);
+    /** The post- operations act after the stored transform. */
+    void postTranslate(double dx, double dy);
+    void postRotate(double degrees);
+    void postScale(double sx, double sy);
+    void postSkewX(double degrees);
+    void postSKewY(double degrees);
+    void postShear(double sh, double sv);
 
     Composite compositeOperation() const;
     void setCompositeOperation(Composite operation);
@@ -76,7 +92,10 @@ public:
     /** Stroke width in item pixels. */
     double strokeWidth() const;
     void setStrokeWidth(double width);
-    /** Dash and gap lengths in units of the stroke width; empty draws solid lines. */
+    /**
+     * Dash and gap lengths in units of the stroke width; empty draws solid lines, and so does
+     * a pattern with an entry that is not a positive number (with a warning).
+     */
     QList<double> dashPattern() const;
     void setDashPattern(const QList<double> &pattern);
     /** Where the dash pattern starts, in units of the stroke width. */
@@ -94,16 +113,31 @@ public:
     void lineTo(float x, float y);
     void lineTo(const QPointF &point);
     void bezierTo(float c1x, float c1y, float c2x, float c2y, float x, float y);
+    void bezierTo(const QPointF &control1, const QPointF &control2, const QPointF &end);
     void quadTo(float cx, float cy, float x, float y);
+    void quadTo(const QPointF &control, const QPointF &end);
+    void arcTo(float x1, float y1, float x2, float y2, float radius);
+    void arcTo(const QPointF &point1, const QPointF &point2, float radius);
     void closeSubpath();
     void addRect(float x, float y, float w, float h);
     void addRect(const QRectF &rect);
+    void addRoundedRect(float x, float y, float w, float h, float radius);
     void addRoundedRect(const QRectF &rect, float radius);
+    /** Radii top-left, top-right, bottom-left, bottom-right. */
+    void addRoundedRect(float x, float y, float w, float h, float r1, float r2, float r3, float r4);
+    /** Radii top-left, top-right, bottom-right, bottom-left (clockwise from the top left). */
+    void addRoundedRect(const QRectF &rect, float r1, float r2, float r3, float r4);
     void addEllipse(float cx, float cy, float rx, float ry);
+    /** The ellipse inscribed in `rect`. */
+    void addEllipse(const QRectF &rect);
     void addCircle(float cx, float cy, float radius);
+    void addCircle(const QPointF &centre, float radius);
     /** Angles in degrees; `clockwise` picks the direction from start to end. */
     void addArc(float cx, float cy, float radius, float startAngle, float endAngle, bool clockwise);
+    void addArc(const QPointF &centre, float radius, float startAngle, float endAngle, bool clockwise);
+    /** Fewer than two points add nothing; a last point equal to the first closes the sub-path. */
     void addPolygon(const QPolygonF &polygon);
+    /** Moves, lines and cubic curves of `path`. */
     void addPath(const QPainterPath &path);
     /** Makes the current sub-path a hole in the fill. */
     void asInverted();

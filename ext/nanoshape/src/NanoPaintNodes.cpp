@@ -62,12 +62,15 @@ bool updatePaintNodeBrush(QQuickItem *item, QSGNode *node, const QString &name, 
 {
     if (!node || !item || name.isEmpty() || !item->window() || node->childCount() == 0)
         return false;
+    // Someone else's child means the root is not the painter's alone: leave all of it as it is.
     for (QSGNode *child = node->firstChild(); child; child = child->nextSibling()) {
-        NanoMaterial *material = painterMaterialOf(child);
-        if (!material) {
+        if (!painterMaterialOf(child)) {
             qWarning() << "[NanoPainter] a child that the painter did not make was found; nothing recoloured";
             return false;
         }
+    }
+    for (QSGNode *child = node->firstChild(); child; child = child->nextSibling()) {
+        NanoMaterial *material = painterMaterialOf(child);
         if (material->name() != name)
             continue;
         NanoMaterial::UniformBuffer info = material->info();

@@ -3,6 +3,7 @@
 #include "NanoPaintNodes.h"
 #include "NanoPainterPrivate.h"
 
+#include <QtCore/QDebug>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -33,6 +34,17 @@ int toNvgJoin(Qt::PenJoinStyle style)
     default:
         return NVG_MITER;
     }
+}
+
+double shearOfSkew(double degrees)
+{
+    return std::tan(degrees * M_PI / 180.0);
+}
+
+bool isDrawablePattern(const QList<double> &pattern)
+{
+    return std::all_of(pattern.cbegin(), pattern.cend(),
+                       [](double length) { return std::isfinite(length) && length > 0.0; });
 }
 
 } // namespace
@@ -96,6 +108,74 @@ void NanoPainter::resetTransform()
 {
     d->m_transform.reset();
     nvgResetTransform(d->m_context);
+}
+
+void NanoPainter::preTranslate(double dx, double dy)
+{
+    d->m_transform.translate(dx, dy);
+    d->applyTransform();
+}
+
+void NanoPainter::preScale(double sx, double sy)
+{
+    d->m_transform.scale(sx, sy);
+    d->applyTransform();
+}
+
+void NanoPainter::preRotate(double degrees)
+{
+    d->m_transform.rotate(degrees, Qt::ZAxis);
+    d->applyTransform();
+}
+
+void NanoPainter::preSkewX(double degrees)
+{
+    preShear(shearOfSkew(degrees), 0.0);
+}
+
+void NanoPainter::preSKewY(double degrees)
+{
+    preShear(0.0, shearOfSkew(degrees));
+}
+
+void NanoPainter::preShear(double sh, double sv)
+{
+    d->m_transform.shear(sh, sv);
+    d->applyTransform();
+}
+
+void NanoPainter::postTranslate(double dx, double dy)
+{
+    d->m_transform *= QTransform::fromTranslate(dx, dy);
+    d->applyTransform();
+}
+
+void NanoPainter::postRotate(double degrees)
+{
+    d->m_transform *= QTransform().rotate(degrees, Qt::ZAxis);
+    d->applyTransform();
+}
+
+void NanoPainter::postScale(double sx, double sy)
+{
+    d->m_transform *= QTransform::fromScale(sx, sy);
+    d->applyTransform();
+}
+
+void NanoPainter::postSkewX(double degrees)
+{
+    postShear(shearOfSkew(degrees), 0.0);
+}
+
+void NanoPainter::postSKewY(double degrees)
+{
+    postShear(0.0, shearOfSkew(degrees));
+}
+
+void NanoPainter::postShear(double sh, double sv)
+{
+    d->m_transform *= QTransform().shear(sh, sv);
+    d->applyTransform();
 }
 
 NanoPainter::Composite NanoPainter::compositeOperation() const
@@ -165,6 +245,9 @@ QList<double> NanoPainter::dashPattern() const
 
 void NanoPainter::setDashPattern(const QList<double> &pattern)
 {
+    if (!isDrawablePattern(pattern))
+        qWarning() << "[nanoshape] a dash pattern with a length that is not a positive number is drawn solid:"
+                   << pattern;
     d->m_dashPattern = pattern;
     d->m_dashesChanged = true;
 }
@@ -231,9 +314,30 @@ void NanoPainter::bezierTo(float c1x, float c1y, float c2x, float c2y, float x, 
     nvgBezierTo(d->m_context, c1x, c1y, c2x, c2y, x, y);
 }
 
+void NanoPainter::bezierTo(const QPointF &control1, const QPointF &control2, const QPointF &end)
+{
+    bezierTo(float(control1.x()), float(control1.y()), float(control2.x()), float(control2.y()), float(end.x()),
+             float(end.y()));
+}
+
 void NanoPainter::quadTo(float cx, float cy, float x, float y)
 {
     nvgQuadTo(d->m_context, cx, cy, x, y);
+}
+
+void NanoPainter::quadTo(const QPointF &control, const QPointF &end)
+{
+    quadTo(float(control.x()), float(control.y()), float(end.x()), float(end.y()));
+}
+
+void NanoPainter::arcTo(float x1, float y1, float x2, float y2, float radius)
+{
+    nvgArcTo(d->m_context, x1, y1, x2, y2, radius);
+}
+
+void NanoPainter::arcTo(const QPointF &point1, const QPointF &point2, float radius)
+{
+    arcTo(float(point1.x()), float(point1.y()), float(point2.x()), float(point2.y()), radius);
 }
 
 void NanoPainter::closeSubpath()
@@ -251,10 +355,26 @@ void NanoPainter::addRect(const QRectF &rect)
     addRect(float(rect.x()), float(rect.y()), float(rect.width()), float(rect.height()));
 }
 
+void NanoPainter::addRoundedRect(float x, float y, float w, float h, float radius)
+{
+    nvgRoundedRect(d->m_context, x, y, w, h, radius);
+}
+
 void NanoPainter::addRoundedRect(const QRectF &rect, float radius)
 {
-    nvgRoundedRect(d->m_context, float(rect.x()), float(rect.y()), float(rect.width()), float(rect.height()),
-                   radius);
+    addRoundedRect(float(rect.x()), float(rect.y()), float(rect.width()), float(rect.height()), radius);
+}
+
+void NanoPainter::addRoundedRect(float x, float y, float w, float h, float r1, float r2, float r3, float r4)
+{
+    // The core goes round clockwise; this form lists the bottom corners left to right.
+    nvgRoundedRectVarying(d->m_context, x, y, w, h, r1, r2, r4, r3);
+}
+
+void NanoPainter::addRoundedRect(const QRectF &rect, float r1, float r2, float r3, float r4)
+{
+    nvgRoundedRectVarying(d->m_context, float(rect.x()), float(rect.y()), float(rect.width()),
+                          float(rect.height()), r1, r2, r3, r4);
 }
 
 void NanoPainter::addEllipse(float cx, float cy, float rx, float ry)
@@ -262,15 +382,31 @@ void NanoPainter::addEllipse(float cx, float cy, float rx, float ry)
     nvgEllipse(d->m_context, cx, cy, rx, ry);
 }
 
+void NanoPainter::addEllipse(const QRectF &rect)
+{
+    addEllipse(float(rect.center().x()), float(rect.center().y()), float(rect.width() / 2),
+               float(rect.height() / 2));
+}
+
 void NanoPainter::addCircle(float cx, float cy, float radius)
 {
     nvgCircle(d->m_context, cx, cy, radius);
+}
+
+void NanoPainter::addCircle(const QPointF &centre, float radius)
+{
+    addCircle(float(centre.x()), float(centre.y()), radius);
 }
 
 void NanoPainter::addArc(float cx, float cy, float radius, float startAngle, float endAngle, bool clockwise)
 {
     nvgArc(d->m_context, cx, cy, radius, nvgDegToRad(startAngle), nvgDegToRad(endAngle),
            clockwise ? NVG_CW : NVG_CCW);
+}
+
+void NanoPainter::addArc(const QPointF &centre, float radius, float startAngle, float endAngle, bool clockwise)
+{
+    addArc(float(centre.x()), float(centre.y()), radius, startAngle, endAngle, clockwise);
 }
 
 void NanoPainter::addPolygon(const QPolygonF &polygon)
@@ -319,8 +455,10 @@ void NanoPainter::stroke()
     if (d->m_dashesChanged) {
         d->m_dashesChanged = false;
         d->m_dashLengths.clear();
-        for (double length : std::as_const(d->m_dashPattern))
-            d->m_dashLengths.push_back(float(length * d->m_strokeWidth));
+        if (isDrawablePattern(d->m_dashPattern)) {
+            for (double length : std::as_const(d->m_dashPattern))
+                d->m_dashLengths.push_back(float(length * d->m_strokeWidth));
+        }
         nvgDashArray(d->m_context, d->m_dashLengths.data(), int(d->m_dashLengths.size()));
     }
     nvgDashOffset(d->m_context, float(d->m_dashOffset * d->m_strokeWidth));

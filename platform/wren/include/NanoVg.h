@@ -209,4 +209,8 @@ WREN_EXPORT int nvgInternalCommands(NVGcontext *ctx, const float **commands);
 WREN_EXPORT void nvgSpySetEnabled(NVGcontext *ctx, bool enabled);
 WREN_EXPORT QStringList nvgSpyCalls(NVGcontext *ctx);
 WREN_EXPORT void nvgSpyClear(NVGcontext *ctx);
+// Test spy: `hook` is called with every context created from now on (null: none), so a test
+// reaches a context that a painter keeps to itself.
+using NVGcontextHook = void (*)(NVGcontext *ctx);
+WREN_EXPORT void nvgSpySetCreationHook(NVGcontextHook hook);
 

@@ -33,6 +33,10 @@ public:
     /** How the outline's corners are drawn (Qt's bevel join unless set). */
     Qt::PenJoinStyle joinStyle() const { return m_joinStyle; }
     void setJoinStyle(Qt::PenJoinStyle style);
+    /** The outline's colour, as set through border(). */
+    QColor strokeColor() const { return m_border->color(); }
+    /** The outline's width in logical pixels, as set through border(). */
+    qreal strokeWidth() const { return m_border->width(); }
 
     /** True when `point` (item coordinates) lies in the shape, its edge included. */
     bool contains(const QPointF &point) const override;
@@ -46,6 +50,11 @@ protected:
     virtual QPainterPath outline() const = 0;
     /** Draws again after something outline() depends on changed. */
     void outlineChanged();
+    /**
+     * Whether this class draws the fill and outline (true unless set). A subclass that draws
+     * itself in updatePaintNode turns it off and reads the colours and width from here.
+     */
+    void setShapeDrawn(bool drawn);
 
 private:
     void paintShape(QPainter *painter) const;

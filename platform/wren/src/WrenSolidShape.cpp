@@ -46,6 +46,11 @@ void WrenSolidShape::outlineChanged()
     m_canvas->update();
 }
 
+void WrenSolidShape::setShapeDrawn(bool drawn)
+{
+    m_canvas->setVisible(drawn);
+}
+
 void WrenSolidShape::borderChanged()
 {
     // A centred stroke reaches half its width beyond the edge; one more pixel for antialiasing.

@@ -5,6 +5,7 @@
 #include <QtCore/QDebug>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -36,6 +37,8 @@ float averageScale(const float *t)
     const float sy = std::sqrt(t[1] * t[1] + t[3] * t[3]);
     return (sx + sy) * 0.5f;
 }
+
+std::atomic<NVGcontextHook> creationHook{nullptr};
 
 int commandCount(const NVGcontext *ctx)
 {
@@ -95,6 +98,8 @@ NVGcontext *nvgCreateInternal(NVGparams *params)
         delete ctx;
         return nullptr;
     }
+    if (const NVGcontextHook hook = creationHook.load())
+        hook(ctx);
     return ctx;
 }
 
@@ -633,4 +638,9 @@ QStringList nvgSpyCalls(NVGcontext *ctx)
 void nvgSpyClear(NVGcontext *ctx)
 {
     ctx->spyCalls.clear();
+}
+
+void nvgSpySetCreationHook(NVGcontextHook hook)
+{
+    creationHook.store(hook);
 }

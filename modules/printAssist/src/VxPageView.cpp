@@ -1,0 +1,6 @@
+#include "VxPageView.h"
+
+VxPageView::VxPageView(QQuickItem *parent)
+    : WrenRectShape(parent)
+{
+}
