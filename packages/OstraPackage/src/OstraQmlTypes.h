@@ -19,6 +19,9 @@
 #include <VxShortcuts.h>
 #include <VxTelcora.h>
 #include <VxAppleColorSync.h>
+#include <VxDpiScaling.h>
+#include <VxHidpi.h>
+#include <VxResolution.h>
 
 #include <QtQml/qqml.h>
 
@@ -149,5 +152,29 @@ struct OstraVxAppleColorSyncType
     Q_GADGET
     QML_FOREIGN(VxAppleColorSync)
     QML_NAMED_ELEMENT(VxAppleColorSync)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxDpiScalingType
+{
+    Q_GADGET
+    QML_FOREIGN(VxDpiScaling)
+    QML_NAMED_ELEMENT(VxDpiScaling)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxHidpiType
+{
+    Q_GADGET
+    QML_FOREIGN(VxHidpi)
+    QML_NAMED_ELEMENT(VxHidpi)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxResolutionType
+{
+    Q_GADGET
+    QML_FOREIGN(VxResolution)
+    QML_NAMED_ELEMENT(VxResolution)
     QML_UNCREATABLE("Internal class")
 };
