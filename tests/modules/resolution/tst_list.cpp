@@ -175,14 +175,14 @@ void TestResolutionList::filtersAndDeduplicates()
 void TestResolutionList::sortsByPixelCountThenWidth()
 {
     // 1600x900 and 1440x1000 have the same pixel count; the narrower one comes first every time.
-    QList<VxResolutionInfo *> list = makeModes({{QSize(40000, 40000)},
+    QList<VxResolutionInfo *> list = makeModes({{QSize(50000, 50000)},
                                                 {QSize(1600, 900)},
                                                 {QSize(1280, 720)},
                                                 {QSize(1440, 1000)}});
     VxResolution::sortByPixelCount(list);
-    // 40000 x 40000 overflows 32 bits: it must still sort last.
+    // 50000 x 50000 overflows 32 bits: it must still sort last.
     QCOMPARE(sizesOf(list),
-             (QList<QSize>{QSize(1280, 720), QSize(1440, 1000), QSize(1600, 900), QSize(40000, 40000)}));
+             (QList<QSize>{QSize(1280, 720), QSize(1440, 1000), QSize(1600, 900), QSize(50000, 50000)}));
     qDeleteAll(list);
 }
 
