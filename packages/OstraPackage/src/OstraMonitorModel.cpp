@@ -32,10 +32,13 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_brightness = new VxBrightness(this);
     m_colorWeakness = new VxColorWeakness(this);
     m_directSearch = new VxDirectSearch(this);
+    m_dpiScaling = new VxDpiScaling(this);
+    m_hidpi = new VxHidpi(this);
     m_telcora = new VxTelcora(this);
     m_inputSource = new VxInputSource(this);
     m_kvmSwitch = new VxKvmSwitch(this);
     m_lowBlueLight = new VxLowBlueLight(this);
+    m_resolution = new VxResolution(this);
     m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);
     m_focusSync = new VxFocusSync(this);

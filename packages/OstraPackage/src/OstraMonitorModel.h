@@ -15,6 +15,9 @@
 #include <VxTelcora.h>
 #include <VxInputSource.h>
 #include <VxKvmSwitch.h>
+#include <VxDpiScaling.h>
+#include <VxHidpi.h>
+#include <VxResolution.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -37,6 +40,9 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
     Q_PROPERTY(VxFocusSync *focusSync READ focusSync CONSTANT FINAL)
     Q_PROPERTY(VxShortcuts *shortcuts READ shortcuts CONSTANT FINAL)
+    Q_PROPERTY(VxDpiScaling *dpiScaling READ dpiScaling CONSTANT FINAL)
+    Q_PROPERTY(VxHidpi *hidpi READ hidpi CONSTANT FINAL)
+    Q_PROPERTY(VxResolution *resolution READ resolution CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
@@ -55,6 +61,9 @@ public:
     VxOsdSetting *osdSetting() const { return m_osdSetting; }
     VxFocusSync *focusSync() const { return m_focusSync; }
     VxShortcuts *shortcuts() const { return m_shortcuts; }
+    VxDpiScaling *dpiScaling() const { return m_dpiScaling; }
+    VxHidpi *hidpi() const { return m_hidpi; }
+    VxResolution *resolution() const { return m_resolution; }
 
 private:
     VxApplicationMode *m_applicationMode = nullptr;
@@ -70,4 +79,7 @@ private:
     VxOsdSetting *m_osdSetting = nullptr;
     VxFocusSync *m_focusSync = nullptr;
     VxShortcuts *m_shortcuts = nullptr;
+    VxDpiScaling *m_dpiScaling = nullptr;
+    VxHidpi *m_hidpi = nullptr;
+    VxResolution *m_resolution = nullptr;
 };

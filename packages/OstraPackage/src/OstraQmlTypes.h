@@ -21,6 +21,9 @@
 #include <VxAppleColorSync.h>
 #include <VxInputSource.h>
 #include <VxKvmSwitch.h>
+#include <VxDpiScaling.h>
+#include <VxHidpi.h>
+#include <VxResolution.h>
 
 #include <QtQml/qqml.h>
 
@@ -168,5 +171,29 @@ struct OstraVxKvmSwitchType
     Q_GADGET
     QML_FOREIGN(VxKvmSwitch)
     QML_NAMED_ELEMENT(VxKvmSwitch)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxDpiScalingType
+{
+    Q_GADGET
+    QML_FOREIGN(VxDpiScaling)
+    QML_NAMED_ELEMENT(VxDpiScaling)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxHidpiType
+{
+    Q_GADGET
+    QML_FOREIGN(VxHidpi)
+    QML_NAMED_ELEMENT(VxHidpi)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxResolutionType
+{
+    Q_GADGET
+    QML_FOREIGN(VxResolution)
+    QML_NAMED_ELEMENT(VxResolution)
     QML_UNCREATABLE("Internal class")
 };

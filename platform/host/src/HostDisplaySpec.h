@@ -19,4 +19,10 @@ public:
      * gives `base` unchanged, with a warning.
      */
     static VxDisplayState apply(const VxDisplayState &base, const QJsonObject &description);
+    /**
+     * The display a default monitor gets (the `ordinal`-th, from 0), so that resolution, scaling
+     * and HiDPI have something to show: a 4K panel for even ordinals, a QHD one for odd ones,
+     * each with several sizes, some in HiDPI, and a few scalings.
+     */
+    static QJsonObject defaultDescription(int ordinal);
 };

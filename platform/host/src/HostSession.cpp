@@ -174,8 +174,11 @@ QList<SimulatedMonitorSpec> HostSession::requestedMonitors(QString *error) const
         // By default one monitor of each package's first model.
         for (const LoadedPackage &package : m_loader.packages()) {
             const QStringList models = package.interface->monitors();
-            if (!models.isEmpty())
-                specs.append({package.name, models.first(), QString(), false, -1, {}});
+            if (!models.isEmpty()) {
+                SimulatedMonitorSpec spec{package.name, models.first(), QString(), false, -1, {}};
+                spec.display = HostDisplaySpec::defaultDescription(int(specs.size()));
+                specs.append(spec);
+            }
         }
     }
     return specs;

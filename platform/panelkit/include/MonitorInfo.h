@@ -34,7 +34,7 @@ public:
     Connection connection = Connection::DdcCi;
     QString firmwareVersion; ///< "" when unknown
     QString panelName;       ///< "" when unknown
-    int refreshRate = 60;    ///< Hz
+    double refreshRate = 60; ///< Hz; fractional rates (59.94) are common
     QPointer<QScreen> screen; ///< null while the screen is gone
     /** The DDC/CI link; null for monitors without DDC/CI. */
     std::shared_ptr<DdcTransport> transport;

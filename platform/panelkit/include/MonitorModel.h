@@ -82,9 +82,9 @@ public:
     bool setMute(bool muted, int reserved = 0);
     /**
      * The monitor's refresh rate in Hz: the host's figure from MonitorInfo when it has
-     * one, else the screen's, else 60.
+     * one, else the screen's, else 60. Fractional as the display reports it (59.94).
      */
-    int getRefreshRate() const;
+    double getRefreshRate() const;
 
     /** Minimum wait, in ms, after a write of `code` before the next transaction on this monitor. */
     void setVcpDelay(quint8 code, int ms);

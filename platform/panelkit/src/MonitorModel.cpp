@@ -141,12 +141,12 @@ bool MonitorModel::setMute(bool muted, int reserved)
     return setSwitch(VcpMute, muted);
 }
 
-int MonitorModel::getRefreshRate() const
+double MonitorModel::getRefreshRate() const
 {
     if (m_info && m_info->refreshRate > 0)
         return m_info->refreshRate;
     if (m_screen && m_screen->refreshRate() > 0)
-        return qRound(m_screen->refreshRate());
+        return m_screen->refreshRate();
     return 60;
 }
 

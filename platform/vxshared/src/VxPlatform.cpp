@@ -384,7 +384,7 @@ void VxPlatform::ensureDisplay(const QSharedPointer<MonitorInfo> &info)
     const QSize screenSize = screenGeometryOf(info).size();
     QMutexLocker lock(&m_mutex);
     if (!m_displays.contains(idOf(info)))
-        m_displays.insert(idOf(info), VxDisplayState::forScreenSize(screenSize, info->refreshRate));
+        m_displays.insert(idOf(info), VxDisplayState::forScreenSize(screenSize, qRound(info->refreshRate)));
 }
 
 QString VxPlatform::displayRefusalLocked(const QSharedPointer<MonitorInfo> &info) const

@@ -282,7 +282,7 @@ void TestMonitorModel::monitorWithoutDdcFailsEverything()
     QCOMPARE(maximum, -3);
     QCOMPARE(flag, true);
     QCOMPARE(m_monitor->writeCount() + m_monitor->readCount(), 0);
-    QCOMPARE(model.getRefreshRate(), 60);
+    QCOMPARE(model.getRefreshRate(), 60.0);
 }
 
 void TestMonitorModel::vcpDelayHoldsTheNextTransaction_data()
@@ -372,10 +372,10 @@ void TestMonitorModel::screenAndRefreshRate()
     QCOMPARE(m_model->screen(), nullptr);
 
     m_info->refreshRate = 144;
-    QCOMPARE(m_model->getRefreshRate(), 144);
+    QCOMPARE(m_model->getRefreshRate(), 144.0);
     m_info->refreshRate = 0;
     m_model->setScreen(primary);
-    QCOMPARE(m_model->getRefreshRate(), qRound(primary->refreshRate()) > 0 ? qRound(primary->refreshRate()) : 60);
+    QCOMPARE(m_model->getRefreshRate(), primary->refreshRate() > 0 ? primary->refreshRate() : 60.0);
 }
 
 void TestMonitorModel::nodeListCast()

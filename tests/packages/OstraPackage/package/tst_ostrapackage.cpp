@@ -3,6 +3,7 @@
 
 #include <MonitorInfo.h>
 #include <SimulatedMonitor.h>
+#include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
 #include <VxDataCollection.h>
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void qmlModuleRegistration();
     void moduleTypesAreInternal_data();
     void moduleTypesAreInternal();
+    void displayModulesInTheirPlaces();
     void otherModulesStillFindTheirStaticPlugins();
     void packageStrings_data();
     void packageStrings();
@@ -329,6 +331,40 @@ void TestOstraPackage::qmlModuleRegistration()
         }
     }
     QVERIFY(found);
+}
+
+void TestOstraPackage::displayModulesInTheirPlaces()
+{
+    auto *ostra = qobject_cast<VxPackagesInterface *>(package());
+    const Monitor monitor = simulatedMonitor(QStringLiteral("OS27Q1"), QStringLiteral("DISPLAY"));
+    VxMonitorModel::setAutoSyncEnabled(false);
+    QScopedPointer<VxMonitorModel> monitorModel(ostra->modelConstructor()(nullptr, monitor.info));
+    VxMonitorModel::setAutoSyncEnabled(true);
+
+    QStringList order;
+    for (const VxModelModuleInterface *module : monitorModel->modules())
+        order.append(QString::fromLatin1(module->metaObject()->className()));
+    // Scaling and HiDPI come between direct search and Telcora, resolution after low blue light.
+    const auto before = [&](const char *a, const char *b) {
+        return order.indexOf(QLatin1String(a)) >= 0 && order.indexOf(QLatin1String(a)) < order.indexOf(QLatin1String(b));
+    };
+    QVERIFY2(before("VxDirectSearch", "VxDpiScaling"), qPrintable(order.join(' ')));
+    QVERIFY2(before("VxDpiScaling", "VxHidpi"), qPrintable(order.join(' ')));
+    QVERIFY2(before("VxHidpi", "VxTelcora"), qPrintable(order.join(' ')));
+    QVERIFY2(before("VxLowBlueLight", "VxResolution"), qPrintable(order.join(' ')));
+    QVERIFY2(before("VxResolution", "VxVolume"), qPrintable(order.join(' ')));
+    for (const char *property : {"resolution", "dpiScaling", "hidpi"})
+        QVERIFY2(monitorModel->property(property).value<QObject *>(), property);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
+    engine.addImportPath(QStringLiteral("qrc:/OstraPackage/qml"));
+    for (const QByteArray type : {QByteArray("VxResolution"), QByteArray("VxDpiScaling"), QByteArray("VxHidpi")}) {
+        QString errors;
+        QScopedPointer<QObject> created(createFromQml(engine, "import OstraPackage\n" + type + " {}\n", &errors));
+        QVERIFY(!created);
+        QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
+    }
 }
 
 void TestOstraPackage::moduleTypesAreInternal_data()

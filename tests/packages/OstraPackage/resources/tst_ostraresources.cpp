@@ -45,7 +45,7 @@ const QHash<QString, QStringList> kExtendedValues = {
     {"AppleColorSync", {"on"}}, {"Shortcuts", {"on"}}, {"Auto Pivot", {"on"}},
     {"PIP PBP Lumetra", {"on", "off"}}, {"PbpAudioSourceEnable", {"on"}}, {"SwapPipPbpEnable", {"on"}},
     {"Input Source", {"on", "off"}}, {"Tandri", {"on", "off"}}, {"TandriPlus", {"on", "off"}},
-    {"Hidpi", {"on"}}, {"Resolution", {"on"}}, {"Kvm", {"on"}}, {"SmartKvm Type", {"SmartKvm"}},
+    {"Hidpi", {"on", "off"}}, {"Resolution", {"on", "off"}}, {"Kvm", {"on"}}, {"SmartKvm Type", {"SmartKvm"}},
     {"ErpLot5", {"on"}}, {"EcoLocking", {"on"}}, {"LockStandardVersion", {"2.0"}}};
 
 // Options a multi-element category may name.

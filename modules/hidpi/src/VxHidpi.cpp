@@ -1,0 +1,120 @@
+#include "VxHidpi.h"
+
+#include <VxDataCollection.h>
+#include <VxMonitorModel.h>
+#include <VxPlatform.h>
+#include <VxSyncTasks.h>
+#include <XEnvironment.h>
+
+#include <QDebug>
+
+namespace {
+const QString SettingKey = QStringLiteral("HiDPI");
+const QString StateName = QStringLiteral("hidpiState");
+const QString ReportedName = QStringLiteral("firstConnectionReported");
+
+const char *onOff(bool on)
+{
+    return on ? "true" : "false";
+}
+} // namespace
+
+VxHidpi::VxHidpi(VxMonitorModel *model)
+    : VxModelModuleInterface(model)
+    , m_hidpiEnable(XEnvironment::varDeviceChoice(QStringLiteral("using.hi-dpi")))
+{
+}
+
+void VxHidpi::readSchemaExt(const QByteArray &xml)
+{
+    if (m_hidpiEnable)
+        m_hidpiEnable = loadVCPFunctionOnOffByCategory(xml, QStringLiteral("Hidpi"));
+}
+
+VxSyncTasks *VxHidpi::syncPeriodically()
+{
+    if (!m_hidpiEnable)
+        return nullptr;
+    VxSyncTasks *tasks = newSyncTasks();
+    tasks->holdProperty("hidpiState");
+    tasks->hold(ReportedName, m_firstConnectionReported);
+    VxMonitorModel *model = monitorModel();
+    tasks->addTask([this, tasks, model] {
+        qInfo() << "[VxHidpi] sync:" << model->modelName();
+        const bool on = VxPlatform::instance()->getMonitorHiDPI(model->info());
+        tasks->adopt(StateName, on, [this, on] { adoptSyncedState(on); });
+        if (model->isFirstTimeConnected() && tasks->held(StateName).toBool())
+            tasks->adopt(ReportedName, true, [this] { reportFirstConnection(); });
+    });
+    return tasks;
+}
+
+void VxHidpi::adoptSyncedState(bool on)
+{
+    qInfo() << "[VxHidpi] sync HiDPI changed:" << onOff(on);
+    m_hidpiState = on;
+    setModuleSetting(SettingKey, on);
+    Q_EMIT hidpiStateChanged();
+}
+
+void VxHidpi::reportFirstConnection()
+{
+    // Once per first connection: the sync runs every few seconds while it lasts.
+    if (m_firstConnectionReported)
+        return;
+    m_firstConnectionReported = true;
+    fireOnOffEvent(VxDataCollection::ACT_HIDPI, true, VxDataCollection::SOURCE_FIRST_CONNECTION, {});
+}
+
+void VxHidpi::loadSettings()
+{
+    if (!m_hidpiEnable || !hasModuleSetting(SettingKey))
+        return;
+    const QVariant stored = moduleSetting(SettingKey);
+    const QString text = stored.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        m_hidpiState = true;
+    else if (text == QLatin1String("false") || text == QLatin1String("0"))
+        m_hidpiState = false;
+    else
+        qWarning() << "[VxHidpi] stored HiDPI" << stored << "is no on/off value; keeping" << onOff(m_hidpiState);
+}
+
+void VxHidpi::applyValues()
+{
+    if (m_hidpiEnable)
+        runOnOwner([this] { applyStoredValue(); });
+}
+
+void VxHidpi::applyStoredValue()
+{
+    if (!hasModuleSetting(SettingKey))
+        return;
+    qInfo() << "[VxHidpi] apply HiDPI:" << onOff(m_hidpiState);
+    if (!VxPlatform::instance()->setMonitorHiDPI(monitorModel()->info(), m_hidpiState)) {
+        qInfo() << "[VxHidpi] apply HiDPI failed: the option to set resolution and HiDPI not found";
+        return;
+    }
+    Q_EMIT hidpiStateChanged();
+    fireOnOffEvent(VxDataCollection::ACT_HIDPI, m_hidpiState, VxDataCollection::SOURCE_RESTORE, {});
+}
+
+void VxHidpi::setHidpiState(bool on)
+{
+    if (on == m_hidpiState)
+        return;
+    if (!m_hidpiEnable) {
+        qWarning() << "[VxHidpi] HiDPI is not offered for" << monitorModel()->modelName() << "; ignoring"
+                   << onOff(on);
+        return;
+    }
+    qInfo() << "[VxHidpi] set HiDPI state:" << onOff(on);
+    if (!VxPlatform::instance()->setMonitorHiDPI(monitorModel()->info(), on)) {
+        Q_EMIT hidpiFail();
+        return;
+    }
+    m_hidpiState = on;
+    setModuleSetting(SettingKey, on);
+    Q_EMIT hidpiStateChanged();
+    fireOnOffEvent(VxDataCollection::ACT_HIDPI, on, VxDataCollection::SOURCE_USER, {});
+}
