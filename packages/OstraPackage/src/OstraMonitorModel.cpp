@@ -38,6 +38,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_osdSetting = new VxOsdSetting(this);
     m_focusSync = new VxFocusSync(this);
     m_shortcuts = new VxShortcuts(this);
+    m_partition = new VxPartition(this);
 
     runStartup(packageVersion);
 }

@@ -13,6 +13,7 @@
 #include <VxFocusSync.h>
 #include <VxShortcuts.h>
 #include <VxTelcora.h>
+#include <VxPartition.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -33,6 +34,7 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxOsdSetting *osdSetting READ osdSetting CONSTANT FINAL)
     Q_PROPERTY(VxFocusSync *focusSync READ focusSync CONSTANT FINAL)
     Q_PROPERTY(VxShortcuts *shortcuts READ shortcuts CONSTANT FINAL)
+    Q_PROPERTY(VxPartition *partition READ partition CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
@@ -49,6 +51,7 @@ public:
     VxOsdSetting *osdSetting() const { return m_osdSetting; }
     VxFocusSync *focusSync() const { return m_focusSync; }
     VxShortcuts *shortcuts() const { return m_shortcuts; }
+    VxPartition *partition() const { return m_partition; }
 
 private:
     VxApplicationMode *m_applicationMode = nullptr;
@@ -62,4 +65,5 @@ private:
     VxOsdSetting *m_osdSetting = nullptr;
     VxFocusSync *m_focusSync = nullptr;
     VxShortcuts *m_shortcuts = nullptr;
+    VxPartition *m_partition = nullptr;
 };

@@ -19,6 +19,7 @@
 #include <VxShortcuts.h>
 #include <VxTelcora.h>
 #include <VxAppleColorSync.h>
+#include <VxPartition.h>
 
 #include <QtQml/qqml.h>
 
@@ -149,5 +150,21 @@ struct OstraVxAppleColorSyncType
     Q_GADGET
     QML_FOREIGN(VxAppleColorSync)
     QML_NAMED_ELEMENT(VxAppleColorSync)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxPartitionType
+{
+    Q_GADGET
+    QML_FOREIGN(VxPartition)
+    QML_NAMED_ELEMENT(VxPartition)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxPartitionViewType
+{
+    Q_GADGET
+    QML_FOREIGN(VxPartitionView)
+    QML_NAMED_ELEMENT(VxPartitionView)
     QML_UNCREATABLE("Internal class")
 };
