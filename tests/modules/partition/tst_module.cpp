@@ -77,16 +77,16 @@ QStringList iconFiles(const VxPartition *partition, Type type)
     return files;
 }
 
-/** What the icon shows at `point`, its view box drawn on a transparent canvas of the same size. */
-QColor pixelOf(const QString &path, QPoint point)
+/** The icon's view box drawn on a transparent canvas of the same size. */
+QImage rendered(const QString &path)
 {
     QSvgRenderer renderer(path);
-    QImage image(renderer.viewBox().size(), QImage::Format_ARGB32);
+    QImage image(renderer.viewBox().size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    return image.pixelColor(point);
+    return image;
 }
 
 enum class Step { SetState, SetType };
@@ -438,12 +438,18 @@ void TestPartitionModule::iconsShowTheirKind()
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());
     QCOMPARE(renderer.viewBox(), QRect(0, 0, canvas, canvas));
-    const QColor frame = pixelOf(path, onFrame);
+#if defined(__SANITIZE_THREAD__)
+    // Qt's raster engine splits long span lists over its own thread pool, which is not built
+    // for ThreadSanitizer; the pixels are checked in the ordinary build.
+    return;
+#endif
+    const QImage image = rendered(path);
+    const QColor frame = image.pixelColor(onFrame);
     QVERIFY2(qAbs(frame.red() - frameColor.red()) <= 2 && qAbs(frame.green() - frameColor.green()) <= 2
                  && qAbs(frame.blue() - frameColor.blue()) <= 2 && qAbs(frame.alpha() - frameColor.alpha()) <= 3,
              qPrintable(frame.name(QColor::HexArgb)));
-    QVERIFY(qAbs(pixelOf(path, QPoint(canvas / 2, 3)).alpha() - backgroundAlpha) <= 2);
-    QCOMPARE(pixelOf(path, QPoint(0, 0)).alpha(), 0); // outside the circle
+    QVERIFY(qAbs(image.pixelColor(QPoint(canvas / 2, 3)).alpha() - backgroundAlpha) <= 2);
+    QCOMPARE(image.pixelColor(QPoint(0, 0)).alpha(), 0); // outside the circle
 }
 
 void TestPartitionModule::badCustomLayoutsLeaveTheSlotEmpty_data()
