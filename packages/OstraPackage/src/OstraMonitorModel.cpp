@@ -38,6 +38,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_inputSource = new VxInputSource(this);
     m_kvmSwitch = new VxKvmSwitch(this);
     m_lowBlueLight = new VxLowBlueLight(this);
+    m_partition = new VxPartition(this);
     m_resolution = new VxResolution(this);
     m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);

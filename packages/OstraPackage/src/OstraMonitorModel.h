@@ -18,6 +18,7 @@
 #include <VxDpiScaling.h>
 #include <VxHidpi.h>
 #include <VxResolution.h>
+#include <VxPartition.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -43,6 +44,7 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxDpiScaling *dpiScaling READ dpiScaling CONSTANT FINAL)
     Q_PROPERTY(VxHidpi *hidpi READ hidpi CONSTANT FINAL)
     Q_PROPERTY(VxResolution *resolution READ resolution CONSTANT FINAL)
+    Q_PROPERTY(VxPartition *partition READ partition CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
@@ -64,6 +66,7 @@ public:
     VxDpiScaling *dpiScaling() const { return m_dpiScaling; }
     VxHidpi *hidpi() const { return m_hidpi; }
     VxResolution *resolution() const { return m_resolution; }
+    VxPartition *partition() const { return m_partition; }
 
 private:
     VxApplicationMode *m_applicationMode = nullptr;
@@ -82,4 +85,5 @@ private:
     VxDpiScaling *m_dpiScaling = nullptr;
     VxHidpi *m_hidpi = nullptr;
     VxResolution *m_resolution = nullptr;
+    VxPartition *m_partition = nullptr;
 };

@@ -24,6 +24,7 @@
 #include <VxDpiScaling.h>
 #include <VxHidpi.h>
 #include <VxResolution.h>
+#include <VxPartition.h>
 
 #include <QtQml/qqml.h>
 
@@ -195,5 +196,21 @@ struct OstraVxResolutionType
     Q_GADGET
     QML_FOREIGN(VxResolution)
     QML_NAMED_ELEMENT(VxResolution)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxPartitionType
+{
+    Q_GADGET
+    QML_FOREIGN(VxPartition)
+    QML_NAMED_ELEMENT(VxPartition)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxPartitionViewType
+{
+    Q_GADGET
+    QML_FOREIGN(VxPartitionView)
+    QML_NAMED_ELEMENT(VxPartitionView)
     QML_UNCREATABLE("Internal class")
 };

@@ -273,6 +273,13 @@ public:
      * short hash of the exact text.
      */
     static QString settingSectionFor(const QString &modelName, const QString &serialNumber);
+    /**
+     * A folder name for one monitor-reported text (a model name or a serial), reduced the way
+     * settingSectionFor() reduces it: a plain name (letters, digits, '.' and '-', not "." or "..")
+     * stays as it is; anything else becomes safe characters followed by a short hash of the exact
+     * text. Two different texts never give the same name, and none of them leaves its folder.
+     */
+    static QString folderNameFor(const QString &text);
     /** Where this monitor's settings are kept until they reach the disk (flush state, test hooks). */
     VxSettingsStore *settingsStore() const;
     QVariant monitorSetting(const QString &key, const QVariant &defaultValue = {}) const;

@@ -1103,6 +1103,15 @@ VxSettingsStore *VxMonitorModel::settingsStore() const
     return m_settingsStore.get();
 }
 
+QString VxMonitorModel::folderNameFor(const QString &text)
+{
+    // A plain name holds no '_', a reduced one always does: the two forms never meet.
+    if (!text.isEmpty() && isPlainName(text) && text != QLatin1String(".") && text != QLatin1String(".."))
+        return text;
+    const QByteArray hash = QCryptographicHash::hash(exactBytes(text), QCryptographicHash::Sha256);
+    return safeName(text) + QLatin1Char('_') + QString::fromLatin1(hash.toHex().left(16));
+}
+
 QString VxMonitorModel::settingSectionFor(const QString &modelName, const QString &serialNumber)
 {
     const QString joined = modelName + QLatin1Char('_') + serialNumber;

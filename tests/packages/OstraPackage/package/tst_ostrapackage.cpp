@@ -262,6 +262,8 @@ void TestOstraPackage::monitorModelStartUp()
     QVERIFY(!model->isFirstTimeConnected());
     QObject *brightness = model->property("brightness").value<QObject *>();
     QVERIFY(brightness);
+    QObject *partition = model->property("partition").value<QObject *>();
+    QVERIFY(partition && partition->property("view").value<QObject *>());
     if (!expectBusReads)
         QCOMPARE(monitor.simulator->readCount(), 0);
     QCOMPARE(monitor.simulator->readCount(0x10) > 0, expectBusReads);
@@ -375,6 +377,8 @@ void TestOstraPackage::moduleTypesAreInternal_data()
     QTest::newRow("Lumetra Plus mode") << QByteArray("VxLumetraPlus") << QByteArray("ModeLumetra") << 2;
     QTest::newRow("Lumetra Plus name") << QByteArray("VxLumetraPlus") << QByteArray("NameDastrel") << 2;
     QTest::newRow("colour weakness") << QByteArray("VxColorWeakness") << QByteArray("GreenFilter") << 4;
+    QTest::newRow("partition layout") << QByteArray("VxPartitionView") << QByteArray("PartitionTypeCustom_1") << 11;
+    QTest::newRow("partition icon") << QByteArray("VxPartitionView") << QByteArray("SnapshotTypeActive") << 3;
 }
 
 void TestOstraPackage::moduleTypesAreInternal()
