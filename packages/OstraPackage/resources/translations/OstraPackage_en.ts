@@ -386,6 +386,13 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
 </context>
 <context>
+    <name>VxDpiScalingWidget</name>
+    <message>
+        <source>Scaled Resolution</source>
+        <translation>Scaled Resolution</translation>
+    </message>
+</context>
+<context>
     <name>VxFocusSyncWidget</name>
     <message>
         <source>Mirovel</source>
@@ -441,6 +448,40 @@ Go to Settings</translation>
     <message>
         <source>HDR System Setting</source>
         <translation>HDR System Setting</translation>
+    </message>
+</context>
+<context>
+    <name>VxHiDPIWidget</name>
+    <message>
+        <source>HiDPI</source>
+        <translation>HiDPI</translation>
+    </message>
+    <message>
+        <source>Low DPI</source>
+        <translation>Low DPI</translation>
+    </message>
+    <message>
+        <source>The current selected resolution supports only HiDPI.</source>
+        <translation>The current selected resolution supports only HiDPI.</translation>
+    </message>
+    <message>
+        <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
+        <translation>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</translation>
+    </message>
+    <message>
+        <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
+        <translation>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</translation>
+    </message>
+</context>
+<context>
+    <name>VxInputSourceWidget</name>
+    <message>
+        <source>Input source</source>
+        <translation>Input source</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
     </message>
 </context>
 <context>
@@ -565,6 +606,20 @@ Go to Settings</translation>
     <message>
         <source>Audio Mode :</source>
         <translation>Audio Mode :</translation>
+    </message>
+</context>
+<context>
+    <name>VxResolutionShortcutWidget</name>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+</context>
+<context>
+    <name>VxResolutionWidget</name>
+    <message>
+        <source>Scaled Resolution</source>
+        <translation>Scaled Resolution</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,13 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
 </context>
 <context>
+    <name>VxDpiScalingWidget</name>
+    <message>
+        <source>Scaled Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxFocusSyncWidget</name>
     <message>
         <source>Mirovel</source>
@@ -435,6 +442,40 @@ Go to Settings</source>
     </message>
     <message>
         <source>HDR System Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxHiDPIWidget</name>
+    <message>
+        <source>HiDPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current selected resolution supports only HiDPI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxInputSourceWidget</name>
+    <message>
+        <source>Input source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -559,6 +600,20 @@ Go to Settings</source>
     </message>
     <message>
         <source>Audio Mode :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxResolutionShortcutWidget</name>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxResolutionWidget</name>
+    <message>
+        <source>Scaled Resolution</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
