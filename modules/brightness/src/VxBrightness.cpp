@@ -856,17 +856,7 @@ std::optional<Enum> VxBrightness::loadEnum(const QString &name) const
 
 std::optional<bool> VxBrightness::loadBool(const QString &key) const
 {
-    if (!hasModuleSetting(key))
-        return std::nullopt;
-    // Settings files hold text: only the spellings a bool is written as count.
-    const QVariant stored = moduleSetting(key);
-    const QString text = stored.toString().trimmed().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0"))
-        return false;
-    qWarning() << "[VxBrightness] stored" << key << "is not on or off:" << stored << "; not restored";
-    return std::nullopt;
+    return storedBool(key);
 }
 
 void VxBrightness::loadSettings()

@@ -220,16 +220,7 @@ void VxColorWeakness::reportSync(bool switched, bool changed)
 
 std::optional<int> VxColorWeakness::loadInt(const QString &key) const
 {
-    if (!hasModuleSetting(key))
-        return std::nullopt;
-    const QVariant stored = moduleSetting(key);
-    bool ok = false;
-    const int value = stored.toInt(&ok);
-    if (!ok) {
-        qWarning() << "[VxColorWeakness] stored" << key << "is not a number:" << stored << "; not restored";
-        return std::nullopt;
-    }
-    return value;
+    return storedInt(key);
 }
 
 void VxColorWeakness::loadSettings()

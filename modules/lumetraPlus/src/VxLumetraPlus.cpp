@@ -409,33 +409,12 @@ void VxLumetraPlus::reportSync(bool stateChanged, bool on, bool settingChanged)
 
 std::optional<bool> VxLumetraPlus::loadBool(const QString &name) const
 {
-    const QString key = lumetraPlusKey(name);
-    if (!hasModuleSetting(key))
-        return std::nullopt;
-    // Settings files hold text: only the spellings a bool is written as count.
-    const QVariant stored = moduleSetting(key);
-    const QString text = stored.toString().trimmed().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0"))
-        return false;
-    qWarning() << "[VxLumetraPlus] stored" << key << "is not on or off:" << stored << "; not restored";
-    return std::nullopt;
+    return storedBool(lumetraPlusKey(name));
 }
 
 std::optional<int> VxLumetraPlus::loadInt(const QString &name) const
 {
-    const QString key = lumetraPlusKey(name);
-    if (!hasModuleSetting(key))
-        return std::nullopt;
-    const QVariant stored = moduleSetting(key);
-    bool ok = false;
-    const int value = stored.toInt(&ok);
-    if (!ok) {
-        qWarning() << "[VxLumetraPlus] stored" << key << "is not a number:" << stored << "; not restored";
-        return std::nullopt;
-    }
-    return value;
+    return storedInt(lumetraPlusKey(name));
 }
 
 void VxLumetraPlus::loadSettings()

@@ -537,31 +537,12 @@ void VxVolume::syncAtBeginning()
 
 std::optional<int> VxVolume::loadInt(const QString &key) const
 {
-    if (!hasModuleSetting(key))
-        return std::nullopt;
-    const QVariant stored = moduleSetting(key);
-    bool ok = false;
-    const int value = stored.toInt(&ok);
-    if (!ok) {
-        qWarning() << "[VxVolume] stored" << key << "is not a number:" << stored << "; not restored";
-        return std::nullopt;
-    }
-    return value;
+    return storedInt(key);
 }
 
 std::optional<bool> VxVolume::loadBool(const QString &key) const
 {
-    if (!hasModuleSetting(key))
-        return std::nullopt;
-    // Settings files hold text: only the spellings a bool is written as count.
-    const QVariant stored = moduleSetting(key);
-    const QString text = stored.toString().trimmed().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0"))
-        return false;
-    qWarning() << "[VxVolume] stored" << key << "is not on or off:" << stored << "; not restored";
-    return std::nullopt;
+    return storedBool(key);
 }
 
 void VxVolume::loadSettings()

@@ -17,6 +17,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <optional>
 
 class VxMonitorModel;
 class VxSyncTasks;
@@ -110,6 +111,13 @@ public:
      */
     VxSyncTasks *newSyncTasks();
 
+    /**
+     * The stored on/off module setting `key`: empty when unset, and when it is neither
+     * true/false nor 1/0 (a warning naming the module; settings files hold text).
+     */
+    std::optional<bool> storedBool(const QString &key) const;
+    /** The stored whole-number module setting `key`: empty when unset or not a number (a warning). */
+    std::optional<int> storedInt(const QString &key) const;
     /** A module setting of this monitor, `defaultValue` when unset (and without a monitor model). */
     QVariant moduleSetting(const QString &key, const QVariant &defaultValue = {}) const;
     void setModuleSetting(const QString &key, const QVariant &value);

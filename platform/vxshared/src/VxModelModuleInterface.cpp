@@ -109,6 +109,37 @@ void VxModelModuleInterface::setModuleSetting(const QString &key, const QVariant
         m_model->settingsStore()->setValue(moduleKey(key), value);
 }
 
+std::optional<bool> VxModelModuleInterface::storedBool(const QString &key) const
+{
+    if (!hasModuleSetting(key))
+        return std::nullopt;
+    // Settings files hold text: only the spellings a bool is written as count.
+    const QVariant stored = moduleSetting(key);
+    const QString text = stored.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    qWarning().noquote() << QStringLiteral("[%1]").arg(QString::fromLatin1(metaObject()->className())) << "stored"
+                         << key << "is not on or off:" << stored.toString() << "; not restored";
+    return std::nullopt;
+}
+
+std::optional<int> VxModelModuleInterface::storedInt(const QString &key) const
+{
+    if (!hasModuleSetting(key))
+        return std::nullopt;
+    const QVariant stored = moduleSetting(key);
+    bool ok = false;
+    const int value = stored.toInt(&ok);
+    if (!ok) {
+        qWarning().noquote() << QStringLiteral("[%1]").arg(QString::fromLatin1(metaObject()->className()))
+                             << "stored" << key << "is not a number:" << stored.toString() << "; not restored";
+        return std::nullopt;
+    }
+    return value;
+}
+
 bool VxModelModuleInterface::hasModuleSetting(const QString &key) const
 {
     return m_model && m_model->settingsStore()->contains(moduleKey(key));
