@@ -85,13 +85,14 @@ QVariantList VxKvmSwitch::kvmSwitchValues() const
 
 // --- setting ---
 
-void VxKvmSwitch::setKvmSwitchFromUser(KvmSwitch value)
+void VxKvmSwitch::setKvmSwitchFromUser(int value)
 {
-    if (!m_kvmSwitchList.contains(value)) {
-        qWarning() << "[VxKvmSwitch] kvmSwitch refused:" << portText(value) << "is no port of this monitor";
+    // Checked as a number first: only a listed port becomes a KvmSwitch.
+    if (!isPortValue(value) || !m_kvmSwitchList.contains(KvmSwitch(value))) {
+        qWarning() << "[VxKvmSwitch] kvmSwitch refused:" << value << "is no port of this monitor";
         return;
     }
-    setKvmSwitch(value, true);
+    setKvmSwitch(KvmSwitch(value), true);
 }
 
 void VxKvmSwitch::setKvmSwitch(KvmSwitch value, bool queued)

@@ -23,7 +23,11 @@ class VxKvmSwitch : public VxModelModuleInterface
     /** The upstream ports the monitor offers (KvmSwitch values), in schema order. */
     Q_PROPERTY(QVariantList kvmSwitchList READ kvmSwitchValues CONSTANT)
     /** The port the monitor uses now; a QML write must name a listed port. */
-    Q_PROPERTY(KvmSwitch kvmSwitch READ kvmSwitch WRITE setKvmSwitchFromUser NOTIFY kvmSwitchChanged)
+    /**
+     * A `KvmSwitch` value. QML sees it as a number, so that a number that is no port is refused by
+     * the setter instead of becoming an enumeration value that does not exist.
+     */
+    Q_PROPERTY(int kvmSwitch READ kvmSwitchValue WRITE setKvmSwitchFromUser NOTIFY kvmSwitchChanged)
 
 public:
     /** The values of VCP 0xE4. */
@@ -54,6 +58,7 @@ public:
     bool enabled() const { return m_enabled; }
     QList<KvmSwitch> kvmSwitchList() const { return m_kvmSwitchList; }
     KvmSwitch kvmSwitch() const { return KvmSwitch(m_kvmSwitch.load()); }
+    int kvmSwitchValue() const { return m_kvmSwitch.load(); }
 
     /**
      * Switches to `value` (1 to 4; a port outside the list is allowed, the smart-KVM modules
@@ -74,7 +79,7 @@ Q_SIGNALS:
 
 private:
     QVariantList kvmSwitchValues() const;
-    void setKvmSwitchFromUser(KvmSwitch value);
+    void setKvmSwitchFromUser(int value);
     void runSetBody(int value);
     bool loopToNextPort();
 
