@@ -554,6 +554,33 @@ void VxBrightness::setDisplayColorTemperatureG(int value) { setIntControl(intCon
 void VxBrightness::setDisplayColorTemperatureB(int value) { setIntControl(intControl("displayColorTemperatureB"), value); }
 void VxBrightness::setDisplayLevel(int value) { setIntControl(intControl("displayLevel"), value); }
 
+void VxBrightness::setDisplayGammaValue(int value)
+{
+    if (!isEnumValue<VxVCPNode::Gamma>(value)) {
+        qWarning() << "[VxBrightness] gamma" << value << "names no gamma; not written";
+        return;
+    }
+    setDisplayGamma(VxVCPNode::Gamma(value));
+}
+
+void VxBrightness::setDisplayColorTemperatureValue(int value)
+{
+    if (!isEnumValue<VxVCPNode::ColorTemperature>(value)) {
+        qWarning() << "[VxBrightness] colour temperature" << value << "names no preset; not written";
+        return;
+    }
+    setDisplayColorTemperature(VxVCPNode::ColorTemperature(value));
+}
+
+void VxBrightness::setDisplayGamutValue(int value)
+{
+    if (!isEnumValue<VxVCPNode::Gamut>(value)) {
+        qWarning() << "[VxBrightness] gamut" << value << "names no gamut; not written";
+        return;
+    }
+    setDisplayGamut(VxVCPNode::Gamut(value));
+}
+
 void VxBrightness::setDisplayGamma(VxVCPNode::Gamma gamma)
 {
     const std::optional<int> vcpValue = VxPictureVcpMaps::gammaToVcp(gamma);

@@ -62,12 +62,17 @@ class VxBrightness : public VxModelModuleInterface
     Q_PROPERTY(int displaySaturationC READ displaySaturationC WRITE setDisplaySaturationC NOTIFY displaySaturationCChanged)
     Q_PROPERTY(int displaySaturationB READ displaySaturationB WRITE setDisplaySaturationB NOTIFY displaySaturationBChanged)
     Q_PROPERTY(int displaySaturationM READ displaySaturationM WRITE setDisplaySaturationM NOTIFY displaySaturationMChanged)
-    Q_PROPERTY(VxVCPNode::Gamma displayGamma READ displayGamma WRITE setDisplayGamma NOTIFY displayGammaChanged)
-    Q_PROPERTY(VxVCPNode::ColorTemperature displayColorTemperature READ displayColorTemperature WRITE setDisplayColorTemperature NOTIFY displayColorTemperatureChanged)
+    /**
+     * QML reads and writes it as a number, so that a number that names no value is refused by the
+     * setter instead of becoming an enumeration value that does not exist.
+     */
+    Q_PROPERTY(int displayGamma READ displayGammaValue WRITE setDisplayGammaValue NOTIFY displayGammaChanged)
+    Q_PROPERTY(int displayColorTemperature READ displayColorTemperatureValue WRITE setDisplayColorTemperatureValue
+                   NOTIFY displayColorTemperatureChanged)
     Q_PROPERTY(int displayColorTemperatureR READ displayColorTemperatureR WRITE setDisplayColorTemperatureR NOTIFY displayColorTemperatureRChanged)
     Q_PROPERTY(int displayColorTemperatureG READ displayColorTemperatureG WRITE setDisplayColorTemperatureG NOTIFY displayColorTemperatureGChanged)
     Q_PROPERTY(int displayColorTemperatureB READ displayColorTemperatureB WRITE setDisplayColorTemperatureB NOTIFY displayColorTemperatureBChanged)
-    Q_PROPERTY(VxVCPNode::Gamut displayGamut READ displayGamut WRITE setDisplayGamut NOTIFY displayGamutChanged)
+    Q_PROPERTY(int displayGamut READ displayGamutValue WRITE setDisplayGamutValue NOTIFY displayGamutChanged)
     Q_PROPERTY(bool displayUniformity READ displayUniformity WRITE setDisplayUniformity NOTIFY displayUniformityChanged)
     Q_PROPERTY(int displayLevel READ displayLevel WRITE setDisplayLevel NOTIFY displayLevelChanged)
     Q_PROPERTY(bool backlightControlEnabled READ backlightControlEnabled WRITE setBacklightControlEnabled NOTIFY backlightControlEnabledChanged)
@@ -190,6 +195,12 @@ public:
     void setDisplaySaturationM(int value);
     /** A gamma without a monitor value is refused with a warning. */
     void setDisplayGamma(VxVCPNode::Gamma gamma);
+    int displayGammaValue() const { return int(m_displayGamma); }
+    void setDisplayGammaValue(int value);
+    int displayColorTemperatureValue() const { return int(m_displayColorTemperature); }
+    void setDisplayColorTemperatureValue(int value);
+    int displayGamutValue() const { return int(m_displayGamut); }
+    void setDisplayGamutValue(int value);
     /** A user-defined temperature switches to the custom gains without writing them. */
     void setDisplayColorTemperature(VxVCPNode::ColorTemperature temperature);
     void setDisplayColorTemperatureR(int value);

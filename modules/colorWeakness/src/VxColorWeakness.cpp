@@ -57,6 +57,15 @@ bool VxColorWeakness::refuseWithoutFunction(const char *setter) const
 
 // --- setters ---
 
+void VxColorWeakness::setModeValue(int value)
+{
+    if (!isEnumValue<ColorWeaknessMode>(value)) {
+        qWarning() << "[VxColorWeakness] mode" << value << "names no filter; nothing is written";
+        return;
+    }
+    setMode(ColorWeaknessMode(value));
+}
+
 void VxColorWeakness::setMode(ColorWeaknessMode mode)
 {
     if (refuseWithoutFunction("setMode"))

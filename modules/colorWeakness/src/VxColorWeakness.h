@@ -29,7 +29,11 @@ class VxColorWeakness : public VxModelModuleInterface
 {
     Q_OBJECT
     Q_PROPERTY(bool colorWeaknessEnable READ colorWeaknessEnable CONSTANT)
-    Q_PROPERTY(ColorWeaknessMode mode READ mode WRITE setMode NOTIFY modeChanged)
+    /**
+     * QML reads and writes it as a number, so that a number that names no value is refused by the
+     * setter instead of becoming an enumeration value that does not exist.
+     */
+    Q_PROPERTY(int mode READ modeValue WRITE setModeValue NOTIFY modeChanged)
     Q_PROPERTY(int weakness READ weakness WRITE setWeakness NOTIFY weaknessChanged)
 
 public:
@@ -65,6 +69,8 @@ public:
     ColorWeaknessMode mode() const { return ColorWeaknessMode(m_mode); }
     /** Chooses the filter; a value other than the three filters is refused. */
     void setMode(ColorWeaknessMode mode);
+    int modeValue() const { return m_mode; }
+    void setModeValue(int value);
     /** The filter's strength, 0 to 10. */
     int weakness() const { return m_weakness; }
     /** Sets the strength; a value outside 0 to 10 is refused (it would spill into the filter code). */

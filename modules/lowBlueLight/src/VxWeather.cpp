@@ -174,6 +174,15 @@ void VxWeather::setCircadianState(bool on)
     Q_EMIT circadianStateChanged();
 }
 
+void VxWeather::setCircadianModeValue(int value)
+{
+    if (value != Auto && value != Manual) {
+        qWarning() << "[VxWeather] no circadian mode" << value << "; keeping" << int(m_circadianMode);
+        return;
+    }
+    setCircadianMode(Circadian(value));
+}
+
 void VxWeather::setCircadianMode(Circadian mode)
 {
     if (mode != Auto && mode != Manual) {

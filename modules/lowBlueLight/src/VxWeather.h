@@ -40,7 +40,11 @@ class VxWeather : public QObject
     Q_PROPERTY(int manualSunSetMinute READ manualSunSetMinute WRITE setManualSunSetMinute NOTIFY manualSunSetMinuteChanged)
     Q_PROPERTY(InformationStatus status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool circadianState READ circadianState WRITE setCircadianState NOTIFY circadianStateChanged)
-    Q_PROPERTY(Circadian circadianMode READ circadianMode WRITE setCircadianMode NOTIFY circadianModeChanged)
+    /**
+     * QML reads and writes it as a number, so that a number that names no value is refused by the
+     * setter instead of becoming an enumeration value that does not exist.
+     */
+    Q_PROPERTY(int circadianMode READ circadianModeValue WRITE setCircadianModeValue NOTIFY circadianModeChanged)
 
 public:
     /** What is known about the automatic sun times. */
@@ -100,6 +104,8 @@ public:
     void setCircadianState(bool on);
     Circadian circadianMode() const { return m_circadianMode; }
     void setCircadianMode(Circadian mode);
+    int circadianModeValue() const { return int(m_circadianMode); }
+    void setCircadianModeValue(int value);
 
     /** The level of the point that applies now; -1 before the first check. */
     int lowBlueLightLevel() const { return m_lowBlueLightLevel; }

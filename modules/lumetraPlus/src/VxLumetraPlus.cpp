@@ -151,6 +151,15 @@ void VxLumetraPlus::runStateTask(bool on, bool otherFunction)
     });
 }
 
+void VxLumetraPlus::setModeValue(int value)
+{
+    if (!isEnumValue<LumetraPlusMode>(value)) {
+        qWarning() << "[VxLumetraPlus] mode" << value << "names no mode; nothing is written";
+        return;
+    }
+    setMode(LumetraPlusMode(value));
+}
+
 void VxLumetraPlus::setMode(LumetraPlusMode mode)
 {
     if (refuseWithoutSensor("setMode"))

@@ -35,7 +35,11 @@ class VxLumetraPlus : public VxModelModuleInterface
     Q_PROPERTY(int transitionStepInterval READ transitionStepInterval CONSTANT)
     Q_PROPERTY(bool lightMeterEnable READ lightMeterEnable CONSTANT)
     Q_PROPERTY(bool state READ state WRITE setState NOTIFY stateChanged)
-    Q_PROPERTY(LumetraPlusMode mode READ mode WRITE setMode NOTIFY modeChanged)
+    /**
+     * QML reads and writes it as a number, so that a number that names no value is refused by the
+     * setter instead of becoming an enumeration value that does not exist.
+     */
+    Q_PROPERTY(int mode READ modeValue WRITE setModeValue NOTIFY modeChanged)
     Q_PROPERTY(int sensitivity READ sensitivity WRITE setSensitivity NOTIFY sensitivityChanged)
     Q_PROPERTY(bool lightMeterState READ lightMeterState WRITE setLightMeterState NOTIFY lightMeterStateChanged)
 
@@ -100,6 +104,8 @@ public:
      * only remembered: the monitor gets it with the next switch on. Other values are refused.
      */
     void setMode(LumetraPlusMode mode);
+    int modeValue() const { return int(m_mode); }
+    void setModeValue(int value);
     /** How strongly the sensor reacts, minSensitivity to maxSensitivity. */
     int sensitivity() const { return m_sensitivity; }
     /** Sets the sensitivity, clamped to the offered range. */

@@ -174,6 +174,15 @@ VxPartitionView::PartitionType VxPartition::type() const
     return m_view->type();
 }
 
+void VxPartition::setTypeValue(int value)
+{
+    if (!isEnumValue<VxPartitionView::PartitionType>(value)) {
+        qWarning() << "[VxPartition] type" << value << "names no layout; kept" << typeValue();
+        return;
+    }
+    setType(VxPartitionView::PartitionType(value));
+}
+
 void VxPartition::setType(VxPartitionView::PartitionType type)
 {
     if (type == m_view->type())

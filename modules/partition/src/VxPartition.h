@@ -17,7 +17,11 @@ class VxPartition : public VxModelModuleInterface
     Q_PROPERTY(VxPartitionView *view READ view CONSTANT)
     Q_PROPERTY(QUrl customImageFolder READ customImageFolder CONSTANT)
     Q_PROPERTY(bool state READ state WRITE setState NOTIFY stateChanged)
-    Q_PROPERTY(VxPartitionView::PartitionType type READ type WRITE setType NOTIFY typeChanged)
+    /**
+     * QML reads and writes it as a number, so that a number that names no value is refused by the
+     * setter instead of becoming an enumeration value that does not exist.
+     */
+    Q_PROPERTY(int type READ typeValue WRITE setTypeValue NOTIFY typeChanged)
     Q_PROPERTY(bool viewInited READ viewInited WRITE setViewInited NOTIFY viewInitedChanged)
 
 public:
@@ -39,6 +43,8 @@ public:
     /** The layout the strip offers. */
     VxPartitionView::PartitionType type() const;
     void setType(VxPartitionView::PartitionType type);
+    int typeValue() const { return int(type()); }
+    void setTypeValue(int value);
     /** The widget has handed its items to the window object. */
     bool viewInited() const { return m_viewInited; }
     void setViewInited(bool inited);

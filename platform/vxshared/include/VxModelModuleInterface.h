@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QKeyCombination>
 #include <QMap>
+#include <QMetaEnum>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -116,6 +117,12 @@ public:
      * true/false nor 1/0 (a warning naming the module; settings files hold text).
      */
     std::optional<bool> storedBool(const QString &key) const;
+    /** True when `value` names a value of the Q_ENUM `Enum`: only then may it become one. */
+    template<typename Enum>
+    static bool isEnumValue(int value)
+    {
+        return QMetaEnum::fromType<Enum>().valueToKey(value) != nullptr;
+    }
     /** The stored whole-number module setting `key`: empty when unset or not a number (a warning). */
     std::optional<int> storedInt(const QString &key) const;
     /** A module setting of this monitor, `defaultValue` when unset (and without a monitor model). */

@@ -77,8 +77,10 @@ void VxSyncTasks::holdProperty(const char *name)
     hold(QString::fromLatin1(name), value);
 }
 
-bool VxSyncTasks::adopt(const QString &name, const QVariant &value, Task change)
+bool VxSyncTasks::adopt(const QString &name, const QVariant &reading, Task change)
 {
+    // A choice read as its enumeration compares with a property QML sees as a number.
+    const QVariant value = (reading.metaType().flags() & QMetaType::IsEnumeration) ? QVariant(reading.toInt()) : reading;
     if (m_held.value(name) == value)
         return false;
     m_held.insert(name, value);
