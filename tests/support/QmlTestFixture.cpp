@@ -530,16 +530,6 @@ QVariantMap modeMap(const VxDisplayState::Mode &mode)
             {QStringLiteral("hidpi"), mode.hidpi}};
 }
 
-VxDisplayState::Mode modeFrom(const QVariantMap &map, const VxDisplayState::Mode &fallback)
-{
-    VxDisplayState::Mode mode = fallback;
-    mode.size = QSize(map.value(QStringLiteral("width"), fallback.size.width()).toInt(),
-                      map.value(QStringLiteral("height"), fallback.size.height()).toInt());
-    mode.frequency = map.value(QStringLiteral("frequency"), fallback.frequency).toInt();
-    mode.hidpi = map.value(QStringLiteral("hidpi"), fallback.hidpi).toBool();
-    return mode;
-}
-
 } // namespace
 
 void QmlTestFixture::armThreadRule()
@@ -591,25 +581,7 @@ bool QmlTestFixture::applyDisplayMap(QObject *monitor, const QVariantMap &map, b
         qWarning() << "[QmlTestFixture] no such monitor to script its display";
         return false;
     }
-    VxDisplayState state = VxPlatform::instance()->displayState(testMonitor->info());
-    state.pivot = map.value(QStringLiteral("pivot"), state.pivot).toInt();
-    if (map.contains(QStringLiteral("modes"))) {
-        state.modes.clear();
-        for (const QVariant &mode : map.value(QStringLiteral("modes")).toList())
-            state.modes.append(modeFrom(mode.toMap(), VxDisplayState::Mode{}));
-    }
-    // The current mode is given as the desktop sees it, like getMonitorResolution().
-    VxDisplayState::Mode current = state.current;
-    current.size = state.rotated(current.size);
-    current = modeFrom(map, current);
-    current.size = state.rotated(current.size);
-    state.current = current;
-    if (map.contains(QStringLiteral("scalings"))) {
-        state.scalings.clear();
-        for (const QVariant &scaling : map.value(QStringLiteral("scalings")).toList())
-            state.scalings.append(scaling.toInt());
-    }
-    state.scaling = map.value(QStringLiteral("scaling"), state.scaling).toInt();
+    const VxDisplayState state = VxPlatform::instance()->displayState(testMonitor->info()).changedBy(map);
     VxPlatform *platform = VxPlatform::instance();
     const bool applied = fromSystem ? platform->changeDisplayFromSystem(testMonitor->info(), state)
                                     : platform->setDisplayState(testMonitor->info(), state);

@@ -175,7 +175,9 @@ QList<SimulatedMonitorSpec> HostSession::requestedMonitors(QString *error) const
         for (const LoadedPackage &package : m_loader.packages()) {
             const QStringList models = package.interface->monitors();
             if (!models.isEmpty()) {
-                SimulatedMonitorSpec spec{package.name, models.first(), QString(), false, -1, {}};
+                SimulatedMonitorSpec spec;
+                spec.package = package.name;
+                spec.model = models.first();
                 spec.display = HostDisplaySpec::defaultDescription(int(specs.size()));
                 specs.append(spec);
             }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSize>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -56,4 +57,12 @@ struct VXSHARED_EXPORT VxDisplayState
     std::optional<Mode> findMode(const QSize &modeSize, bool hidpi, int frequency, bool nearestFrequency) const;
     /** True when the state holds together: modes offered, the current one among them, scaling offered, a valid pivot. */
     bool isConsistent() const;
+    /**
+     * This state with what `description` says put on top; keys left out, and values that are no
+     * number or boolean, keep what this state has: "modes" (a list of {width, height, frequency,
+     * hidpi}, unrotated), the mode in force ("width" and "height" as the desktop sees them,
+     * "frequency", "hidpi"), "scalings", "scaling" and "pivot". The result may not hold
+     * together: check isConsistent().
+     */
+    VxDisplayState changedBy(const QVariantMap &description) const;
 };

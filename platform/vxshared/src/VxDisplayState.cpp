@@ -1,9 +1,37 @@
 #include "VxDisplayState.h"
 
 #include <QtGlobal>
+#include <QVariantList>
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+int intOr(const QVariantMap &map, const QString &key, int fallback)
+{
+    bool ok = false;
+    const int value = map.value(key).toInt(&ok);
+    return map.contains(key) && ok ? value : fallback;
+}
+
+bool boolOr(const QVariantMap &map, const QString &key, bool fallback)
+{
+    const QVariant value = map.value(key);
+    return value.typeId() == QMetaType::Bool ? value.toBool() : fallback;
+}
+
+VxDisplayState::Mode modeFrom(const QVariantMap &map, const VxDisplayState::Mode &fallback)
+{
+    VxDisplayState::Mode mode;
+    mode.size = QSize(intOr(map, QStringLiteral("width"), fallback.size.width()),
+                      intOr(map, QStringLiteral("height"), fallback.size.height()));
+    mode.frequency = intOr(map, QStringLiteral("frequency"), fallback.frequency);
+    mode.hidpi = boolOr(map, QStringLiteral("hidpi"), fallback.hidpi);
+    return mode;
+}
+
+} // namespace
 
 bool VxDisplayState::Mode::operator==(const Mode &other) const
 {
@@ -75,4 +103,28 @@ bool VxDisplayState::isConsistent() const
 {
     return modes.contains(current) && scalings.contains(scaling) && isValidPivot(pivot)
         && std::is_sorted(scalings.cbegin(), scalings.cend());
+}
+
+VxDisplayState VxDisplayState::changedBy(const QVariantMap &description) const
+{
+    VxDisplayState state = *this;
+    state.pivot = intOr(description, QStringLiteral("pivot"), pivot);
+    if (description.contains(QStringLiteral("modes"))) {
+        state.modes.clear();
+        for (const QVariant &mode : description.value(QStringLiteral("modes")).toList())
+            state.modes.append(modeFrom(mode.toMap(), Mode{}));
+    }
+    // The mode in force is described as the desktop sees it; modes are kept unrotated.
+    Mode mode = current;
+    mode.size = state.rotated(mode.size);
+    mode = modeFrom(description, mode);
+    mode.size = state.rotated(mode.size);
+    state.current = mode;
+    if (description.contains(QStringLiteral("scalings"))) {
+        state.scalings.clear();
+        for (const QVariant &scaling : description.value(QStringLiteral("scalings")).toList())
+            state.scalings.append(scaling.toInt());
+    }
+    state.scaling = intOr(description, QStringLiteral("scaling"), scaling);
+    return state;
 }
