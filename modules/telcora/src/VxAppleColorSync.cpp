@@ -22,7 +22,7 @@ using Status = VxColorSyncDatabase::Status;
 
 const QString SettingPrefix = QStringLiteral("AppleColorSync/");
 const QString DeviceIdKey = QStringLiteral("deviceId");
-const QString StateKey = QStringLiteral("state");
+const QString SyncStateKey = QStringLiteral("state");
 
 } // namespace
 
@@ -124,7 +124,7 @@ void VxAppleColorSync::loadSettings()
     m_deviceCategory = getDeviceCategory(m_deviceId);
     if (m_deviceCategory == DeviceOther)
         m_deviceId = unknownDeviceId();
-    m_state = setting(StateKey, true).toBool();
+    m_state = setting(SyncStateKey, true).toBool();
     updateActive();
 }
 
@@ -149,7 +149,7 @@ void VxAppleColorSync::setState(bool state)
         // Switching device matching off always leaves Telcora on.
         m_telcora->setState(true);
     }
-    setSetting(StateKey, state);
+    setSetting(SyncStateKey, state);
     Q_EMIT stateChanged();
     updateActive();
 }

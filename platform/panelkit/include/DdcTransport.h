@@ -4,6 +4,9 @@
 
 #include <QtGlobal>
 
+/// The largest value a VCP register carries on the wire (a 16-bit field).
+inline constexpr int MaxVcpValue = 0xFFFF;
+
 /**
  * The DDC/CI link to one monitor: VCP reads and writes.
  *

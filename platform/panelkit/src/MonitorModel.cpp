@@ -9,7 +9,6 @@
 
 namespace {
 // VCP values are 16-bit words on the bus.
-constexpr int MaxVcpValue = 0xFFFF;
 } // namespace
 
 MonitorModel::MonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info)

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int MaxVcpValue = 0xFFFF;
 constexpr int TranscriptLimit = 100000;
 constexpr quint8 VcpColorMode = 0xDC;
 constexpr quint8 VcpLowBlueLight = 0x19;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float Pi = 3.14159265358979323846f;
 // Control-point distance for a quarter circle drawn as a cubic curve.
 constexpr float Kappa90 = 0.5522847493f;
 
@@ -436,20 +435,20 @@ void nvgArc(NVGcontext *ctx, float cx, float cy, float r, float a0, float a1, in
         return;
     float sweep = a1 - a0;
     if (dir == NVG_CW) {
-        if (std::fabs(sweep) >= 2.0f * Pi)
-            sweep = 2.0f * Pi;
+        if (std::fabs(sweep) >= 2.0f * NvgPi)
+            sweep = 2.0f * NvgPi;
         else
             while (sweep < 0.0f)
-                sweep += 2.0f * Pi;
+                sweep += 2.0f * NvgPi;
     } else {
-        if (std::fabs(sweep) >= 2.0f * Pi)
-            sweep = -2.0f * Pi;
+        if (std::fabs(sweep) >= 2.0f * NvgPi)
+            sweep = -2.0f * NvgPi;
         else
             while (sweep > 0.0f)
-                sweep -= 2.0f * Pi;
+                sweep -= 2.0f * NvgPi;
     }
     // At most a quarter turn per cubic keeps the curve close to the circle.
-    const int segments = std::clamp(int(std::ceil(std::fabs(sweep) / (Pi * 0.5f))), 1, 4);
+    const int segments = std::clamp(int(std::ceil(std::fabs(sweep) / (NvgPi * 0.5f))), 1, 4);
     const float step = sweep / float(segments);
     const float handle = 4.0f / 3.0f * std::tan(step / 4.0f) * r;
     float previousX = 0.0f, previousY = 0.0f, previousTanX = 0.0f, previousTanY = 0.0f;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float Pi = 3.14159265358979323846f;
 // Half the length of the band a linear gradient is drawn as; large enough to cover any item.
 constexpr float LinearReach = 1e5f;
 
@@ -104,12 +103,12 @@ void nvgTransformPoint(float *dstx, float *dsty, const float *xform, float srcx,
 
 float nvgDegToRad(float deg)
 {
-    return deg / 180.0f * Pi;
+    return deg / 180.0f * NvgPi;
 }
 
 float nvgRadToDeg(float rad)
 {
-    return rad / Pi * 180.0f;
+    return rad / NvgPi * 180.0f;
 }
 
 NVGcolor nvgRGBA(unsigned char r, unsigned char g, unsigned char b, unsigned char a)

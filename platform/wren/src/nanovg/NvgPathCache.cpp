@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr float Pi = 3.14159265358979323846f;
 
 bool pointsEqual(float x1, float y1, float x2, float y2, float tolerance)
 {
@@ -415,10 +414,10 @@ void NvgPathCache::roundJoin(const Point &previous, const Point &point, float w)
     float a1 = std::atan2(sign * n1y, sign * n1x);
     // Sweep the short way round from the incoming to the outgoing normal.
     float sweep = a1 - a0;
-    while (sweep > Pi)
-        sweep -= 2.0f * Pi;
-    while (sweep < -Pi)
-        sweep += 2.0f * Pi;
+    while (sweep > NvgPi)
+        sweep -= 2.0f * NvgPi;
+    while (sweep < -NvgPi)
+        sweep += 2.0f * NvgPi;
     const bool innerBevel = point.flags & InnerBevel;
     const float innerX = innerBevel ? point.x : point.x - sign * point.dmx * w;
     const float innerY = innerBevel ? point.y : point.y - sign * point.dmy * w;
@@ -481,7 +480,7 @@ void NvgPathCache::roundCapStart(const Point &point, float dx, float dy, float w
     const float nx = dy, ny = -dx;
     // Around the back of the start, from the -normal side to the +normal side.
     for (int i = 0; i <= segments; ++i) {
-        const float a = float(i) / float(segments) * Pi;
+        const float a = float(i) / float(segments) * NvgPi;
         const float c = std::cos(a) * w;
         const float s = std::sin(a) * w;
         addVertex(point.x - nx * c - dx * s, point.y - ny * c - dy * s, 0.0f, 1.0f);
@@ -497,7 +496,7 @@ void NvgPathCache::roundCapEnd(const Point &point, float dx, float dy, float w, 
     addVertex(point.x + nx * w, point.y + ny * w, 0.0f, 1.0f);
     addVertex(point.x - nx * w, point.y - ny * w, 1.0f, 1.0f);
     for (int i = 0; i <= segments; ++i) {
-        const float a = float(i) / float(segments) * Pi;
+        const float a = float(i) / float(segments) * NvgPi;
         const float c = std::cos(a) * w;
         const float s = std::sin(a) * w;
         addVertex(point.x, point.y, 0.5f, 1.0f);
@@ -510,7 +509,7 @@ void NvgPathCache::expandStroke(float halfWidth, float fringe, int lineCap, int 
     computeJoins(halfWidth, lineJoin, miterLimit);
     m_vertices.clear();
     m_vertexOffsets.assign(m_paths.size(), {0, 0});
-    const int capSegments = curveSegments(halfWidth, Pi);
+    const int capSegments = curveSegments(halfWidth, NvgPi);
     for (size_t i = 0; i < m_paths.size(); ++i) {
         NVGpath &path = m_paths[i];
         const Point *points = m_points.data() + path.first;
