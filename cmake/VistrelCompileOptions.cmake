@@ -34,6 +34,13 @@ endfunction()
 # ThreadSanitizer options of every test: the one shared suppressions file. Harmless in other builds.
 set(VISTREL_TSAN_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp second_deadlock_stack=1")
 
+# vistrel_use_test_pch(target): the target's sources start from the tests' precompiled Qt headers.
+function(vistrel_use_test_pch target)
+    if(TARGET vistrel_test_pch)
+        target_precompile_headers(${target} REUSE_FROM vistrel_test_pch)
+    endif()
+endfunction()
+
 # vistrel_add_qtest(NAME name SOURCES ... LIBS ... [ENV ...] [LABELS ...] [TIMEOUT s]): one QtTest executable registered with ctest,
 # run offscreen with settings and standard paths kept in a private folder.
 # Labels: "tsan" also runs the test in the ThreadSanitizer build (.ci/run builds and runs exactly those);
@@ -43,6 +50,7 @@ function(vistrel_add_qtest)
     cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+    vistrel_use_test_pch(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)

@@ -1,0 +1,1 @@
+// Compiles the precompiled Qt headers every test shares (see tests/CMakeLists.txt).
