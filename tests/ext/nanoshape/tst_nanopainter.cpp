@@ -97,6 +97,8 @@ class TestNanoPainter : public QObject
 private slots:
     void nodesAndMaterialsAreReused_data();
     void nodesAndMaterialsAreReused();
+    void equalStrokesShareAMaterial_data();
+    void equalStrokesShareAMaterial();
     void fillNodes_data();
     void fillNodes();
     void recordingEqualsDirect_data();
@@ -147,6 +149,67 @@ void TestNanoPainter::nodesAndMaterialsAreReused()
         QCOMPARE(after[i]->material(), materialsBefore[i]);
         QVERIFY(after[i]->flags() & QSGNode::OwnsMaterial);
         QCOMPARE(static_cast<NanoMaterial *>(after[i]->material())->name(), QStringLiteral("line%1_stroke").arg(i));
+    }
+    delete root;
+    QCOMPARE(NanoMaterial::liveCount(), 0);
+}
+
+/** What differs between the strokes of equalStrokesShareAMaterial. */
+enum class StrokeChange { Nothing, Colour, Width, Name, Composite, EveryOther };
+
+void TestNanoPainter::equalStrokesShareAMaterial_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<QList<int>>("owners"); // per node: the index of the node whose material it draws with
+    const QList<int> allFirst{0, 0, 0, 0};
+    const QList<int> own{0, 1, 2, 3};
+    QTest::newRow("same name and paint: one material") << int(StrokeChange::Nothing) << false << allFirst;
+    QTest::newRow("same, recorded") << int(StrokeChange::Nothing) << true << allFirst;
+    QTest::newRow("each its colour") << int(StrokeChange::Colour) << false << own;
+    QTest::newRow("each its width") << int(StrokeChange::Width) << false << own;
+    QTest::newRow("each its name") << int(StrokeChange::Name) << false << own;
+    QTest::newRow("each its blending") << int(StrokeChange::Composite) << false << own;
+    QTest::newRow("a different one between: only neighbours share")
+        << int(StrokeChange::EveryOther) << false << own;
+}
+
+void TestNanoPainter::equalStrokesShareAMaterial()
+{
+    QFETCH(int, change);
+    QFETCH(bool, recording);
+    QFETCH(QList<int>, owners);
+    PainterTestScene scene;
+    const auto draw = [&](NanoPainter &p) {
+        for (int i = 0; i < 4; ++i) {
+            const bool differs = StrokeChange(change) == StrokeChange::EveryOther ? i % 2 == 1 : i > 0;
+            const int step = differs && StrokeChange(change) != StrokeChange::EveryOther ? i : int(differs);
+            p.beginPath(StrokeChange(change) == StrokeChange::Name ? QStringLiteral("line%1").arg(step)
+                                                                  : QStringLiteral("line"));
+            p.setStrokeBrush(NanoBrush(StrokeChange(change) == StrokeChange::Colour ? QColor(step * 40, 0, 0)
+                                                                                    : QColor(Qt::black)));
+            p.setStrokeWidth(StrokeChange(change) == StrokeChange::Width ? 1 + step : 1);
+            p.setCompositeOperation(StrokeChange(change) == StrokeChange::Composite ? NanoPainter::Composite(step)
+                                                                                    : NanoPainter::SourceOver);
+            if (StrokeChange(change) == StrokeChange::EveryOther)
+                p.setStrokeBrush(NanoBrush(differs ? QColor(Qt::red) : QColor(Qt::black)));
+            p.moveTo(10, 10 + i * 10);
+            p.lineTo(200, 10 + i * 10);
+            p.stroke();
+        }
+    };
+    QSGNode *root = nullptr;
+    for (int frame = 0; frame < 2; ++frame) {
+        // The second frame reuses the first one's nodes and must come to the same sharing.
+        root = recording ? recordedFrame(scene.item, frame == 0 ? new QSGNode : root, draw)
+                         : directFrame(scene.item, frame == 0 ? nullptr : root, draw);
+        const QList<QSGGeometryNode *> nodes = geometryChildren(root);
+        QCOMPARE(nodes.size(), owners.size());
+        for (int i = 0; i < nodes.size(); ++i) {
+            QCOMPARE(nodes[i]->material(), nodes[owners[i]]->material());
+            QCOMPARE(bool(nodes[i]->flags() & QSGNode::OwnsMaterial), owners[i] == i);
+        }
+        QCOMPARE(NanoMaterial::liveCount(), int(QSet<int>(owners.begin(), owners.end()).size()));
     }
     delete root;
     QCOMPARE(NanoMaterial::liveCount(), 0);
