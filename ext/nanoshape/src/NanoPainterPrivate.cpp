@@ -261,20 +261,22 @@ QSGGeometryNode *NanoPainterPrivate::nextNode(int vertexCount, int indexCount)
         m_root = new QSGNode;
         m_rootCreated = true;
     }
+    // Geometry without indices is labelled 16-bit: Qt's renderer merges only such geometry into
+    // one draw call, and a grid's hundred lines would otherwise be a hundred draw calls.
+    const int indexType = indexCount > 0 ? QSGGeometry::UnsignedIntType : QSGGeometry::UnsignedShortType;
     if (m_nextReusable && m_nextReusable->type() == QSGNode::GeometryNodeType) {
         auto *node = static_cast<QSGGeometryNode *>(m_nextReusable);
         m_nextReusable = m_nextReusable->nextSibling();
         node->setFlag(QSGNode::OwnsMaterial, false);
         node->setMaterial(m_material);
-        node->geometry()->allocate(vertexCount, indexCount);
+        if (node->geometry()->indexType() == indexType)
+            node->geometry()->allocate(vertexCount, indexCount);
+        else
+            node->setGeometry(newGeometry(vertexCount, indexCount, indexType));
         return node;
     }
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), vertexCount, indexCount,
-                                     QSGGeometry::UnsignedIntType);
-    geometry->setVertexDataPattern(QSGGeometry::StaticPattern);
-    geometry->setIndexDataPattern(QSGGeometry::StaticPattern);
     auto *node = new QSGGeometryNode;
-    node->setGeometry(geometry);
+    node->setGeometry(newGeometry(vertexCount, indexCount, indexType));
     node->setFlags(QSGNode::OwnedByParent | QSGNode::OwnsGeometry);
     node->setMaterial(m_material);
     if (m_nextReusable)
@@ -282,6 +284,15 @@ QSGGeometryNode *NanoPainterPrivate::nextNode(int vertexCount, int indexCount)
     else
         m_root->appendChildNode(node);
     return node;
+}
+
+QSGGeometry *NanoPainterPrivate::newGeometry(int vertexCount, int indexCount, int indexType)
+{
+    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), vertexCount, indexCount,
+                                     indexType);
+    geometry->setVertexDataPattern(QSGGeometry::StaticPattern);
+    geometry->setIndexDataPattern(QSGGeometry::StaticPattern);
+    return geometry;
 }
 
 void NanoPainterPrivate::updateVertexData(int mode, int vertexCount, int indexCount, const Filler &filler)

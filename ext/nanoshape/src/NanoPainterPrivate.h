@@ -15,6 +15,7 @@
 #include <vector>
 
 class QQuickItem;
+class QSGGeometry;
 class QSGGeometryNode;
 class QSGMaterial;
 class QSGNode;
@@ -89,6 +90,7 @@ private:
     bool sharesLastMaterial(const QString &name, NanoPainter::Composite operation, const QImage &image,
                             float strokeWidth, const NanoMaterial::UniformBuffer &info) const;
     QSGGeometryNode *nextNode(int vertexCount, int indexCount);
+    static QSGGeometry *newGeometry(int vertexCount, int indexCount, int indexType);
     /** Gives each material on the free list back to a node that uses it, or deletes it. */
     void returnFreeMaterials();
     QTriangleSet triangulateCommands() const;

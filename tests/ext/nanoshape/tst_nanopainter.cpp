@@ -101,6 +101,7 @@ private slots:
     void equalStrokesShareAMaterial();
     void fillNodes_data();
     void fillNodes();
+    void reusedNodeTakesTheIndexTypeOfItsNewGeometry();
     void recordingEqualsDirect_data();
     void recordingEqualsDirect();
     void emptyFillMakesNothing();
@@ -251,7 +252,9 @@ void TestNanoPainter::fillNodes()
         QCOMPARE(int(geometry->drawingMode()), modes[i]);
         if (vertexCounts[i] >= 0)
             QCOMPARE(geometry->vertexCount(), vertexCounts[i]);
-        QCOMPARE(geometry->indexType(), int(QSGGeometry::UnsignedIntType));
+        // Only triangle sets carry indices; the rest is labelled 16-bit, which Qt's renderer merges.
+        QCOMPARE(geometry->indexType(),
+                 int(modes[i] == QSGGeometry::DrawTriangles ? QSGGeometry::UnsignedIntType : QSGGeometry::UnsignedShortType));
         QCOMPARE(geometry->sizeOfVertex(), 16);
         // Shared material, owned by the first node of the fill.
         QCOMPARE(nodes[i]->material(), nodes[0]->material());
@@ -277,6 +280,25 @@ void TestNanoPainter::fillNodes()
     }
     delete root;
     QCOMPARE(NanoMaterial::liveCount(), 0);
+}
+
+void TestNanoPainter::reusedNodeTakesTheIndexTypeOfItsNewGeometry()
+{
+    PainterTestScene test;
+    test.item->setAntialiasing(true);
+    QSGNode *root = directFrame(test.item, nullptr, [](NanoPainter &p) { drawScene(p, Scene::HoledFill); });
+    QSGGeometryNode *first = geometryChildren(root).at(0);
+    QCOMPARE(first->geometry()->indexType(), int(QSGGeometry::UnsignedIntType));
+    // The same node now carries a strip, then a triangle set again.
+    QCOMPARE(directFrame(test.item, root, [](NanoPainter &p) { drawScene(p, Scene::ConvexFill); }), root);
+    QCOMPARE(geometryChildren(root).at(0), first);
+    QCOMPARE(first->geometry()->indexType(), int(QSGGeometry::UnsignedShortType));
+    QCOMPARE(first->geometry()->indexCount(), 0);
+    QCOMPARE(first->geometry()->drawingMode(), QSGGeometry::DrawTriangleStrip);
+    directFrame(test.item, root, [](NanoPainter &p) { drawScene(p, Scene::HoledFill); });
+    QCOMPARE(first->geometry()->indexType(), int(QSGGeometry::UnsignedIntType));
+    QVERIFY(first->geometry()->indexCount() >= 3 * 8);
+    delete root;
 }
 
 void TestNanoPainter::recordingEqualsDirect_data()
