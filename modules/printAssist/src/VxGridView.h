@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VxGridNode.h"
+
 #include <WrenRectShape.h>
 
 /**
@@ -49,6 +51,11 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
+    /** What the lines look like now, and how many there are along each axis. */
+    VxGridNode::Lines currentLines() const;
+    /** Draws `count` lines named `name` at 0, spacing, 2 * spacing, ... under `group`. */
+    void drawLines(QSGNode *group, const QString &name, int count, double spacing, bool vertical);
+
     double m_shiftX = 0.0;
     double m_shiftY = 0.0;
     double m_spacingX = 0.0;
