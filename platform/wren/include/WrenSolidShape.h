@@ -53,7 +53,8 @@ protected:
     /**
      * Draws the shape for the next frame into `painter` (recording, in item coordinates): by
      * default the outline filled with color() and stroked with the border. Runs in the scene
-     * graph's update, with the GUI thread blocked.
+     * graph's update, with the GUI thread blocked. The painter is libWren's copy; a subclass
+     * elsewhere drives it through its own copy of the painter, built from the same source.
      */
     virtual void onPaint(NanoPainter *painter);
     /** The shape in item coordinates. */
