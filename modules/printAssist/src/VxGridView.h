@@ -7,7 +7,8 @@
 /**
  * The measuring grid of the print-assist overlay: evenly spaced vertical and horizontal lines
  * over the whole item, offset by a shift the user drags. The lines take the colour and width
- * of the border (border()->setColor, border()->setWidth); the fill is not drawn.
+ * of the border (border()->setColor, border()->setWidth); the fill is not drawn. A drag
+ * moves the drawn lines; they are drawn again only when their look or number changes.
  */
 class VxGridView : public WrenRectShape
 {
