@@ -4,10 +4,9 @@
 
 #include <QtQuick/QSGTexture>
 
-#include <cstring>
+#include <WrenShaderResources.h>
 
-// Made by rcc for the "NanoShaders" resource set that each copy of the painter carries.
-int qInitResources_NanoShaders();
+#include <cstring>
 
 namespace {
 
@@ -102,5 +101,5 @@ bool NanoMaterialShader::updateGraphicsPipelineState(RenderState &, GraphicsPipe
 
 int NanoMaterialShader::initResource()
 {
-    return qInitResources_NanoShaders();
+    return WrenShaderResources::registerNanoShaders();
 }

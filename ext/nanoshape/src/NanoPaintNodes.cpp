@@ -34,8 +34,7 @@ NanoMaterial *painterMaterialOf(QSGNode *node)
 
 namespace NanoPaintNodes {
 
-void updateMaterial(QQuickWindow *window, NanoMaterial *material, NanoMaterial::UniformBuffer &info,
-                    const NVGpaint &paint, const QImage &image)
+void fillInfo(NanoMaterial::UniformBuffer &info, const NVGpaint &paint)
 {
     premultiplied(paint.innerColor, info.innerColor);
     premultiplied(paint.outerColor, info.outerColor);
@@ -54,6 +53,12 @@ void updateMaterial(QQuickWindow *window, NanoMaterial *material, NanoMaterial::
     const float matrix[12] = {inverse[0], inverse[1], 0.0f, 0.0f, inverse[2], inverse[3], 0.0f, 0.0f,
                               inverse[4], inverse[5], 1.0f, 0.0f};
     std::copy(matrix, matrix + 12, info.paintMatrix);
+}
+
+void updateMaterial(QQuickWindow *window, NanoMaterial *material, NanoMaterial::UniformBuffer &info,
+                    const NVGpaint &paint, const QImage &image)
+{
+    fillInfo(info, paint);
     material->setTextureImage(window, image);
     material->setInfo(info);
 }

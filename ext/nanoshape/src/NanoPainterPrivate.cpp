@@ -157,6 +157,7 @@ void NanoPainterPrivate::returnFreeMaterials()
 void NanoPainterPrivate::beginUpdate(QSGNode *node)
 {
     returnFreeMaterials();
+    m_lastMaterial = nullptr;
     m_root = node;
     m_nextReusable = node ? node->firstChild() : nullptr;
     for (QSGNode *child = m_nextReusable; child; child = child->nextSibling()) {
@@ -187,6 +188,7 @@ QSGNode *NanoPainterPrivate::endUpdate(QSGNode *node)
     }
     qDeleteAll(m_freeMaterials);
     m_freeMaterials.clear();
+    m_lastMaterial = nullptr;
     QSGNode *root = m_root;
     // The caller owns the root from here.
     m_rootCreated = false;
@@ -210,26 +212,46 @@ void NanoPainterPrivate::beginUpdateVertexData(const QString &name, NanoPainter:
                                                const NVGpaint &paint, const QImage &image, float fringe,
                                                float strokeWidth, float strokeThreshold)
 {
-    m_materialAttached = false;
-    if (!m_freeMaterials.isEmpty())
-        m_material = static_cast<NanoMaterial *>(m_freeMaterials.takeFirst());
-    else
-        m_material = new NanoMaterial;
     const float safeFringe = fringe > 0.0f ? fringe : 1.0f;
     NanoMaterial::UniformBuffer info;
     info.strokeMultiply = (0.5f * strokeWidth + 0.5f * safeFringe) / safeFringe;
     info.strokeThreshold = strokeThreshold;
     info.edgeAA = nvgInternalParams(m_context)->edgeAntiAlias ? 1 : 0;
+    NanoPaintNodes::fillInfo(info, paint);
+    if (sharesLastMaterial(name, operation, image, strokeWidth, info)) {
+        // The nodes of this call draw with a material an earlier node owns.
+        m_material = m_lastMaterial;
+        m_materialAttached = true;
+        return;
+    }
+    m_materialAttached = false;
+    if (!m_freeMaterials.isEmpty())
+        m_material = static_cast<NanoMaterial *>(m_freeMaterials.takeFirst());
+    else
+        m_material = new NanoMaterial;
     m_material->setName(name);
     m_material->setStrokeWidth(strokeWidth);
     m_material->setCompositeOperation(operation);
-    NanoPaintNodes::updateMaterial(m_item ? m_item->window() : nullptr, m_material, info, paint, image);
+    m_material->setTextureImage(m_item ? m_item->window() : nullptr, image);
+    m_material->setInfo(info);
+}
+
+bool NanoPainterPrivate::sharesLastMaterial(const QString &name, NanoPainter::Composite operation,
+                                            const QImage &image, float strokeWidth,
+                                            const NanoMaterial::UniformBuffer &info) const
+{
+    // An image pattern keeps its own texture; everything else the shader reads is in the block.
+    return m_lastMaterial && image.isNull() && m_lastMaterial->name() == name
+        && m_lastMaterial->compositeOperation() == operation && m_lastMaterial->strokeWidth() == strokeWidth
+        && m_lastMaterial->info() == info;
 }
 
 void NanoPainterPrivate::endUpdateVertexData()
 {
     if (m_material && !m_materialAttached)
         m_freeMaterials.append(m_material);
+    else if (m_material)
+        m_lastMaterial = m_material;
     m_material = nullptr;
 }
 
@@ -239,20 +261,22 @@ QSGGeometryNode *NanoPainterPrivate::nextNode(int vertexCount, int indexCount)
         m_root = new QSGNode;
         m_rootCreated = true;
     }
+    // Geometry without indices is labelled 16-bit: Qt's renderer merges only such geometry into
+    // one draw call, and a grid's hundred lines would otherwise be a hundred draw calls.
+    const int indexType = indexCount > 0 ? QSGGeometry::UnsignedIntType : QSGGeometry::UnsignedShortType;
     if (m_nextReusable && m_nextReusable->type() == QSGNode::GeometryNodeType) {
         auto *node = static_cast<QSGGeometryNode *>(m_nextReusable);
         m_nextReusable = m_nextReusable->nextSibling();
         node->setFlag(QSGNode::OwnsMaterial, false);
         node->setMaterial(m_material);
-        node->geometry()->allocate(vertexCount, indexCount);
+        if (node->geometry()->indexType() == indexType)
+            node->geometry()->allocate(vertexCount, indexCount);
+        else
+            node->setGeometry(newGeometry(vertexCount, indexCount, indexType));
         return node;
     }
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), vertexCount, indexCount,
-                                     QSGGeometry::UnsignedIntType);
-    geometry->setVertexDataPattern(QSGGeometry::StaticPattern);
-    geometry->setIndexDataPattern(QSGGeometry::StaticPattern);
     auto *node = new QSGGeometryNode;
-    node->setGeometry(geometry);
+    node->setGeometry(newGeometry(vertexCount, indexCount, indexType));
     node->setFlags(QSGNode::OwnedByParent | QSGNode::OwnsGeometry);
     node->setMaterial(m_material);
     if (m_nextReusable)
@@ -260,6 +284,15 @@ QSGGeometryNode *NanoPainterPrivate::nextNode(int vertexCount, int indexCount)
     else
         m_root->appendChildNode(node);
     return node;
+}
+
+QSGGeometry *NanoPainterPrivate::newGeometry(int vertexCount, int indexCount, int indexType)
+{
+    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), vertexCount, indexCount,
+                                     indexType);
+    geometry->setVertexDataPattern(QSGGeometry::StaticPattern);
+    geometry->setIndexDataPattern(QSGGeometry::StaticPattern);
+    return geometry;
 }
 
 void NanoPainterPrivate::updateVertexData(int mode, int vertexCount, int indexCount, const Filler &filler)

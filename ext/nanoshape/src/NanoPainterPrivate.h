@@ -15,6 +15,7 @@
 #include <vector>
 
 class QQuickItem;
+class QSGGeometry;
 class QSGGeometryNode;
 class QSGMaterial;
 class QSGNode;
@@ -72,6 +73,9 @@ public:
     QList<QSGMaterial *> m_freeMaterials;
     NanoMaterial *m_material = nullptr;
     bool m_materialAttached = false;
+    // The material of the last fill or stroke this frame, which the next one with the same name
+    // and paint shares, so that the renderer draws both in one batch.
+    NanoMaterial *m_lastMaterial = nullptr;
 
 private:
     void beginUpdateVertexData(const QString &name, NanoPainter::Composite operation, const NVGpaint &paint,
@@ -82,7 +86,11 @@ private:
     void updateVertexDataForFill(const NVGpath *paths, int count);
     void updateVertexDataForStroke(const NVGpath *paths, int count);
     void endUpdateVertexData();
+    /** True when a fill or stroke called `name` with `info` can draw with the last one's material. */
+    bool sharesLastMaterial(const QString &name, NanoPainter::Composite operation, const QImage &image,
+                            float strokeWidth, const NanoMaterial::UniformBuffer &info) const;
     QSGGeometryNode *nextNode(int vertexCount, int indexCount);
+    static QSGGeometry *newGeometry(int vertexCount, int indexCount, int indexType);
     /** Gives each material on the free list back to a node that uses it, or deletes it. */
     void returnFreeMaterials();
     QTriangleSet triangulateCommands() const;

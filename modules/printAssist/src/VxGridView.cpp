@@ -83,27 +83,47 @@ QSGNode *VxGridView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete oldNode;
         return nullptr;
     }
-    NanoPainter painter(this, oldNode, 0.0f);
+    auto *node = oldNode ? static_cast<VxGridNode *>(oldNode) : new VxGridNode;
+    const VxGridNode::Lines lines = currentLines();
+    // A drag keeps the lines as they are and moves them with their transforms.
+    if (!node->shows(lines)) {
+        drawLines(node->verticalLines(), QStringLiteral("verticalLine"), lines.verticalCount, m_spacingX, true);
+        drawLines(node->horizontalLines(), QStringLiteral("horizontalLine"), lines.horizontalCount, m_spacingY,
+                  false);
+        node->setShown(lines);
+    }
+    node->shiftTo(m_shiftX, m_shiftY);
+    return node;
+}
+
+VxGridNode::Lines VxGridView::currentLines() const
+{
+    VxGridNode::Lines lines;
+    lines.size = size();
+    lines.spacingX = m_spacingX;
+    lines.spacingY = m_spacingY;
+    lines.verticalCount = lineCount(width(), m_shiftX, m_spacingX);
+    lines.horizontalCount = lineCount(height(), m_shiftY, m_spacingY);
+    lines.colour = strokeColor();
+    lines.width = strokeWidth();
+    lines.pixelRatio = NanoPainter::itemPixelRatio(const_cast<VxGridView *>(this));
+    lines.antialiased = antialiasing();
+    return lines;
+}
+
+void VxGridView::drawLines(QSGNode *group, const QString &name, int count, double spacing, bool vertical)
+{
+    // One path and one stroke per line, so each line is its own geometry node.
+    NanoPainter painter(this, group, 0.0f);
     const NanoBrush brush(strokeColor());
-    const int verticalLines = lineCount(width(), m_shiftX, m_spacingX);
-    for (int i = 0; i < verticalLines; ++i) {
-        painter.beginPath(QStringLiteral("verticalLine"));
+    for (int i = 0; i < count; ++i) {
+        painter.beginPath(name);
         painter.setStrokeWidth(strokeWidth());
         painter.setStrokeBrush(brush);
-        const double x = m_shiftX + i * m_spacingX;
-        painter.moveTo(QPointF(x, 0));
-        painter.lineTo(QPointF(x, height()));
+        const double at = i * spacing;
+        painter.moveTo(vertical ? QPointF(at, 0) : QPointF(0, at));
+        painter.lineTo(vertical ? QPointF(at, height()) : QPointF(width(), at));
         painter.stroke();
     }
-    const int horizontalLines = lineCount(height(), m_shiftY, m_spacingY);
-    for (int i = 0; i < horizontalLines; ++i) {
-        painter.beginPath(QStringLiteral("horizontalLine"));
-        painter.setStrokeWidth(strokeWidth());
-        painter.setStrokeBrush(brush);
-        const double y = m_shiftY + i * m_spacingY;
-        painter.moveTo(QPointF(0, y));
-        painter.lineTo(QPointF(width(), y));
-        painter.stroke();
-    }
-    return painter.updatePaintNode(nullptr);
+    painter.updatePaintNode(nullptr);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "VxGridNode.h"
+
 #include <WrenRectShape.h>
 
 /**
  * The measuring grid of the print-assist overlay: evenly spaced vertical and horizontal lines
  * over the whole item, offset by a shift the user drags. The lines take the colour and width
- * of the border (border()->setColor, border()->setWidth); the fill is not drawn.
+ * of the border (border()->setColor, border()->setWidth); the fill is not drawn. A drag
+ * moves the drawn lines; they are drawn again only when their look or number changes.
  */
 class VxGridView : public WrenRectShape
 {
@@ -49,6 +52,11 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
+    /** What the lines look like now, and how many there are along each axis. */
+    VxGridNode::Lines currentLines() const;
+    /** Draws `count` lines named `name` at 0, spacing, 2 * spacing, ... under `group`. */
+    void drawLines(QSGNode *group, const QString &name, int count, double spacing, bool vertical);
+
     double m_shiftX = 0.0;
     double m_shiftY = 0.0;
     double m_spacingX = 0.0;

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QQuickItem>
 
+class NanoPainter;
 class WrenShapeCanvas;
 
 /**
@@ -13,7 +14,9 @@ class WrenShapeCanvas;
  * box: its position is the smaller coordinate of each axis, so a vertical line's x and a
  * horizontal line's y are the line's own, and its height is 0 exactly when the line is
  * horizontal. The stroke is centred on the line and shows also when width or height is 0.
- * Moving the item moves the drawn line; the points read back as they were set.
+ * Moving the item moves the drawn line; the points read back as they were set. The line is
+ * drawn through the vector painter, and with QPainter under the software scene graph, which
+ * cannot show the painter's material.
  */
 class WREN_EXPORT WrenLineShape : public QQuickItem
 {
@@ -48,8 +51,21 @@ Q_SIGNALS:
     void strokeColorChanged();
     void strokeWidthChanged();
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    /**
+     * Draws the line for the next frame into `painter` (recording, in item coordinates). Runs
+     * in the scene graph's update, with the GUI thread blocked.
+     */
+    virtual void onPaint(NanoPainter *painter);
+
 private:
     void coverLine();
+    void repaint();
+    /** Picks QPainter or the vector painter for the window the item is in now. */
+    void followRenderer();
+    bool hasVisibleStroke() const { return m_strokeWidth > 0 && m_strokeColor.alpha() > 0; }
     void paintLine(QPainter *painter) const;
     QPointF localStart() const { return m_start - m_origin; }
     QPointF localEnd() const { return m_end - m_origin; }
@@ -60,4 +76,6 @@ private:
     QColor m_strokeColor = Qt::black;
     qreal m_strokeWidth = 1.0;
     WrenShapeCanvas *m_canvas = nullptr; // child item
+    // The window draws with the software scene graph, where only the QPainter canvas shows.
+    bool m_softwareRendered = false;
 };

@@ -15,4 +15,6 @@ public:
 
 protected:
     QPainterPath outline() const override;
+    /** Fills the item's rectangle with color() and strokes its edge with the border, centred on it. */
+    void onPaint(NanoPainter *painter) override;
 };

@@ -7,12 +7,14 @@
 #include <QPainterPath>
 #include <QQuickItem>
 
+class NanoPainter;
 class WrenShapeCanvas;
 
 /**
- * A filled shape with an outline, drawn under every scene-graph back end (the software one
- * included). Subclasses say what the shape is (outline()); this class fills it, strokes the
- * border with the chosen join style and answers hit tests.
+ * A filled shape with an outline. Subclasses say what the shape is (outline()) and may draw it
+ * themselves (onPaint()); this class fills it, strokes the border with the chosen join style
+ * through the vector painter and answers hit tests. The software scene graph cannot show the
+ * painter's material, so there the same shape is painted with QPainter instead.
  */
 class WREN_EXPORT WrenSolidShape : public QQuickItem
 {
@@ -46,6 +48,15 @@ Q_SIGNALS:
     void joinStyleChanged();
 
 protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    /**
+     * Draws the shape for the next frame into `painter` (recording, in item coordinates): by
+     * default the outline filled with color() and stroked with the border. Runs in the scene
+     * graph's update, with the GUI thread blocked. The painter is libWren's copy; a subclass
+     * elsewhere drives it through its own copy of the painter, built from the same source.
+     */
+    virtual void onPaint(NanoPainter *painter);
     /** The shape in item coordinates. */
     virtual QPainterPath outline() const = 0;
     /** Draws again after something outline() depends on changed. */
@@ -55,10 +66,21 @@ protected:
      * itself in updatePaintNode turns it off and reads the colours and width from here.
      */
     void setShapeDrawn(bool drawn);
+    /** True when the fill is visible (not fully transparent). */
+    bool hasVisibleFill() const { return m_color.alpha() > 0; }
+    /** True when the border draws anything (a width and a colour that is not fully transparent). */
+    bool hasVisibleBorder() const { return m_border->width() > 0 && m_border->color().alpha() > 0; }
 
 private:
     void paintShape(QPainter *painter) const;
     void borderChanged();
+    void repaint();
+    /** Picks QPainter or the vector painter for the window the item is in now. */
+    void followRenderer();
+
+    bool m_shapeDrawn = true;
+    // The window draws with the software scene graph, where only the QPainter canvas shows.
+    bool m_softwareRendered = false;
 
     QColor m_color = Qt::transparent;
     Qt::PenJoinStyle m_joinStyle = Qt::BevelJoin;

@@ -2,9 +2,13 @@
 
 #include "WrenShapeCanvas.h"
 
+#include <NanoBrush.h>
+#include <NanoPainter.h>
+
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QSGNode>
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +17,9 @@ WrenLineShape::WrenLineShape(QQuickItem *parent)
     : QQuickItem(parent)
     , m_canvas(new WrenShapeCanvas(this, [this](QPainter *painter) { paintLine(painter); }))
 {
+    setFlag(ItemHasContents, true);
     setStrokeWidth(m_strokeWidth);
+    followRenderer();
 }
 
 WrenLineShape::~WrenLineShape() = default;
@@ -41,7 +47,7 @@ void WrenLineShape::setStrokeColor(const QColor &color)
     if (m_strokeColor == color)
         return;
     m_strokeColor = color;
-    m_canvas->update();
+    repaint();
     Q_EMIT strokeColorChanged();
 }
 
@@ -51,7 +57,7 @@ void WrenLineShape::setStrokeWidth(qreal width)
     const bool changed = !qFuzzyCompare(m_strokeWidth + 1.0, clamped + 1.0);
     m_strokeWidth = clamped;
     m_canvas->setMargin(clamped / 2 + 1);
-    m_canvas->update();
+    repaint();
     if (changed)
         Q_EMIT strokeWidthChanged();
 }
@@ -72,12 +78,55 @@ void WrenLineShape::coverLine()
     m_origin = QPointF(std::min(m_start.x(), m_end.x()), std::min(m_start.y(), m_end.y()));
     setPosition(m_origin);
     setSize(QSizeF(std::abs(m_end.x() - m_start.x()), std::abs(m_end.y() - m_start.y())));
+    repaint();
+}
+
+QSGNode *WrenLineShape::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    if (m_softwareRendered) {
+        delete oldNode;
+        return nullptr;
+    }
+    NanoPainter painter(this);
+    onPaint(&painter);
+    return painter.updatePaintNode(oldNode);
+}
+
+void WrenLineShape::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange)
+        followRenderer();
+}
+
+void WrenLineShape::onPaint(NanoPainter *painter)
+{
+    if (!hasVisibleStroke())
+        return;
+    painter->beginPath(QStringLiteral("line"));
+    painter->setStrokeWidth(m_strokeWidth);
+    painter->setStrokeBrush(NanoBrush(m_strokeColor));
+    painter->moveTo(localStart());
+    painter->lineTo(localEnd());
+    painter->stroke();
+}
+
+void WrenLineShape::repaint()
+{
     m_canvas->update();
+    update();
+}
+
+void WrenLineShape::followRenderer()
+{
+    m_softwareRendered = WrenShapeCanvas::neededIn(window());
+    m_canvas->setVisible(m_softwareRendered);
+    update();
 }
 
 void WrenLineShape::paintLine(QPainter *painter) const
 {
-    if (m_strokeWidth <= 0 || m_strokeColor.alpha() == 0)
+    if (!hasVisibleStroke())
         return;
     QPen pen(m_strokeColor, m_strokeWidth);
     pen.setCapStyle(Qt::FlatCap);

@@ -1,6 +1,8 @@
 #include "WrenShapeCanvas.h"
 
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 WrenShapeCanvas::WrenShapeCanvas(QQuickItem *owner, std::function<void(QPainter *)> paint)
     : QQuickPaintedItem(owner)
@@ -36,4 +38,10 @@ void WrenShapeCanvas::paint(QPainter *painter)
     painter->translate(m_margin, m_margin);
     if (m_paint)
         m_paint(painter);
+}
+
+bool WrenShapeCanvas::neededIn(const QQuickWindow *window)
+{
+    const QSGRendererInterface *renderer = window ? window->rendererInterface() : nullptr;
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
 }

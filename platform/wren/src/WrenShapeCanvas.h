@@ -9,6 +9,8 @@
  * so that strokes centred on an edge, and lines without width or height, still show. Painted
  * items draw under every scene-graph back end, the software one included.
  */
+class QQuickWindow;
+
 class WrenShapeCanvas : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -20,6 +22,12 @@ public:
     /** How far the canvas reaches beyond its owner on each side. */
     void setMargin(qreal margin);
     void paint(QPainter *painter) override;
+
+    /**
+     * True when `window` draws with the software scene graph, which cannot show the vector
+     * painter's material: shapes in it paint on their canvas instead.
+     */
+    static bool neededIn(const QQuickWindow *window);
 
 private:
     void followOwner();

@@ -1,8 +1,7 @@
 // A library that carries its own copy of the painter, as a package that draws does.
 
 #include "NanoMaterial.h"
-
-int qInitResources_NanoShaders();
+#include "NanoMaterialShader.h"
 
 extern "C" Q_DECL_EXPORT void *nanoshapeMaterialType()
 {
@@ -11,5 +10,5 @@ extern "C" Q_DECL_EXPORT void *nanoshapeMaterialType()
 
 extern "C" Q_DECL_EXPORT int nanoshapeInitResources()
 {
-    return qInitResources_NanoShaders();
+    return NanoMaterialShader().initResource();
 }

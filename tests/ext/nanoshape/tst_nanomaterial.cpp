@@ -6,6 +6,7 @@
 #include "NanoPainter.h"
 #include "NanoVg.h"
 #include "PainterTestScene.h"
+#include "WrenShaderResources.h"
 
 #include <QtGui/private/qshader_p.h>
 #include <QtQuick/QSGGeometryNode>
@@ -13,9 +14,6 @@
 #include <QtTest/QtTest>
 
 #include <memory>
-
-int qInitResources_NanoShaders();
-int qCleanupResources_NanoShaders();
 
 namespace {
 
@@ -315,13 +313,14 @@ void TestNanoMaterial::shaderResourcesRegisterOnce()
 {
     const QString vertex = QStringLiteral(":/NanoShape/NanoShader.vert.qsb");
     QVERIFY(QFile::exists(vertex));
-    QCOMPARE(qInitResources_NanoShaders(), 1);
-    QCOMPARE(qInitResources_NanoShaders(), 1);
+    QCOMPARE(WrenShaderResources::registerNanoShaders(), 1);
+    QCOMPARE(WrenShaderResources::registerNanoShaders(), 1);
     QCOMPARE(NanoMaterialShader().initResource(), 1);
-    // Registered once: one clean-up takes the set away.
-    qCleanupResources_NanoShaders();
+    // This program holds two painter copies (its own and libWren's). Registered once: one
+    // clean-up takes the set away for both.
+    WrenShaderResources::unregisterNanoShaders();
     QVERIFY(!QFile::exists(vertex));
-    QCOMPARE(qInitResources_NanoShaders(), 1);
+    QCOMPARE(NanoMaterialShader().initResource(), 1);
     QVERIFY(QFile::exists(vertex));
 }
 

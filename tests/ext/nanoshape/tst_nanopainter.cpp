@@ -97,8 +97,11 @@ class TestNanoPainter : public QObject
 private slots:
     void nodesAndMaterialsAreReused_data();
     void nodesAndMaterialsAreReused();
+    void equalStrokesShareAMaterial_data();
+    void equalStrokesShareAMaterial();
     void fillNodes_data();
     void fillNodes();
+    void reusedNodeTakesTheIndexTypeOfItsNewGeometry();
     void recordingEqualsDirect_data();
     void recordingEqualsDirect();
     void emptyFillMakesNothing();
@@ -152,6 +155,67 @@ void TestNanoPainter::nodesAndMaterialsAreReused()
     QCOMPARE(NanoMaterial::liveCount(), 0);
 }
 
+/** What differs between the strokes of equalStrokesShareAMaterial. */
+enum class StrokeChange { Nothing, Colour, Width, Name, Composite, EveryOther };
+
+void TestNanoPainter::equalStrokesShareAMaterial_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<QList<int>>("owners"); // per node: the index of the node whose material it draws with
+    const QList<int> allFirst{0, 0, 0, 0};
+    const QList<int> own{0, 1, 2, 3};
+    QTest::newRow("same name and paint: one material") << int(StrokeChange::Nothing) << false << allFirst;
+    QTest::newRow("same, recorded") << int(StrokeChange::Nothing) << true << allFirst;
+    QTest::newRow("each its colour") << int(StrokeChange::Colour) << false << own;
+    QTest::newRow("each its width") << int(StrokeChange::Width) << false << own;
+    QTest::newRow("each its name") << int(StrokeChange::Name) << false << own;
+    QTest::newRow("each its blending") << int(StrokeChange::Composite) << false << own;
+    QTest::newRow("a different one between: only neighbours share")
+        << int(StrokeChange::EveryOther) << false << own;
+}
+
+void TestNanoPainter::equalStrokesShareAMaterial()
+{
+    QFETCH(int, change);
+    QFETCH(bool, recording);
+    QFETCH(QList<int>, owners);
+    PainterTestScene scene;
+    const auto draw = [&](NanoPainter &p) {
+        for (int i = 0; i < 4; ++i) {
+            const bool differs = StrokeChange(change) == StrokeChange::EveryOther ? i % 2 == 1 : i > 0;
+            const int step = differs && StrokeChange(change) != StrokeChange::EveryOther ? i : int(differs);
+            p.beginPath(StrokeChange(change) == StrokeChange::Name ? QStringLiteral("line%1").arg(step)
+                                                                  : QStringLiteral("line"));
+            p.setStrokeBrush(NanoBrush(StrokeChange(change) == StrokeChange::Colour ? QColor(step * 40, 0, 0)
+                                                                                    : QColor(Qt::black)));
+            p.setStrokeWidth(StrokeChange(change) == StrokeChange::Width ? 1 + step : 1);
+            p.setCompositeOperation(StrokeChange(change) == StrokeChange::Composite ? NanoPainter::Composite(step)
+                                                                                    : NanoPainter::SourceOver);
+            if (StrokeChange(change) == StrokeChange::EveryOther)
+                p.setStrokeBrush(NanoBrush(differs ? QColor(Qt::red) : QColor(Qt::black)));
+            p.moveTo(10, 10 + i * 10);
+            p.lineTo(200, 10 + i * 10);
+            p.stroke();
+        }
+    };
+    QSGNode *root = nullptr;
+    for (int frame = 0; frame < 2; ++frame) {
+        // The second frame reuses the first one's nodes and must come to the same sharing.
+        root = recording ? recordedFrame(scene.item, frame == 0 ? new QSGNode : root, draw)
+                         : directFrame(scene.item, frame == 0 ? nullptr : root, draw);
+        const QList<QSGGeometryNode *> nodes = geometryChildren(root);
+        QCOMPARE(nodes.size(), owners.size());
+        for (int i = 0; i < nodes.size(); ++i) {
+            QCOMPARE(nodes[i]->material(), nodes[owners[i]]->material());
+            QCOMPARE(bool(nodes[i]->flags() & QSGNode::OwnsMaterial), owners[i] == i);
+        }
+        QCOMPARE(NanoMaterial::liveCount(), int(QSet<int>(owners.begin(), owners.end()).size()));
+    }
+    delete root;
+    QCOMPARE(NanoMaterial::liveCount(), 0);
+}
+
 void TestNanoPainter::fillNodes_data()
 {
     QTest::addColumn<int>("scene");
@@ -188,7 +252,9 @@ void TestNanoPainter::fillNodes()
         QCOMPARE(int(geometry->drawingMode()), modes[i]);
         if (vertexCounts[i] >= 0)
             QCOMPARE(geometry->vertexCount(), vertexCounts[i]);
-        QCOMPARE(geometry->indexType(), int(QSGGeometry::UnsignedIntType));
+        // Only triangle sets carry indices; the rest is labelled 16-bit, which Qt's renderer merges.
+        QCOMPARE(geometry->indexType(),
+                 int(modes[i] == QSGGeometry::DrawTriangles ? QSGGeometry::UnsignedIntType : QSGGeometry::UnsignedShortType));
         QCOMPARE(geometry->sizeOfVertex(), 16);
         // Shared material, owned by the first node of the fill.
         QCOMPARE(nodes[i]->material(), nodes[0]->material());
@@ -214,6 +280,25 @@ void TestNanoPainter::fillNodes()
     }
     delete root;
     QCOMPARE(NanoMaterial::liveCount(), 0);
+}
+
+void TestNanoPainter::reusedNodeTakesTheIndexTypeOfItsNewGeometry()
+{
+    PainterTestScene test;
+    test.item->setAntialiasing(true);
+    QSGNode *root = directFrame(test.item, nullptr, [](NanoPainter &p) { drawScene(p, Scene::HoledFill); });
+    QSGGeometryNode *first = geometryChildren(root).at(0);
+    QCOMPARE(first->geometry()->indexType(), int(QSGGeometry::UnsignedIntType));
+    // The same node now carries a strip, then a triangle set again.
+    QCOMPARE(directFrame(test.item, root, [](NanoPainter &p) { drawScene(p, Scene::ConvexFill); }), root);
+    QCOMPARE(geometryChildren(root).at(0), first);
+    QCOMPARE(first->geometry()->indexType(), int(QSGGeometry::UnsignedShortType));
+    QCOMPARE(first->geometry()->indexCount(), 0);
+    QCOMPARE(first->geometry()->drawingMode(), QSGGeometry::DrawTriangleStrip);
+    directFrame(test.item, root, [](NanoPainter &p) { drawScene(p, Scene::HoledFill); });
+    QCOMPARE(first->geometry()->indexType(), int(QSGGeometry::UnsignedIntType));
+    QVERIFY(first->geometry()->indexCount() >= 3 * 8);
+    delete root;
 }
 
 void TestNanoPainter::recordingEqualsDirect_data()

@@ -7,6 +7,7 @@
 
 #include <QtQuick/QQuickWindow>
 #include <QtQuick/QSGGeometryNode>
+#include <QtQuick/QSGTransformNode>
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -45,14 +46,26 @@ struct Line
     double position = 0.0; // x of a vertical line, y of a horizontal one
 };
 
-/** Each geometry child of `root` as a named line at the middle of its vertices. */
+/** The lines' geometry nodes in drawing order, each with the shift its parent transform adds. */
+QList<std::pair<const QSGGeometryNode *, QPointF>> lineNodesOf(QSGNode *node, QPointF shift = {})
+{
+    QList<std::pair<const QSGGeometryNode *, QPointF>> nodes;
+    for (QSGNode *child = node ? node->firstChild() : nullptr; child; child = child->nextSibling()) {
+        if (child->type() == QSGNode::GeometryNodeType) {
+            nodes.append({static_cast<const QSGGeometryNode *>(child), shift});
+        } else if (child->type() == QSGNode::TransformNodeType) {
+            const QMatrix4x4 matrix = static_cast<QSGTransformNode *>(child)->matrix();
+            nodes << lineNodesOf(child, shift + matrix.map(QPointF(0, 0)));
+        }
+    }
+    return nodes;
+}
+
+/** Each line under `root` as a named line at the middle of its vertices, as it reaches the screen. */
 QList<Line> linesOf(QSGNode *root)
 {
     QList<Line> lines;
-    for (QSGNode *child = root ? root->firstChild() : nullptr; child; child = child->nextSibling()) {
-        if (child->type() != QSGNode::GeometryNodeType)
-            continue;
-        const auto *node = static_cast<QSGGeometryNode *>(child);
+    for (const auto &[node, shift] : lineNodesOf(root)) {
         const auto *material = static_cast<const NanoMaterial *>(node->material());
         const bool vertical = material->name().startsWith(QLatin1String("verticalLine"));
         const auto *points = node->geometry()->vertexDataAsTexturedPoint2D();
@@ -63,9 +76,16 @@ QList<Line> linesOf(QSGNode *root)
             low = std::min(low, value);
             high = std::max(high, value);
         }
-        lines.append({material->name(), (double(low) + double(high)) / 2});
+        lines.append({material->name(), (double(low) + double(high)) / 2 + (vertical ? shift.x() : shift.y())});
     }
     return lines;
+}
+
+/** The first line's node under `root`. */
+const QSGGeometryNode *firstLineOf(QSGNode *root)
+{
+    const auto nodes = lineNodesOf(root);
+    return nodes.isEmpty() ? nullptr : nodes.first().first;
 }
 
 QList<double> positionsNamed(const QList<Line> &lines, const QString &name)
@@ -102,6 +122,8 @@ private slots:
     void nothingDrawnWhenHiddenOrNegative_data();
     void nothingDrawnWhenHiddenOrNegative();
     void nodesAreReusedAcrossFrames();
+    void dragMovesTheLinesWithoutDrawingThemAgain();
+    void linesOfADirectionShareOneMaterial();
     void lineColourAndWidthFollowTheBorder();
     void pageViewIsARectangleWithABorder();
     void hitTest_data();
@@ -244,13 +266,65 @@ void TestGridView::nodesAreReusedAcrossFrames()
     scene.grid->setSize(QSizeF(100, 100));
     scene.grid->setSpacings(10, 10);
     QSGNode *root = scene.grid->frame(nullptr);
-    const QSGNode *firstLine = root->firstChild();
+    const QSGGeometryNode *firstLine = firstLineOf(root);
     // A drag moves the lines; the same nodes carry them.
     scene.grid->setShifts(-1, -1);
     QCOMPARE(scene.grid->frame(root), root);
-    QCOMPARE(root->firstChild(), firstLine);
+    QCOMPARE(firstLineOf(root), firstLine);
     QCOMPARE(positionsNamed(linesOf(root), "verticalLine_stroke"), evenly(9, 10, 10));
+    // One line fewer after a shift: still the same first node.
+    scene.grid->setShifts(1, 1);
+    QCOMPARE(scene.grid->frame(root), root);
+    QCOMPARE(firstLineOf(root), firstLine);
+    QCOMPARE(positionsNamed(linesOf(root), "verticalLine_stroke"), evenly(1, 10, 10));
     delete root;
+}
+
+void TestGridView::dragMovesTheLinesWithoutDrawingThemAgain()
+{
+    GridScene scene;
+    scene.grid->setSize(QSizeF(100, 100));
+    scene.grid->setSpacings(10, 10);
+    scene.grid->setShifts(1, 1);
+    QSGNode *root = scene.grid->frame(nullptr);
+    // A mark in the drawn geometry that drawing the line again would wipe out.
+    auto *line = const_cast<QSGGeometryNode *>(firstLineOf(root));
+    line->geometry()->vertexDataAsTexturedPoint2D()[0].tx = 0.25f;
+    scene.grid->setShifts(4, 6);
+    QCOMPARE(scene.grid->frame(root), root);
+    QCOMPARE(positionsNamed(linesOf(root), "verticalLine_stroke"), evenly(4, 10, 10));
+    QCOMPARE(positionsNamed(linesOf(root), "horizontalLine_stroke"), evenly(6, 10, 10));
+    QCOMPARE(firstLineOf(root)->geometry()->vertexDataAsTexturedPoint2D()[0].tx, 0.25f);
+    // A new colour draws the lines again.
+    scene.grid->border()->setColor(Qt::blue);
+    QCOMPARE(scene.grid->frame(root), root);
+    QCOMPARE(firstLineOf(root)->geometry()->vertexDataAsTexturedPoint2D()[0].tx, 0.0f);
+    QCOMPARE(static_cast<const NanoMaterial *>(firstLineOf(root)->material())->info().innerColor[2], 1.0f);
+    delete root;
+}
+
+void TestGridView::linesOfADirectionShareOneMaterial()
+{
+    GridScene scene;
+    scene.grid->setSize(QSizeF(100, 50));
+    scene.grid->setSpacings(10, 10);
+    QSGNode *root = scene.grid->frame(nullptr);
+    QHash<QString, const QSGMaterial *> materialByName;
+    int owners = 0;
+    const auto nodes = lineNodesOf(root);
+    QCOMPARE(nodes.size(), 11 + 6);
+    for (const auto &[node, shift] : nodes) {
+        const QString name = static_cast<const NanoMaterial *>(node->material())->name();
+        // The renderer draws nodes with one material in one call.
+        QCOMPARE(materialByName.value(name, node->material()), node->material());
+        materialByName.insert(name, node->material());
+        owners += (node->flags() & QSGNode::OwnsMaterial) ? 1 : 0;
+    }
+    QCOMPARE(materialByName.size(), 2);
+    QCOMPARE(owners, 2);
+    QCOMPARE(NanoMaterial::liveCount(), 2);
+    delete root;
+    QCOMPARE(NanoMaterial::liveCount(), 0);
 }
 
 void TestGridView::lineColourAndWidthFollowTheBorder()
@@ -263,7 +337,8 @@ void TestGridView::lineColourAndWidthFollowTheBorder()
     QCOMPARE(scene.grid->strokeColor(), QColor(0, 0, 255));
     QCOMPARE(scene.grid->strokeWidth(), 4.0);
     QSGNode *root = scene.grid->frame(nullptr);
-    const auto *node = static_cast<QSGGeometryNode *>(root->firstChild());
+    const QSGGeometryNode *node = firstLineOf(root);
+    QVERIFY(node);
     const auto *material = static_cast<const NanoMaterial *>(node->material());
     QCOMPARE(material->info().innerColor[2], 1.0f);
     QCOMPARE(material->info().innerColor[0], 0.0f);
