@@ -4,7 +4,6 @@ import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
 import Vistrel.Widgets
-import OstraPackage
 
 // The input tile: which of the monitor's inputs it shows as its main picture, and a
 // drop-down that switches it. Inputs are named by the schema's input names and shown

@@ -4,7 +4,6 @@ import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
 import Vistrel.Widgets
-import OstraPackage
 
 // The HiDPI tile: switches HiDPI on the monitor's screen. When the screen cannot switch (the
 // resolution in force has no mode in the other density) it explains why, and the switch

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
-import OstraPackage
 
 // The editor of a focus action for low blue light: the level and the circadian switch. The
 // monitor follows the controls while the editor is open; the host restores the recorded values

@@ -5,7 +5,6 @@ import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
 import Vistrel.Widgets
-import OstraPackage
 
 // The direct-search tile: a query typed here opens the chosen web search service in the
 // browser, through the host's checked opener. Its page chooses the service.

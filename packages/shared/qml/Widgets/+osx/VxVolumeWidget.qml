@@ -3,7 +3,6 @@ import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
 import Vistrel.Widgets
-import OstraPackage
 
 // The audio tile on macOS: the Mac's volume keys change the monitor's volume (Pavrel
 // Control, handled by the host), so the tile leaves the system volume out, adds the keys'

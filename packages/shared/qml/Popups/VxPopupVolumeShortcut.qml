@@ -3,7 +3,6 @@ import QtQuick.Shapes
 import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
-import OstraPackage
 
 // The level a Mac volume key left on one monitor: a speaker icon and a bar of sixteen steps,
 // near the bottom of that monitor's screen. It closes two seconds after it opened, or after

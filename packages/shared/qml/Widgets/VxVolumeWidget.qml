@@ -1,5 +1,4 @@
 import QtQuick
-import OstraPackage
 
 // The audio tile with the monitor's and the system's volume (see VxVolumeWidgetBase).
 VxVolumeWidgetBase {

@@ -2,7 +2,6 @@ import QtQuick
 import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
-import OstraPackage
 
 // The editor of a volume focus action: the volume and, on models with audio modes, the
 // audio mode that the action sets. The monitor follows the editor live while it is open.

@@ -6,7 +6,6 @@ import Vistrel.BrightnessSync
 import Vistrel.Controls
 import Vistrel.Style
 import Vistrel.Widgets
-import OstraPackage
 
 // The brightness tile: the colour-mode drop-down and the brightness slider, the
 // software-dimming slider and caption while dimming is on, the brightness-sync link and,

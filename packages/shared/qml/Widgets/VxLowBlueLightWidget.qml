@@ -4,7 +4,6 @@ import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
 import Vistrel.Widgets
-import OstraPackage
 
 // The low-blue-light tile and page: the level slider, the circadian switch, automatic or
 // manual sun times and the note on where the weather data comes from. On a colour mode that

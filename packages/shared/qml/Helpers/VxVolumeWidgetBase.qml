@@ -5,7 +5,6 @@ import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
 import Vistrel.Widgets
-import OstraPackage
 
 // The audio tile and its page, shared by both variants of VxVolumeWidget. The general tile
 // shows the monitor's volume while its speaker is the system's default output, else the

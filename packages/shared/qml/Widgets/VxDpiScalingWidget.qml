@@ -4,7 +4,6 @@ import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
 import Vistrel.Widgets
-import OstraPackage
 
 // The display-scaling tile: a slider over the percentages the monitor's screen offers and,
 // when the computer has a built-in display, one for that display. Letting go applies the

@@ -3,7 +3,6 @@ import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
 import Vistrel.Widgets
-import OstraPackage
 
 // The Telcora tile: switches the colour-profile sync on and off, shows which profile the
 // current colour mode uses, and says when the device-matched store or the calibration

@@ -4,7 +4,6 @@ import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
 import Vistrel.Widgets
-import OstraPackage
 
 // The scaled-resolution tile: a slider over the sizes the monitor's screen offers and, when the
 // computer has a built-in display, a second one for that display. Letting go of a slider
