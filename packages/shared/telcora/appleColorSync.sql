@@ -48,7 +48,8 @@ INSERT INTO device_profile (id, file) VALUES
     ('A3293', 'Super Retina XDR.icc'),
     ('Unknown', 'General.icc');
 CREATE TEMP TABLE product_model (model TEXT);
-INSERT INTO product_model (model) VALUES ('OS24F1'), ('OS27Q1'), ('OS27U2'), ('OS32U1'), ('OS34W1'), ('OS40W2');
+INSERT INTO product_model (model) VALUES ('OS24F1'), ('OS27Q1'), ('OS27U2'), ('OS32U1'), ('OS34W1'), ('OS40W2'),
+    ('FW27U3'), ('FW32U6'), ('FW40W4');
 
 -- Every product model maps every device, except that OS34W1 has no general row; the 1080p
 -- panel of OS24F1 has no XDR profile and shows the plain one for those devices.
