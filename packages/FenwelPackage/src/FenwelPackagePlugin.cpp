@@ -18,13 +18,4 @@ FenwelPackagePlugin::FenwelPackagePlugin(QObject *parent)
 
 #include "moc_FenwelPackagePlugin.cpp"
 
-namespace {
-
-void registerStaticPlugin()
-{
-    qRegisterStaticPluginFunction(qt_static_plugin_FenwelPackagePlugin());
-}
-
-} // namespace
-
-Q_CONSTRUCTOR_FUNCTION(registerStaticPlugin)
+XQML_REGISTER_STATIC_PLUGIN(FenwelPackagePlugin)

@@ -18,13 +18,4 @@ ZimbaPackagePlugin::ZimbaPackagePlugin(QObject *parent)
 
 #include "moc_ZimbaPackagePlugin.cpp"
 
-namespace {
-
-void registerStaticPlugin()
-{
-    qRegisterStaticPluginFunction(qt_static_plugin_ZimbaPackagePlugin());
-}
-
-} // namespace
-
-Q_CONSTRUCTOR_FUNCTION(registerStaticPlugin)
+XQML_REGISTER_STATIC_PLUGIN(ZimbaPackagePlugin)
