@@ -8,7 +8,20 @@ lupdate=/usr/lib/qt6/bin/lupdate
 for package in packages/*Package; do
     ts_dir="$package/resources/translations"
     [ -d "$ts_dir" ] || continue
-    "$lupdate" -no-obsolete -locations none "$package/qml" -ts "$ts_dir"/*.ts
+    # The package's own QML and the shared QML files it lists in shared-files.txt.
+    sources=("$package/qml")
+    if [ -f "$package/shared-files.txt" ]; then
+        while read -r line; do
+            case "$line" in qml/*) sources+=("packages/shared/$line") ;; esac
+        done < "$package/shared-files.txt"
+    fi
+    # C++ sources whose texts the package's translations carry too (one path a line).
+    if [ -f "$package/translation-sources.txt" ]; then
+        while read -r line; do
+            case "$line" in ''|'#'*) ;; *) sources+=("$line") ;; esac
+        done < "$package/translation-sources.txt"
+    fi
+    "$lupdate" -no-obsolete -locations none "${sources[@]}" -ts "$ts_dir"/*.ts
     english=$(ls "$ts_dir"/*_en.ts 2>/dev/null || true)
     [ -n "$english" ] || continue
     python3 - "$english" <<'PY'

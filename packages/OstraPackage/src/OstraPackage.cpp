@@ -5,23 +5,7 @@
 #include <OstraModels.h>
 #include <VxUtils.h>
 
-
 VX_REGISTER_PACKAGE(OstraPackage)
-
-namespace {
-
-// In the order the host's main window lays them out.
-const char *const widgetFiles[] = {
-    "VxVolumeWidget.qml",       "VxBrightnessWidget.qml",  "VxBuiltInBrightnessWidget.qml",
-    "VxResolutionWidget.qml",   "VxDpiScalingWidget.qml",  "VxFocusSyncWidget.qml",
-    "VxTelcoraWidget.qml",      "VxLumetraPlusWidget.qml", "VxLowBlueLightWidget.qml",
-    "VxAutoPivotWidget.qml",    "VxPartitionWidget.qml",   "VxShortcutsWidget.qml",
-    "VxHDRWidget.qml",          "VxHiDPIWidget.qml",       "VxColorWeaknessWidget.qml",
-    "VxPIPPBPWidget.qml",       "VxTandriPlusWidget.qml",  "VxSmartKvmWidget.qml",
-    "VxInputSourceWidget.qml",  "VxDirectSearchWidget.qml",
-};
-
-} // namespace
 
 OstraPackage::OstraPackage(QObject *parent)
     : VxPackage(parent)
@@ -40,14 +24,19 @@ VxMonitorModelConstructor OstraPackage::modelConstructor() const
 
 QList<QUrl> OstraPackage::widgets() const
 {
-    // Built on the first call; a QML base path changed later does not reach the list.
-    static const QList<QUrl> urls = [this] {
-        const QString base = QStringLiteral("qrc:///") + qmlBasePath() + QStringLiteral("/Widgets/");
-        QList<QUrl> list;
-        for (const char *file : widgetFiles)
-            list.append(QUrl(base + QLatin1String(file), QUrl::TolerantMode));
-        return list;
-    }();
+    // In the order the host's main window lays them out; built on the first call.
+    static const QList<QUrl> urls = widgetUrls({
+        QStringLiteral("VxVolumeWidget.qml"), QStringLiteral("VxBrightnessWidget.qml"),
+        QStringLiteral("VxBuiltInBrightnessWidget.qml"), QStringLiteral("VxResolutionWidget.qml"),
+        QStringLiteral("VxDpiScalingWidget.qml"), QStringLiteral("VxFocusSyncWidget.qml"),
+        QStringLiteral("VxTelcoraWidget.qml"), QStringLiteral("VxLumetraPlusWidget.qml"),
+        QStringLiteral("VxLowBlueLightWidget.qml"), QStringLiteral("VxAutoPivotWidget.qml"),
+        QStringLiteral("VxPartitionWidget.qml"), QStringLiteral("VxShortcutsWidget.qml"),
+        QStringLiteral("VxHDRWidget.qml"), QStringLiteral("VxHiDPIWidget.qml"),
+        QStringLiteral("VxColorWeaknessWidget.qml"), QStringLiteral("VxPIPPBPWidget.qml"),
+        QStringLiteral("VxTandriPlusWidget.qml"), QStringLiteral("VxSmartKvmWidget.qml"),
+        QStringLiteral("VxInputSourceWidget.qml"), QStringLiteral("VxDirectSearchWidget.qml"),
+    });
     return urls;
 }
 

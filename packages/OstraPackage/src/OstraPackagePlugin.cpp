@@ -18,13 +18,4 @@ OstraPackagePlugin::OstraPackagePlugin(QObject *parent)
 
 #include "moc_OstraPackagePlugin.cpp"
 
-namespace {
-
-void registerStaticPlugin()
-{
-    qRegisterStaticPluginFunction(qt_static_plugin_OstraPackagePlugin());
-}
-
-} // namespace
-
-Q_CONSTRUCTOR_FUNCTION(registerStaticPlugin)
+XQML_REGISTER_STATIC_PLUGIN(OstraPackagePlugin)

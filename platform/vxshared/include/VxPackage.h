@@ -38,6 +38,14 @@ public:
     static VxPackage *byName(const QString &name);
 
 protected:
+    /**
+     * The URLs of `files` in the "Widgets" folder of this package's QML module, in the order
+     * given ("qrc:///<qmlBasePath()>/Widgets/<file>"). A package keeps the result for the
+     * process's life, so when the base path names no folder of the loaded resources the list is
+     * empty (with a warning) rather than a list of URLs that point nowhere.
+     */
+    QList<QUrl> widgetUrls(const QStringList &files) const;
+
     /** Set by the subclass constructor. */
     QString m_version;
 

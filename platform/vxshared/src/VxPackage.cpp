@@ -1,7 +1,9 @@
 #include "VxPackage.h"
 
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QtDebug>
 
 namespace {
 
@@ -47,6 +49,21 @@ QString VxPackage::qmlBasePath() const
 {
     const QString n = name();
     return n + QStringLiteral("/qml/") + n;
+}
+
+QList<QUrl> VxPackage::widgetUrls(const QStringList &files) const
+{
+    const QString base = qmlBasePath();
+    if (!QFileInfo(QStringLiteral(":/") + base).isDir()) {
+        qWarning() << "[VxPackage]" << name() << "has no QML module folder" << base << "- no widgets";
+        return {};
+    }
+    const QString folder = QStringLiteral("qrc:///") + base + QStringLiteral("/Widgets/");
+    QList<QUrl> urls;
+    urls.reserve(files.size());
+    for (const QString &file : files)
+        urls.append(QUrl(folder + file, QUrl::TolerantMode));
+    return urls;
 }
 
 VxPackage *VxPackage::byName(const QString &name)

@@ -17,12 +17,7 @@ set(OSTRA_ICC_NATIVE_OS32U1 "0.6950,0.3030|0.2180,0.7200|0.1480,0.0520|0.3127,0.
 set(OSTRA_ICC_NATIVE_OS34W1 "0.6600,0.3300|0.2900,0.6400|0.1510,0.0600|0.3131,0.3295|gamma:2.2")
 set(OSTRA_ICC_NATIVE_OS40W2 "0.6850,0.3130|0.2650,0.6880|0.1500,0.0570|0.3128,0.3291|gamma:2.2")
 
-# Device-matched profiles of every product model's "AppleColorSync" folder (the database's
-# icc_mapping rows name them): file name | description | red x,y | green x,y | blue x,y |
-# white x,y | tone curve. The description gets the model's name in front.
-set(OSTRA_ICC_DEVICE_PROFILES
-    "Liquid Retina XDR.icc|Liquid Retina XDR match|0.6800,0.3200|0.2650,0.6900|0.1500,0.0600|0.3127,0.3290|srgb"
-    "Liquid Retina.icc|Liquid Retina match|0.6790,0.3210|0.2660,0.6880|0.1500,0.0610|0.3127,0.3290|srgb"
-    "Super Retina XDR.icc|Super Retina XDR match|0.6810,0.3190|0.2640,0.6910|0.1500,0.0590|0.3127,0.3290|srgb"
-    "General.icc|General device match|0.6400,0.3300|0.3000,0.6000|0.1500,0.0600|0.3127,0.3290|gamma:2.2"
-)
+# Device-matched profiles of every product model's "AppleColorSync" folder: the list the shared
+# profile database names.
+include(${CMAKE_CURRENT_LIST_DIR}/../../../shared/telcora/deviceProfiles.cmake)
+set(OSTRA_ICC_DEVICE_PROFILES ${VX_ICC_DEVICE_PROFILES})

@@ -1,3 +1,4 @@
+#include <OstraModels.h>
 #include <VxColorSyncDatabase.h>
 #include <VxPlatform.h>
 
@@ -97,9 +98,13 @@ private Q_SLOTS:
             QVERIFY(query.next());
             QCOMPARE(query.value(0).toString(), QStringLiteral("OS34W1"));
             QVERIFY(!query.next());
+            // The database is shared by every package with Telcora: the rows of this package's
+            // models name files this package ships.
             QVERIFY(query.exec("SELECT model, icc_profile FROM icc_mapping WHERE model <> ''"));
             int rows = 0;
             while (query.next()) {
+                if (!OstraModels::identifiers().contains(query.value(0).toString()))
+                    continue;
                 const QString file = ":/iccProfiles/" + query.value(0).toString() + "/AppleColorSync/"
                                      + query.value(1).toString();
                 QVERIFY2(QFile::exists(file), qPrintable(file));

@@ -1,0 +1,704 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>PackageStrings</name>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reddish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cinema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical(9:16)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social(3:4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social(4:5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square(1:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic(4:3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cinema(2.35:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SectionAppMode</name>
+    <message>
+        <source>Add applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Color Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to designated color mode when using different applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Color Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflicting functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxAppleColorSync</name>
+    <message>
+        <source>Auto (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxBrightnessWidget</name>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dastrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumetra+ Gen2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings of brightness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When enable the software dimming function, the brightness can be further reduced by the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When %1 is activated, software dimming will be temporarily disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pavrel Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using F14/F15 in Pavrel Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(rUdured Avoze Radi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rUdured Avoze Radi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to view details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try adjusting screen brightness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxDirectSearchWidget</name>
+    <message>
+        <source>Direct Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try ChatGPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct Search by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChatGPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxDpiScalingWidget</name>
+    <message>
+        <source>Scaled Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxHDRWidget</name>
+    <message>
+        <source>HDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due to macOS scaling settings, HDR is temporarily unavailable. Please try turning off HiDPI or lowering the resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically adjust the display to show high dynamic range content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR System Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxHiDPIWidget</name>
+    <message>
+        <source>HiDPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current selected resolution supports only HiDPI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxInputSourceWidget</name>
+    <message>
+        <source>Input source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxLowBlueLightWidget</name>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise to Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circadian Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather data provided by</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupLowBlueLightAction</name>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise to Sunset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circadian Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupTelcoraHint</name>
+    <message>
+        <source>Regarding Telcora Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assigning ICC Profile After Prismelo Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupVolumeAction</name>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Mode :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxResolutionShortcutWidget</name>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxResolutionWidget</name>
+    <message>
+        <source>Scaled Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxShortcutsWidget</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop all color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop all speaker output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop all Audio Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Hours Protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sadrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TurnOn/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KVM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop all KVM switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Copy/Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset All Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize keyboard hotkeys for quick, effortless adjustments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key combination can not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shortcut cannot be used as it is currently being used by another function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxTelcoraWidget</name>
+    <message>
+        <source>rUdured Avoze Radi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telcora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controlled by rUdured Avoze Radi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telcora must remain enabled when rUdured Avoze Radi is turned on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxVolumeWidget</name>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pavrel Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxVolumeWidgetBase</name>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System&apos;s volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equalizer Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+6db</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0db</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-6db</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Walkthrough</name>
+    <message>
+        <source>Match iDevice Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview how colors appear on Apple devices like MacBook, iPhone, and iPad. Ensure consistent visuals across screens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

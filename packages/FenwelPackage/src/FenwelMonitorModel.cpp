@@ -1,0 +1,41 @@
+#include "FenwelMonitorModel.h"
+
+#include <VxVCPNode.h>
+
+namespace {
+
+const QString packageVersion = QStringLiteral("1.12.8.0");
+
+// The host reads the colour modes from the model schema and builds each node through this.
+VCPNode *_vxNodeCreator(QObject *parent, int code, int subCode, const QString &name, const QString &text1,
+                        const QString &text2)
+{
+    return new VxVCPNode(parent, code, subCode, name, text1, text2);
+}
+
+} // namespace
+
+FenwelMonitorModel::FenwelMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info)
+    : VxMonitorModel(parent, info, _vxNodeCreator)
+{
+    // Modules in their fixed order (the base drives them in this order); the model owns them as
+    // their QObject parent. Auto pivot (2), Tandri (6), Tolvane (8), PiP/PbP (14) and the basic
+    // smart KVM (15) take their places when the package builds them.
+    m_applicationMode = new VxApplicationMode(this);
+    m_brightness = new VxBrightness(this);
+    m_directSearch = new VxDirectSearch(this);
+    m_dpiScaling = new VxDpiScaling(this);
+    m_hidpi = new VxHidpi(this);
+    m_telcora = new VxTelcora(this);
+    m_inputSource = new VxInputSource(this);
+    m_kvmSwitch = new VxKvmSwitch(this);
+    m_lowBlueLight = new VxLowBlueLight(this);
+    m_partition = new VxPartition(this);
+    m_resolution = new VxResolution(this);
+    m_volume = new VxVolume(this);
+    m_shortcuts = new VxShortcuts(this);
+
+    runStartup(packageVersion);
+}
+
+FenwelMonitorModel::~FenwelMonitorModel() = default;

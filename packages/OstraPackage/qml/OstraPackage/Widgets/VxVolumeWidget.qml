@@ -1,7 +1,0 @@
-import QtQuick
-import OstraPackage
-
-// The audio tile with the monitor's and the system's volume (see VxVolumeWidgetBase).
-VxVolumeWidgetBase {
-    macosVariant: false
-}

@@ -1,0 +1,602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>PackageStrings</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Bluish</source>
+        <translation>Bluish</translation>
+    </message>
+    <message>
+        <source>Reddish</source>
+        <translation>Reddish</translation>
+    </message>
+    <message>
+        <source>Dialog/Vocal</source>
+        <translation>Dialog/Vocal</translation>
+    </message>
+    <message>
+        <source>Live/Pop</source>
+        <translation>Live/Pop</translation>
+    </message>
+    <message>
+        <source>Studio Monitor</source>
+        <translation>Studio Monitor</translation>
+    </message>
+    <message>
+        <source>DP</source>
+        <translation>DP</translation>
+    </message>
+</context>
+<context>
+    <name>SectionAppMode</name>
+    <message>
+        <source>Add applications</source>
+        <translation>Add applications</translation>
+    </message>
+    <message>
+        <source>Application Color Mode</source>
+        <translation>Application Color Mode</translation>
+    </message>
+    <message>
+        <source>Switch to designated color mode when using different applications</source>
+        <translation>Switch to designated color mode when using different applications</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>Select a Color Mode</source>
+        <translation>Select a Color Mode</translation>
+    </message>
+    <message>
+        <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
+        <translation>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</translation>
+    </message>
+    <message>
+        <source>Conflicting functions</source>
+        <translation>Conflicting functions</translation>
+    </message>
+    <message>
+        <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
+        <translation>To enable this feature, please first turn off Smart Scenario Assistant.</translation>
+    </message>
+</context>
+<context>
+    <name>VxBrightnessWidget</name>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Dastrel</source>
+        <translation>Dastrel</translation>
+    </message>
+    <message>
+        <source>Lumetra+ Gen2</source>
+        <translation>Lumetra+ Gen2</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Settings of brightness.</source>
+        <translation>Settings of brightness.</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Software Dimming</translation>
+    </message>
+    <message>
+        <source>When enable the software dimming function, the brightness can be further reduced by the software.</source>
+        <translation>When enable the software dimming function, the brightness can be further reduced by the software.</translation>
+    </message>
+    <message>
+        <source>When %1 is activated, software dimming will be temporarily disabled.</source>
+        <translation>When %1 is activated, software dimming will be temporarily disabled.</translation>
+    </message>
+    <message>
+        <source>Pavrel Control</source>
+        <translation>Pavrel Control</translation>
+    </message>
+    <message>
+        <source>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</source>
+        <translation>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</translation>
+    </message>
+    <message>
+        <source>Using F14/F15 in Pavrel Control</source>
+        <translation>Using F14/F15 in Pavrel Control</translation>
+    </message>
+    <message>
+        <source>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</source>
+        <translation>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</translation>
+    </message>
+    <message>
+        <source>Brightness Sync</source>
+        <translation>Brightness Sync</translation>
+    </message>
+    <message>
+        <source>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</source>
+        <translation>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</translation>
+    </message>
+    <message>
+        <source>(rUdured Avoze Radi)</source>
+        <translation>(rUdured Avoze Radi)</translation>
+    </message>
+    <message>
+        <source>rUdured Avoze Radi</source>
+        <translation>rUdured Avoze Radi</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlled by Prismelo</translation>
+    </message>
+    <message>
+        <source>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</source>
+        <translation>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>Click to view details</source>
+        <translation>Click to view details</translation>
+    </message>
+    <message>
+        <source>Try adjusting screen brightness.</source>
+        <translation>Try adjusting screen brightness.</translation>
+    </message>
+</context>
+<context>
+    <name>VxDirectSearchWidget</name>
+    <message>
+        <source>Direct Search</source>
+        <translation>Direct Search</translation>
+    </message>
+    <message>
+        <source>Try ChatGPT</source>
+        <translation>Try ChatGPT</translation>
+    </message>
+    <message>
+        <source>Direct Search by</source>
+        <translation>Direct Search by</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message>
+        <source>Bing</source>
+        <translation>Bing</translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+</context>
+<context>
+    <name>VxDpiScalingWidget</name>
+    <message>
+        <source>Scaled Resolution</source>
+        <translation>Scaled Resolution</translation>
+    </message>
+</context>
+<context>
+    <name>VxHDRWidget</name>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>Due to macOS scaling settings, HDR is temporarily unavailable. Please try turning off HiDPI or lowering the resolution.</source>
+        <translation>Due to macOS scaling settings, HDR is temporarily unavailable. Please try turning off HiDPI or lowering the resolution.</translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation>%1 is not supported in this Mode. Please check your system settings to enable this function.</translation>
+    </message>
+    <message>
+        <source>Automatically adjust the display to show high dynamic range content.</source>
+        <translation>Automatically adjust the display to show high dynamic range content.</translation>
+    </message>
+    <message>
+        <source>HDR System Setting</source>
+        <translation>HDR System Setting</translation>
+    </message>
+</context>
+<context>
+    <name>VxHiDPIWidget</name>
+    <message>
+        <source>HiDPI</source>
+        <translation>HiDPI</translation>
+    </message>
+    <message>
+        <source>Low DPI</source>
+        <translation>Low DPI</translation>
+    </message>
+    <message>
+        <source>The current selected resolution supports only HiDPI.</source>
+        <translation>The current selected resolution supports only HiDPI.</translation>
+    </message>
+    <message>
+        <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
+        <translation>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</translation>
+    </message>
+    <message>
+        <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
+        <translation>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</translation>
+    </message>
+</context>
+<context>
+    <name>VxInputSourceWidget</name>
+    <message>
+        <source>Input source</source>
+        <translation>Input source</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+</context>
+<context>
+    <name>VxLowBlueLightWidget</name>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation>Low Blue Light Plus</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Low Blue Light</translation>
+    </message>
+    <message>
+        <source>Sunrise to Sunset</source>
+        <translation>Sunrise to Sunset</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation>%1 is not supported in this Mode. Please check your system settings to enable this function.</translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Out of Range</translation>
+    </message>
+    <message>
+        <source>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</source>
+        <translation>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Circadian Mode</source>
+        <translation>Circadian Mode</translation>
+    </message>
+    <message>
+        <source>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</source>
+        <translation>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</source>
+        <translation>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</translation>
+    </message>
+    <message>
+        <source>Weather data provided by</source>
+        <translation>Weather data provided by</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupLowBlueLightAction</name>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation>Low Blue Light Plus</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Low Blue Light</translation>
+    </message>
+    <message>
+        <source>Sunrise to Sunset</source>
+        <translation>Sunrise to Sunset</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Circadian Mode</source>
+        <translation>Circadian Mode</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupTelcoraHint</name>
+    <message>
+        <source>Regarding Telcora Control</source>
+        <translation>Regarding Telcora Control</translation>
+    </message>
+    <message>
+        <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
+        <translation>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</translation>
+    </message>
+    <message>
+        <source>Assigning ICC Profile After Prismelo Calibration</source>
+        <translation>Assigning ICC Profile After Prismelo Calibration</translation>
+    </message>
+    <message>
+        <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
+        <translation>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlled by Prismelo</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupVolumeAction</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audio Mode :</source>
+        <translation>Audio Mode :</translation>
+    </message>
+</context>
+<context>
+    <name>VxResolutionShortcutWidget</name>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+</context>
+<context>
+    <name>VxResolutionWidget</name>
+    <message>
+        <source>Scaled Resolution</source>
+        <translation>Scaled Resolution</translation>
+    </message>
+</context>
+<context>
+    <name>VxShortcutsWidget</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>Switch to %1</translation>
+    </message>
+    <message>
+        <source>Loop all color mode</source>
+        <translation>Loop all color mode</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
+    <message>
+        <source>Loop all speaker output</source>
+        <translation>Loop all speaker output</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Loop all Audio Mode</source>
+        <translation>Loop all Audio Mode</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Night Hours Protection</source>
+        <translation>Night Hours Protection</translation>
+    </message>
+    <message>
+        <source>Sadrin</source>
+        <translation>Sadrin</translation>
+    </message>
+    <message>
+        <source>TurnOn/Off</source>
+        <translation>TurnOn/Off</translation>
+    </message>
+    <message>
+        <source>KVM</source>
+        <translation>KVM</translation>
+    </message>
+    <message>
+        <source>Loop all KVM switch</source>
+        <translation>Loop all KVM switch</translation>
+    </message>
+    <message>
+        <source>Extra Copy/Paste</source>
+        <translation>Extra Copy/Paste</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</source>
+        <translation>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</translation>
+    </message>
+    <message>
+        <source>Reset All Shortcuts</source>
+        <translation>Reset All Shortcuts</translation>
+    </message>
+    <message>
+        <source>Customize keyboard hotkeys for quick, effortless adjustments.</source>
+        <translation>Customize keyboard hotkeys for quick, effortless adjustments.</translation>
+    </message>
+    <message>
+        <source>The key combination can not be used.</source>
+        <translation>The key combination can not be used.</translation>
+    </message>
+    <message>
+        <source>This shortcut cannot be used as it is currently being used by another function.</source>
+        <translation>This shortcut cannot be used as it is currently being used by another function.</translation>
+    </message>
+    <message>
+        <source>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</source>
+        <translation>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>VxVolumeWidget</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
+        <translation>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</translation>
+    </message>
+    <message>
+        <source>Pavrel Control</source>
+        <translation>Pavrel Control</translation>
+    </message>
+    <message>
+        <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
+        <translation>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</translation>
+    </message>
+</context>
+<context>
+    <name>VxVolumeWidgetBase</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>System&apos;s volume</source>
+        <translation>System&apos;s volume</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Audio Mode</translation>
+    </message>
+    <message>
+        <source>Equalizer Setting</source>
+        <translation>Equalizer Setting</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>+6db</source>
+        <translation>+6db</translation>
+    </message>
+    <message>
+        <source>0db</source>
+        <translation>0db</translation>
+    </message>
+    <message>
+        <source>-6db</source>
+        <translation>-6db</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Sound Settings</source>
+        <translation>Sound Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Walkthrough</name>
+    <message>
+        <source>Pomodoro Timer Boosts Your Efficiency</source>
+        <translation>Pomodoro Timer Boosts Your Efficiency</translation>
+    </message>
+    <message>
+        <source>Pomodoro Timer, followed by a 5-minute break. This method helps maintain focus and prevent burnout.</source>
+        <translation>Pomodoro Timer, followed by a 5-minute break. This method helps maintain focus and prevent burnout.</translation>
+    </message>
+</context>
+</TS>

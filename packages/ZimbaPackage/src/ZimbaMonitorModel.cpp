@@ -1,0 +1,42 @@
+#include "ZimbaMonitorModel.h"
+
+#include <VxVCPNode.h>
+
+namespace {
+
+const QString packageVersion = QStringLiteral("1.12.8.0");
+
+// The host reads the colour modes from the model schema and builds each node through this.
+VCPNode *_vxNodeCreator(QObject *parent, int code, int subCode, const QString &name, const QString &text1,
+                        const QString &text2)
+{
+    return new VxVCPNode(parent, code, subCode, name, text1, text2);
+}
+
+} // namespace
+
+ZimbaMonitorModel::ZimbaMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info)
+    : VxMonitorModel(parent, info, _vxNodeCreator)
+{
+    // Modules in their fixed order (the base drives them in this order); the model owns them as
+    // their QObject parent. Local contrast (1, first of all), auto pivot (3) and the focus timer
+    // (13) take their places when the package builds them.
+    m_applicationMode = new VxApplicationMode(this);
+    m_lumetraPlus = new VxLumetraPlus(this);
+    m_brightness = new VxBrightness(this);
+    m_colorWeakness = new VxColorWeakness(this);
+    m_directSearch = new VxDirectSearch(this);
+    m_dpiScaling = new VxDpiScaling(this);
+    m_hidpi = new VxHidpi(this);
+    m_inputSource = new VxInputSource(this);
+    m_lowBlueLight = new VxLowBlueLight(this);
+    m_partition = new VxPartition(this);
+    m_resolution = new VxResolution(this);
+    m_scenario = new VxScenario(this);
+    m_volume = new VxVolume(this);
+    m_shortcuts = new VxShortcuts(this);
+
+    runStartup(packageVersion);
+}
+
+ZimbaMonitorModel::~ZimbaMonitorModel() = default;

@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vistrel
+import Vistrel.Controls
+import Vistrel.Style
+import Vistrel.Widgets
+
+// The direct-search tile: a query typed here opens the chosen web search service in the
+// browser, through the host's checked opener. Its page chooses the service.
+VxWidget {
+    id: root
+
+    readonly property var directSearch: monitor?.directSearch ?? null
+    readonly property int engine: directSearch ? directSearch.searchEngine : -1
+    readonly property bool isChatGpt: engine === VxDirectSearch.ChatGPT
+    readonly property var engineIcons: ["Property 1=google.svg", "Property 1=chatgpt.svg", "Property 1=bing.svg",
+                                        "Property 1=bai.svg", "Property 1=youtbue.svg"]
+    // The usage event names the service, never the query.
+    readonly property var engineEventNames: ["google", "chatgpt", "bing", "baidu", "youtube"]
+    readonly property bool knownEngine: engine >= 0 && engine < engineIcons.length
+
+    text: qsTr("Direct Search")
+    targetWidth: 308
+    targetHeight: 48
+
+    function imageUrl(fileName) {
+        return fileName === "" ? "" : VxContext.resolvedResourceUrl("qrc:/images/packages/" + fileName, root,
+                                                                    VxStyle.colorScheme)
+    }
+    /** Opens the query in the browser, clears the field and reports the search. */
+    function startSearch() {
+        if (!directSearch || !knownEngine)
+            return
+        VxContext.openExternalUrl(directSearch.searchUrl(queryField.text))
+        queryField.clear()
+        directSearch.fireCustomEvent(VxDataCollection.ACT_DIRECT_SEARCH, engineEventNames[engine],
+                                     VxDataCollection.SOURCE_USER)
+    }
+
+    onClicked: {
+        queryField.clear()
+        openPage()
+    }
+
+    Image {
+        objectName: "engineIcon"
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30
+        height: 30
+        sourceSize: Qt.size(60, 60)
+        source: root.knownEngine ? root.imageUrl(root.engineIcons[root.engine]) : ""
+    }
+
+    TextField {
+        id: queryField
+        objectName: "queryField"
+        x: 12 + 30 + 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: searchButton.x - x - 4
+        height: 17
+        padding: 0
+        font.pixelSize: 10
+        background: null
+        color: VxStyle.controlPalette.textDefault
+        placeholderTextColor: VxStyle.controlPalette.textDisabled
+        enabled: !root.isChatGpt
+        placeholderText: root.isChatGpt ? qsTr("Try ChatGPT") : qsTr("Direct Search")
+        onAccepted: root.startSearch()
+    }
+
+    VxImageButton {
+        id: searchButton
+        objectName: "searchButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 3 + (chevron.visible ? chevron.width + 11 : 0)
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30
+        height: 30
+        imageSource: VxImageSource {
+            normal: root.knownEngine ? root.imageUrl(root.isChatGpt ? "icon30_arrow.svg" : "icon30_search.svg") : ""
+        }
+        onClicked: root.startSearch()
+    }
+
+    Image {
+        id: chevron
+        objectName: "chevron"
+        anchors.right: parent.right
+        anchors.rightMargin: 11
+        anchors.verticalCenter: parent.verticalCenter
+        width: 8
+        height: 20
+        visible: root.hovered
+        source: VxContext.resolvedResourceUrl("qrc:/images/shared/8_right_normal.svg", root, VxStyle.colorScheme)
+    }
+
+    page: Component {
+        VxPage {
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 18
+            bottomPadding: 18
+
+            ColumnLayout {
+                width: 302
+                spacing: 12
+
+                PageTitle {
+                    Layout.fillWidth: true
+                    text: qsTr("Direct Search")
+                }
+                VxSeparator { Layout.fillWidth: true }
+                RowLayout {
+                    Layout.fillWidth: true
+                    VxText {
+                        Layout.fillWidth: true
+                        text: qsTr("Direct Search by")
+                    }
+                    VxComboBox {
+                        objectName: "engineCombo"
+                        Layout.minimumWidth: 101
+                        Layout.preferredHeight: 20
+                        fitToWidestText: true
+                        model: [qsTr("Google"), qsTr("ChatGPT"), qsTr("Bing"), qsTr("Baidu"), qsTr("YouTube")]
+                        currentIndex: root.engine
+                        onActivated: (index) => {
+                            if (root.directSearch)
+                                root.directSearch.searchEngine = index
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,299 @@
+// The Zimba package as the host sees it: package object, monitor model, QML module and
+// resources, loaded together with the Ostra and Fenwel packages.
+
+#include <MonitorInfo.h>
+#include <SimulatedMonitor.h>
+#include <VxModelModuleInterface.h>
+#include <VxMonitorModel.h>
+#include <VxPackagesInterface.h>
+#include <VxUtils.h>
+#include <XDispatch.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPluginLoader>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QScopedPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const QStringList zimbaModels = {"ZB24F1", "ZB27Q2", "ZB27U3", "ZB32U5"};
+
+struct Monitor
+{
+    std::shared_ptr<SimulatedMonitor> simulator;
+    QSharedPointer<MonitorInfo> info;
+};
+
+Monitor simulatedMonitor(const QString &model, const QString &serial)
+{
+    Monitor monitor{std::make_shared<SimulatedMonitor>(), QSharedPointer<MonitorInfo>::create()};
+    monitor.simulator->seedForModel(model);
+    monitor.info->modelName = model;
+    monitor.info->serialNumber = serial;
+    monitor.info->transport = monitor.simulator;
+    return monitor;
+}
+
+VxMonitorModel *buildModel(VxPackagesInterface *package, const Monitor &monitor)
+{
+    VxMonitorModel *model = package->modelConstructor()(nullptr, monitor.info);
+    model->dispatch()->sync();
+    XDispatch::main()->sync();
+    return model;
+}
+
+QObject *createFromQml(QQmlEngine &engine, const QByteArray &qml, QString *errors)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/ZimbaPackage/qml/test.qml")));
+    QObject *object = component.create();
+    *errors = component.errorString();
+    return object;
+}
+
+void prepareEngine(QQmlEngine &engine)
+{
+    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
+    engine.addImportPath(QStringLiteral("qrc:/ZimbaPackage/qml"));
+}
+
+// Marks every text of the context PackageStrings, so a test sees which texts went through qsTr.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(context, "PackageStrings") == 0 ? QStringLiteral("~") + QString::fromUtf8(sourceText) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestZimbaPackage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void resourcesResolveOnLoad_data();
+    void resourcesResolveOnLoad();
+    void packageOperations();
+    void modulesInTheirOrder();
+    void moduleTypesAreInternal_data();
+    void moduleTypesAreInternal();
+    void packageStrings_data();
+    void packageStrings();
+    void walkthroughPage();
+    void eachPackageNamesItsOwnModules_data();
+    void eachPackageNamesItsOwnModules();
+
+private:
+    VxPackagesInterface *package(const QString &name) const;
+
+    QTemporaryDir m_settings;
+    QList<QPluginLoader *> m_loaders;
+};
+
+void TestZimbaPackage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    for (const char *file : {"ZimbaPackage_Qml.so", "OstraPackage_Qml.so", "FenwelPackage_Qml.so"}) {
+        auto *loader = new QPluginLoader(QStringLiteral(PLUGIN_DIR "/") + QLatin1String(file), this);
+        QVERIFY2(loader->load(), qPrintable(loader->errorString()));
+        m_loaders.append(loader);
+    }
+}
+
+VxPackagesInterface *TestZimbaPackage::package(const QString &name) const
+{
+    for (QPluginLoader *loader : m_loaders) {
+        auto *interface = qobject_cast<VxPackagesInterface *>(loader->instance());
+        if (interface && interface->name() == name)
+            return interface;
+    }
+    return nullptr;
+}
+
+void TestZimbaPackage::resourcesResolveOnLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString module = QStringLiteral(":/ZimbaPackage/qml/ZimbaPackage/");
+    QTest::newRow("module qmldir") << module + "qmldir";
+    for (const char *folder : {"Helpers", "Popups", "Widgets", "Widgets/+osx", "Settings/Advanced"})
+        QTest::addRow("%s qmldir", folder) << module + QLatin1String(folder) + "/qmldir";
+    QTest::newRow("package strings") << module + "Helpers/PackageStrings.qml";
+    QTest::newRow("walkthrough") << module + "Helpers/Walkthrough.qml";
+    QTest::newRow("shared widget") << module + "Widgets/VxHDRWidget.qml";
+    for (const QString &model : zimbaModels) {
+        QTest::addRow("%s schema", qPrintable(model)) << QStringLiteral(":/schema/model/%1.xml").arg(model);
+        QTest::addRow("%s extended schema", qPrintable(model)) << QStringLiteral(":/schema/model/%1_ext.xml").arg(model);
+    }
+    QTest::newRow("delay table") << ":/schema/Zimba_vcpDelay.xml";
+    QTest::newRow("resolutions") << ":/ZimbaPackage/schema/Resolutions.xml";
+    QTest::newRow("Zimba default shortcuts") << ":/ZimbaPackage/schema/ZimbaDefaultShortcuts.xml";
+    QTest::newRow("English") << ":/ZimbaPackage/translations/ZimbaPackage_en.qm";
+    QTest::newRow("image") << ":/ZimbaPackage/images/packages/btn_hdr.svg";
+}
+
+void TestZimbaPackage::resourcesResolveOnLoad()
+{
+    QFETCH(QString, path);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+}
+
+void TestZimbaPackage::packageOperations()
+{
+    VxPackagesInterface *zimba = package(QStringLiteral("ZimbaPackage"));
+    QVERIFY(zimba);
+    QCOMPARE(zimba->monitors(), zimbaModels);
+    QCOMPARE(zimba->themePaletteIndex(), 5);
+    QVERIFY(zimba->defaultHiddenWidgets().isEmpty());
+    const QList<QUrl> widgets = zimba->widgets();
+    QCOMPARE(widgets.size(), 19);
+    QCOMPARE(widgets.first(), QUrl("qrc:///ZimbaPackage/qml/ZimbaPackage/Widgets/VxScenarioWidget.qml"));
+    QCOMPARE(widgets.last().fileName(), QStringLiteral("VxDirectSearchWidget.qml"));
+    for (const char *unlisted : {"VxAutoPivotWidget.qml", "VxResolutionShortcutWidget.qml"}) {
+        for (const QUrl &url : widgets)
+            QVERIFY2(url.fileName() != QLatin1String(unlisted), unlisted);
+    }
+
+    // The animation is a Lottie document, and no other series' schema answers to a Zimba name.
+    QFile animation(QStringLiteral(":/lottieAnimation/intro_Zimba01_pomodoro_v2_ok.json"));
+    QVERIFY(animation.open(QIODevice::ReadOnly));
+    const QJsonObject lottie = QJsonDocument::fromJson(animation.readAll()).object();
+    QVERIFY(lottie.contains("layers") && lottie.value("fr").toDouble() > 0);
+    QVERIFY(!package(QStringLiteral("FenwelPackage"))->monitors().contains(zimbaModels.first()));
+}
+
+void TestZimbaPackage::modulesInTheirOrder()
+{
+    const Monitor monitor = simulatedMonitor(QStringLiteral("ZB27Q2"), QStringLiteral("ORDER"));
+    QScopedPointer<VxMonitorModel> model(buildModel(package(QStringLiteral("ZimbaPackage")), monitor));
+    QCOMPARE(model->metaObject()->className(), "ZimbaMonitorModel");
+    QVERIFY(model->colorMode());
+    QStringList order;
+    for (const VxModelModuleInterface *module : model->modules())
+        order.append(QString::fromLatin1(module->metaObject()->className()));
+    QCOMPARE(order, (QStringList{"VxApplicationMode", "VxLumetraPlus", "VxBrightness", "VxColorWeakness",
+                                 "VxDirectSearch", "VxDpiScaling", "VxHidpi", "VxInputSource", "VxLowBlueLight",
+                                 "VxPartition", "VxResolution", "VxScenario", "VxVolume", "VxShortcuts"}));
+    for (const char *absent : {"aiContrast", "autoPivot", "pomodoroTimer"}) {
+        const QVariant value = model->property(absent);
+        QVERIFY2(value.isValid() && !value.value<QObject *>(), absent);
+    }
+    QVERIFY(model->property("scenario").value<QObject *>());
+    QCOMPARE(model->vcpDelay(0xCA), 600);
+    QCOMPARE(model->vcpDelay(0xA5), 0);
+}
+
+void TestZimbaPackage::moduleTypesAreInternal_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    for (const char *type : {"VxApplicationMode", "VxLumetraPlus", "VxBrightness", "VxColorWeakness", "VxDirectSearch",
+                             "VxDpiScaling", "VxHidpi", "VxInputSource", "VxLowBlueLight", "VxPartition", "VxResolution",
+                             "VxScenario", "VxVolume", "VxShortcuts", "VxSoftwareDimming", "VxWeather",
+                             "VxFrequencyGainHash", "VxPartitionView"})
+        QTest::newRow(type) << QByteArray(type);
+}
+
+void TestZimbaPackage::moduleTypesAreInternal()
+{
+    QFETCH(QByteArray, type);
+    QQmlEngine engine;
+    prepareEngine(engine);
+    QString errors;
+    QScopedPointer<QObject> created(createFromQml(engine, "import ZimbaPackage\n" + type + " {}\n", &errors));
+    QVERIFY(!created);
+    QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
+}
+
+void TestZimbaPackage::packageStrings_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    QTest::addColumn<QString>("expected");
+    // "~" marks a text that went through the package's translation.
+    QTest::newRow("6500 K") << QByteArray("colorTemperature(VxVCPNode.ColorTemperature_6500)") << "~Normal";
+    QTest::newRow("no DCI entry") << QByteArray("colorTemperature(VxVCPNode.ColorTemperature_DCI) === OsdTranslator.colorTemperature(VxVCPNode.ColorTemperature_DCI)") << "true";
+    QTest::newRow("gamma 2.2 is level 3") << QByteArray("gamma(VxVCPNode.Gamma_22)") << "3";
+    QTest::newRow("gamma 2.6 is level 5") << QByteArray("gamma(VxVCPNode.Gamma_26)") << "5";
+    QTest::newRow("dialogue") << QByteArray("audioMode('Dialogue')") << "~Dialog/Vocal";
+    QTest::newRow("studio") << QByteArray("audioMode('Studio')") << "~Studio Monitor";
+    QTest::newRow("cinema falls through") << QByteArray("audioMode('Cinema') === OsdTranslator.audioMode('Cinema')") << "true";
+    QTest::newRow("DisplayPort") << QByteArray("inputSource('DisplayPort')") << "~DP";
+    QTest::newRow("HDMI falls through") << QByteArray("inputSource('HDMI1') === OsdTranslator.inputSource('HDMI1')") << "true";
+}
+
+void TestZimbaPackage::packageStrings()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QString, expected);
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QQmlEngine engine;
+    prepareEngine(engine);
+    QString errors;
+    const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Tools\nimport ZimbaPackage\n"
+                           "PackageStrings { property string answer: String(" + call + ") }\n";
+    QScopedPointer<QObject> strings(createFromQml(engine, qml, &errors));
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(strings, qPrintable(errors));
+    QCOMPARE(strings->property("answer").toString(), expected);
+}
+
+void TestZimbaPackage::walkthroughPage()
+{
+    QQmlEngine engine;
+    prepareEngine(engine);
+    QString errors;
+    const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Controls\nimport ZimbaPackage\n"
+                           "Walkthrough { property var record: pages.length === 1 ? pages[0] : null\n"
+                           "  property bool isTimer: record.moduleId === VxWalkthroughBase.PomodoroTimer\n"
+                           "  property bool tipIsTimer: record.tryItToolTip === VxTooltipManager.TryitPomodoroTimer }\n";
+    QScopedPointer<QObject> walkthrough(createFromQml(engine, qml, &errors));
+    QVERIFY2(walkthrough, qPrintable(errors));
+    const QVariantMap record = walkthrough->property("record").toMap();
+    QVERIFY(walkthrough->property("isTimer").toBool());
+    QVERIFY(walkthrough->property("tipIsTimer").toBool());
+    QCOMPARE(record.value("packageName").toString(), QStringLiteral("ZimbaPackage"));
+    QCOMPARE(record.value("tryIt").toString(), QStringLiteral("mainWindow"));
+    QVERIFY(record.value("animationSource").toString().endsWith(QLatin1String("intro_Zimba01_pomodoro_v2_ok.json")));
+}
+
+void TestZimbaPackage::eachPackageNamesItsOwnModules_data()
+{
+    QTest::addColumn<QString>("packageName");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("Ostra") << "OstraPackage" << "OS27Q1";
+    QTest::newRow("Fenwel") << "FenwelPackage" << "FW27U3";
+    QTest::newRow("Zimba") << "ZimbaPackage" << "ZB27Q2";
+}
+
+void TestZimbaPackage::eachPackageNamesItsOwnModules()
+{
+    QFETCH(QString, packageName);
+    QFETCH(QString, model);
+    VxPackagesInterface *owner = package(packageName);
+    QVERIFY(owner);
+    const Monitor monitor = simulatedMonitor(model, QStringLiteral("OWN-") + packageName);
+    QScopedPointer<VxMonitorModel> monitorModel(buildModel(owner, monitor));
+    QVERIFY(!monitorModel->modules().isEmpty());
+    for (const VxModelModuleInterface *module : monitorModel->modules())
+        QCOMPARE(VxUtils::packageName(module), packageName);
+    QObject *brightness = monitorModel->property("brightness").value<QObject *>();
+    const QMetaProperty declared =
+        monitorModel->metaObject()->property(monitorModel->metaObject()->indexOfProperty("brightness"));
+    QCOMPARE(declared.metaType().metaObject(), brightness->metaObject());
+}
+
+QTEST_MAIN(TestZimbaPackage)
+#include "tst_zimbapackage.moc"
