@@ -7,16 +7,10 @@
 
 VX_REGISTER_PACKAGE(FenwelPackage)
 
-namespace {
-
-const QString packageVersion = QStringLiteral("1.12.8.0");
-
-} // namespace
-
 FenwelPackage::FenwelPackage(QObject *parent)
     : VxPackage(parent)
 {
-    m_version = packageVersion;
+    m_version = packageVersion();
 }
 
 FenwelPackage::~FenwelPackage() = default;
@@ -61,4 +55,9 @@ QStringList FenwelPackage::defaultHiddenWidgets() const
 int FenwelPackage::themePaletteIndex() const
 {
     return 6;
+}
+
+QString FenwelPackage::packageVersion()
+{
+    return QStringLiteral("1.12.8.0");
 }

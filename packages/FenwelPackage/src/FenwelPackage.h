@@ -15,6 +15,9 @@ class FenwelPackage : public VxPackage
 
 public:
     explicit FenwelPackage(QObject *parent = nullptr);
+
+    /// The package's version: what a monitor model stores as the version that last saw a monitor.
+    static QString packageVersion();
     ~FenwelPackage() override;
 
     VxMonitorModelConstructor modelConstructor() const override;

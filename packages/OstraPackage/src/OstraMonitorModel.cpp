@@ -1,5 +1,7 @@
 #include "OstraMonitorModel.h"
 
+#include "OstraPackage.h"
+
 #include <VxApplicationMode.h>
 #include <VxBrightness.h>
 #include <VxLowBlueLight.h>
@@ -11,8 +13,6 @@
 #include <VxShortcuts.h>
 
 namespace {
-
-const QString packageVersion = QStringLiteral("1.12.8.0");
 
 // The host reads the colour modes from the model schema and builds each node through this.
 VCPNode *_vxNodeCreator(QObject *parent, int code, int subCode, const QString &name, const QString &text1,
@@ -45,7 +45,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_focusSync = new VxFocusSync(this);
     m_shortcuts = new VxShortcuts(this);
 
-    runStartup(packageVersion);
+    runStartup(OstraPackage::packageVersion());
 }
 
 OstraMonitorModel::~OstraMonitorModel() = default;

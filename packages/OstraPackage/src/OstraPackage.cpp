@@ -10,7 +10,7 @@ VX_REGISTER_PACKAGE(OstraPackage)
 OstraPackage::OstraPackage(QObject *parent)
     : VxPackage(parent)
 {
-    m_version = QStringLiteral("1.12.8.0");
+    m_version = packageVersion();
 }
 
 OstraPackage::~OstraPackage() = default;
@@ -49,4 +49,9 @@ QStringList OstraPackage::monitors() const
 int OstraPackage::themePaletteIndex() const
 {
     return 4;
+}
+
+QString OstraPackage::packageVersion()
+{
+    return QStringLiteral("1.12.8.0");
 }

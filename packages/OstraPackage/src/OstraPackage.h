@@ -14,6 +14,9 @@ class OstraPackage : public VxPackage
 
 public:
     explicit OstraPackage(QObject *parent = nullptr);
+
+    /// The package's version: what a monitor model stores as the version that last saw a monitor.
+    static QString packageVersion();
     ~OstraPackage() override;
 
     VxMonitorModelConstructor modelConstructor() const override;

@@ -1,10 +1,10 @@
 #include "ZimbaMonitorModel.h"
 
+#include "ZimbaPackage.h"
+
 #include <VxVCPNode.h>
 
 namespace {
-
-const QString packageVersion = QStringLiteral("1.12.8.0");
 
 // The host reads the colour modes from the model schema and builds each node through this.
 VCPNode *_vxNodeCreator(QObject *parent, int code, int subCode, const QString &name, const QString &text1,
@@ -36,7 +36,7 @@ ZimbaMonitorModel::ZimbaMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_volume = new VxVolume(this);
     m_shortcuts = new VxShortcuts(this);
 
-    runStartup(packageVersion);
+    runStartup(ZimbaPackage::packageVersion());
 }
 
 ZimbaMonitorModel::~ZimbaMonitorModel() = default;

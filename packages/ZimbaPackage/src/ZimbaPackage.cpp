@@ -10,7 +10,7 @@ VX_REGISTER_PACKAGE(ZimbaPackage)
 ZimbaPackage::ZimbaPackage(QObject *parent)
     : VxPackage(parent)
 {
-    m_version = QStringLiteral("1.12.8.0");
+    m_version = packageVersion();
 }
 
 ZimbaPackage::~ZimbaPackage() = default;
@@ -49,4 +49,9 @@ QStringList ZimbaPackage::monitors() const
 int ZimbaPackage::themePaletteIndex() const
 {
     return 5;
+}
+
+QString ZimbaPackage::packageVersion()
+{
+    return QStringLiteral("1.12.8.0");
 }

@@ -14,6 +14,9 @@ class ZimbaPackage : public VxPackage
 
 public:
     explicit ZimbaPackage(QObject *parent = nullptr);
+
+    /// The package's version: what a monitor model stores as the version that last saw a monitor.
+    static QString packageVersion();
     ~ZimbaPackage() override;
 
     VxMonitorModelConstructor modelConstructor() const override;
