@@ -28,6 +28,9 @@
 #include <XEnvironment.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -677,4 +680,27 @@ void QmlTestFixture::clearFocusActions(QObject *monitor)
 {
     if (auto *model = qobject_cast<VxMonitorModel *>(monitor))
         model->clearFocusActions();
+}
+
+bool QmlTestFixture::createSymlink(const QUrl &target, const QUrl &link) const
+{
+    if (!target.isLocalFile() || !link.isLocalFile())
+        return false;
+    QDir().mkpath(QFileInfo(link.toLocalFile()).absolutePath());
+    return QFile::link(target.toLocalFile(), link.toLocalFile());
+}
+
+bool QmlTestFixture::writeTextFile(const QUrl &url, const QString &text) const
+{
+    if (!url.isLocalFile())
+        return false;
+    QDir().mkpath(QFileInfo(url.toLocalFile()).absolutePath());
+    QFile file(url.toLocalFile());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toLatin1()) == text.size();
+}
+
+QString QmlTestFixture::readFileLatin1(const QUrl &url) const
+{
+    QFile file(url.toLocalFile());
+    return url.isLocalFile() && file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }

@@ -156,6 +156,12 @@ public:
     Q_INVOKABLE QVariantList applicationGeometries() const;
     /** The platform's and the smart-KVM service's recorded calls, as "name(arguments)". */
     Q_INVOKABLE QStringList platformCalls() const;
+    /** Makes `link` a symbolic link to `target` (both local file URLs); false when that fails. */
+    Q_INVOKABLE bool createSymlink(const QUrl &target, const QUrl &link) const;
+    /** Writes `text` into the local file `url`, replacing it; false when that fails. */
+    Q_INVOKABLE bool writeTextFile(const QUrl &url, const QString &text) const;
+    /** The bytes of the local file `url` as Latin-1 text; empty when it cannot be read. */
+    Q_INVOKABLE QString readFileLatin1(const QUrl &url) const;
     Q_INVOKABLE QStringList kvmCalls() const;
     /** The test expects one GUI-only platform call from a queue; without this it fails. */
     Q_INVOKABLE void expectWrongThreadCall();
