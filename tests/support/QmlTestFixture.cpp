@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -454,6 +455,7 @@ void QmlTestFixture::reset()
     QSettings().clear();
     VxDataCollection::clearRecordedEvents();
     VxPlatform::instance()->reset();
+    m_iccFolder.reset();
     XEnvironment::clearOverrides();
     VxPlatformProgram::instance()->clearApplications();
     // The packages' Focus mirrors outlive the test: an empty mode list reaches them as a change.
@@ -687,6 +689,9 @@ bool QmlTestFixture::createSymlink(const QUrl &target, const QUrl &link) const
     if (!target.isLocalFile() || !link.isLocalFile())
         return false;
     QDir().mkpath(QFileInfo(link.toLocalFile()).absolutePath());
+    // A link an earlier run left in the folder is made again.
+    if (QFileInfo(link.toLocalFile()).isSymLink())
+        QFile::remove(link.toLocalFile());
     return QFile::link(target.toLocalFile(), link.toLocalFile());
 }
 
@@ -703,4 +708,10 @@ QString QmlTestFixture::readFileLatin1(const QUrl &url) const
 {
     QFile file(url.toLocalFile());
     return url.isLocalFile() && file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+void QmlTestFixture::useTemporaryIccFolder()
+{
+    m_iccFolder = std::make_unique<QTemporaryDir>();
+    VxPlatform::instance()->setIccFolder(m_iccFolder->path());
 }

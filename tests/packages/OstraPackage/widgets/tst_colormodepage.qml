@@ -45,6 +45,46 @@ Item {
         }
     }
 
+    // A monitor whose Telcora module and device-matched store the test sets; the rest is the real one.
+    Component {
+        id: telcoraMonitor
+        QtObject {
+            id: standInRoot
+            required property var real
+            property bool paused: false
+            property bool storeActive: false
+            property string deviceId: ""
+            readonly property bool isModelSupported: true
+            readonly property bool isModelBuiltIn: false
+            readonly property string nickName: real.nickName
+            readonly property var brightness: real.brightness
+            property bool syncCurrentColorMode: true
+            readonly property var colorModeList: real.colorModeList
+            readonly property var colorMode: real.colorMode
+            readonly property QtObject telcora: QtObject {
+                readonly property bool telcoraEnable: true
+                property bool state: true
+                readonly property bool paused: standInRoot.paused
+                property bool syncEnable: false
+                readonly property url defaultIccFolderUrl: real.telcora.defaultIccFolderUrl
+                readonly property url customIccFolderUrl: real.telcora.customIccFolderUrl
+                readonly property QtObject appleColorSync: QtObject {
+                    readonly property bool enabled: true
+                    readonly property bool active: standInRoot.storeActive
+                    property bool state: standInRoot.storeActive
+                    readonly property int deviceCategory: VxAppleColorSync.DeviceMacBook
+                    readonly property string deviceId: standInRoot.deviceId
+                    function devices(category) { return [{ id: "mb-13", name: "MacBook 13" }, { id: "mb-16", name: "MacBook 16" }] }
+                    function similarDevice(category, id) { return id === "mb-15" ? "mb-16" : "" }
+                    function applyCategory(category) {}
+                }
+                function setSystemIccProfile(url) {}
+                function resetToDefaultIccProfile() {}
+                function fireCustomEvent(action, value, source) {}
+            }
+        }
+    }
+
     TestCase {
         id: testCase
         name: "ColorModePage"
@@ -54,6 +94,8 @@ Item {
         property var widget: null
 
         function init() {
+            // Profiles the rows add and remove stay out of the shared test folders.
+            fixture.useTemporaryIccFolder()
             monitor = fixture.attachMonitor("OstraPackage", "OS27Q1")
             verify(monitor !== null, fixture.messages().join("\n"))
         }
@@ -249,6 +291,59 @@ Item {
             const subPage = createTemporaryObject(widget.subPage, scene)
             compare(child(subPage, "telcoraSwitch").enabled, true)
             compare(child(subPage, "telcoraHelpButton").visible, false)
+        }
+
+        function test_storeAndPauseStates_data() {
+            return [
+                { tag: "idle", paused: false, store: false, icc: true, iccEnabled: true, device: false,
+                  switchEnabled: true, switchChecked: true, help: false, placeholder: "" },
+                { tag: "store active: no ICC block, switch shown disabled", paused: false, store: true, icc: false,
+                  device: true, deviceEnabled: true, switchEnabled: false, switchChecked: true, help: false },
+                { tag: "paused: empty list with placeholder, sub-page help", paused: true, store: false, icc: true,
+                  iccEnabled: false, device: false, switchEnabled: true, switchChecked: false, help: true,
+                  placeholder: "Controlled by Prismelo" },
+                { tag: "paused while the store is active: device block disabled", paused: true, store: true, icc: false,
+                  device: true, deviceEnabled: false, switchEnabled: false, switchChecked: false, help: true },
+            ]
+        }
+        function test_storeAndPauseStates(data) {
+            switchMode("Cinema")
+            const standIn = createTemporaryObject(telcoraMonitor, testCase,
+                                                  { real: monitor, paused: data.paused, storeActive: data.store })
+            createWidget(standIn)
+            const page = openPage()
+            const icc = child(page, "iccBlock")
+            compare(icc.visible, data.icc)
+            if (data.icc) {
+                compare(icc.enabled, data.iccEnabled)
+                compare(child(page, "iccComboBox").placeholderText, data.placeholder)
+                if (data.paused)
+                    compare(icc.entries, [])
+            }
+            const device = child(page, "deviceMatchBlock")
+            compare(device.visible, data.device)
+            if (data.device)
+                compare(device.enabled, data.deviceEnabled)
+            const subPage = createTemporaryObject(widget.subPage, scene)
+            compare(child(subPage, "telcoraSwitch").enabled, data.switchEnabled)
+            compare(child(subPage, "telcoraSwitch").checked, data.switchChecked)
+            compare(child(subPage, "telcoraHelpButton").visible, data.help)
+        }
+
+        function test_deviceChoiceFallsBackToASimilarDevice_data() {
+            return [
+                { tag: "a listed device", id: "mb-13", index: 0 },
+                { tag: "an unlisted one with a similar device", id: "mb-15", index: 1 },
+                { tag: "an unlisted one without", id: "mb-99", index: -1 },
+            ]
+        }
+        function test_deviceChoiceFallsBackToASimilarDevice(data) {
+            switchMode("Cinema")
+            const standIn = createTemporaryObject(telcoraMonitor, testCase,
+                                                  { real: monitor, storeActive: true, deviceId: data.id })
+            createWidget(standIn)
+            const page = openPage()
+            compare(child(page, "deviceBox").currentIndex, data.index)
         }
 
         function test_iccComboFindsTheProfileByFolderAndName_data() {

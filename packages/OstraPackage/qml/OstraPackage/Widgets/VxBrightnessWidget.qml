@@ -861,6 +861,7 @@ VxWidget {
                     }
                     VxComboBox {
                         id: deviceBox
+                        objectName: "deviceBox"
                         readonly property var devices: deviceBlock.store && deviceBlock.visible
                                                         && deviceBlock.category !== VxAppleColorSync.DeviceOther
                                                         ? deviceBlock.store.devices(deviceBlock.category) : []
