@@ -28,6 +28,10 @@
 #include <XEnvironment.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -451,6 +455,7 @@ void QmlTestFixture::reset()
     QSettings().clear();
     VxDataCollection::clearRecordedEvents();
     VxPlatform::instance()->reset();
+    m_iccFolder.reset();
     XEnvironment::clearOverrides();
     VxPlatformProgram::instance()->clearApplications();
     // The packages' Focus mirrors outlive the test: an empty mode list reaches them as a change.
@@ -677,4 +682,36 @@ void QmlTestFixture::clearFocusActions(QObject *monitor)
 {
     if (auto *model = qobject_cast<VxMonitorModel *>(monitor))
         model->clearFocusActions();
+}
+
+bool QmlTestFixture::createSymlink(const QUrl &target, const QUrl &link) const
+{
+    if (!target.isLocalFile() || !link.isLocalFile())
+        return false;
+    QDir().mkpath(QFileInfo(link.toLocalFile()).absolutePath());
+    // A link an earlier run left in the folder is made again.
+    if (QFileInfo(link.toLocalFile()).isSymLink())
+        QFile::remove(link.toLocalFile());
+    return QFile::link(target.toLocalFile(), link.toLocalFile());
+}
+
+bool QmlTestFixture::writeTextFile(const QUrl &url, const QString &text) const
+{
+    if (!url.isLocalFile())
+        return false;
+    QDir().mkpath(QFileInfo(url.toLocalFile()).absolutePath());
+    QFile file(url.toLocalFile());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toLatin1()) == text.size();
+}
+
+QString QmlTestFixture::readFileLatin1(const QUrl &url) const
+{
+    QFile file(url.toLocalFile());
+    return url.isLocalFile() && file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+void QmlTestFixture::useTemporaryIccFolder()
+{
+    m_iccFolder = std::make_unique<QTemporaryDir>();
+    VxPlatform::instance()->setIccFolder(m_iccFolder->path());
 }

@@ -18,6 +18,7 @@ class QmlTestMonitor;
 class QmlTestPackages;
 class QmlWarningRecorder;
 class QScreen;
+class QTemporaryDir;
 class TestScreens;
 
 /**
@@ -156,6 +157,17 @@ public:
     Q_INVOKABLE QVariantList applicationGeometries() const;
     /** The platform's and the smart-KVM service's recorded calls, as "name(arguments)". */
     Q_INVOKABLE QStringList platformCalls() const;
+    /**
+     * Points the platform's ICC folder at a fresh temporary folder until reset(), for tests that
+     * add or remove profiles; call it before attaching the monitors that should use it.
+     */
+    Q_INVOKABLE void useTemporaryIccFolder();
+    /** Makes `link` a symbolic link to `target` (both local file URLs), replacing an older link; false when that fails. */
+    Q_INVOKABLE bool createSymlink(const QUrl &target, const QUrl &link) const;
+    /** Writes `text` into the local file `url`, replacing it; false when that fails. */
+    Q_INVOKABLE bool writeTextFile(const QUrl &url, const QString &text) const;
+    /** The bytes of the local file `url` as Latin-1 text; empty when it cannot be read. */
+    Q_INVOKABLE QString readFileLatin1(const QUrl &url) const;
     Q_INVOKABLE QStringList kvmCalls() const;
     /** The test expects one GUI-only platform call from a queue; without this it fails. */
     Q_INVOKABLE void expectWrongThreadCall();
@@ -237,4 +249,5 @@ private:
     int m_serials = 0;
     QStringList m_openedUrls; // what QML asked the host to open outside
     std::unique_ptr<TestScreens> m_screens; // changed screens; put back by reset()
+    std::unique_ptr<QTemporaryDir> m_iccFolder; // the ICC folder of useTemporaryIccFolder(), until reset()
 };

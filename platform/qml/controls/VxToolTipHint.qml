@@ -13,6 +13,8 @@ Item {
     property int type: -1
     property int placement: VxToolTip.Right
     property string text
+    /** Text.PlainText, or Text.RichText for a hint that puts images into its sentence. */
+    property int textFormat: Text.PlainText
     property url imageSource
     property bool condition: true
     /** Called when the user confirms the hint. */
@@ -78,6 +80,7 @@ Item {
                 VxText {
                     width: parent.width
                     text: root.text
+                    textFormat: root.textFormat
                     wrapMode: Text.Wrap
                     typography: VxText.Body2Regular
                     color: VxStyle.mainThemePalette.onSeriesPrimary

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QMetaMethod>
@@ -282,6 +283,63 @@ bool VxContext::urlFileDeleteWithWritePermission(const QUrl &url) const
         return false;
     }
     return true;
+}
+
+bool VxContext::urlIsIccProfile(const QUrl &url) const
+{
+    if (!url.isLocalFile())
+        return false;
+    const QFileInfo info(url.toLocalFile());
+    const QString suffix = info.suffix().toLower();
+    if (suffix != QLatin1String("icc") && suffix != QLatin1String("icm"))
+        return false;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Every ICC profile carries its signature at a fixed place of its 128-byte header.
+    constexpr qint64 signatureOffset = 36;
+    const QByteArray header = file.read(signatureOffset + 4);
+    return header.size() == signatureOffset + 4 && header.mid(signatureOffset, 4) == "acsp";
+}
+
+bool VxContext::urlIsInFolder(const QUrl &url, const QUrl &folderUrl) const
+{
+    if (!url.isLocalFile() || !folderUrl.isLocalFile())
+        return false;
+    const QString file = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    const QString folder = QFileInfo(folderUrl.toLocalFile()).canonicalFilePath();
+    if (file.isEmpty() || folder.isEmpty())
+        return false;
+    return QFileInfo(file).absolutePath() == folder;
+}
+
+bool VxContext::urlFileCopyNoReplace(const QUrl &from, const QUrl &to) const
+{
+    if (!from.isLocalFile() || !to.isLocalFile()) {
+        qWarning() << "[VxContext] can only copy local files, not" << from << "to" << to;
+        return false;
+    }
+    QFile target(to.toLocalFile());
+    if (!target.exists())
+        return urlFileCopy(from, to);
+    QFile source(from.toLocalFile());
+    if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::ReadOnly)
+        && source.size() == target.size() && source.readAll() == target.readAll()) {
+        return true;
+    }
+    qWarning() << "[VxContext] a different file is already named" << QFileInfo(target).fileName()
+               << "; it is kept and nothing is copied";
+    return false;
+}
+
+bool VxContext::isValid(const QVariant &value)
+{
+    return value.isValid() && !value.isNull();
+}
+
+qreal VxContext::textIndentHelper(const QString &leadingText, const QFont &font, qreal imageWidth)
+{
+    return QFontMetricsF(font).horizontalAdvance(leadingText) + qMax<qreal>(0, imageWidth);
 }
 
 void VxContext::postLater(QObject *context, int ms, const QJSValue &function)

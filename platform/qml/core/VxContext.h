@@ -5,6 +5,7 @@
 #include "VxToolTipState.h"
 #include "VxTooltipManager.h"
 
+#include <QFont>
 #include <QJSValue>
 #include <QList>
 #include <QObject>
@@ -126,6 +127,32 @@ public:
     Q_INVOKABLE bool urlFileCopy(const QUrl &from, const QUrl &to) const;
     /** Deletes a local file, first making it writable; true on success. */
     Q_INVOKABLE bool urlFileDeleteWithWritePermission(const QUrl &url) const;
+
+    /**
+     * True when `url` is a local file named ".icc" or ".icm" whose header carries the ICC
+     * signature "acsp" at byte 36: what the user may add as a display profile.
+     */
+    Q_INVOKABLE bool urlIsIccProfile(const QUrl &url) const;
+    /**
+     * True when the local file `url`, after resolving "..", "." and symbolic links, sits
+     * directly in `folderUrl` (resolved the same way). Missing files and folders are never in.
+     */
+    Q_INVOKABLE bool urlIsInFolder(const QUrl &url, const QUrl &folderUrl) const;
+    /**
+     * Copies a file to `to` without ever replacing a different file: true when `to` did not
+     * exist and the copy succeeded, or when `to` already holds the same bytes. A different file
+     * of that name is left as it is, with a warning, and the answer is false.
+     */
+    Q_INVOKABLE bool urlFileCopyNoReplace(const QUrl &from, const QUrl &to) const;
+
+    /** True when `value` holds something: not undefined, null or an invalid variant. */
+    Q_INVOKABLE static bool isValid(const QVariant &value);
+    /**
+     * The indent, in pixels, that makes a paragraph's first line start after `leadingText`
+     * set in `font` followed by an inline image of `imageWidth`: rich text then reads as one
+     * sentence with a word and an image put in front of it.
+     */
+    Q_INVOKABLE static qreal textIndentHelper(const QString &leadingText, const QFont &font, qreal imageWidth);
 
     /** What opens a checked external URL; returns whether it was opened. */
     using ExternalUrlOpener = std::function<bool(const QUrl &)>;

@@ -41,6 +41,7 @@ QtObject {
         valueCyan: "#14A9C4"
         valueMagenta: "#C93FB8"
         valueYellow: "#E4B400"
+        foregroundQuaternary: "#293C3C43"
     }
 
     readonly property VxControlPalette darkControlPalette: VxControlPalette {
@@ -70,6 +71,7 @@ QtObject {
         valueCyan: "#3CC6DD"
         valueMagenta: "#DA63CB"
         valueYellow: "#F2CB3A"
+        foregroundQuaternary: "#29EBEBF5"
     }
 
     // Series accents by the packages' theme-palette index; index 0 is the host's own.

@@ -28,4 +28,5 @@ QtObject {
     property color valueCyan
     property color valueMagenta
     property color valueYellow
+    property color foregroundQuaternary // faint marks drawn over a value track
 }

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Vistrel
 
 // Display names of monitor values shared by every package (colour modes,
 // inputs, gamut, gamma, colour temperature, audio modes, controller options,
@@ -56,10 +57,29 @@ QtObject {
     function colorMode(name) { return _lookup(_colorModes, name) }
     function inputSource(source) { return _lookup(_inputs, source) }
     function audioMode(mode) { return _lookup(_audioModes, mode) }
-    /** Gamut enumerators of VxVCPNode are shown by the packages; a plain value reads as itself. */
-    function gamut(value) { return value === undefined || value === null ? "" : String(value) }
-    function gamma(value) { return value === undefined || value === null ? "" : String(value) }
-    function colorTemperature(value) { return value === undefined || value === null ? "" : String(value) }
+    // Keyed by the VxVCPNode enumerators (Gamma_*, Gamut_*, ColorTemperature_*).
+    readonly property var _gammas: ({
+        [VxVCPNode.Gamma_16]: qsTr("1.6"), [VxVCPNode.Gamma_18]: qsTr("1.8"), [VxVCPNode.Gamma_20]: qsTr("2.0"),
+        [VxVCPNode.Gamma_22]: qsTr("2.2"), [VxVCPNode.Gamma_24]: qsTr("2.4"), [VxVCPNode.Gamma_26]: qsTr("2.6"),
+        [VxVCPNode.Gamma_sRGB]: qsTr("sRGB"), [VxVCPNode.Gamma_BT1886]: qsTr("BT.1886")
+    })
+    readonly property var _gamuts: ({
+        [VxVCPNode.Gamut_sRGB]: qsTr("sRGB"), [VxVCPNode.Gamut_AdobeRGB]: qsTr("Adobe RGB"),
+        [VxVCPNode.Gamut_Native]: qsTr("Native"), [VxVCPNode.Gamut_DCIP3]: qsTr("DCI-P3"),
+        [VxVCPNode.Gamut_Rec709]: qsTr("Rec.709"), [VxVCPNode.Gamut_Rec2020]: qsTr("Rec.2020")
+    })
+    readonly property var _colorTemperatures: ({
+        [VxVCPNode.ColorTemperature_5000]: qsTr("5000K"), [VxVCPNode.ColorTemperature_6500]: qsTr("6500K"),
+        [VxVCPNode.ColorTemperature_9300]: qsTr("9300K"), [VxVCPNode.ColorTemperature_DCI]: qsTr("DCI"),
+        [VxVCPNode.ColorTemperature_UserDefine]: qsTr("User Define")
+    })
+
+    /** The name of a VxVCPNode gamut; a value that is no gamut reads as itself. */
+    function gamut(value) { return _lookup(_gamuts, value) }
+    /** The name of a VxVCPNode gamma; a value that is no gamma reads as itself. */
+    function gamma(value) { return _lookup(_gammas, value) }
+    /** The name of a VxVCPNode colour temperature; a value that is none reads as itself. */
+    function colorTemperature(value) { return _lookup(_colorTemperatures, value) }
     function tandriMode(mode) { return colorMode(mode) }
     function tolvaneCategory(category) { return category === undefined || category === null ? "" : String(category) }
     function tolvaneKey(key) { return key === undefined || key === null ? "" : String(key) }

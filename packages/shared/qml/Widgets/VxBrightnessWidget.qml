@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Qt.labs.folderlistmodel
+import Qt.labs.platform as Platform
 import Vistrel
 import Vistrel.BrightnessSync
 import Vistrel.Controls
@@ -133,8 +134,8 @@ VxWidget {
                   + (appleColorSyncLoader.item ? appleColorSyncLoader.height : 0)
     widgetHidable: false
     text: qsTr("Brightness")
-    // The detail page joins with the colour-mode page; until then a click on the tile opens nothing.
-    page: null
+    page: isModelSupported ? pageComponent : null
+    subPage: isTelcoraEnable ? telcoraSubPageComponent : null
     mainPageTooltips: isModelSupported ? [VxTooltipManager.Brightness, VxTooltipManager.TryitBrightness] : []
 
     settingsInnerPage: Component {
@@ -514,6 +515,792 @@ VxWidget {
         showDirs: false
         showOnlyReadable: true
         nameFilters: ["*.icc", "*.icm"]
+    }
+
+    // ---- The detail page: colour mode, picture controls, help and colour reset, ICC profile
+
+    /** The optional modules the help window lists, in its order. */
+    readonly property var lowBlueLight: monitor?.lowBlueLight ?? null
+    readonly property var colorWeakness: monitor?.colorWeakness ?? null
+    /** The functions that follow the colour mode, by their shown names, in the help window's order. */
+    readonly property var tiedFunctionNames: {
+        const names = []
+        if (isLumetraPlusFucntionEnable)
+            names.push(lumetraDisplayName())
+        if (lowBlueLight !== null && lowBlueLight.lowBlueLightEnable === true)
+            names.push(lowBlueLight.type === VxLowBlueLight.LowBlueLightPlus ? qsTr("Low Blue Light Plus") : qsTr("Low Blue Light"))
+        if (colorWeakness !== null && colorWeakness.colorWeaknessEnable === true)
+            names.push(qsTr("Color Weakness"))
+        return names
+    }
+    readonly property bool isUniformityShown: colorModeAllows("uniformityEnable")
+
+    /** A capability of the current mode chosen by the Lumetra state: on with Lumetra Plus, on with Lumetra, otherwise. */
+    function colorModeAllowsBySensor(plusCapability, lumetraCapability, plainCapability) {
+        if (isLumetraPlusOn)
+            return colorModeAllows(plusCapability)
+        if (isLumetraOn)
+            return colorModeAllows(lumetraCapability)
+        return colorModeAllows(plainCapability)
+    }
+    /** Whether `value` is in the mode's filter list; an empty or missing filter lets everything through. */
+    function passesFilter(filter, value) {
+        return !filter || filter.length === 0 || filter.some(entry => Number(entry) === value)
+    }
+    function listHas(list, value) {
+        return list ? Array.prototype.some.call(list, entry => Number(entry) === value) : false
+    }
+    /** The gamma choices the page offers, in the page's order. */
+    function offeredGammas() {
+        const order = [VxVCPNode.Gamma_16, VxVCPNode.Gamma_18, VxVCPNode.Gamma_20, VxVCPNode.Gamma_22,
+                       VxVCPNode.Gamma_24, VxVCPNode.Gamma_26, VxVCPNode.Gamma_sRGB, VxVCPNode.Gamma_BT1886]
+        if (!brightness || !currentColorMode)
+            return []
+        return order.filter(g => listHas(brightness.supportedGamma, g) && passesFilter(currentColorMode.gammaFilter, g))
+    }
+    function offeredGamuts() {
+        const order = [VxVCPNode.Gamut_DCIP3, VxVCPNode.Gamut_sRGB, VxVCPNode.Gamut_AdobeRGB, VxVCPNode.Gamut_Native,
+                       VxVCPNode.Gamut_Rec709, VxVCPNode.Gamut_Rec2020]
+        return brightness ? order.filter(g => listHas(brightness.supportedGamut, g)) : []
+    }
+    /** The colour temperatures the page offers: allowed presets in the page's order, then the user's own. */
+    function offeredColorTemperatures() {
+        if (!brightness || !currentColorMode)
+            return []
+        const presetsAllowed = colorModeAllowsBySensor("lumetraPlusOnPresetColorTempEnable",
+                                                       "lumetraOnPresetColorTempEnable", "presetColorTempEnable")
+        const customAllowed = colorModeAllowsBySensor("lumetraPlusOnCustomColorTempEnable",
+                                                      "lumetraOnCustomColorTempEnable", "customColorTempEnable")
+        const order = [VxVCPNode.ColorTemperature_6500, VxVCPNode.ColorTemperature_9300,
+                       VxVCPNode.ColorTemperature_5000, VxVCPNode.ColorTemperature_DCI]
+        const offered = presetsAllowed
+                ? order.filter(t => listHas(brightness.supportedPresetColorTemp, t)
+                               && passesFilter(currentColorMode.colorTemperatureFilter, t))
+                : []
+        if (customAllowed)
+            offered.push(VxVCPNode.ColorTemperature_UserDefine)
+        return offered
+    }
+    function isContrastShown() {
+        return isBacklightControlOn ? colorModeAllows("blcOnContrastEnable") : colorModeAllows("contrastEnable")
+    }
+    /** The help window's description: the bundled functions, then uniformity when the mode has it. */
+    function helpDescription() {
+        const lines = [qsTr("Switch color modes for all."), qsTr("The following settings are all bundled:")]
+        const tied = tiedFunctionNames.map(name => "- " + name).join("<br>")
+        return lines.join("<br>") + "<br>" + tied
+    }
+    /** The last folder name of a folder URL ("User Upload" for ".../User Upload/"). */
+    function folderNameOf(folderUrl) {
+        const parts = decodeURIComponent(String(folderUrl)).split("/").filter(part => part.length > 0)
+        return parts.length > 0 ? parts[parts.length - 1] : ""
+    }
+    /** Where the mode's current profile sits in `entries` ({folderName, fileName}), matched by folder and name; -1 when nowhere. */
+    function iccEntryIndex(entries, profileIdentifier) {
+        if (!profileIdentifier)
+            return -1
+        const wanted = String(profileIdentifier)
+        return entries.findIndex(entry => entry.folderName + "/" + entry.fileName === wanted)
+    }
+    /**
+     * Adds a profile the user picked to the custom folder and makes it the system's: only an ICC
+     * profile, only into the custom folder, and never over a different file of the same name.
+     * Returns whether it was added.
+     */
+    function addIccProfile(fileUrl) {
+        if (!telcora)
+            return false
+        if (!VxContext.urlIsIccProfile(fileUrl)) {
+            console.warn("[VxBrightnessWidget] not an ICC profile, not added:", VxContext.urlFileName(fileUrl, true))
+            return false
+        }
+        const target = VxContext.urlResolved(customIccFolderUrl, VxContext.urlFileName(fileUrl, true))
+        if (String(target) === "") {
+            console.warn("[VxBrightnessWidget] the profile's name does not fit the user folder; not added")
+            return false
+        }
+        // A name that already exists must be the user folder's own file, not a link leading out of it.
+        if (VxContext.urlFileExists(target) && !VxContext.urlIsInFolder(target, customIccFolderUrl)) {
+            console.warn("[VxBrightnessWidget] the profile would land outside the user folder; not added")
+            return false
+        }
+        if (!VxContext.urlFileCopyNoReplace(fileUrl, target))
+            return false
+        if (!VxContext.urlIsInFolder(target, customIccFolderUrl)) {
+            console.warn("[VxBrightnessWidget] the added profile is not in the user folder; not used")
+            return false
+        }
+        telcora.setSystemIccProfile(target)
+        telcora.fireCustomEvent(VxDataCollection.ACT_ICC_PROFILE, "add_file", VxDataCollection.SOURCE_USER)
+        return true
+    }
+    /** Deletes a profile the user picked, only when it really is in the custom folder. Returns whether it was deleted. */
+    function removeIccProfile(fileUrl) {
+        if (!telcora)
+            return false
+        if (!VxContext.urlIsInFolder(fileUrl, customIccFolderUrl)) {
+            console.warn("[VxBrightnessWidget] only profiles of the user folder can be removed; nothing deleted")
+            return false
+        }
+        if (!VxContext.urlFileDeleteWithWritePermission(fileUrl))
+            return false
+        telcora.resetToDefaultIccProfile()
+        return true
+    }
+    /** Opens the page about Telcora (host setting "knowledge.telcora.api") when it is a web address. */
+    function openAboutTelcora(url) {
+        const target = url === undefined ? VxContext.env("knowledge.telcora.api") : url
+        if (!VxContext.isOpenableExternalUrl(target)) {
+            console.warn("[VxBrightnessWidget] the Telcora page's address is not a web page; not opened")
+            return false
+        }
+        return VxContext.openExternalUrl(target)
+    }
+    /** Opens `component` beside the main window (32 to its left, bottom-aligned), or closes the one open. */
+    function toggleSideWindow(current, component, parentItem) {
+        if (current && current.visible) {
+            current.closeWindow()
+            return current
+        }
+        const window = current ?? component.createObject(parentItem)
+        if (!window)
+            return null
+        const main = root.mainWindow
+        if (main) {
+            window.x = main.x - window.width - 32
+            window.y = main.y + main.height - window.height
+        }
+        window.openFor()
+        return window
+    }
+
+    /** A radio choice of a picture property: shown name, checked while the module holds the value. */
+    component ValueRadio: VxRadioDelegate {
+        required property int choice
+        property string propertyName
+        width: 130
+        checked: root.brightness !== null && root.brightness[propertyName] === choice
+        onToggled: if (checked && root.brightness) root.brightness[propertyName] = choice
+    }
+    /** A block title of the page. */
+    component BlockTitle: VxText {
+        typography: VxText.Body2Emphasized
+    }
+
+    Component {
+        id: pageComponent
+        VxPage {
+            id: page
+            objectName: "colorModePage"
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 18
+            bottomPadding: 18
+            title: qsTr("Color Mode / Brightness")
+
+            property var helpWindow: null
+            property var addDialog: null
+            property var removeDialog: null
+
+            function toggleHelp() { helpWindow = root.toggleSideWindow(helpWindow, helpComponent, page) }
+            function openAddDialog() {
+                addDialog = addDialog ?? addDialogComponent.createObject(page)
+                if (addDialog)
+                    addDialog.open()
+            }
+            function openRemoveDialog() {
+                removeDialog = removeDialog ?? removeDialogComponent.createObject(page)
+                if (removeDialog)
+                    removeDialog.open()
+            }
+            function closeDialogs() {
+                if (addDialog)
+                    addDialog.close()
+                if (removeDialog)
+                    removeDialog.close()
+            }
+
+            onVisibleChanged: if (!visible) closeDialogs()
+            Component.onCompleted: if (root.brightness) root.brightness.takePropertySnapshot()
+            Component.onDestruction: {
+                closeDialogs()
+                if (helpWindow)
+                    helpWindow.destroy()
+                if (root.brightness)
+                    root.brightness.fireUpdateSettingEvent(VxDataCollection.SOURCE_USER)
+            }
+
+            Component {
+                id: helpComponent
+                VxHintWindow {
+                    objectName: "colorModeHelp"
+                    autoPositioning: false
+                    titleText: root.tiedFunctionNames.length > 0 ? qsTr("Bundling of Color Mode") : ""
+                    descriptionText: root.helpDescription()
+                    extraContent: root.isUniformityShown ? uniformityHelp : null
+                }
+            }
+            Component {
+                id: uniformityHelp
+                Column {
+                    spacing: 6
+                    VxText {
+                        text: qsTr("Uniformity")
+                        typography: VxText.Body2Emphasized
+                    }
+                    VxText {
+                        width: 268
+                        wrapMode: Text.Wrap
+                        text: qsTr("If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.")
+                    }
+                }
+            }
+            Component {
+                id: addDialogComponent
+                Platform.FileDialog {
+                    title: qsTr("Add")
+                    nameFilters: ["(*.icc; *.icm)"]
+                    options: Platform.FileDialog.ReadOnly
+                    acceptLabel: qsTr("Add")
+                    folder: root.defaultIccFolderUrl
+                    onAccepted: root.addIccProfile(file)
+                }
+            }
+            Component {
+                id: removeDialogComponent
+                Platform.FileDialog {
+                    title: qsTr("Remove")
+                    nameFilters: ["(*.icc; *.icm)"]
+                    options: Platform.FileDialog.ReadOnly
+                    acceptLabel: qsTr("Remove")
+                    folder: root.customIccFolderUrl
+                    onAccepted: root.removeIccProfile(file)
+                }
+            }
+
+            Column {
+                id: pageColumn
+                width: 270
+                spacing: 12
+
+                PageTitle {
+                    width: parent.width
+                    text: qsTr("Color Mode / Brightness")
+                }
+                BlockTitle { text: qsTr("Color mode") }
+                ColorComboBox {
+                    objectName: "pageColorComboBox"
+                    width: parent.width
+                    height: 24
+                }
+
+                Flow {
+                    objectName: "levelFlow"
+                    width: parent.width
+                    visible: root.currentColorMode !== null && (root.currentColorMode.levelList ?? []).length > 0
+                    Repeater {
+                        model: root.currentColorMode ? root.currentColorMode.levelList : []
+                        delegate: VxRadioDelegate {
+                            required property var modelData
+                            objectName: "level_" + modelData
+                            text: String(modelData)
+                            checked: root.brightness !== null && root.brightness.displayLevel === Number(modelData)
+                            onToggled: if (checked && root.brightness) root.brightness.displayLevel = Number(modelData)
+                        }
+                    }
+                }
+
+                Loader {
+                    x: 12
+                    active: root.isAppleColorSyncEnable && root.isAppleColorSyncMode
+                    sourceComponent: AppleColorSyncRow {}
+                }
+
+                Column {
+                    id: deviceBlock
+                    objectName: "deviceMatchBlock"
+                    readonly property var store: root.appleColorSync
+                    readonly property int category: store ? store.deviceCategory : VxAppleColorSync.DeviceOther
+                    x: 12
+                    width: parent.width - 12
+                    spacing: 8
+                    visible: store !== null && store.active === true
+                    enabled: !root.isTelcoraPaused
+
+                    VxText {
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: qsTr("When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.")
+                    }
+                    BlockTitle { text: qsTr("Color match target") }
+                    Repeater {
+                        model: [
+                            { text: qsTr("MacBook"), category: VxAppleColorSync.DeviceMacBook },
+                            { text: qsTr("iPad"), category: VxAppleColorSync.DeviceIPad },
+                            { text: qsTr("iPhone"), category: VxAppleColorSync.DeviceIPhone },
+                            { text: qsTr("Other Device"), category: VxAppleColorSync.DeviceOther }
+                        ]
+                        delegate: VxRadioDelegate {
+                            required property var modelData
+                            width: parent.width
+                            text: modelData.text
+                            checked: deviceBlock.category === modelData.category
+                            onToggled: if (checked && deviceBlock.store) deviceBlock.store.applyCategory(modelData.category)
+                        }
+                    }
+                    VxText {
+                        width: parent.width
+                        visible: deviceBlock.category === VxAppleColorSync.DeviceOther
+                        wrapMode: Text.Wrap
+                        text: qsTr("For non-display Apple devices, an Apple specially-tuned color setting is assigned.")
+                    }
+                    BlockTitle {
+                        visible: deviceBlock.category !== VxAppleColorSync.DeviceOther
+                        text: qsTr("Device")
+                    }
+                    VxComboBox {
+                        id: deviceBox
+                        objectName: "deviceBox"
+                        readonly property var devices: deviceBlock.store && deviceBlock.visible
+                                                        && deviceBlock.category !== VxAppleColorSync.DeviceOther
+                                                        ? deviceBlock.store.devices(deviceBlock.category) : []
+                        function currentDeviceIndex() {
+                            const store = deviceBlock.store
+                            if (!store)
+                                return -1
+                            const index = devices.findIndex(device => device.id === store.deviceId)
+                            if (index >= 0)
+                                return index
+                            const similar = store.similarDevice(deviceBlock.category, store.deviceId)
+                            return devices.findIndex(device => device.id === similar)
+                        }
+                        width: parent.width
+                        visible: deviceBlock.category !== VxAppleColorSync.DeviceOther
+                        model: devices
+                        textRole: "name"
+                        valueRole: "id"
+                        currentIndex: currentDeviceIndex()
+                        onActivated: (index) => {
+                            if (deviceBlock.store && devices[index])
+                                deviceBlock.store.deviceId = devices[index].id
+                            currentIndex = Qt.binding(() => currentDeviceIndex())
+                        }
+                    }
+                }
+
+                BlockTitle { text: qsTr("Brightness") }
+                Item {
+                    width: parent.width
+                    height: root.isSoftwareDimmingOn ? 36 : 20
+                    BrightnessSlider {
+                        id: pageBrightnessSlider
+                        objectName: "pageBrightnessSlider"
+                        width: parent.width
+                        height: 20
+                        visible: root.isBrightnessEnable
+                        onDataCollectionRequested: (newValue) => root.reportBrightnessAdjusted(newValue)
+                    }
+                    SoftwareDimmingSlider {
+                        id: pageDimmingSlider
+                        objectName: "pageSoftwareDimmingSlider"
+                        width: parent.width
+                        height: 20
+                        visible: !root.isBrightnessEnable
+                        enabled: root.isOnlySoftwareDimming
+                        onDataCollectionRequested: (newValue) => root.reportBrightnessAdjusted(newValue)
+                    }
+                    VxText {
+                        readonly property var slider: pageDimmingSlider.visible ? pageDimmingSlider : pageBrightnessSlider
+                        visible: root.isSoftwareDimmingOn
+                        y: 20
+                        x: slider.indicatorPadding + (slider.indicatorWidth - width) / 2
+                        text: qsTr("Software Dimming")
+                        typography: VxText.FootnoteRegular
+                        color: root.controlPalette.textSecondary
+                    }
+                }
+                VxCheckBox {
+                    objectName: "syncAllCheckBox"
+                    visible: root.isBrightnessSyncEnable
+                    enabled: VxBrightnessSyncManager.synchronizableMonitorList.indexOf(root.monitor) >= 0
+                    text: qsTr("Synchronize brightness of all monitors")
+                    checked: VxBrightnessSyncManager.brightnessSync.state && enabled
+                    onToggled: {
+                        checked = Qt.binding(() => VxBrightnessSyncManager.brightnessSync.state && enabled)
+                        VxBrightnessSyncManager.toggle(false)
+                    }
+                }
+
+                VxSeparator { width: parent.width; visible: contrastBlock.visible }
+                Column {
+                    id: contrastBlock
+                    objectName: "contrastBlock"
+                    width: parent.width
+                    spacing: 8
+                    visible: root.isContrastShown()
+                    BlockTitle { text: qsTr("Contrast") }
+                    VxSlider {
+                        objectName: "contrastSlider"
+                        width: parent.width
+                        from: 0
+                        to: 100
+                        stepSize: 1
+                        value: root.brightness ? root.brightness.displayContrast : 0
+                        iconSource: root.packageImage(enabled ? "slider-ico_slider-ico_contrast.svg" : "slider_ico_contrast_dis.svg")
+                        onMoved: if (root.brightness) root.brightness.displayContrast = Math.round(value)
+                    }
+                }
+                Column {
+                    objectName: "sharpnessBlock"
+                    width: parent.width
+                    spacing: 8
+                    visible: root.colorModeAllows("sharpnessEnable")
+                    BlockTitle { text: qsTr("Sharpness") }
+                    VxSlider {
+                        objectName: "sharpnessSlider"
+                        width: parent.width
+                        from: 1
+                        to: 10
+                        stepSize: 1
+                        value: root.brightness ? root.brightness.displaySharpness : 1
+                        iconSource: root.packageImage(enabled ? "slider-ico_slider-ico_sharpness.svg" : "slider_ico_sharpness_dis.svg")
+                        onMoved: if (root.brightness) root.brightness.displaySharpness = Math.round(value)
+                    }
+                }
+                Column {
+                    objectName: "gammaBlock"
+                    width: parent.width
+                    visible: root.colorModeAllows("gammaEnable")
+                    BlockTitle { text: qsTr("Gamma") }
+                    Flow {
+                        width: parent.width
+                        Repeater {
+                            model: root.offeredGammas()
+                            delegate: ValueRadio {
+                                required property var modelData
+                                objectName: "gamma_" + modelData
+                                choice: modelData
+                                propertyName: "displayGamma"
+                                text: root.translator ? root.translator.gamma(modelData) : String(modelData)
+                            }
+                        }
+                    }
+                }
+                Column {
+                    objectName: "gamutBlock"
+                    width: parent.width
+                    visible: root.colorModeAllows("gamutEnable")
+                    BlockTitle { text: qsTr("Color Gamut") }
+                    Flow {
+                        width: parent.width
+                        Repeater {
+                            model: root.offeredGamuts()
+                            delegate: ValueRadio {
+                                required property var modelData
+                                objectName: "gamut_" + modelData
+                                choice: modelData
+                                propertyName: "displayGamut"
+                                text: root.translator ? root.translator.gamut(modelData) : String(modelData)
+                            }
+                        }
+                    }
+                }
+                Column {
+                    id: temperatureBlock
+                    objectName: "colorTemperatureBlock"
+                    readonly property var offered: root.offeredColorTemperatures()
+                    width: parent.width
+                    visible: offered.length > 0
+                    BlockTitle { text: qsTr("Color Temperature") }
+                    Flow {
+                        width: parent.width
+                        Repeater {
+                            model: temperatureBlock.offered
+                            delegate: ValueRadio {
+                                required property var modelData
+                                objectName: "colorTemperature_" + modelData
+                                choice: modelData
+                                propertyName: "displayColorTemperature"
+                                text: root.translator ? root.translator.colorTemperature(modelData) : String(modelData)
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: root.brightness !== null
+                               && root.brightness.displayColorTemperature === VxVCPNode.ColorTemperature_UserDefine
+                               ? [["R", VxBrightness.SixAxisR], ["G", VxBrightness.SixAxisG], ["B", VxBrightness.SixAxisB]] : []
+                        delegate: AxisSlider {
+                            required property var modelData
+                            objectName: "colorTemperature" + modelData[0]
+                            colorAxis: modelData[1]
+                            value: root.brightness["displayColorTemperature" + modelData[0]]
+                            onMoved: root.brightness["displayColorTemperature" + modelData[0]] = Math.round(value)
+                        }
+                    }
+                }
+                Column {
+                    objectName: "hueBlock"
+                    width: parent.width
+                    visible: root.colorModeAllows("hueEnable") && root.brightness !== null && root.brightness.sixAxisEnable === true
+                    ExpandableBlockHeader {
+                        text: qsTr("Hue")
+                        expanded: root.hueExpanded
+                        onExpandedChanged: root.hueExpanded = expanded
+                    }
+                    Repeater {
+                        model: root.hueExpanded ? page.axes : []
+                        delegate: AxisSlider {
+                            required property var modelData
+                            objectName: "hue" + modelData[0]
+                            colorAxis: modelData[1]
+                            value: root.brightness["displayHue" + modelData[0]]
+                            onMoved: root.brightness["displayHue" + modelData[0]] = Math.round(value)
+                        }
+                    }
+                }
+                Column {
+                    objectName: "saturationBlock"
+                    readonly property bool sixAxes: root.brightness !== null && root.brightness.sixAxisEnable === true
+                    width: parent.width
+                    visible: root.colorModeAllows("saturationEnable")
+                    ExpandableBlockHeader {
+                        visible: parent.sixAxes
+                        text: qsTr("Saturation")
+                        expanded: root.saturationExpanded
+                        onExpandedChanged: root.saturationExpanded = expanded
+                    }
+                    Repeater {
+                        model: parent.sixAxes && root.saturationExpanded ? page.axes : []
+                        delegate: AxisSlider {
+                            required property var modelData
+                            objectName: "saturation" + modelData[0]
+                            colorAxis: modelData[1]
+                            value: root.brightness["displaySaturation" + modelData[0]]
+                            onMoved: root.brightness["displaySaturation" + modelData[0]] = Math.round(value)
+                        }
+                    }
+                    BlockTitle {
+                        visible: !parent.sixAxes
+                        text: qsTr("Saturation")
+                    }
+                    Row {
+                        visible: !parent.sixAxes
+                        spacing: 8
+                        VxSlider {
+                            id: saturationSlider
+                            objectName: "saturationSlider"
+                            width: 234
+                            sliderStyle: VxSlider.SliderStyleThin
+                            from: 1
+                            to: 10
+                            stepSize: 1
+                            value: root.brightness ? root.brightness.displaySaturation : 1
+                            onMoved: if (root.brightness) root.brightness.displaySaturation = Math.round(value)
+                        }
+                        VxText { text: Math.round(saturationSlider.value) }
+                    }
+                }
+                Row {
+                    objectName: "uniformityRow"
+                    visible: root.isUniformityShown
+                    spacing: 8
+                    BlockTitle { text: qsTr("Uniformity") }
+                    VxSwitch {
+                        objectName: "uniformitySwitch"
+                        checked: root.brightness !== null && root.brightness.displayUniformity === true
+                        onToggled: {
+                            if (root.brightness)
+                                root.brightness.displayUniformity = checked
+                            checked = Qt.binding(() => root.brightness !== null && root.brightness.displayUniformity === true)
+                        }
+                    }
+                }
+
+                Row {
+                    spacing: 8
+                    VxImageButton {
+                        objectName: "colorModeHelpButton"
+                        width: 20
+                        height: 20
+                        visible: root.tiedFunctionNames.length > 0 || root.isUniformityShown
+                        imageSource: VxImageSource {
+                            normal: root.sharedImage("ico_help_defaul.svg")
+                            hovered: root.sharedImage("ico_help_hover.svg")
+                        }
+                        onClicked: page.toggleHelp()
+                    }
+                    VxTextButton {
+                        objectName: "resetColorButton"
+                        text: qsTr("Reset Color")
+                        onClicked: if (root.monitor) root.monitor.resetCurrentColorMode()
+                    }
+                }
+
+                Column {
+                    id: iccBlock
+                    objectName: "iccBlock"
+                    readonly property var entries: root.isTelcoraPaused ? []
+                                                   : defaultFolderModel.entries.concat(customFolderModel.entries)
+                    width: parent.width
+                    height: 71
+                    spacing: 8
+                    visible: root.isTelcoraEnable && !(root.appleColorSync !== null && root.appleColorSync.active === true)
+                    enabled: !root.isTelcoraPaused
+
+                    IccFolderListModel {
+                        id: defaultFolderModel
+                        readonly property var entries: fileList.map(f => ({ folderName: root.folderNameOf(root.defaultIccFolderUrl),
+                                                                           fileName: f.fileName, fileUrl: f.fileUrl }))
+                        folder: root.defaultIccFolderUrl
+                    }
+                    IccFolderListModel {
+                        id: customFolderModel
+                        readonly property var entries: fileList.map(f => ({ folderName: root.folderNameOf(root.customIccFolderUrl),
+                                                                           fileName: f.fileName, fileUrl: f.fileUrl }))
+                        folder: root.customIccFolderUrl
+                    }
+
+                    BlockTitle { text: qsTr("ICC Profile") }
+                    VxComboBox {
+                        id: iccBox
+                        objectName: "iccComboBox"
+                        width: parent.width
+                        height: 20
+                        model: iccBlock.entries
+                        textRole: "fileName"
+                        valueRole: "fileUrl"
+                        placeholderText: root.isTelcoraPaused ? qsTr("Controlled by Prismelo") : ""
+                        currentIndex: root.iccEntryIndex(iccBlock.entries, root.currentColorMode ? root.currentColorMode.currentIccProfile : "")
+                        onActivated: (index) => {
+                            const entry = iccBlock.entries[index]
+                            if (entry && root.telcora)
+                                root.telcora.setSystemIccProfile(entry.fileUrl)
+                            currentIndex = Qt.binding(() => root.iccEntryIndex(iccBlock.entries,
+                                                                                root.currentColorMode ? root.currentColorMode.currentIccProfile : ""))
+                        }
+                    }
+                    Row {
+                        spacing: 8
+                        VxImageButton {
+                            objectName: "addIccButton"
+                            width: 20
+                            height: 20
+                            imageSource: VxImageSource {
+                                normal: root.sharedImage("ico_add_normal.svg")
+                                pressed: root.sharedImage("ico_add_hover.svg")
+                                disabled: root.sharedImage("ico_add_disable.svg")
+                            }
+                            onClicked: page.openAddDialog()
+                        }
+                        VxImageButton {
+                            objectName: "removeIccButton"
+                            width: 20
+                            height: 20
+                            enabled: customFolderModel.count > 0
+                            imageSource: VxImageSource {
+                                normal: root.sharedImage("ico_del_normal.svg")
+                                pressed: root.sharedImage("ico_del_hover.svg")
+                                disabled: root.sharedImage("ico_del_disable.svg")
+                            }
+                            onClicked: page.openRemoveDialog()
+                        }
+                    }
+                }
+            }
+
+            /** The six colour axes in the page's order, with their property suffixes. */
+            readonly property var axes: [["R", VxBrightness.SixAxisR], ["G", VxBrightness.SixAxisG], ["B", VxBrightness.SixAxisB],
+                                         ["C", VxBrightness.SixAxisC], ["M", VxBrightness.SixAxisM], ["Y", VxBrightness.SixAxisY]]
+        }
+    }
+
+    Component {
+        id: telcoraSubPageComponent
+        VxSubPage {
+            id: subPage
+            objectName: "telcoraSubPage"
+            width: 302
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 8
+            bottomPadding: 11
+
+            property var hintWindow: null
+            readonly property bool storeActive: root.appleColorSync !== null && root.appleColorSync.active === true
+
+            function toggleHint() { hintWindow = root.toggleSideWindow(hintWindow, telcoraHintComponent, subPage) }
+            Component.onDestruction: if (hintWindow) hintWindow.destroy()
+
+            Component {
+                id: telcoraHintComponent
+                VxPopupTelcoraHint { autoPositioning: false }
+            }
+
+            Column {
+                width: 270
+                spacing: 8
+                Row {
+                    width: parent.width
+                    VxText {
+                        width: parent.width - telcoraSwitch.width
+                        text: qsTr("Telcora")
+                        typography: VxText.Body1Emphasized
+                    }
+                    VxSwitch {
+                        id: telcoraSwitch
+                        objectName: "telcoraSwitch"
+                        readonly property bool shownState: subPage.storeActive
+                                                           ? !root.isTelcoraPaused
+                                                           : root.telcora !== null && root.telcora.state === true && !root.isTelcoraPaused
+                        enabled: !subPage.storeActive && root.isTelcoraEnable
+                        checkable: !root.isTelcoraPaused
+                        checked: shownState
+                        onClicked: {
+                            if (root.isTelcoraPaused) {
+                                subPage.toggleHint()
+                                return
+                            }
+                            if (root.telcora)
+                                root.telcora.state = checked
+                            checked = Qt.binding(() => shownState)
+                        }
+                    }
+                }
+                Row {
+                    spacing: 8
+                    Image {
+                        width: 56
+                        height: 56
+                        source: root.packageImage("DC_ICC.png")
+                    }
+                    VxText {
+                        width: 270 - 64
+                        wrapMode: Text.Wrap
+                        text: qsTr("Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.")
+                              .arg(VxContext.platformOs === "osx" ? "macOS" : "Windows")
+                    }
+                }
+                VxText {
+                    objectName: "aboutTelcoraLink"
+                    textFormat: Text.RichText
+                    text: "<a href=\"about\">" + qsTr("About Telcora") + "</a>"
+                    // The link names no address of its own: the page opens only the checked host setting.
+                    onLinkActivated: root.openAboutTelcora()
+                }
+                VxSeparator { width: parent.width; visible: root.isTelcoraPaused }
+                VxImageButton {
+                    objectName: "telcoraHelpButton"
+                    width: 20
+                    height: 20
+                    visible: root.isTelcoraPaused
+                    imageSource: VxImageSource {
+                        normal: root.sharedImage("ico_help_defaul.svg")
+                        hovered: root.sharedImage("ico_help_hover.svg")
+                    }
+                    onClicked: subPage.toggleHint()
+                }
+            }
+        }
     }
 
     // ---- The tile
