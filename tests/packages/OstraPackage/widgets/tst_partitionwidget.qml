@@ -134,6 +134,33 @@ Item {
             verify(!hint.visible)
         }
 
+        function test_hintCellWhileCustomizeIsHovered() {
+            const widget = createWidget()
+            const page = openPage(widget)
+            const hint = findChild(page, "partitionHintCell")
+            const customize = findChild(page, "partitionCustomizeButton")
+            mouseMove(customize, customize.width / 2, customize.height / 2)
+            verify(customize.hovered)
+            verify(hint.visible)
+            verify(!hint.enabled)
+            mouseMove(page, 1, 1)
+            verify(!hint.visible)
+        }
+
+        function test_hintWindowSitsLeftOfTheMainWindow() {
+            const widget = createWidget()
+            const page = openPage(widget)
+            findChild(page, "partitionHelpButton").clicked()
+            verify(widget.hintPopup.isOpened)
+            const hint = widget.hintPopup.item
+            const main = widget.mainWindow
+            compare(hint.x, main.x - hint.width - 32)
+            compare(hint.y, main.y + main.height - hint.height)
+            compare(hint.titleText, "About Desktop Partition")
+            findChild(page, "partitionHelpButton").clicked()
+            verify(!widget.hintPopup.isOpened)
+        }
+
         function test_editorButtonCancelsUntilALineIsReleased() {
             const widget = createWidget()
             const page = openPage(widget)

@@ -25,6 +25,8 @@ VxBasicWidget {
     readonly property bool drivesView: partition !== null && view !== null && mainWindow !== null
                                        && mainWindow === VxContext.window
     readonly property bool viewHandedOver: _handedOver
+    /** The window that explains desktop partition, opened by the page's help button. */
+    readonly property alias hintPopup: hintPopup
 
     property bool _handedOver: false
 
