@@ -184,6 +184,35 @@ Item {
             verify(view.availableTypes.indexOf(11) >= 0)
         }
 
+        function test_handedOverButtonsDriveTheEditor() {
+            createWidget()
+            const view = partition.view
+            const background = findChild(view.contentItem, "partitionStripBackground")
+            const reset = findChild(view.contentItem, "editorResetButton")
+            const save = findChild(view.contentItem, "editorSaveButton")
+            const cancel = findChild(view.contentItem, "editorCancelButton")
+            verify(background !== null && reset !== null && save !== null && cancel !== null)
+            verify(background.visible)
+
+            view.adjustCustomPartitions()
+            verify(!background.visible)
+            verify(cancel.visible)
+            verify(!reset.visible)
+            verify(!save.enabled)
+            const middle = view.width / 2
+            mousePress(view.contentItem, middle + 10, 20)
+            mouseRelease(view.contentItem, middle + 10, 20)
+            verify(reset.visible && reset.enabled)
+            verify(save.enabled)
+
+            reset.clicked()
+            verify(!view.isAdjusted)
+            verify(view.isAdjusting)
+            cancel.clicked()
+            verify(!view.isAdjusting)
+            compare(view.availableTypes.indexOf(11), -1)
+        }
+
         function test_mainInstanceBindsAndHandsOverOnce() {
             const view = partition.view
             const main = createWidget()
