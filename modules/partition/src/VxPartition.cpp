@@ -244,7 +244,7 @@ void VxPartition::removeCustomPartition(VxPartitionView::PartitionType type)
             QFile::remove(path); // an icon already gone is fine
     }
     removeModuleSetting(name);
-    m_view->removeCustomPartitions(type);
+    m_view->forgetCustomPartitions(type);
     setType(VxPartitionView::PartitionTypeHorizontal_1_1);
 }
 
