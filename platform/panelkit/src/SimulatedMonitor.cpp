@@ -418,6 +418,8 @@ int SimulatedMonitor::seedFromExtendedSchema(const QByteArray &extendedSchemaXml
     }
     if (isOn("ColorWeakness"))
         seeds.append({0xFD, 0, MaxVcpValue, {}}); // no filter, strength 0
+    if (isOn("AiContrast"))
+        seeds.append({0xF3, 0, 1, {}}); // local contrast off
 
     QMutexLocker lock(&m_mutex);
     int created = 0;
