@@ -152,6 +152,8 @@ public:
      * accepting 1 to 7, and the equaliser on VCP 0x99 with every band at 0 dB.
      */
     void addAudioRegisters(int audioMode = 1);
+    /** Gives the monitor its scenario register (VCP 0x61: 1 work, 2 video, 3 game) at `scenario`. */
+    void addScenarioRegister(int scenario = 1);
     /** Whether VCP 0x99 works as the band-selected equaliser. */
     bool hasEqualiser() const;
     /** The gain byte of equaliser band `band` (the band code of the high byte), as the monitor's own menu sets it. */

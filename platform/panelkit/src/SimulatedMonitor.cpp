@@ -493,6 +493,12 @@ void SimulatedMonitor::seedCommonDefaults()
     }
 }
 
+void SimulatedMonitor::addScenarioRegister(int scenario)
+{
+    QMutexLocker lock(&m_mutex);
+    m_registers.insert(0x61, Register{scenario, 3, {1, 2, 3}});
+}
+
 void SimulatedMonitor::addAudioRegisters(int audioMode)
 {
     QList<int> modes;
