@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QtDebug>
 
+#include <thread>
+
 namespace {
 
 // A task on one queue may hand over to the other, which may post back: a few rounds reach the end
@@ -153,8 +155,21 @@ ModuleTestModel *ModuleTestFixture::start()
 
 void ModuleTestFixture::destroyModel()
 {
-    m_gate.release();
-    m_model.reset(); // stops the queue before anything it uses goes
+    if (m_model && m_gate.isHeld()) {
+        // The held task may end only once the queue has stopped: released earlier, the queue could
+        // start a task waiting behind it before the model's destructor drops them.
+        XDispatch *queue = m_model->dispatch();
+        std::thread releaser([this, queue] {
+            while (!queue->isStopped())
+                std::this_thread::yield();
+            m_gate.release();
+        });
+        m_model.reset(); // stops the queue before anything it uses goes, then waits for the held task
+        releaser.join();
+    } else {
+        m_gate.release();
+        m_model.reset();
+    }
     m_startupPending = false;
 }
 

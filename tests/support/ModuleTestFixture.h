@@ -129,7 +129,8 @@ public:
     ModuleTestModel *build();
     /** build(), then settle(): the start-up is complete. */
     ModuleTestModel *start();
-    /** Destroys the model at once, whatever its queue is doing; the monitor and settings stay. */
+    /** Destroys the model at once, whatever its queue is doing; the monitor and settings stay. With
+     *  the queue held, the tasks waiting behind the hold never run. */
     void destroyModel();
     /** A second start: destroys the model, then starts a new one on the same monitor and settings. */
     ModuleTestModel *rebuild();

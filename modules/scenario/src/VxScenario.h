@@ -1,33 +1,190 @@
 #pragma once
 
 #include <VxModelModuleInterface.h>
+#include <VxPendingRequests.h>
 
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+
+class VxDurationHash;
 class VxMonitorModel;
 
 /**
- * The monitor's scenario (work, video or game preset) and the scenario assistant that
- * switches it by the front application or browser page. So far it carries the assistant's
- * on/off switch, which other functions read to stay out of its way.
+ * The monitor's scenario (work, video or game preset, VCP 0x61) with its usage statistics: the
+ * seconds spent in each scenario per calendar day, and their totals over a range of days that
+ * the statistics page picks and steps. It also carries the scenario assistant's on/off switch,
+ * which other functions read to stay out of its way.
+ *
+ * QML writes `currentScenario`; the write is queued (a newer request replaces one still
+ * waiting) and the scenario changes once the monitor took it. Every change of scenario, by the
+ * user or on the monitor, books the time spent so far to the outgoing scenario and re-syncs
+ * the colour mode, low blue light and volume, which the monitor changes with it.
+ *
+ * Lives on the GUI thread; its monitor traffic runs on the monitor model's queue, and all
+ * statistics are kept on the GUI thread.
  */
 class VxScenario : public VxModelModuleInterface
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("VxDurationHash.h")
+    /** The host offers the scenario assistant (device choice "using.scenario-assistant"). */
+    Q_PROPERTY(bool assistantEnabled READ assistantEnabled CONSTANT)
+    /** The monitor's scenario (a Scenario value) as it last confirmed it; QML writes 1 to 3. */
+    Q_PROPERTY(int currentScenario READ currentScenarioValue WRITE setCurrentScenarioValue NOTIFY currentScenarioChanged)
+    /** The kind of range the statistics sum (a DurationType value); remembered per monitor. */
+    Q_PROPERTY(int durationType READ durationTypeValue WRITE setDurationTypeValue NOTIFY durationTypeChanged)
+    /** The statistics are shown on the scenario page; remembered per monitor. */
+    Q_PROPERTY(bool statisticsVisible READ statisticsVisible WRITE setStatisticsVisible NOTIFY statisticsVisibleChanged)
+    /** The first day of the statistics range. */
+    Q_PROPERTY(QDate startDate READ startDate NOTIFY startDateChanged)
+    /** The range can step back: earlier days were recorded. */
+    Q_PROPERTY(bool isPreviousDurationEnabled READ isPreviousDurationEnabled NOTIFY isPreviousDurationEnabledChanged)
+    /** The range can step forward: it ends before today. */
+    Q_PROPERTY(bool isNextDurationEnabled READ isNextDurationEnabled NOTIFY isNextDurationEnabledChanged)
+    /** Seconds per scenario over the range, the running time included. */
+    Q_PROPERTY(VxDurationHash *durations READ durations NOTIFY durationsChanged)
     /** The scenario assistant switches scenarios by the front application; remembered per monitor. */
     Q_PROPERTY(bool assistantState READ assistantState WRITE setAssistantState NOTIFY assistantStateChanged)
 
 public:
+    /** The monitor's presets; the VCP value is the enumerator's value. */
+    enum Scenario {
+        ScenarioWork = 1,
+        ScenarioVideo = 2,
+        ScenarioGame = 3
+    };
+    Q_ENUM(Scenario)
+
+    /** The kind of range the statistics sum. */
+    enum DurationType {
+        DurationAll = 0,     ///< from the first recorded day to today
+        DurationYearly = 1,  ///< one calendar year
+        DurationMonthly = 2, ///< one calendar month
+        DurationWeekly = 3   ///< one week of the locale, cut at month edges
+    };
+    Q_ENUM(DurationType)
+
+    /** Stored day tables larger than this are set aside instead of read. */
+    static constexpr qsizetype MaxStoredTableBytes = 1024 * 1024;
+
+    /** The scenario module of `model`, which owns it. */
     explicit VxScenario(VxMonitorModel *model);
     ~VxScenario() override;
 
-    /** Reads the stored assistant switch. */
+    /** One read of VCP 0x61 and the totals of the range, every time. */
+    VxSyncTasks *syncPeriodically() override;
+    /** Restores the scenario, the range kind, the statistics switch, the day table and the assistant switch. */
     void loadSettings() override;
+    /** Writes a restored scenario back to the monitor and signals the restored values. */
+    void applyValues() override;
 
+    /** The text of a scenario in the stored day table ("work", "video", "game"); "" for another value. */
+    static QString scenarioToString(int scenario);
+    /** The scenario named by `text` exactly; 0 when none is. */
+    static int scenarioFromString(const QString &text);
+
+    bool assistantEnabled() const { return m_assistantEnabled; }
+    int currentScenarioValue() const { return m_currentScenario; }
+    /**
+     * Asks the monitor for `scenario` (1 to 3; another value is refused with a warning). Nothing
+     * happens when it equals the newest request (or the current scenario, when none waits).
+     */
+    void setCurrentScenarioValue(int scenario);
+    void setCurrentScenario(Scenario scenario) { setCurrentScenarioValue(int(scenario)); }
+    int durationTypeValue() const { return int(m_durationType); }
+    DurationType durationType() const { return m_durationType; }
+    /** Switches the range kind (a value outside the four is refused with a warning) and shows its current range. */
+    void setDurationTypeValue(int type);
+    void setDurationType(DurationType type) { setDurationTypeValue(int(type)); }
+    bool statisticsVisible() const { return m_statisticsVisible; }
+    void setStatisticsVisible(bool visible);
+    QDate startDate() const { return m_startDate; }
+    /** The last day of the statistics range. */
+    QDate endDate() const { return m_endDate; }
+    /** The earliest recorded day, or the day of loading when none was. */
+    QDate firstRecordDate() const { return m_firstRecordDate; }
+    bool isPreviousDurationEnabled() const { return m_isPreviousDurationEnabled; }
+    bool isNextDurationEnabled() const { return m_isNextDurationEnabled; }
+    VxDurationHash *durations() const { return m_durations; }
+    /** Seconds per scenario of `day`; null when nothing was recorded that day. */
+    VxDurationHash *recordedDuration(const QDate &day) const { return m_recordedDurations.value(day); }
+    /** The days with recorded time. */
+    QList<QDate> recordedDays() const { return m_recordedDurations.keys(); }
     bool assistantState() const { return m_assistantState; }
     void setAssistantState(bool state);
 
+    /** The week of the month `date` lies in, 1 for the week holding the 1st; weeks start on the locale's first day. */
+    Q_INVOKABLE int weekNumberInMonth(const QDate &date) const;
+    /** Steps the range one year, month or week back. */
+    Q_INVOKABLE void gotoPreviousDuration();
+    /** Steps the range one year, month or week forward. */
+    Q_INVOKABLE void gotoNextDuration();
+
+    /** Books the time since the last recording to the current scenario, split at midnights, and stores the table. */
+    void updateRecordedDurations();
+    /** Recomputes the totals of the range, the running time included. */
+    void updateDurations();
+
 Q_SIGNALS:
+    void currentScenarioChanged();
+    void durationTypeChanged();
+    void statisticsVisibleChanged();
+    void startDateChanged();
+    void isPreviousDurationEnabledChanged();
+    void isNextDurationEnabledChanged();
+    void durationsChanged();
     void assistantStateChanged();
 
 private:
+    static bool isScenario(int value) { return value >= ScenarioWork && value <= ScenarioGame; }
+    /** The first day of the locale's week that holds `date`. */
+    static QDate firstDateOfWeek(const QDate &date);
+    static QDateTime now();
+
+    void runSetTask(int scenario);
+    void syncScenario();
+    void adoptScenario(int scenario);
+    void fireFirstConnectionEvent();
+    void resetStartDate();
+    void setStartDate(const QDate &date);
+    void updateEndDate();
+    void setNextDurationEnabled(bool enabled);
+    void loadRecordedDurations();
+    QJsonObject storedTable();
+    void storeRecordedDurations();
+    static QByteArray storedDayText(const QDate &day, const VxDurationHash &hash);
+    /** Adds the seconds from `from` to `to` to `target`'s days, split at local midnights. */
+    template<typename AddToDay>
+    static void splitAtMidnights(const QDateTime &from, const QDateTime &to, AddToDay addToDay);
+    int restoredChoice(const QString &key, int current, int minimum, int maximum) const;
+
+    bool m_assistantEnabled = false;
+    int m_currentScenario = ScenarioWork;
+    bool m_scenarioRestored = false; // a valid scenario came from the settings: start-up may write it
+    DurationType m_durationType = DurationAll;
+    bool m_statisticsVisible = true;
+    QDate m_startDate;
+    QDate m_endDate;
+    QDate m_firstRecordDate;
+    bool m_isPreviousDurationEnabled = false;
+    bool m_isNextDurationEnabled = false;
+    VxDurationHash *m_durations = nullptr;         // owned as a child
+    QMap<QDate, VxDurationHash *> m_recordedDurations; // day -> seconds; entries are children
+    QDateTime m_lastRecordTime;
+    // The table's settings text of the days before m_storedTextUntil, so that a recording, which
+    // touches only its last days, does not serialise ten years again.
+    QByteArray m_storedTextBefore;
+    QDate m_storedTextUntil;
+    QDate m_earliestChangedDay; // earliest day recorded into since the table was last stored
+    // The recorded seconds of the range (without the running time) as last summed; valid while
+    // the range and the table stay as they were.
+    QHash<int, int> m_rangeRecorded;
+    QDate m_rangeRecordedStart;
+    QDate m_rangeRecordedEnd;
+    bool m_rangeRecordedValid = false;
     bool m_assistantState = false;
+    VxPendingRequests m_pendingRequests;
 };

@@ -19,8 +19,8 @@ ZimbaMonitorModel::ZimbaMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     : VxMonitorModel(parent, info, _vxNodeCreator)
 {
     // Modules in their fixed order (the base drives them in this order); the model owns them as
-    // their QObject parent. Local contrast (1, first of all), auto pivot (3) and the focus timer
-    // (13) take their places when the package builds them.
+    // their QObject parent. Auto pivot (3) takes its place when the package builds it.
+    m_aiContrast = new VxAiContrast(this);
     m_applicationMode = new VxApplicationMode(this);
     m_lumetraPlus = new VxLumetraPlus(this);
     m_brightness = new VxBrightness(this);
@@ -31,6 +31,7 @@ ZimbaMonitorModel::ZimbaMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_inputSource = new VxInputSource(this);
     m_lowBlueLight = new VxLowBlueLight(this);
     m_partition = new VxPartition(this);
+    m_pomodoroTimer = new VxPomodoroTimer(this);
     m_resolution = new VxResolution(this);
     m_scenario = new VxScenario(this);
     m_volume = new VxVolume(this);

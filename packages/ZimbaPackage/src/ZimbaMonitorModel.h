@@ -2,6 +2,7 @@
 
 #include <VxMonitorModel.h>
 
+#include <VxAiContrast.h>
 #include <VxApplicationMode.h>
 #include <VxBrightness.h>
 #include <VxColorWeakness.h>
@@ -12,6 +13,7 @@
 #include <VxLowBlueLight.h>
 #include <VxLumetraPlus.h>
 #include <VxPartition.h>
+#include <VxPomodoroTimer.h>
 #include <VxResolution.h>
 #include <VxScenario.h>
 #include <VxShortcuts.h>
@@ -29,7 +31,7 @@ class ZimbaMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
     /** Local contrast; null until the package builds the module. */
-    Q_PROPERTY(QObject *aiContrast READ aiContrast CONSTANT FINAL)
+    Q_PROPERTY(VxAiContrast *aiContrast READ aiContrast CONSTANT FINAL)
     Q_PROPERTY(VxApplicationMode *applicationMode READ applicationMode CONSTANT FINAL)
     /** Auto pivot and rotation; null until the package builds the module. */
     Q_PROPERTY(QObject *autoPivot READ autoPivot CONSTANT FINAL)
@@ -43,7 +45,7 @@ class ZimbaMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxLowBlueLight *lowBlueLight READ lowBlueLight CONSTANT FINAL)
     Q_PROPERTY(VxPartition *partition READ partition CONSTANT FINAL)
     /** The focus timer; null until the package builds the module. */
-    Q_PROPERTY(QObject *pomodoroTimer READ pomodoroTimer CONSTANT FINAL)
+    Q_PROPERTY(VxPomodoroTimer *pomodoroTimer READ pomodoroTimer CONSTANT FINAL)
     Q_PROPERTY(VxResolution *resolution READ resolution CONSTANT FINAL)
     Q_PROPERTY(VxScenario *scenario READ scenario CONSTANT FINAL)
     Q_PROPERTY(VxShortcuts *shortcuts READ shortcuts CONSTANT FINAL)
@@ -53,7 +55,7 @@ public:
     explicit ZimbaMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
     ~ZimbaMonitorModel() override;
 
-    QObject *aiContrast() const { return nullptr; }
+    VxAiContrast *aiContrast() const { return m_aiContrast; }
     VxApplicationMode *applicationMode() const { return m_applicationMode; }
     QObject *autoPivot() const { return nullptr; }
     VxLumetraPlus *lumetraPlus() const { return m_lumetraPlus; }
@@ -65,13 +67,14 @@ public:
     VxInputSource *inputSource() const { return m_inputSource; }
     VxLowBlueLight *lowBlueLight() const { return m_lowBlueLight; }
     VxPartition *partition() const { return m_partition; }
-    QObject *pomodoroTimer() const { return nullptr; }
+    VxPomodoroTimer *pomodoroTimer() const { return m_pomodoroTimer; }
     VxResolution *resolution() const { return m_resolution; }
     VxScenario *scenario() const { return m_scenario; }
     VxShortcuts *shortcuts() const { return m_shortcuts; }
     VxVolume *volume() const { return m_volume; }
 
 private:
+    VxAiContrast *m_aiContrast = nullptr;
     VxApplicationMode *m_applicationMode = nullptr;
     VxLumetraPlus *m_lumetraPlus = nullptr;
     VxBrightness *m_brightness = nullptr;
@@ -82,6 +85,7 @@ private:
     VxInputSource *m_inputSource = nullptr;
     VxLowBlueLight *m_lowBlueLight = nullptr;
     VxPartition *m_partition = nullptr;
+    VxPomodoroTimer *m_pomodoroTimer = nullptr;
     VxResolution *m_resolution = nullptr;
     VxScenario *m_scenario = nullptr;
     VxVolume *m_volume = nullptr;

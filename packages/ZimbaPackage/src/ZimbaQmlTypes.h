@@ -5,11 +5,13 @@
 // types, and can never create one. The partition view's window bases are registered without a
 // name so that QML knows the view's inherited members.
 
+#include <VxAiContrast.h>
 #include <VxApplicationMode.h>
 #include <VxBrightness.h>
 #include <VxColorWeakness.h>
 #include <VxDirectSearch.h>
 #include <VxDpiScaling.h>
+#include <VxDurationHash.h>
 #include <VxFrequencyGainHash.h>
 #include <VxHidpi.h>
 #include <VxInputSource.h>
@@ -17,6 +19,7 @@
 #include <VxLumetraPlus.h>
 #include <VxPartition.h>
 #include <VxPartitionView.h>
+#include <VxPomodoroTimer.h>
 #include <VxResolution.h>
 #include <VxScenario.h>
 #include <VxShortcuts.h>
@@ -170,6 +173,30 @@ struct ZimbaVxScenarioType
     Q_GADGET
     QML_FOREIGN(VxScenario)
     QML_NAMED_ELEMENT(VxScenario)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct ZimbaVxAiContrastType
+{
+    Q_GADGET
+    QML_FOREIGN(VxAiContrast)
+    QML_NAMED_ELEMENT(VxAiContrast)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct ZimbaVxPomodoroTimerType
+{
+    Q_GADGET
+    QML_FOREIGN(VxPomodoroTimer)
+    QML_NAMED_ELEMENT(VxPomodoroTimer)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct ZimbaVxDurationHashType
+{
+    Q_GADGET
+    QML_FOREIGN(VxDurationHash)
+    QML_NAMED_ELEMENT(VxDurationHash)
     QML_UNCREATABLE("Internal class")
 };
 

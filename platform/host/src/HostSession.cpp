@@ -200,6 +200,9 @@ HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
 
     auto simulator = std::make_shared<SimulatedMonitor>();
     simulator->seedForModel(spec.model);
+    // The fourth series keeps its scenario (work, video, game) in a register of its own.
+    if (spec.package == QLatin1String("ZimbaPackage"))
+        simulator->addScenarioRegister();
     if (!spec.simulator.isEmpty() && !simulator->loadJson(spec.simulator))
         qWarning() << "[HostSession] ignoring a malformed simulator description for" << spec.model;
     const int latency = spec.busLatencyMs >= 0 ? spec.busLatencyMs : m_options.busLatencyMs;

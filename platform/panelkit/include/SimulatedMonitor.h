@@ -113,7 +113,8 @@ public:
      * Seeds the registers of the functions an extended schema switches on, where they have no
      * register yet: the ambient-light sensor (0x81 off or mode 1 or 2; 0xE5 within the schema's
      * sensitivity range, 1 to 5 unless it names one; 0xE3 off or on where it has the light meter)
-     * and the colour-weakness filter (0xFD, one 16-bit word: strength << 8 | filter). Returns how
+     * the colour-weakness filter (0xFD, one 16-bit word: strength << 8 | filter) and local contrast
+     * (0xF3, off 0 or on 1, where "AiContrast" is on). Returns how
      * many registers it created.
      */
     int seedFromExtendedSchema(const QByteArray &extendedSchemaXml);
@@ -151,6 +152,8 @@ public:
      * accepting 1 to 7, and the equaliser on VCP 0x99 with every band at 0 dB.
      */
     void addAudioRegisters(int audioMode = 1);
+    /** Gives the monitor its scenario register (VCP 0x61: 1 work, 2 video, 3 game) at `scenario`. */
+    void addScenarioRegister(int scenario = 1);
     /** Whether VCP 0x99 works as the band-selected equaliser. */
     bool hasEqualiser() const;
     /** The gain byte of equaliser band `band` (the band code of the high byte), as the monitor's own menu sets it. */

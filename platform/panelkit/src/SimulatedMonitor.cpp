@@ -417,6 +417,8 @@ int SimulatedMonitor::seedFromExtendedSchema(const QByteArray &extendedSchemaXml
     }
     if (isOn("ColorWeakness"))
         seeds.append({0xFD, 0, MaxVcpValue, {}}); // no filter, strength 0
+    if (isOn("AiContrast"))
+        seeds.append({0xF3, 0, 1, {}}); // local contrast off
 
     QMutexLocker lock(&m_mutex);
     int created = 0;
@@ -488,6 +490,12 @@ void SimulatedMonitor::seedCommonDefaults()
             continue;
         m_registers.insert(entry.code, Register{entry.current, entry.maximum, entry.allowed});
     }
+}
+
+void SimulatedMonitor::addScenarioRegister(int scenario)
+{
+    QMutexLocker lock(&m_mutex);
+    m_registers.insert(0x61, Register{scenario, 3, {1, 2, 3}});
 }
 
 void SimulatedMonitor::addAudioRegisters(int audioMode)

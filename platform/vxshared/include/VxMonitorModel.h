@@ -210,8 +210,12 @@ public:
     /** The module of class `className`; null when this model has none. */
     VxModelModuleInterface *module(const QString &className) const;
 
+    /** The partner name of a force-sync pair that re-reads the model's own colour mode. */
+    static constexpr const char *ForceSyncColorMode = "ColorMode";
+
     /**
-     * Re-syncs module `moduleClassName` whenever `signal` of `sender` fires.
+     * Re-syncs module `moduleClassName` whenever `signal` of `sender` fires; ForceSyncColorMode
+     * re-reads the colour mode instead. A module this model does not have is skipped.
      */
     void registerForceSyncPairs(QObject *sender, const QMetaMethod &signal, const QString &moduleClassName);
     template<typename Func>
@@ -226,6 +230,8 @@ public:
      * a forced sync of the module that has not started yet is replaced.
      */
     void forceSyncModule(VxModelModuleInterface *module);
+    /** Queues one read of the monitor's colour mode (what the "ColorMode" force-sync pair does). */
+    void forceSyncColorMode();
     /** True once destruction has begun: bus calls of modules fail and tasks stop. */
     bool isTearingDown() const { return m_tearingDown.load(); }
 

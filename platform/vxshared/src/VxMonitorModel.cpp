@@ -812,13 +812,25 @@ void VxMonitorModel::onForceSyncSignal()
     for (const ForceSyncPair &pair : std::as_const(m_forceSyncPairs)) {
         if (pair.sender != from || pair.signal.methodIndex() != signalIndex)
             continue;
+        if (pair.moduleClassName == QLatin1String(ForceSyncColorMode)) {
+            forceSyncColorMode();
+            continue;
+        }
         VxModelModuleInterface *target = module(pair.moduleClassName);
         if (!target) {
-            qWarning() << "[VxMonitorModel] force sync of a module this model does not have:" << pair.moduleClassName;
+            // A partner module this package does not build (yet): nothing to re-read, on every emission.
+            qDebug() << "[VxMonitorModel] force sync skipped, no module" << pair.moduleClassName;
             continue;
         }
         target->onForceSyncRequested();
     }
+}
+
+void VxMonitorModel::forceSyncColorMode()
+{
+    if (isTearingDown())
+        return;
+    m_dispatch->postUnique(this, QStringLiteral("forceSyncColorMode"), [this] { syncColorMode(); });
 }
 
 void VxMonitorModel::forceSyncModule(VxModelModuleInterface *module)

@@ -79,6 +79,11 @@ public:
     void advance(std::int64_t ms);
     /** Moves time to `when` (never backwards). */
     void advanceTo(const QDateTime &when);
+    /**
+     * Sets the wall clock to `when`, backwards too, as a user or time server would set the
+     * system clock; monotonic time (nowMs) is not touched.
+     */
+    void setWallTime(const QDateTime &when);
 
     /** Installs a fake clock for the life of the scope. */
     class Scope
@@ -93,4 +98,5 @@ public:
 private:
     const QDateTime m_start;
     std::atomic<std::int64_t> m_nowMs{0};
+    std::atomic<std::int64_t> m_wallOffsetMs{0}; // wall clock minus (start + monotonic time)
 };

@@ -18,7 +18,7 @@ std::int64_t FakeClock::nowMs() const
 
 QDateTime FakeClock::currentDateTime() const
 {
-    return m_start.addMSecs(nowMs());
+    return m_start.addMSecs(nowMs() + m_wallOffsetMs.load(std::memory_order_acquire));
 }
 
 void FakeClock::sleepFor(std::int64_t ms)
@@ -37,4 +37,10 @@ void FakeClock::advance(std::int64_t ms)
 void FakeClock::advanceTo(const QDateTime &when)
 {
     advance(currentDateTime().msecsTo(when));
+}
+
+void FakeClock::setWallTime(const QDateTime &when)
+{
+    m_wallOffsetMs.store(m_start.addMSecs(nowMs()).msecsTo(when), std::memory_order_release);
+    notifyTimeChanged();
 }

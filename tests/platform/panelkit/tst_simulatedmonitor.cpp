@@ -628,6 +628,9 @@ void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions_data()
     QTest::newRow("sensor switched off") << QStringList{"Lumetra Sensor=off", "Lumetra Type=DTL"} << QList<int>{}
                                          << -1 << -1;
     QTest::newRow("colour weakness") << QStringList{"ColorWeakness=on"} << QList<int>{0xFD} << -1 << -1;
+    QTest::newRow("local contrast") << QStringList{"AiContrast=on", "AiContrast Type=LocalContrast"}
+                                    << QList<int>{0xF3} << -1 << -1;
+    QTest::newRow("local contrast switched off") << QStringList{"AiContrast=off"} << QList<int>{} << -1 << -1;
 }
 
 void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
@@ -638,7 +641,7 @@ void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
     QFETCH(int, maxSensitivity);
     SimulatedMonitor monitor;
     QCOMPARE(monitor.seedFromExtendedSchema(extendedSchema(entries)), codes.size());
-    for (int code : {0x81, 0xE5, 0xE3, 0xFD})
+    for (int code : {0x81, 0xE5, 0xE3, 0xFD, 0xF3})
         QCOMPARE(monitor.hasRegister(quint8(code)), codes.contains(code));
 
     if (codes.contains(0x81)) {
@@ -654,6 +657,11 @@ void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
         // Strength and filter in one word: green strength 10.
         QVERIFY(monitor.setVCP(0xFD, 0x0A04));
         QCOMPARE(monitor.value(0xFD), 0x0A04);
+    }
+    if (codes.contains(0xF3)) {
+        QCOMPARE(monitor.value(0xF3), 0); // local contrast starts off
+        QVERIFY(monitor.setVCP(0xF3, 1));
+        QVERIFY(!monitor.setVCP(0xF3, 2));
     }
 }
 

@@ -293,9 +293,33 @@ private Q_SLOTS:
         QVERIFY(RecordingModule::callTexts().contains("RecordingModuleA:onForceSyncRequested"));
         QVERIFY(!RecordingModule::callTexts().contains("RecordingModuleB:onForceSyncRequested"));
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("force sync of a module this model does not have"));
+        // A partner the package does not build is skipped quietly, however often the signal fires.
+        QTest::failOnWarning(QRegularExpression("force sync"));
         model->registerForceSyncPairs(model->moduleB(), &RecordingModule::levelChanged, QStringLiteral("VxMissing"));
+        RecordingModule::clearCalls();
         Q_EMIT model->moduleB()->levelChanged();
+        Q_EMIT model->moduleB()->levelChanged();
+        TestMonitor::settle(model.get());
+        QVERIFY(RecordingModule::callTexts().isEmpty());
+    }
+
+    void forceSyncPairColorModeRereadsTheMode()
+    {
+        auto model = makeModel();
+        QCOMPARE(model->colorMode()->name(), QStringLiteral("Standard"));
+        model->registerForceSyncPairs(model->moduleA(), &RecordingModule::levelChanged,
+                                      QString::fromLatin1(VxMonitorModel::ForceSyncColorMode));
+        m_monitor->setValue(VxMonitorModel::VcpColorMode, 0x0A); // changed on the monitor's own menu
+        const int reads = m_monitor->readCount(VxMonitorModel::VcpColorMode);
+        QTest::failOnWarning(QRegularExpression("force sync"));
+
+        Q_EMIT model->moduleA()->levelChanged();
+        TestMonitor::settle(model.get());
+        QCoreApplication::processEvents();
+        TestMonitor::settle(model.get());
+
+        QCOMPARE(m_monitor->readCount(VxMonitorModel::VcpColorMode), reads + 1);
+        QCOMPARE(model->colorMode()->name(), QStringLiteral("sRGB"));
     }
 
     void colorModeIsReadThroughTheModeRegister_data()

@@ -184,14 +184,16 @@ void TestZimbaPackage::modulesInTheirOrder()
     QStringList order;
     for (const VxModelModuleInterface *module : model->modules())
         order.append(QString::fromLatin1(module->metaObject()->className()));
-    QCOMPARE(order, (QStringList{"VxApplicationMode", "VxLumetraPlus", "VxBrightness", "VxColorWeakness",
-                                 "VxDirectSearch", "VxDpiScaling", "VxHidpi", "VxInputSource", "VxLowBlueLight",
-                                 "VxPartition", "VxResolution", "VxScenario", "VxVolume", "VxShortcuts"}));
-    for (const char *absent : {"aiContrast", "autoPivot", "pomodoroTimer"}) {
+    QCOMPARE(order, (QStringList{"VxAiContrast", "VxApplicationMode", "VxLumetraPlus", "VxBrightness",
+                                 "VxColorWeakness", "VxDirectSearch", "VxDpiScaling", "VxHidpi", "VxInputSource",
+                                 "VxLowBlueLight", "VxPartition", "VxPomodoroTimer", "VxResolution", "VxScenario",
+                                 "VxVolume", "VxShortcuts"}));
+    for (const char *absent : {"autoPivot"}) {
         const QVariant value = model->property(absent);
         QVERIFY2(value.isValid() && !value.value<QObject *>(), absent);
     }
-    QVERIFY(model->property("scenario").value<QObject *>());
+    for (const char *present : {"aiContrast", "pomodoroTimer", "scenario"})
+        QVERIFY2(model->property(present).value<QObject *>(), present);
     QCOMPARE(model->vcpDelay(0xCA), 600);
     QCOMPARE(model->vcpDelay(0xA5), 0);
 }
@@ -202,7 +204,7 @@ void TestZimbaPackage::moduleTypesAreInternal_data()
     for (const char *type : {"VxApplicationMode", "VxLumetraPlus", "VxBrightness", "VxColorWeakness", "VxDirectSearch",
                              "VxDpiScaling", "VxHidpi", "VxInputSource", "VxLowBlueLight", "VxPartition", "VxResolution",
                              "VxScenario", "VxVolume", "VxShortcuts", "VxSoftwareDimming", "VxWeather",
-                             "VxFrequencyGainHash", "VxPartitionView"})
+                             "VxFrequencyGainHash", "VxPartitionView", "VxAiContrast", "VxPomodoroTimer", "VxDurationHash"})
         QTest::newRow(type) << QByteArray(type);
 }
 
