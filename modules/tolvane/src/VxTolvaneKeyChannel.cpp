@@ -42,13 +42,9 @@ void VxTolvaneKeyChannel::syncHwState(VxSyncTasks &tasks)
         return;
     if (m_pairingSupported) {
         if (value > LastPairingValue) {
-            // Said once per odd value: the poll would repeat it every round.
-            if (m_reportedOddValue.exchange(value) != value)
-                qWarning() << "[VxTolvaneKeyChannel] the monitor reports channel value" << Qt::hex << Qt::showbase << value
-                       << "- no channel; keeping the pairing state";
+            warnUnmatchedReading(value, "pairing channel");
             return;
         }
-        m_reportedOddValue = -1;
         const bool pairing = value >= FirstPairingValue;
         tasks.adopt(HeldPairing, pairing, [this, pairing] { updateIsPairingMode(pairing); });
         if (pairing) {
@@ -62,6 +58,8 @@ void VxTolvaneKeyChannel::syncHwState(VxSyncTasks &tasks)
     QString option;
     if (matchSingleCode(value, category, option))
         adoptAssignment(tasks, category, {option});
+    else
+        warnUnmatchedReading(value, "channel code");
 }
 
 void VxTolvaneKeyChannel::updateIsPairingMode(bool pairing)

@@ -2,8 +2,6 @@
 
 #include "VxTolvaneKeySetting.h"
 
-#include <atomic>
-
 /**
  * The channel selector of the controller: on which of three infrared channels controller and
  * monitor talk, so that one controller does not reach several monitors. The monitor keeps the
@@ -55,5 +53,4 @@ private:
     bool m_isPairingMode = false;
     int m_channel = 0;
     bool m_pairingSupported = false; // the key table's "Pairing Mode" row is "on"
-    std::atomic<int> m_reportedOddValue{-1}; // queue thread: the last non-channel value warned about
 };

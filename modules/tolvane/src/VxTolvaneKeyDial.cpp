@@ -14,6 +14,8 @@ void VxTolvaneKeyDial::syncHwState(VxSyncTasks &tasks)
     QString option;
     if (matchSingleCode(value, category, option))
         adoptAssignment(tasks, category, {option});
+    else
+        warnUnmatchedReading(value, "dial code");
 }
 
 bool VxTolvaneKeyDial::applicableTestFunc(const QString &category, const QStringList &values) const

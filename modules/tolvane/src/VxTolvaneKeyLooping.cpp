@@ -111,6 +111,7 @@ QStringList VxTolvaneKeyLooping::optionsMakingUp(const QString &category, quint3
 
 void VxTolvaneKeyLooping::adoptMask(VxSyncTasks &tasks, const QString &category, const QStringList &selection)
 {
+    clearUnmatchedReading();
     const QStringList held = tasks.held(heldAssignmentName()).toStringList();
     if (!held.isEmpty() && held.first() == category) {
         const QStringList heldValues = held.mid(1);
@@ -133,4 +134,7 @@ void VxTolvaneKeyLooping::syncHwState(VxSyncTasks &tasks)
             return;
         }
     }
+    // 0 is a key without a function: nothing to take over, nothing to warn about.
+    if (value != 0)
+        warnUnmatchedReading(value, "looping mask");
 }

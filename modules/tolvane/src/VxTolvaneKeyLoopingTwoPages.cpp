@@ -88,4 +88,6 @@ void VxTolvaneKeyLoopingTwoPages::syncHwState(VxSyncTasks &tasks)
             return;
         }
     }
+    if (both != 0)
+        warnUnmatchedReading(both, "looping pages");
 }

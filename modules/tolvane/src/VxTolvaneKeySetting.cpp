@@ -153,8 +153,9 @@ void VxTolvaneKeySetting::apply(const QString &category, const QStringList &valu
         qInfo().noquote() << QStringLiteral("[VxTolvaneKeySetting] %1 apply category: %2, options: %3")
                                  .arg(m_keyName, category, values.join(QLatin1Char(',')));
         if (!applyFunc(category, values)) {
-            qWarning().noquote() << "[VxTolvaneKeySetting]" << m_keyName
-                                 << "the monitor refused the assignment; keeping" << m_keyName << "as it was";
+            qWarning().noquote() << QStringLiteral("[VxTolvaneKeySetting] %1: the monitor refused category: %2, "
+                                                   "options: %3; the key keeps its assignment")
+                                        .arg(m_keyName, category, values.join(QLatin1Char(',')));
             return;
         }
         m_owner->runOnOwner([&] {
@@ -253,8 +254,18 @@ void VxTolvaneKeySetting::holdSyncState(VxSyncTasks &tasks) const
 
 void VxTolvaneKeySetting::adoptAssignment(VxSyncTasks &tasks, const QString &category, const QStringList &values)
 {
+    clearUnmatchedReading();
     tasks.adopt(heldAssignmentName(), QStringList{category} + values,
                 [this, category, values] { updateSyncResult(category, values); });
+}
+
+void VxTolvaneKeySetting::warnUnmatchedReading(qint64 value, const char *what)
+{
+    if (m_unmatchedReading.exchange(value) == value)
+        return;
+    qWarning().noquote() << QStringLiteral("[VxTolvaneKeySetting] %1: the monitor reports %2 0x%3, which the key "
+                                           "table does not explain; the assignment stays")
+                                .arg(m_keyName, QLatin1String(what), QString::number(value, 16));
 }
 
 bool VxTolvaneKeySetting::matchSingleCode(int value, QString &category, QString &option) const

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <optional>
 
 class QXmlStreamAttributes;
@@ -128,6 +129,13 @@ protected:
     QString heldAssignmentName() const;
     /** Hands a matched assignment to the sync list; it is taken over on the GUI thread if it differs. */
     void adoptAssignment(VxSyncTasks &tasks, const QString &category, const QStringList &values);
+    /**
+     * The monitor reports `value`, which names nothing the key table has: warned once per value
+     * (the poll reads it every round), and the assignment stays as it is. Model queue.
+     */
+    void warnUnmatchedReading(qint64 value, const char *what);
+    /** A reading matched again: the next unmatched one warns even if it was warned about before. */
+    void clearUnmatchedReading() { m_unmatchedReading = -1; }
     /** The first category with an option whose code is `value`, for the single-code keys. */
     bool matchSingleCode(int value, QString &category, QString &option) const;
     /** The attributes of every start element of `table`, in document order; empty when it does not parse. */
@@ -142,4 +150,5 @@ private:
     CodeTable m_codes;                     // category -> option -> code, "Cancel" included
     QString m_category;
     QStringList m_values;
+    std::atomic<qint64> m_unmatchedReading{-1}; // queue thread: the last reading warned about
 };

@@ -194,6 +194,8 @@ void TestTolvaneKeyTable::malformedKeyTableLeavesTheKeysEmpty()
 {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unknown controller generation")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("key table of TVBAD does not parse")));
+    // The keys still read their registers; nothing there names an option now.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Dial: the monitor reports dial code 0x4,")));
     VxTolvane *tolvane = start(QStringLiteral("TVBAD"));
 
     QCOMPARE(keyNames(tolvane), (QStringList{QStringLiteral("Dial"), QStringLiteral("Looping")}));

@@ -280,7 +280,7 @@ void TestTolvaneModule::failedWriteStoresNothing()
     const QString before = dial->category();
     QSignalSpy changed(dial, &VxTolvaneKeySetting::categoryChanged);
     m_fixture->simulator()->setFailing(VcpDial, true);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused the assignment")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused category: Volume, options: Volume")));
 
     dial->apply(QStringLiteral("Volume"), {QStringLiteral("Volume")});
     m_fixture->settle();
@@ -325,6 +325,8 @@ void TestTolvaneModule::dialSyncTakesOverTheMonitorsChoice()
     QFETCH(QString, category);
     start();
     VxTolvaneKeySetting *dial = key(VxTolvane::Dial);
+    if (category == QLatin1String("Brightness"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("reports dial code 0x9,")));
 
     m_fixture->simulator()->setValue(VcpDial, reading);
     syncOnce();
@@ -373,7 +375,9 @@ void TestTolvaneModule::channelSyncFollowsPairing()
     QCOMPARE(key->category(), QStringLiteral("1")); // the seeded channel, adopted at start-up
     QSignalSpy pairingChanged(key, &VxTolvaneKeyChannel::isPairingModeChanged);
     if (readings.contains(0x34))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("channel value 0x34")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("reports pairing channel 0x34")));
+    if (model == ThirdModel && readings.contains(0x32))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("reports channel code 0x32")));
 
     for (int reading : readings) {
         m_fixture->simulator()->setValue(VcpChannel, reading);
@@ -414,9 +418,12 @@ void TestTolvaneModule::loopingSyncMatchesMasks()
     start();
     VxTolvaneKeySetting *looping = key(VxTolvane::Looping);
     QCOMPARE(looping->category(), QString()); // the seeded 0 explains nothing
+    if (reading != 0 && category.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("reports looping mask 0x%1,").arg(reading, 0, 16)));
 
     m_fixture->simulator()->setValue(VcpLooping, reading);
     syncOnce();
+    syncOnce(); // one warning for a reading the poll repeats
 
     QCOMPARE(looping->category(), category);
     QCOMPARE(looping->values(), values);
@@ -536,6 +543,8 @@ void TestTolvaneModule::twoPageSyncReadsBothFields()
     QFETCH(QStringList, values);
     start(TwoPageModel);
     VxTolvaneKeySetting *looping = key(VxTolvane::Looping);
+    if (category.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("reports looping pages 0x84800,")));
 
     m_fixture->simulator()->setRegister(VcpLooping, current, maximum);
     syncOnce();
