@@ -74,6 +74,7 @@ private Q_SLOTS:
     void twoPagesAreWrittenInOrderWithThePause_data();
     void twoPagesAreWrittenInOrderWithThePause();
     void noOtherWriteComesBetweenThePages();
+    void refusedSecondPageStoresNothing();
     void twoPageSyncReadsBothFields_data();
     void twoPageSyncReadsBothFields();
 
@@ -516,6 +517,24 @@ void TestTolvaneModule::noOtherWriteComesBetweenThePages()
     QCOMPARE(writes.at(1).code, VcpLooping);
     QCOMPARE(writes.at(2).code, VcpDial);
     QVERIFY(writes.at(1).startMs - writes.at(0).endMs >= 100);
+}
+
+void TestTolvaneModule::refusedSecondPageStoresNothing()
+{
+    start(TwoPageModel);
+    VxTolvaneKeySetting *looping = key(VxTolvane::Looping);
+    QSignalSpy changed(looping, &VxTolvaneKeySetting::categoryChanged);
+    std::atomic<int> pagesSeen{0};
+    m_fixture->simulator()->setWriteHook(VcpLooping, [&pagesSeen](int) { return ++pagesSeen == 1; });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused category: ColorMode")));
+
+    looping->apply(QStringLiteral("ColorMode"), {QStringLiteral("Darkroom"), QStringLiteral("User")});
+    m_fixture->settle();
+
+    QCOMPARE(m_fixture->writesTo(VcpLooping), (QList<int>{0x4800, 0x6008}));
+    QCOMPARE(looping->category(), QString());
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!stored(QStringLiteral("Looping/category")).isValid());
 }
 
 void TestTolvaneModule::twoPageSyncReadsBothFields_data()
