@@ -139,7 +139,7 @@ void TestTolvaneKeyTable::schemaOdditiesAreSkippedWithAWarning()
     QVERIFY(looping);
     QCOMPARE(looping->settingKey(QStringLiteral("values")), QStringLiteral("Looping/values"));
     QCOMPARE(VxTolvane::stringToKey(QStringLiteral("Knob")), std::nullopt);
-    QCOMPARE(VxTolvane::keyToString(Key(9)), QString());
+    QCOMPARE(VxTolvane::keyToString(Key(5)), QString()); // within the enumeration's range, no key
 }
 
 void TestTolvaneKeyTable::homePageOnlyWhenThePageExists_data()
