@@ -214,8 +214,8 @@ HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
     info->modelName = spec.model;
     info->serialNumber = spec.serial.isEmpty() ? QStringLiteral("SIM%1").arg(ordinal, 5, 10, QLatin1Char('0')) : spec.serial;
     info->connection = spec.builtIn ? MonitorInfo::Connection::BuiltIn : MonitorInfo::Connection::DdcCi;
-    info->firmwareVersion = QStringLiteral("1.0.0");
-    info->panelName = spec.model;
+    info->firmwareVersion = spec.firmware.isEmpty() ? QStringLiteral("1.0.0") : spec.firmware;
+    info->panelName = spec.panelName.isEmpty() ? spec.model : spec.panelName;
     info->screen = screenFor(spec, ordinal);
     if (!spec.builtIn)
         info->transport = simulator;

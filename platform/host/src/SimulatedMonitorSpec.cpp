@@ -69,6 +69,21 @@ bool SimulatedMonitorSpec::readLatency(const QJsonObject &entry, int *latencyMs)
     return true;
 }
 
+QString SimulatedMonitorSpec::readText(const QJsonObject &entry, const char *key, qsizetype index, const QString &path)
+{
+    const QJsonValue value = entry.value(QLatin1String(key));
+    if (value.isUndefined())
+        return {};
+    if (value.isString())
+        return value.toString().left(64);
+    const double number = value.toDouble(-1);
+    if (value.isDouble() && number >= 0 && number <= 1e9 && number == double(qint64(number)))
+        return QString::number(qint64(number));
+    qWarning() << "[SimulatedMonitorSpec] monitor" << index + 1 << "of" << path << "has no usable" << key
+               << "; the host's default applies";
+    return {};
+}
+
 QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, QString *error)
 {
     const QByteArray data = readCapped(path, error);
@@ -112,6 +127,8 @@ QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, 
         spec.builtIn = XS::optString(object, "connection") == QLatin1String("builtin");
         spec.simulator = object.value("simulator").toObject();
         spec.display = object.value("display").toObject();
+        spec.firmware = readText(object, "firmware", i, path);
+        spec.panelName = readText(object, "panelName", i, path);
         const QJsonValue screen = object.value(QLatin1String("screen"));
         if (!screen.isUndefined()) {
             const double index = screen.toDouble(-1);

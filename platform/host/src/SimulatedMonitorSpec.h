@@ -14,9 +14,12 @@
  *                     "display": { "width": 1920, "height": 1080, "frequency": 60, "hidpi": false,
  *                                  "scaling": 100, "scalings": [100, 150], "pivot": 0,
  *                                  "modes": [ { "width": 1920, "height": 1080, "frequency": 60, "hidpi": false } ] },
+ *                     "firmware": "26", "panelName": "<panel id>",
  *                     "simulator": { ...SimulatedMonitor description... } } ] }
  * "screen" is an index into the screens (default: monitor i on screen i, else the primary one);
  * "display" describes the display the platform reports (default: from its screen; see HostDisplaySpec).
+ * "firmware" is the firmware version the monitor reports, as text (a number is taken as its decimal
+ * text; default "1.0.0"), "panelName" its panel identifier (default: the model).
  * Only "package" and "model" are required; an entry without them is skipped with a warning.
  * A file larger than maxFileBytes, without a "monitors" list, or with a busLatencyMs outside
  * 0..maxBusLatencyMs is turned down as a whole.
@@ -36,6 +39,8 @@ struct SimulatedMonitorSpec
     QJsonObject simulator;   ///< register values, latency and failures for SimulatedMonitor
     int screen = -1;         ///< index of its screen; -1: by its place in the list
     QJsonObject display;     ///< the display's modes, scaling and rotation; empty: from its screen
+    QString firmware;        ///< the firmware version the monitor reports; empty: the host's default
+    QString panelName;       ///< the panel identifier the monitor reports; empty: the host's default
 
     /** Parses "Package:model[:serial]". */
     static bool fromCommandLine(const QString &text, SimulatedMonitorSpec *spec, QString *error);
@@ -45,4 +50,6 @@ struct SimulatedMonitorSpec
 private:
     static QByteArray readCapped(const QString &path, QString *error);
     static bool readLatency(const QJsonObject &entry, int *latencyMs);
+    /** A text field that may also be written as a whole number; empty (with a warning) for anything else. */
+    static QString readText(const QJsonObject &entry, const char *key, qsizetype index, const QString &path);
 };

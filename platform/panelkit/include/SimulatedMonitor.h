@@ -33,6 +33,10 @@
  * so that two modes sharing a code ("Coding" 0x27/0x02 = 0x0227, "ePaper" 0x27/0x04 = 0x0427)
  * stay apart. A mode whose SHCode is 0 is just its code.
  *
+ * Controller registers (models whose extended schema switches "Tolvane Keys" on): 0x51 the
+ * looping key's mask, 0x53 the dial's code, 0x65 the channel's code; see setTwoPageLooping() for
+ * the two-page looping key.
+ *
  * Audio registers (models whose extended schema lists audio modes, or addAudioRegisters()):
  * VCP 0x94 holds the audio mode (1 to 7); VCP 0x99 is a five-band equaliser behind a band
  * select. A write of `(band << 8) | 0xFF` selects the band that the next read answers; a write
@@ -125,6 +129,23 @@ public:
      * which is no input of most models.
      */
     void seedInputsFromExtendedSchema(const QByteArray &extendedSchemaXml);
+    /**
+     * Seeds the registers of the hotkey controller for an extended schema whose "Tolvane Keys"
+     * entries switch keys on, where they have no register yet: the looping key 0x51 (0, no
+     * category), the dial 0x53 (0x0004, brightness) and the channel 0x65 (0x01, channel 1). With
+     * the key "LoopingTwoPages" on, 0x51 takes two pages (setTwoPageLooping). Returns how many
+     * registers it created.
+     */
+    int seedTolvaneFromExtendedSchema(const QByteArray &extendedSchemaXml);
+    /**
+     * Makes VCP 0x51 hold the two pages of a two-page looping key: a write whose bit below its
+     * highest set bit is set lands in the maximum-value field (page 2), any other write in the
+     * current-value field (page 1), so one two-field read sees both pages. Any 16-bit value is
+     * accepted then.
+     */
+    void setTwoPageLooping(bool on);
+    bool isTwoPageLooping() const;
+
     /**
      * Seeds the registers from the schema of `model` in the loaded packages' resources
      * (":/schema/model/<model>.xml"), then from its OSD table and its extended schema
@@ -242,6 +263,8 @@ private:
     void spend(int ms) const;
     /** The equaliser's side of a write that reached VCP 0x99. Call with m_mutex held. */
     void applyEqualiserWrite(int value);
+    /** Puts a write of the two-page looping register into its page's field. Call with m_mutex held. */
+    void applyTwoPageLoopingWrite(int value);
 
     mutable QMutex m_mutex;
     QHash<quint8, Register> m_registers;
@@ -259,6 +282,7 @@ private:
     QHash<quint8, int> m_readCounts;
     QHash<quint8, int> m_writeCounts;
     bool m_equaliser = false;
+    bool m_twoPageLooping = false;
     int m_selectedBand = -1;
     QHash<int, int> m_bandGainBytes; // band code -> gain byte
 };

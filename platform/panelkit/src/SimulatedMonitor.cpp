@@ -20,6 +20,12 @@ constexpr quint8 VcpAudioMode = 0x94;
 constexpr quint8 VcpEqualiser = 0x99;
 constexpr int EqualiserSelect = 0xFF;
 constexpr int LastAudioMode = 7;
+constexpr quint8 VcpTolvaneLooping = 0x51;
+constexpr quint8 VcpTolvaneDial = 0x53;
+constexpr quint8 VcpTolvaneChannel = 0x65;
+constexpr int TolvaneDialBrightness = 0x0004;
+constexpr int TolvaneChannelOne = 0x01;
+constexpr int MaxChannelValue = 0xFF;
 
 /** Whether an extended schema lists an audio mode that is switched on. */
 bool listsAudioModes(const QByteArray &extendedXml)
@@ -431,6 +437,74 @@ int SimulatedMonitor::seedFromExtendedSchema(const QByteArray &extendedSchemaXml
     return created;
 }
 
+int SimulatedMonitor::seedTolvaneFromExtendedSchema(const QByteArray &extendedSchemaXml)
+{
+    bool anyKey = false;
+    bool twoPages = false;
+    QXmlStreamReader xml(extendedSchemaXml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("VCPcode"))
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.value(QLatin1String("Category")) != QLatin1String("Tolvane Keys")
+            || attributes.value(QLatin1String("Value")) != QLatin1String("on"))
+            continue;
+        anyKey = true;
+        twoPages = twoPages || attributes.value(QLatin1String("Name")) == QLatin1String("LoopingTwoPages");
+    }
+    if (!anyKey)
+        return 0;
+    const QList<Default> seeds = {
+        {VcpTolvaneLooping, 0, MaxVcpValue, {}},
+        {VcpTolvaneDial, TolvaneDialBrightness, MaxVcpValue, {}},
+        {VcpTolvaneChannel, TolvaneChannelOne, MaxChannelValue, {}},
+    };
+    QMutexLocker lock(&m_mutex);
+    int created = 0;
+    for (const Default &seed : seeds) {
+        if (m_registers.contains(seed.code))
+            continue;
+        m_registers.insert(seed.code, Register{seed.current, seed.maximum, seed.allowed});
+        ++created;
+    }
+    if (twoPages) {
+        m_twoPageLooping = true;
+        m_registers[VcpTolvaneLooping].maximum = 0; // page 2 empty
+    }
+    return created;
+}
+
+void SimulatedMonitor::setTwoPageLooping(bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    m_twoPageLooping = on;
+    if (on && !m_registers.contains(VcpTolvaneLooping))
+        m_registers.insert(VcpTolvaneLooping, Register{0, 0, {}});
+}
+
+bool SimulatedMonitor::isTwoPageLooping() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_twoPageLooping;
+}
+
+void SimulatedMonitor::applyTwoPageLoopingWrite(int value)
+{
+    const auto reg = m_registers.find(VcpTolvaneLooping);
+    if (reg == m_registers.end())
+        return;
+    // The monitor tells page 2 by the bit below the category bit, the highest one set.
+    int highest = 0;
+    for (int bit = 15; bit >= 0 && !highest; --bit) {
+        if (value & (1 << bit))
+            highest = 1 << bit;
+    }
+    if (value & (highest >> 1))
+        reg->maximum = value;
+    else
+        reg->current = value;
+}
+
 bool SimulatedMonitor::seedForModel(const QString &model)
 {
     QFile osdTable(QStringLiteral(":/schema/osdSetting/%1_osd.xml").arg(model));
@@ -445,6 +519,7 @@ bool SimulatedMonitor::seedForModel(const QString &model)
         if (!extended.isEmpty()) {
             seedFromExtendedSchema(extended);
             seedInputsFromExtendedSchema(extended);
+            seedTolvaneFromExtendedSchema(extended);
         }
         return true;
     }
@@ -791,6 +866,8 @@ bool SimulatedMonitor::setVCP(quint8 code, int value)
         const auto reg = m_registers.constFind(code);
         fits = reg != m_registers.constEnd() && value >= 0 && value <= reg->maximum
                && (reg->allowed.isEmpty() || reg->allowed.contains(value));
+        if (code == VcpTolvaneLooping && m_twoPageLooping) // its maximum field is page 2, no limit
+            fits = reg != m_registers.constEnd() && value >= 0 && value <= MaxVcpValue;
         hook = m_writeHooks.value(code);
         ok = ok && (fits || hook);
     }
@@ -802,7 +879,12 @@ bool SimulatedMonitor::setVCP(quint8 code, int value)
         QMutexLocker lock(&m_mutex);
         // Looked up again: the hook or another thread may have changed the register file.
         const auto reg = m_registers.find(code);
-        if (reg != m_registers.end() && value <= reg->maximum) {
+        if (code == VcpTolvaneLooping && m_twoPageLooping && reg != m_registers.end()) {
+            const int before = reg->current;
+            const int pageTwoBefore = reg->maximum;
+            applyTwoPageLoopingWrite(value);
+            changed = reg->current != before || reg->maximum != pageTwoBefore;
+        } else if (reg != m_registers.end() && value <= reg->maximum) {
             changed = reg->current != value;
             reg->current = value;
         }

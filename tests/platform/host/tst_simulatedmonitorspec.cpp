@@ -23,6 +23,8 @@ class TestSimulatedMonitorSpec : public QObject
 private Q_SLOTS:
     void descriptionFiles_data();
     void descriptionFiles();
+    void firmwareAndPanel_data();
+    void firmwareAndPanel();
 
 private:
     QTemporaryDir m_folder;
@@ -103,6 +105,44 @@ void TestSimulatedMonitorSpec::descriptionFiles()
     QCOMPARE(specs.size(), expectedMonitors);
     if (!specs.isEmpty())
         QCOMPARE(specs.first().busLatencyMs, expectedLatency);
+}
+
+void TestSimulatedMonitorSpec::firmwareAndPanel_data()
+{
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("panelName");
+    QTest::addColumn<bool>("warns");
+
+    QTest::newRow("not given") << QByteArray() << QString() << QString() << false;
+    QTest::newRow("as text") << QByteArray(R"(, "firmware": "26", "panelName": "PNL-A")") << QStringLiteral("26")
+                             << QStringLiteral("PNL-A") << false;
+    QTest::newRow("firmware as a number") << QByteArray(R"(, "firmware": 27)") << QStringLiteral("27") << QString() << false;
+    QTest::newRow("firmware that is no text or whole number")
+        << QByteArray(R"(, "firmware": 26.5, "panelName": "PNL-B")") << QString() << QStringLiteral("PNL-B") << true;
+}
+
+void TestSimulatedMonitorSpec::firmwareAndPanel()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(QString, firmware);
+    QFETCH(QString, panelName);
+    QFETCH(bool, warns);
+    const QString path = m_folder.filePath(QStringLiteral("firmware.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"monitors": [{"package": "FenwelPackage", "model": "FW27U1")" + fields + "}]}");
+    file.close();
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no usable firmware")));
+
+    QString error;
+    const QList<SimulatedMonitorSpec> specs = SimulatedMonitorSpec::fromFile(path, &error);
+
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(specs.size(), 1);
+    QCOMPARE(specs.first().firmware, firmware);
+    QCOMPARE(specs.first().panelName, panelName);
 }
 
 QTEST_GUILESS_MAIN(TestSimulatedMonitorSpec)

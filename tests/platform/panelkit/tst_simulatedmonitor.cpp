@@ -87,6 +87,10 @@ private Q_SLOTS:
     void extendedSchemaSeedsItsFunctions();
     void extendedSchemaSeedsInputsAndPorts_data();
     void extendedSchemaSeedsInputsAndPorts();
+    void controllerKeysSeedTheirRegisters_data();
+    void controllerKeysSeedTheirRegisters();
+    void twoPageLoopingKeepsBothPages_data();
+    void twoPageLoopingKeepsBothPages();
     void concurrentCallsAreCountedOnce();
 
 private:
@@ -723,6 +727,86 @@ void TestSimulatedMonitor::extendedSchemaSeedsInputsAndPorts()
         QVERIFY(!monitor.setVCP(0xE4, 2)); // TypeB is off
         QVERIFY(!monitor.setVCP(0xE4, 5));
     }
+}
+
+namespace {
+
+QByteArray controllerSchema(const QStringList &keys)
+{
+    QByteArray xml = "<VCPTree><VCPList><VCPcode Type=\"Tolvane\" Name=\"Tolvane\" Category=\"Tolvane\" Value=\"Gen3_Fenwel\"/>";
+    for (const QString &key : keys) {
+        const QString name = key.section(QLatin1Char('='), 0, 0);
+        const QString value = key.section(QLatin1Char('='), 1);
+        xml += QStringLiteral("<VCPcode Type=\"%1\" Name=\"%1\" Category=\"Tolvane Keys\" Value=\"%2\"/>")
+                   .arg(name, value)
+                   .toUtf8();
+    }
+    return xml + "</VCPList></VCPTree>";
+}
+
+} // namespace
+
+void TestSimulatedMonitor::controllerKeysSeedTheirRegisters_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("created");
+    QTest::addColumn<bool>("twoPages");
+
+    QTest::newRow("keys switched on") << QStringList{"Dial=on", "Looping=on", "Channel=on"} << 3 << false;
+    QTest::newRow("two-page looping key") << QStringList{"Dial=on", "LoopingTwoPages=on"} << 3 << true;
+    QTest::newRow("keys switched off") << QStringList{"Dial=off", "LoopingTwoPages=off"} << 0 << false;
+    QTest::newRow("no keys") << QStringList{} << 0 << false;
+}
+
+void TestSimulatedMonitor::controllerKeysSeedTheirRegisters()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, created);
+    QFETCH(bool, twoPages);
+    SimulatedMonitor monitor;
+
+    QCOMPARE(monitor.seedTolvaneFromExtendedSchema(controllerSchema(keys)), created);
+
+    QCOMPARE(monitor.isTwoPageLooping(), twoPages);
+    for (int code : {0x51, 0x53, 0x65})
+        QCOMPARE(monitor.hasRegister(quint8(code)), created > 0);
+    if (created) {
+        QCOMPARE(monitor.value(0x51), 0);
+        QCOMPARE(monitor.value(0x53), 0x0004); // the dial adjusts brightness
+        QCOMPARE(monitor.value(0x65), 0x01);   // channel 1
+        QVERIFY(monitor.setVCP(0x53, 0x0002));
+    }
+}
+
+void TestSimulatedMonitor::twoPageLoopingKeepsBothPages_data()
+{
+    QTest::addColumn<QList<int>>("writes");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("maximum");
+
+    QTest::newRow("page 1, then page 2") << QList<int>{0x4800, 0x6008} << 0x4800 << 0x6008;
+    QTest::newRow("page 2 alone") << QList<int>{0x6001} << 0 << 0x6001;
+    QTest::newRow("a one-page value replaces page 1 only") << QList<int>{0x4800, 0x6008, 0x0800} << 0x0800 << 0x6008;
+    QTest::newRow("the lowest bit has no bit below") << QList<int>{0x0001} << 0x0001 << 0;
+}
+
+void TestSimulatedMonitor::twoPageLoopingKeepsBothPages()
+{
+    QFETCH(QList<int>, writes);
+    QFETCH(int, current);
+    QFETCH(int, maximum);
+    SimulatedMonitor monitor;
+    monitor.seedTolvaneFromExtendedSchema(controllerSchema({"LoopingTwoPages=on"}));
+
+    for (int value : writes)
+        QVERIFY(monitor.setVCP(0x51, value));
+
+    int readCurrent = -1;
+    int readMaximum = -1;
+    QVERIFY(monitor.getVCP(0x51, readCurrent, readMaximum));
+    QCOMPARE(readCurrent, current);
+    QCOMPARE(readMaximum, maximum);
+    QVERIFY(!monitor.setVCP(0x51, 0x10000));
 }
 
 void TestSimulatedMonitor::concurrentCallsAreCountedOnce()
