@@ -39,6 +39,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_kvmSwitch = new VxKvmSwitch(this);
     m_lowBlueLight = new VxLowBlueLight(this);
     m_partition = new VxPartition(this);
+    m_pipPbp = new VxPipPbp(this, m_inputSource);
     m_resolution = new VxResolution(this);
     m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);

@@ -25,6 +25,7 @@
 #include <VxHidpi.h>
 #include <VxResolution.h>
 #include <VxPartition.h>
+#include <VxPipPbp.h>
 
 #include <QtQml/qqml.h>
 
@@ -212,5 +213,14 @@ struct OstraVxPartitionViewType
     Q_GADGET
     QML_FOREIGN(VxPartitionView)
     QML_NAMED_ELEMENT(VxPartitionView)
+    QML_UNCREATABLE("Internal class")
+};
+
+// QML reads the layouts, sizes, corners, windows and audio sources as VxPipPbp.PBP4 ... through this.
+struct OstraVxPipPbpType
+{
+    Q_GADGET
+    QML_FOREIGN(VxPipPbp)
+    QML_NAMED_ELEMENT(VxPipPbp)
     QML_UNCREATABLE("Internal class")
 };

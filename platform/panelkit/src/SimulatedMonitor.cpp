@@ -2,7 +2,9 @@
 
 #include <XClock.h>
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 #include <QFile>
 #include <QJsonArray>
 #include <QMutexLocker>
@@ -444,6 +446,9 @@ bool SimulatedMonitor::seedForModel(const QString &model)
         if (!extended.isEmpty()) {
             seedFromExtendedSchema(extended);
             seedInputsFromExtendedSchema(extended);
+            const SimulatedPipPbp::Offer pipPbpOffer = SimulatedPipPbp::offerOf(extended);
+            if (!pipPbpOffer.isEmpty())
+                addPipPbp(pipPbpOffer);
         }
         return true;
     }
@@ -715,12 +720,30 @@ bool SimulatedMonitor::injectedFailure(quint8 code)
     return fails;
 }
 
+SimulatedPipPbp *SimulatedMonitor::addPipPbp(const SimulatedPipPbp::Offer &offer)
+{
+    QList<int> inputs;
+    {
+        QMutexLocker lock(&m_mutex);
+        inputs = m_registers.value(VcpInputSource).allowed;
+        if (inputs.isEmpty() && m_registers.contains(VcpInputSource))
+            inputs.append(m_registers.value(VcpInputSource).current);
+    }
+    m_pipPbp.reset(); // its hooks are replaced by the new one's
+    m_pipPbp = std::make_unique<SimulatedPipPbp>(this, offer, inputs);
+    return m_pipPbp.get();
+}
+
 void SimulatedMonitor::record(const Transaction &transaction)
 {
+    Transaction named = transaction;
+    QThread *caller = QThread::currentThread();
+    named.thread = caller->objectName();
+    named.guiThread = QCoreApplication::instance() && caller == QCoreApplication::instance()->thread();
     QMutexLocker lock(&m_mutex);
     if (m_transcript.size() >= TranscriptLimit)
         m_transcript.removeFirst();
-    m_transcript.append(transaction);
+    m_transcript.append(named);
     auto &counts = transaction.direction == Direction::Read ? m_readCounts : m_writeCounts;
     ++counts[transaction.code];
 }
@@ -733,7 +756,7 @@ void SimulatedMonitor::spend(int ms) const
 
 bool SimulatedMonitor::getVCP(quint8 code, int &current, int &maximum)
 {
-    Transaction transaction{XClock::now(), 0, Direction::Read, code, 0, false};
+    Transaction transaction{XClock::now(), 0, Direction::Read, code, 0, false, {}, false};
     bool ok = false;
     int replyCurrent = 0;
     int replyMaximum = 0;
@@ -771,7 +794,7 @@ bool SimulatedMonitor::getVCP(quint8 code, int &current, int &maximum)
 
 bool SimulatedMonitor::setVCP(quint8 code, int value)
 {
-    Transaction transaction{XClock::now(), 0, Direction::Write, code, value, false};
+    Transaction transaction{XClock::now(), 0, Direction::Write, code, value, false, {}, false};
     bool ok = false;
     bool fits = false;
     WriteHook hook;
