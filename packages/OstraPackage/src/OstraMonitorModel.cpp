@@ -28,11 +28,13 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
 {
     // Modules in their fixed order; the model owns them as their QObject parent.
     m_applicationMode = new VxApplicationMode(this);
+    m_autoPivot = new VxAutoPivot(this);
     m_lumetraPlus = new VxLumetraPlus(this);
     m_brightness = new VxBrightness(this);
     m_colorWeakness = new VxColorWeakness(this);
     m_directSearch = new VxDirectSearch(this);
     m_dpiScaling = new VxDpiScaling(this);
+    m_tandri = new VxTandri(this);
     m_hidpi = new VxHidpi(this);
     m_telcora = new VxTelcora(this);
     m_inputSource = new VxInputSource(this);

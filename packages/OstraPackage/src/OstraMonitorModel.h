@@ -20,6 +20,8 @@
 #include <VxResolution.h>
 #include <VxPartition.h>
 #include <VxPipPbp.h>
+#include <VxTandri.h>
+#include <VxAutoPivot.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -47,6 +49,8 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxResolution *resolution READ resolution CONSTANT FINAL)
     Q_PROPERTY(VxPartition *partition READ partition CONSTANT FINAL)
     Q_PROPERTY(VxPipPbp *pipPbp READ pipPbp CONSTANT FINAL)
+    Q_PROPERTY(VxTandri *tandri READ tandri CONSTANT FINAL)
+    Q_PROPERTY(VxAutoPivot *autoPivot READ autoPivot CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
@@ -70,6 +74,8 @@ public:
     VxResolution *resolution() const { return m_resolution; }
     VxPartition *partition() const { return m_partition; }
     VxPipPbp *pipPbp() const { return m_pipPbp; }
+    VxTandri *tandri() const { return m_tandri; }
+    VxAutoPivot *autoPivot() const { return m_autoPivot; }
 
 private:
     VxApplicationMode *m_applicationMode = nullptr;
@@ -90,4 +96,6 @@ private:
     VxResolution *m_resolution = nullptr;
     VxPartition *m_partition = nullptr;
     VxPipPbp *m_pipPbp = nullptr;
+    VxTandri *m_tandri = nullptr;
+    VxAutoPivot *m_autoPivot = nullptr;
 };

@@ -21,6 +21,8 @@ constexpr quint8 VcpLowBlueLight = 0x19;
 constexpr int MaxLowBlueLight = 5;
 constexpr quint8 VcpAudioMode = 0x94;
 constexpr quint8 VcpEqualiser = 0x99;
+constexpr quint8 VcpTandri = 0xF4;
+constexpr quint8 VcpPivotStatus = 0xAA;
 constexpr int EqualiserSelect = 0xFF;
 constexpr int LastAudioMode = 7;
 
@@ -35,6 +37,25 @@ bool listsAudioModes(const QByteArray &extendedXml)
         if (attributes.value(QLatin1String("Category")) == QLatin1String("Audio Mode")
             && attributes.value(QLatin1String("Value")) == QLatin1String("on"))
             return true;
+    }
+    return false;
+}
+
+/** Whether an extended schema switches one of `categories` on. */
+bool offersAnyOf(const QByteArray &extendedXml, std::initializer_list<QLatin1String> categories)
+{
+    QXmlStreamReader xml(extendedXml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QStringView category = attributes.value(QLatin1String("Category"));
+        if (attributes.value(QLatin1String("Value")) != QLatin1String("on"))
+            continue;
+        for (const QLatin1String &wanted : categories) {
+            if (category == wanted)
+                return true;
+        }
     }
     return false;
 }
@@ -446,6 +467,12 @@ bool SimulatedMonitor::seedForModel(const QString &model)
         if (!extended.isEmpty()) {
             seedFromExtendedSchema(extended);
             seedInputsFromExtendedSchema(extended);
+            // Tandri off: 0; on: the right-hand mode's code in the high byte, 1 in the low byte.
+            if (offersAnyOf(extended, {QLatin1String("Tandri"), QLatin1String("TandriPlus")}) && !hasRegister(VcpTandri))
+                setRegister(VcpTandri, 0, MaxVcpValue);
+            // The orientation sensor: 1 upright, 2 turned right, 3 turned left.
+            if (offersAnyOf(extended, {QLatin1String("Auto Pivot")}) && !hasRegister(VcpPivotStatus))
+                setRegister(VcpPivotStatus, 1, 3);
             const SimulatedPipPbp::Offer pipPbpOffer = SimulatedPipPbp::offerOf(extended);
             if (!pipPbpOffer.isEmpty())
                 addPipPbp(pipPbpOffer);
