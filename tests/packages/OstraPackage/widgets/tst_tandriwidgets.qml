@@ -94,6 +94,21 @@ Item {
             compare(fixture.registerValue(monitor, vcpTandri), (right.nodes[other].code << 8) | 1)
         }
 
+        // The monitor starts in an SDR mode; nodes stand in with the flags the rule reads.
+        function test_hdrRuleOfTheModeLists_data() {
+            return [
+                { tag: "SDR mode", node: { name: "a", isHdr: false }, selectable: true },
+                { tag: "plain HDR mode", node: { name: "b", isHdr: true }, selectable: false },
+                { tag: "HDR brand mode", node: { name: "c", isHdr: true, isVivanta: true }, selectable: true },
+                { tag: "dynamic HDR mode", node: { name: "d", isHdr: true, isHdrDynamic: true }, selectable: true },
+            ]
+        }
+        function test_hdrRuleOfTheModeLists(data) {
+            createWidget("VxTandriWidget.qml", "OS27Q1")
+            compare(monitor.colorMode.isHdr, false)
+            compare(widget.selectable(data.node), data.selectable)
+        }
+
         function test_tandriPictureTellsWhetherTheHalvesDiffer() {
             createWidget("VxTandriWidget.qml", "OS27Q1")
             const opened = page()
