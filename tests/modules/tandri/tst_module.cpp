@@ -1,5 +1,7 @@
 #include "VxTandri.h"
 
+#include <VxAutoPivot.h>
+
 #include <ModuleTestFixture.h>
 #include <VxDataCollection.h>
 #include <VxSyncTasks.h>
@@ -23,6 +25,7 @@ const QString TandriModel = QStringLiteral("VXTANDRI");
 const QString PlusModel = QStringLiteral("VXTANDRIPLUS");
 const QString BothModel = QStringLiteral("VXTANDRIBOTH");
 const QString NoneModel = QStringLiteral("VXTANDRINONE");
+const QString EmptyModel = QStringLiteral("VXTANDRIEMPTY"); // Tandri without any colour mode
 
 constexpr quint8 VcpTandri = 0xF4;
 
@@ -72,6 +75,9 @@ private Q_SLOTS:
     void colourModeChangeReportsOnlyWhileOn();
     void exitReportsTandriOff();
     void noBusTrafficOnTheGuiThread();
+    void withoutColourModesNothingIsWritten();
+    void stateKeysOfTandriAndPivotStayApart_data();
+    void stateKeysOfTandriAndPivotStayApart();
 
 private:
     void prepare(const QString &model = TandriModel, bool seen = true);
@@ -407,6 +413,56 @@ void TestTandri::noBusTrafficOnTheGuiThread()
     QVERIFY(!transcript.isEmpty());
     for (const auto &transaction : transcript)
         QVERIFY(!transaction.guiThread);
+}
+
+void TestTandri::withoutColourModesNothingIsWritten()
+{
+    prepare(EmptyModel);
+    m_fixture->simulator()->setRegister(VcpTandri, 0, 0xFFFF);
+    m_fixture->storeModuleSetting<VxTandri>(QStringLiteral("state"), true);
+    m_fixture->setAutoSync(false); // no sync to adopt the monitor's off state
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[VxTandri\\] apply: .*no Tandri mode")));
+    m_fixture->start();
+    QCOMPARE(module()->currentDualMode(), nullptr);
+    QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpTandri), QList<int>{});
+    QCOMPARE(module()->parametersStrings().value(1), QString());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("m_currentDualMode is null in setState")));
+    module()->setState(false); // stored on, so "off" is a change: it needs no mode
+    m_fixture->settle();
+    module()->setState(true);
+    m_fixture->settle();
+    QCOMPARE(m_fixture->writesTo(VcpTandri), QList<int>{0});
+    QCOMPARE(module()->state(), false);
+}
+
+void TestTandri::stateKeysOfTandriAndPivotStayApart_data()
+{
+    QTest::addColumn<bool>("tandriOn");
+    QTest::addColumn<bool>("pivotOn");
+
+    QTest::newRow("Tandri on, auto pivot off") << true << false;
+    QTest::newRow("Tandri off, auto pivot on") << false << true;
+}
+
+void TestTandri::stateKeysOfTandriAndPivotStayApart()
+{
+    QFETCH(bool, tandriOn);
+    QFETCH(bool, pivotOn);
+    m_fixture->setMonitor(EmptyModel, Serial);
+    m_fixture->addModule<VxTandri>();
+    m_fixture->addModule<VxAutoPivot>();
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->storeModuleSetting<VxTandri>(QStringLiteral("state"), tandriOn);
+    m_fixture->storeModuleSetting<VxAutoPivot>(QStringLiteral("state"), pivotOn);
+    m_fixture->setAutoSync(false);
+    if (tandriOn)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[VxTandri\\] apply: .*no Tandri mode")));
+    m_fixture->start();
+    QCOMPARE(module()->state(), tandriOn);
+    QCOMPARE(m_fixture->module<VxAutoPivot>()->state(), pivotOn);
+    m_fixture->module<VxAutoPivot>()->setState(!pivotOn);
+    QCOMPARE(stored(QStringLiteral("state")).toBool(), tandriOn);
+    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxAutoPivot"), QStringLiteral("state")).toBool(), !pivotOn);
 }
 
 QTEST_MAIN(TestTandri)

@@ -282,6 +282,22 @@ Item {
             compare(events[0].parameters, ["pip", "L", "TL"])
         }
 
+        function test_osdDisplayModeFollowsTheState() {
+            createWidget("OS40W2")
+            const section = fixture.create(fixture.packageUrl("OstraPackage", "Settings/Advanced/SectionOsdSetting.qml"),
+                                           monitor, scene)
+            verify(section !== null, fixture.messages().join("\n"))
+            fixture.drain()
+            const row = findChild(section, "osdRow_displayMode")
+            verify(row !== null && row.item !== null, "no display-mode row")
+            const control = findChild(row.item, "control")
+            compare(control.enabled, true)
+            turnOn(true)
+            compare(control.enabled, false)
+            turnOn(false)
+            compare(control.enabled, true)
+        }
+
         function test_brightnessBacklightFollowsTheState() {
             createWidget("OS40W2")
             const brightness = fixture.create(fixture.packageUrl("OstraPackage", "Widgets/VxBrightnessWidget.qml"),
