@@ -11,6 +11,7 @@
 #include <XDispatch.h>
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
@@ -23,6 +24,39 @@ namespace {
 // A task on one queue may hand over to the other, which may post back: a few rounds reach the end
 // of every such chain the modules build.
 constexpr int SettleRounds = 3;
+
+// How far each simulator's transcript was checked for bus traffic on the GUI thread.
+QHash<const SimulatedMonitor *, qsizetype> &checkedTranscripts()
+{
+    static QHash<const SimulatedMonitor *, qsizetype> checked;
+    return checked;
+}
+
+/**
+ * Warns (and so fails the test, see the constructor) for every transaction made on the GUI thread
+ * since the last check: DDC/CI traffic belongs on the model's queue.
+ */
+void warnAboutGuiThreadTraffic(const SimulatedMonitor *simulator)
+{
+    const QList<SimulatedMonitor::Transaction> transcript = simulator->transcript();
+    qsizetype &checked = checkedTranscripts()[simulator];
+    if (checked > transcript.size())
+        checked = 0; // the transcript was cleared
+    for (qsizetype i = checked; i < transcript.size(); ++i) {
+        const SimulatedMonitor::Transaction &transaction = transcript.at(i);
+        if (transaction.guiThread)
+            qWarning().noquote() << QStringLiteral("[ModuleTestFixture] bus traffic on the GUI thread: %1 of VCP 0x%2")
+                                        .arg(transaction.direction == SimulatedMonitor::Direction::Read ? QLatin1String("read") : QLatin1String("write"))
+                                        .arg(int(transaction.code), 2, 16, QLatin1Char('0'));
+    }
+    checked = transcript.size();
+}
+
+const QRegularExpression &guiThreadTrafficWarning()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\[ModuleTestFixture\\] bus traffic on the GUI thread"));
+    return pattern;
+}
 
 } // namespace
 
@@ -40,6 +74,7 @@ ModuleTestFixture::ModuleTestFixture(const QString &applicationName, Clock clock
     VxPlatformProgram::instance()->clearApplicationGeometries();
     VxKvm::instance()->clearCalls();
     QTest::failOnWarning(wrongThreadWarning());
+    QTest::failOnWarning(guiThreadTrafficWarning());
 }
 
 QRegularExpression ModuleTestFixture::wrongThreadWarning()
@@ -50,6 +85,7 @@ QRegularExpression ModuleTestFixture::wrongThreadWarning()
 ModuleTestFixture::~ModuleTestFixture()
 {
     destroyModel();
+    checkedTranscripts().remove(m_simulator.get());
     VxMonitorModel::setAutoSyncEnabled(true);
     VxMonitorModel::setLoadSettingsEnabled(true);
 }
@@ -58,6 +94,7 @@ ModuleTestFixture::~ModuleTestFixture()
 
 void ModuleTestFixture::setMonitor(const QString &model, const QString &serial, MonitorInfo::Connection connection)
 {
+    checkedTranscripts().remove(m_simulator.get());
     m_simulator = std::make_shared<SimulatedMonitor>();
     m_simulator->seedForModel(model);
 
@@ -231,6 +268,8 @@ void ModuleTestFixture::settle()
     }
     if (m_startupPending)
         takeStartupTranscript();
+    if (m_simulator)
+        warnAboutGuiThreadTraffic(m_simulator.get());
 }
 
 void ModuleTestFixture::advance(int ms)

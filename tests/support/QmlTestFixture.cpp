@@ -54,6 +54,7 @@ QmlTestFixture::QmlTestFixture(QObject *parent)
         m_openedUrls.append(url.toString());
         return true;
     });
+    connect(VxContext::instance(), &VxContext::monitorListUpdateRequested, this, [this] { ++m_monitorListChecks; });
 }
 
 QmlTestFixture::~QmlTestFixture()
@@ -452,6 +453,7 @@ void QmlTestFixture::reset()
     VxContext::instance()->setWindow(nullptr);
     VxContext::instance()->setActAsMacos(false);
     m_openedUrls.clear();
+    m_monitorListChecks = 0;
     QSettings().clear();
     VxDataCollection::clearRecordedEvents();
     VxPlatform::instance()->reset();

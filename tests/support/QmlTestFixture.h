@@ -186,6 +186,9 @@ public:
 
     /** The external links opened through VxContext.openExternalUrl since the last clear (recorded, not opened). */
     Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
+    /** How often QML asked the host to look for its monitors again (VxContext.checkToUpdateMonitorList). */
+    Q_INVOKABLE int monitorListChecks() const { return m_monitorListChecks; }
+    Q_INVOKABLE void clearMonitorListChecks() { m_monitorListChecks = 0; }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
 
     /** Destroys created objects, then monitors; clears settings, events, messages, opened links and the transcript. */
@@ -248,6 +251,7 @@ private:
     std::unique_ptr<QmlTestAnimationDriver> m_animationDriver; // installed while animations are held
     int m_serials = 0;
     QStringList m_openedUrls; // what QML asked the host to open outside
+    int m_monitorListChecks = 0;
     std::unique_ptr<TestScreens> m_screens; // changed screens; put back by reset()
     std::unique_ptr<QTemporaryDir> m_iccFolder; // the ICC folder of useTemporaryIccFolder(), until reset()
 };

@@ -19,18 +19,21 @@ FenwelMonitorModel::FenwelMonitorModel(QObject *parent, QSharedPointer<MonitorIn
     : VxMonitorModel(parent, info, _vxNodeCreator)
 {
     // Modules in their fixed order (the base drives them in this order); the model owns them as
-    // their QObject parent. Auto pivot (2), Tandri (6), Tolvane (8), PiP/PbP (14) and the basic
-    // smart KVM (15) take their places when the package builds them.
+    // their QObject parent. The basic smart KVM (15) takes its place when the package builds it.
     m_applicationMode = new VxApplicationMode(this);
+    m_autoPivot = new VxAutoPivot(this);
     m_brightness = new VxBrightness(this);
     m_directSearch = new VxDirectSearch(this);
     m_dpiScaling = new VxDpiScaling(this);
+    m_tandri = new VxTandri(this);
     m_hidpi = new VxHidpi(this);
+    m_tolvane = new VxTolvane(this);
     m_telcora = new VxTelcora(this);
     m_inputSource = new VxInputSource(this);
     m_kvmSwitch = new VxKvmSwitch(this);
     m_lowBlueLight = new VxLowBlueLight(this);
     m_partition = new VxPartition(this);
+    m_pipPbp = new VxPipPbp(this, m_inputSource);
     m_resolution = new VxResolution(this);
     m_volume = new VxVolume(this);
     m_shortcuts = new VxShortcuts(this);

@@ -3,6 +3,7 @@
 #include <VxMonitorModel.h>
 
 #include <VxApplicationMode.h>
+#include <VxAutoPivot.h>
 #include <VxBrightness.h>
 #include <VxDirectSearch.h>
 #include <VxDpiScaling.h>
@@ -11,9 +12,12 @@
 #include <VxKvmSwitch.h>
 #include <VxLowBlueLight.h>
 #include <VxPartition.h>
+#include <VxPipPbp.h>
 #include <VxResolution.h>
 #include <VxShortcuts.h>
+#include <VxTandri.h>
 #include <VxTelcora.h>
+#include <VxTolvane.h>
 #include <VxVolume.h>
 
 /**
@@ -28,23 +32,19 @@ class FenwelMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
     Q_PROPERTY(VxApplicationMode *applicationMode READ applicationMode CONSTANT FINAL)
-    /** Auto pivot and rotation; null until the package builds the module. */
-    Q_PROPERTY(QObject *autoPivot READ autoPivot CONSTANT FINAL)
+    Q_PROPERTY(VxAutoPivot *autoPivot READ autoPivot CONSTANT FINAL)
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)
     Q_PROPERTY(VxDirectSearch *directSearch READ directSearch CONSTANT FINAL)
     Q_PROPERTY(VxDpiScaling *dpiScaling READ dpiScaling CONSTANT FINAL)
-    /** Tandri split picture modes; null until the package builds the module. */
-    Q_PROPERTY(QObject *tandri READ tandri CONSTANT FINAL)
+    Q_PROPERTY(VxTandri *tandri READ tandri CONSTANT FINAL)
     Q_PROPERTY(VxHidpi *hidpi READ hidpi CONSTANT FINAL)
-    /** The Tolvane hotkey controller; null until the package builds the module. */
-    Q_PROPERTY(QObject *tolvane READ tolvane CONSTANT FINAL)
+    Q_PROPERTY(VxTolvane *tolvane READ tolvane CONSTANT FINAL)
     Q_PROPERTY(VxTelcora *telcora READ telcora CONSTANT FINAL)
     Q_PROPERTY(VxInputSource *inputSource READ inputSource CONSTANT FINAL)
     Q_PROPERTY(VxKvmSwitch *kvmSwitch READ kvmSwitch CONSTANT FINAL)
     Q_PROPERTY(VxLowBlueLight *lowBlueLight READ lowBlueLight CONSTANT FINAL)
     Q_PROPERTY(VxPartition *partition READ partition CONSTANT FINAL)
-    /** Picture-in-picture and picture-by-picture; null until the package builds the module. */
-    Q_PROPERTY(QObject *pipPbp READ pipPbp CONSTANT FINAL)
+    Q_PROPERTY(VxPipPbp *pipPbp READ pipPbp CONSTANT FINAL)
     Q_PROPERTY(VxShortcuts *shortcuts READ shortcuts CONSTANT FINAL)
     /** The basic smart KVM; null until the package builds the module. */
     Q_PROPERTY(QObject *smartKvmBasic READ smartKvmBasic CONSTANT FINAL)
@@ -56,19 +56,19 @@ public:
     ~FenwelMonitorModel() override;
 
     VxApplicationMode *applicationMode() const { return m_applicationMode; }
-    QObject *autoPivot() const { return nullptr; }
+    VxAutoPivot *autoPivot() const { return m_autoPivot; }
     VxBrightness *brightness() const { return m_brightness; }
     VxDirectSearch *directSearch() const { return m_directSearch; }
     VxDpiScaling *dpiScaling() const { return m_dpiScaling; }
-    QObject *tandri() const { return nullptr; }
+    VxTandri *tandri() const { return m_tandri; }
     VxHidpi *hidpi() const { return m_hidpi; }
-    QObject *tolvane() const { return nullptr; }
+    VxTolvane *tolvane() const { return m_tolvane; }
     VxTelcora *telcora() const { return m_telcora; }
     VxInputSource *inputSource() const { return m_inputSource; }
     VxKvmSwitch *kvmSwitch() const { return m_kvmSwitch; }
     VxLowBlueLight *lowBlueLight() const { return m_lowBlueLight; }
     VxPartition *partition() const { return m_partition; }
-    QObject *pipPbp() const { return nullptr; }
+    VxPipPbp *pipPbp() const { return m_pipPbp; }
     VxShortcuts *shortcuts() const { return m_shortcuts; }
     QObject *smartKvmBasic() const { return nullptr; }
     VxResolution *resolution() const { return m_resolution; }
@@ -76,15 +76,19 @@ public:
 
 private:
     VxApplicationMode *m_applicationMode = nullptr;
+    VxAutoPivot *m_autoPivot = nullptr;
     VxBrightness *m_brightness = nullptr;
     VxDirectSearch *m_directSearch = nullptr;
     VxDpiScaling *m_dpiScaling = nullptr;
+    VxTandri *m_tandri = nullptr;
     VxHidpi *m_hidpi = nullptr;
+    VxTolvane *m_tolvane = nullptr;
     VxTelcora *m_telcora = nullptr;
     VxInputSource *m_inputSource = nullptr;
     VxKvmSwitch *m_kvmSwitch = nullptr;
     VxLowBlueLight *m_lowBlueLight = nullptr;
     VxPartition *m_partition = nullptr;
+    VxPipPbp *m_pipPbp = nullptr;
     VxResolution *m_resolution = nullptr;
     VxVolume *m_volume = nullptr;
     VxShortcuts *m_shortcuts = nullptr;

@@ -7,6 +7,7 @@
 
 #include <VxAppleColorSync.h>
 #include <VxApplicationMode.h>
+#include <VxAutoPivot.h>
 #include <VxBrightness.h>
 #include <VxDirectSearch.h>
 #include <VxDpiScaling.h>
@@ -17,10 +18,14 @@
 #include <VxLowBlueLight.h>
 #include <VxPartition.h>
 #include <VxPartitionView.h>
+#include <VxPipPbp.h>
 #include <VxResolution.h>
 #include <VxShortcuts.h>
 #include <VxSoftwareDimming.h>
+#include <VxTandri.h>
 #include <VxTelcora.h>
+#include <VxTolvane.h>
+#include <VxTolvaneKeySetting.h>
 #include <VxVolume.h>
 #include <VxWeather.h>
 
@@ -172,6 +177,46 @@ struct FenwelVxShortcutsType
     Q_GADGET
     QML_FOREIGN(VxShortcuts)
     QML_NAMED_ELEMENT(VxShortcuts)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct FenwelVxAutoPivotType
+{
+    Q_GADGET
+    QML_FOREIGN(VxAutoPivot)
+    QML_NAMED_ELEMENT(VxAutoPivot)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct FenwelVxTandriType
+{
+    Q_GADGET
+    QML_FOREIGN(VxTandri)
+    QML_NAMED_ELEMENT(VxTandri)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct FenwelVxTolvaneType
+{
+    Q_GADGET
+    QML_FOREIGN(VxTolvane)
+    QML_NAMED_ELEMENT(VxTolvane)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct FenwelVxTolvaneKeySettingType
+{
+    Q_GADGET
+    QML_FOREIGN(VxTolvaneKeySetting)
+    QML_NAMED_ELEMENT(VxTolvaneKeySetting)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct FenwelVxPipPbpType
+{
+    Q_GADGET
+    QML_FOREIGN(VxPipPbp)
+    QML_NAMED_ELEMENT(VxPipPbp)
     QML_UNCREATABLE("Internal class")
 };
 

@@ -28,17 +28,20 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
 {
     // Modules in their fixed order; the model owns them as their QObject parent.
     m_applicationMode = new VxApplicationMode(this);
+    m_autoPivot = new VxAutoPivot(this);
     m_lumetraPlus = new VxLumetraPlus(this);
     m_brightness = new VxBrightness(this);
     m_colorWeakness = new VxColorWeakness(this);
     m_directSearch = new VxDirectSearch(this);
     m_dpiScaling = new VxDpiScaling(this);
+    m_tandri = new VxTandri(this);
     m_hidpi = new VxHidpi(this);
     m_telcora = new VxTelcora(this);
     m_inputSource = new VxInputSource(this);
     m_kvmSwitch = new VxKvmSwitch(this);
     m_lowBlueLight = new VxLowBlueLight(this);
     m_partition = new VxPartition(this);
+    m_pipPbp = new VxPipPbp(this, m_inputSource);
     m_resolution = new VxResolution(this);
     m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);

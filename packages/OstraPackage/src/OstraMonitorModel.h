@@ -19,6 +19,9 @@
 #include <VxHidpi.h>
 #include <VxResolution.h>
 #include <VxPartition.h>
+#include <VxPipPbp.h>
+#include <VxTandri.h>
+#include <VxAutoPivot.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -45,6 +48,9 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxHidpi *hidpi READ hidpi CONSTANT FINAL)
     Q_PROPERTY(VxResolution *resolution READ resolution CONSTANT FINAL)
     Q_PROPERTY(VxPartition *partition READ partition CONSTANT FINAL)
+    Q_PROPERTY(VxPipPbp *pipPbp READ pipPbp CONSTANT FINAL)
+    Q_PROPERTY(VxTandri *tandri READ tandri CONSTANT FINAL)
+    Q_PROPERTY(VxAutoPivot *autoPivot READ autoPivot CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
@@ -67,6 +73,9 @@ public:
     VxHidpi *hidpi() const { return m_hidpi; }
     VxResolution *resolution() const { return m_resolution; }
     VxPartition *partition() const { return m_partition; }
+    VxPipPbp *pipPbp() const { return m_pipPbp; }
+    VxTandri *tandri() const { return m_tandri; }
+    VxAutoPivot *autoPivot() const { return m_autoPivot; }
 
 private:
     VxApplicationMode *m_applicationMode = nullptr;
@@ -86,4 +95,7 @@ private:
     VxHidpi *m_hidpi = nullptr;
     VxResolution *m_resolution = nullptr;
     VxPartition *m_partition = nullptr;
+    VxPipPbp *m_pipPbp = nullptr;
+    VxTandri *m_tandri = nullptr;
+    VxAutoPivot *m_autoPivot = nullptr;
 };

@@ -25,6 +25,9 @@
 #include <VxHidpi.h>
 #include <VxResolution.h>
 #include <VxPartition.h>
+#include <VxPipPbp.h>
+#include <VxTandri.h>
+#include <VxAutoPivot.h>
 
 #include <QtQml/qqml.h>
 
@@ -212,5 +215,31 @@ struct OstraVxPartitionViewType
     Q_GADGET
     QML_FOREIGN(VxPartitionView)
     QML_NAMED_ELEMENT(VxPartitionView)
+    QML_UNCREATABLE("Internal class")
+};
+
+// QML reads the layouts, sizes, corners, windows and audio sources as VxPipPbp.PBP4 ... through this.
+struct OstraVxPipPbpType
+{
+    Q_GADGET
+    QML_FOREIGN(VxPipPbp)
+    QML_NAMED_ELEMENT(VxPipPbp)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxTandriType
+{
+    Q_GADGET
+    QML_FOREIGN(VxTandri)
+    QML_NAMED_ELEMENT(VxTandri)
+    QML_UNCREATABLE("Internal class")
+};
+
+// QML reads the sensor values as VxAutoPivot.PivotVertical ... through this registration.
+struct OstraVxAutoPivotType
+{
+    Q_GADGET
+    QML_FOREIGN(VxAutoPivot)
+    QML_NAMED_ELEMENT(VxAutoPivot)
     QML_UNCREATABLE("Internal class")
 };

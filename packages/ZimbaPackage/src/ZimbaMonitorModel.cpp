@@ -19,9 +19,10 @@ ZimbaMonitorModel::ZimbaMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     : VxMonitorModel(parent, info, _vxNodeCreator)
 {
     // Modules in their fixed order (the base drives them in this order); the model owns them as
-    // their QObject parent. Auto pivot (3) takes its place when the package builds it.
+    // their QObject parent.
     m_aiContrast = new VxAiContrast(this);
     m_applicationMode = new VxApplicationMode(this);
+    m_autoPivot = new VxAutoPivot(this);
     m_lumetraPlus = new VxLumetraPlus(this);
     m_brightness = new VxBrightness(this);
     m_colorWeakness = new VxColorWeakness(this);

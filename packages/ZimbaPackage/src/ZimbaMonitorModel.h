@@ -4,6 +4,7 @@
 
 #include <VxAiContrast.h>
 #include <VxApplicationMode.h>
+#include <VxAutoPivot.h>
 #include <VxBrightness.h>
 #include <VxColorWeakness.h>
 #include <VxDirectSearch.h>
@@ -34,7 +35,7 @@ class ZimbaMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxAiContrast *aiContrast READ aiContrast CONSTANT FINAL)
     Q_PROPERTY(VxApplicationMode *applicationMode READ applicationMode CONSTANT FINAL)
     /** Auto pivot and rotation; null until the package builds the module. */
-    Q_PROPERTY(QObject *autoPivot READ autoPivot CONSTANT FINAL)
+    Q_PROPERTY(VxAutoPivot *autoPivot READ autoPivot CONSTANT FINAL)
     Q_PROPERTY(VxLumetraPlus *lumetraPlus READ lumetraPlus CONSTANT FINAL)
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)
     Q_PROPERTY(VxColorWeakness *colorWeakness READ colorWeakness CONSTANT FINAL)
@@ -57,7 +58,7 @@ public:
 
     VxAiContrast *aiContrast() const { return m_aiContrast; }
     VxApplicationMode *applicationMode() const { return m_applicationMode; }
-    QObject *autoPivot() const { return nullptr; }
+    VxAutoPivot *autoPivot() const { return m_autoPivot; }
     VxLumetraPlus *lumetraPlus() const { return m_lumetraPlus; }
     VxBrightness *brightness() const { return m_brightness; }
     VxColorWeakness *colorWeakness() const { return m_colorWeakness; }
@@ -76,6 +77,7 @@ public:
 private:
     VxAiContrast *m_aiContrast = nullptr;
     VxApplicationMode *m_applicationMode = nullptr;
+    VxAutoPivot *m_autoPivot = nullptr;
     VxLumetraPlus *m_lumetraPlus = nullptr;
     VxBrightness *m_brightness = nullptr;
     VxColorWeakness *m_colorWeakness = nullptr;

@@ -7,6 +7,7 @@
 
 #include <VxAiContrast.h>
 #include <VxApplicationMode.h>
+#include <VxAutoPivot.h>
 #include <VxBrightness.h>
 #include <VxColorWeakness.h>
 #include <VxDirectSearch.h>
@@ -197,6 +198,14 @@ struct ZimbaVxDurationHashType
     Q_GADGET
     QML_FOREIGN(VxDurationHash)
     QML_NAMED_ELEMENT(VxDurationHash)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct ZimbaVxAutoPivotType
+{
+    Q_GADGET
+    QML_FOREIGN(VxAutoPivot)
+    QML_NAMED_ELEMENT(VxAutoPivot)
     QML_UNCREATABLE("Internal class")
 };
 

@@ -2,6 +2,7 @@
 
 #include "DdcTransport.h"
 #include "PanelkitExport.h"
+#include "SimulatedPipPbp.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +44,9 @@
  * select. A write of `(band << 8) | 0xFF` selects the band that the next read answers; a write
  * of `(band << 8) | gainByte` sets that band's gain byte; a read answers the selected band's
  * gain byte alone (0 for a band never set).
+ *
+ * Picture-in-picture and picture-by-picture (models whose extended schema offers a layout, or
+ * addPipPbp()): VCP 0x7D, 0xA5, 0x7E, 0x80, 0x7F and 0xF5 as SimulatedPipPbp describes them.
  *
  * JSON description (fromJson / loadJson), every key optional:
  * @code
@@ -83,6 +88,8 @@ public:
         quint8 code = 0;
         int value = 0;        ///< the value written, or the current value read (0 when the read failed)
         bool success = false;
+        QString thread;         ///< the calling thread's object name (empty when it has none)
+        bool guiThread = false; ///< the call came from the application's GUI thread
     };
 
     /**
@@ -175,6 +182,14 @@ public:
     void addAudioRegisters(int audioMode = 1);
     /** Gives the monitor its scenario register (VCP 0x61: 1 work, 2 video, 3 game) at `scenario`. */
     void addScenarioRegister(int scenario = 1);
+    /**
+     * Gives the monitor the picture-in-picture and picture-by-picture function of `offer` (see
+     * SimulatedPipPbp), its windows on the inputs VCP 0x60 takes. seedForModel() calls it for
+     * models whose extended schema offers a layout. Replaces an earlier one.
+     */
+    SimulatedPipPbp *addPipPbp(const SimulatedPipPbp::Offer &offer);
+    /** The picture-in-picture and picture-by-picture function; null when the monitor has none. */
+    SimulatedPipPbp *pipPbp() const { return m_pipPbp.get(); }
     /** Whether VCP 0x99 works as the band-selected equaliser. */
     bool hasEqualiser() const;
     /** The gain byte of equaliser band `band` (the band code of the high byte), as the monitor's own menu sets it. */
@@ -285,4 +300,5 @@ private:
     bool m_twoPageLooping = false;
     int m_selectedBand = -1;
     QHash<int, int> m_bandGainBytes; // band code -> gain byte
+    std::unique_ptr<SimulatedPipPbp> m_pipPbp;
 };

@@ -2,7 +2,9 @@
 
 #include <XClock.h>
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 #include <QFile>
 #include <QJsonArray>
 #include <QMutexLocker>
@@ -18,6 +20,8 @@ constexpr quint8 VcpLowBlueLight = 0x19;
 constexpr int MaxLowBlueLight = 5;
 constexpr quint8 VcpAudioMode = 0x94;
 constexpr quint8 VcpEqualiser = 0x99;
+constexpr quint8 VcpTandri = 0xF4;
+constexpr quint8 VcpPivotStatus = 0xAA;
 constexpr int EqualiserSelect = 0xFF;
 constexpr int LastAudioMode = 7;
 constexpr quint8 VcpTolvaneLooping = 0x51;
@@ -38,6 +42,25 @@ bool listsAudioModes(const QByteArray &extendedXml)
         if (attributes.value(QLatin1String("Category")) == QLatin1String("Audio Mode")
             && attributes.value(QLatin1String("Value")) == QLatin1String("on"))
             return true;
+    }
+    return false;
+}
+
+/** Whether an extended schema switches one of `categories` on. */
+bool offersAnyOf(const QByteArray &extendedXml, std::initializer_list<QLatin1String> categories)
+{
+    QXmlStreamReader xml(extendedXml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QStringView category = attributes.value(QLatin1String("Category"));
+        if (attributes.value(QLatin1String("Value")) != QLatin1String("on"))
+            continue;
+        for (const QLatin1String &wanted : categories) {
+            if (category == wanted)
+                return true;
+        }
     }
     return false;
 }
@@ -520,6 +543,15 @@ bool SimulatedMonitor::seedForModel(const QString &model)
             seedFromExtendedSchema(extended);
             seedInputsFromExtendedSchema(extended);
             seedTolvaneFromExtendedSchema(extended);
+            // Tandri off: 0; on: the right-hand mode's code in the high byte, 1 in the low byte.
+            if (offersAnyOf(extended, {QLatin1String("Tandri"), QLatin1String("TandriPlus")}) && !hasRegister(VcpTandri))
+                setRegister(VcpTandri, 0, MaxVcpValue);
+            // The orientation sensor: 1 upright, 2 turned right, 3 turned left.
+            if (offersAnyOf(extended, {QLatin1String("Auto Pivot")}) && !hasRegister(VcpPivotStatus))
+                setRegister(VcpPivotStatus, 1, 3);
+            const SimulatedPipPbp::Offer pipPbpOffer = SimulatedPipPbp::offerOf(extended);
+            if (!pipPbpOffer.isEmpty())
+                addPipPbp(pipPbpOffer);
         }
         return true;
     }
@@ -797,12 +829,30 @@ bool SimulatedMonitor::injectedFailure(quint8 code)
     return fails;
 }
 
+SimulatedPipPbp *SimulatedMonitor::addPipPbp(const SimulatedPipPbp::Offer &offer)
+{
+    QList<int> inputs;
+    {
+        QMutexLocker lock(&m_mutex);
+        inputs = m_registers.value(VcpInputSource).allowed;
+        if (inputs.isEmpty() && m_registers.contains(VcpInputSource))
+            inputs.append(m_registers.value(VcpInputSource).current);
+    }
+    m_pipPbp.reset(); // its hooks are replaced by the new one's
+    m_pipPbp = std::make_unique<SimulatedPipPbp>(this, offer, inputs);
+    return m_pipPbp.get();
+}
+
 void SimulatedMonitor::record(const Transaction &transaction)
 {
+    Transaction named = transaction;
+    QThread *caller = QThread::currentThread();
+    named.thread = caller->objectName();
+    named.guiThread = QCoreApplication::instance() && caller == QCoreApplication::instance()->thread();
     QMutexLocker lock(&m_mutex);
     if (m_transcript.size() >= TranscriptLimit)
         m_transcript.removeFirst();
-    m_transcript.append(transaction);
+    m_transcript.append(named);
     auto &counts = transaction.direction == Direction::Read ? m_readCounts : m_writeCounts;
     ++counts[transaction.code];
 }
@@ -815,7 +865,7 @@ void SimulatedMonitor::spend(int ms) const
 
 bool SimulatedMonitor::getVCP(quint8 code, int &current, int &maximum)
 {
-    Transaction transaction{XClock::now(), 0, Direction::Read, code, 0, false};
+    Transaction transaction{XClock::now(), 0, Direction::Read, code, 0, false, {}, false};
     bool ok = false;
     int replyCurrent = 0;
     int replyMaximum = 0;
@@ -853,7 +903,7 @@ bool SimulatedMonitor::getVCP(quint8 code, int &current, int &maximum)
 
 bool SimulatedMonitor::setVCP(quint8 code, int value)
 {
-    Transaction transaction{XClock::now(), 0, Direction::Write, code, value, false};
+    Transaction transaction{XClock::now(), 0, Direction::Write, code, value, false, {}, false};
     bool ok = false;
     bool fits = false;
     WriteHook hook;

@@ -102,6 +102,13 @@ public:
      * (context, key) is replaced, so of a burst of requests only the newest runs.
      */
     void postUniqueAtFront(QObject *context, const QString &key, XDispatch::Task task);
+    /**
+     * Re-reads the monitor once through this module's sync list, behind the task running now, so
+     * that a write whose effects reach further than the written code (a mode switch, a swap) is
+     * followed by what the monitor made of it. With `onlyWhileSyncEnabled` false it runs whatever
+     * syncEnable says; with true it is skipped while the module's poll is paused. Any thread.
+     */
+    void forceSyncHardwareState(bool onlyWhileSyncEnabled);
     /** Runs `fn` on this module's thread (GUI) and returns when it ran; false when the module is gone. */
     bool runOnOwner(const XDispatch::Task &fn);
     /**

@@ -25,6 +25,8 @@ public:
     bool begin(const QString &setter, const QVariant &value, const QVariant &stored);
     /** Remembers `value` as the newest request of `setter` whatever was asked before (a forced write). */
     void force(const QString &setter, const QVariant &value);
+    /** The newest value asked of `setter` while its task waits; `stored` when none waits. */
+    QVariant newest(const QString &setter, const QVariant &stored) const;
     /** The task of `value` has run: forgets it, unless a newer request of `setter` waits. */
     void finish(const QString &setter, const QVariant &value);
 

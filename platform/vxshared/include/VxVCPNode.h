@@ -32,7 +32,8 @@
  * `BlcOnBrightnessEnable`, `BlcOnContrastEnable`, `AiContrastEnable`, and the lists
  * `Levels` (level choices), `GammaFilter` (gamma names, "2.2|2.4") and
  * `ColorTemperatureFilter` (preset names, "6500|9300"); an empty filter allows everything.
- * `isHDR` marks the HDR mode.
+ * `isHDR` marks the HDR mode, `isVivanta` a mode of the maker's HDR brand and `isHdrDynamic` a
+ * dynamic-HDR mode (the colour-mode lists let the user pick those two from any mode).
  *
  * `displayName` is the same text as `name`: translation happens in QML only.
  */
@@ -41,6 +42,10 @@ class VXSHARED_EXPORT VxVCPNode : public VCPNode
     Q_OBJECT
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
     Q_PROPERTY(bool isHdr READ isHdr CONSTANT)
+    /** A mode of the maker's HDR brand (Vivanta): choosable from any current mode. */
+    Q_PROPERTY(bool isVivanta READ isVivanta CONSTANT)
+    /** A dynamic-HDR mode: choosable from any current mode. */
+    Q_PROPERTY(bool isHdrDynamic READ isHdrDynamic CONSTANT)
     Q_PROPERTY(int brightnessEnable READ brightnessEnable CONSTANT)
     Q_PROPERTY(int contrastEnable READ contrastEnable CONSTANT)
     Q_PROPERTY(int sharpnessEnable READ sharpnessEnable CONSTANT)
@@ -121,6 +126,8 @@ public:
     QString displayName() const { return name(); }
     /** True for the HDR picture mode. */
     bool isHdr() const { return m_isHdr; }
+    bool isVivanta() const { return m_isVivanta; }
+    bool isHdrDynamic() const { return m_isHdrDynamic; }
 
     int brightnessEnable() const { return m_capabilities[Capability_BrightnessEnable]; }
     int contrastEnable() const { return m_capabilities[Capability_ContrastEnable]; }
@@ -217,6 +224,8 @@ private:
     QHash<QByteArray, int> m_flags;
     std::array<int, CapabilityCount> m_capabilities{}; // FunctionOff (0) unless the schema says otherwise
     bool m_isHdr = false;
+    bool m_isVivanta = false;
+    bool m_isHdrDynamic = false;
     QVariantList m_levelList;
     QVariantList m_gammaFilter;
     QVariantList m_colorTemperatureFilter;

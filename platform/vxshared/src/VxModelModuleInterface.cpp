@@ -83,6 +83,14 @@ void VxModelModuleInterface::postUniqueAtFront(QObject *context, const QString &
         m_model->dispatch()->postUniqueAtFront(context, key, std::move(task));
 }
 
+void VxModelModuleInterface::forceSyncHardwareState(bool onlyWhileSyncEnabled)
+{
+    if (!m_model || (onlyWhileSyncEnabled && !syncEnable()))
+        return;
+    // Built on the GUI thread and queued behind what runs now (see VxMonitorModel::forceSyncModule).
+    m_model->forceSyncModule(this);
+}
+
 bool VxModelModuleInterface::runOnOwner(const XDispatch::Task &fn)
 {
     return XDispatch::runOnOwner(this, fn);

@@ -13,6 +13,12 @@ bool VxPendingRequests::begin(const QString &setter, const QVariant &value, cons
     return true;
 }
 
+QVariant VxPendingRequests::newest(const QString &setter, const QVariant &stored) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_newest.value(setter, stored);
+}
+
 void VxPendingRequests::force(const QString &setter, const QVariant &value)
 {
     QMutexLocker lock(&m_mutex);

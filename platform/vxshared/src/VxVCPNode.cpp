@@ -121,6 +121,14 @@ void VxVCPNode::parseCapabilities(const QString &text)
             m_isHdr = true;
             continue;
         }
+        if (key == QLatin1String("isVivanta")) {
+            m_isVivanta = true;
+            continue;
+        }
+        if (key == QLatin1String("isHdrDynamic")) {
+            m_isHdrDynamic = true;
+            continue;
+        }
         const QStringList values = value.split(QLatin1Char('|'), Qt::SkipEmptyParts);
         if (key == QLatin1String("Levels")) {
             for (const QString &v : values) {

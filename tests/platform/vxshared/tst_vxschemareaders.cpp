@@ -118,6 +118,10 @@ private Q_SLOTS:
         QTest::newRow("backlight control brightness (added)") << "BlcOnBrightnessEnable" << "blcOnBrightnessEnable" << 1;
         QTest::newRow("local contrast (added)") << "AiContrastEnable" << "aiContrastEnable" << 1;
         QTest::newRow("device-matched sync") << "AppleColorSyncEnable" << "appleColorSyncEnable" << 1;
+        QTest::newRow("HDR brand mode") << "isHDR,isVivanta" << "isVivanta" << 1;
+        QTest::newRow("plain HDR is no HDR brand") << "isHDR" << "isVivanta" << 0;
+        QTest::newRow("dynamic HDR mode") << "isHDR,isHdrDynamic" << "isHdrDynamic" << 1;
+        QTest::newRow("SDR mode is no dynamic HDR") << "ContrastEnable" << "isHdrDynamic" << 0;
     }
 
     void nodeCapabilities()

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void monitorSitsOnTheChosenScreen();
     void displayScriptingAndDrags();
     void guiOnlyCallFromTheQueueIsExpectedExplicitly();
+    void busTrafficOnTheGuiThreadIsReported_data();
+    void busTrafficOnTheGuiThreadIsReported();
 
 private:
     ContrastRecorder *recorder() const { return m_fixture->module<ContrastRecorder>(); }
@@ -336,6 +338,31 @@ void TestModuleTestFixture::guiOnlyCallFromTheQueueIsExpectedExplicitly()
                                          [info] { VxPlatform::instance()->setMonitorPivot(info, 90); });
     m_fixture->settle();
     QCOMPARE(m_fixture->displayState().pivot, 90);
+}
+
+void TestModuleTestFixture::busTrafficOnTheGuiThreadIsReported_data()
+{
+    QTest::addColumn<bool>("onGuiThread");
+
+    QTest::newRow("write on the GUI thread") << true;
+    QTest::newRow("write on the queue") << false;
+}
+
+void TestModuleTestFixture::busTrafficOnTheGuiThreadIsReported()
+{
+    QFETCH(bool, onGuiThread);
+    m_fixture->start();
+    // Reported as a failing warning; expected here so the row itself passes.
+    if (onGuiThread) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^\\[ModuleTestFixture\\] bus traffic on the GUI thread: write of VCP 0x12")));
+        recorder()->setVCP(ContrastRecorder::VcpContrast, 70);
+    } else {
+        recorder()->postUniqueAtFront(recorder(), QStringLiteral("write"),
+                                      [this] { recorder()->setVCP(ContrastRecorder::VcpContrast, 70); });
+    }
+    m_fixture->settle();
+    QCOMPARE(m_fixture->simulator()->value(ContrastRecorder::VcpContrast), 70);
 }
 
 QTEST_MAIN(TestModuleTestFixture)

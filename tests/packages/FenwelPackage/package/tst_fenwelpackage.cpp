@@ -318,10 +318,10 @@ void TestFenwelPackage::modulesAndTheirDependencies()
     QScopedPointer<VxMonitorModel> model(buildModel(fenwel(), monitor, false));
     QCOMPARE(model->metaObject()->className(), "FenwelMonitorModel");
 
-    const QStringList built = {"applicationMode", "brightness", "directSearch", "dpiScaling", "hidpi", "telcora",
-                               "inputSource", "kvmSwitch", "lowBlueLight", "partition", "resolution", "volume",
-                               "shortcuts"};
-    const QStringList notYetBuilt = {"autoPivot", "tandri", "tolvane", "pipPbp", "smartKvmBasic"};
+    const QStringList built = {"applicationMode", "autoPivot", "brightness", "directSearch", "dpiScaling", "tandri",
+                               "hidpi", "tolvane", "telcora", "inputSource", "kvmSwitch", "lowBlueLight",
+                               "partition", "pipPbp", "resolution", "volume", "shortcuts"};
+    const QStringList notYetBuilt = {"smartKvmBasic"};
     for (const QString &name : built)
         QVERIFY2(model->property(qPrintable(name)).value<QObject *>(), qPrintable(name));
     for (const QString &name : notYetBuilt) {
@@ -335,9 +335,10 @@ void TestFenwelPackage::modulesAndTheirDependencies()
     QStringList order;
     for (const VxModelModuleInterface *module : model->modules())
         order.append(QString::fromLatin1(module->metaObject()->className()));
-    QCOMPARE(order, (QStringList{"VxApplicationMode", "VxBrightness", "VxDirectSearch", "VxDpiScaling", "VxHidpi",
-                                 "VxTelcora", "VxInputSource", "VxKvmSwitch", "VxLowBlueLight", "VxPartition",
-                                 "VxResolution", "VxVolume", "VxShortcuts"}));
+    QCOMPARE(order, (QStringList{"VxApplicationMode", "VxAutoPivot", "VxBrightness", "VxDirectSearch",
+                                 "VxDpiScaling", "VxTandri", "VxHidpi", "VxTolvane", "VxTelcora", "VxInputSource",
+                                 "VxKvmSwitch", "VxLowBlueLight", "VxPartition", "VxPipPbp", "VxResolution",
+                                 "VxVolume", "VxShortcuts"}));
     for (const VxModelModuleInterface *module : model->modules())
         QCOMPARE(module->parent(), model.data());
 }
@@ -383,7 +384,8 @@ void TestFenwelPackage::moduleTypesAreInternal_data()
     for (const char *type : {"VxApplicationMode", "VxBrightness", "VxSoftwareDimming", "VxDirectSearch", "VxDpiScaling",
                              "VxHidpi", "VxTelcora", "VxAppleColorSync", "VxInputSource", "VxKvmSwitch",
                              "VxLowBlueLight", "VxWeather", "VxPartition", "VxPartitionView", "VxResolution",
-                             "VxVolume", "VxFrequencyGainHash", "VxShortcuts"})
+                             "VxVolume", "VxFrequencyGainHash", "VxShortcuts", "VxAutoPivot", "VxTandri",
+                             "VxTolvane", "VxTolvaneKeySetting", "VxPipPbp"})
         QTest::newRow(type) << QByteArray(type);
 }
 

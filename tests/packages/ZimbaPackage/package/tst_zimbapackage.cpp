@@ -184,15 +184,11 @@ void TestZimbaPackage::modulesInTheirOrder()
     QStringList order;
     for (const VxModelModuleInterface *module : model->modules())
         order.append(QString::fromLatin1(module->metaObject()->className()));
-    QCOMPARE(order, (QStringList{"VxAiContrast", "VxApplicationMode", "VxLumetraPlus", "VxBrightness",
+    QCOMPARE(order, (QStringList{"VxAiContrast", "VxApplicationMode", "VxAutoPivot", "VxLumetraPlus", "VxBrightness",
                                  "VxColorWeakness", "VxDirectSearch", "VxDpiScaling", "VxHidpi", "VxInputSource",
                                  "VxLowBlueLight", "VxPartition", "VxPomodoroTimer", "VxResolution", "VxScenario",
                                  "VxVolume", "VxShortcuts"}));
-    for (const char *absent : {"autoPivot"}) {
-        const QVariant value = model->property(absent);
-        QVERIFY2(value.isValid() && !value.value<QObject *>(), absent);
-    }
-    for (const char *present : {"aiContrast", "pomodoroTimer", "scenario"})
+    for (const char *present : {"aiContrast", "autoPivot", "pomodoroTimer", "scenario"})
         QVERIFY2(model->property(present).value<QObject *>(), present);
     QCOMPARE(model->vcpDelay(0xCA), 600);
     QCOMPARE(model->vcpDelay(0xA5), 0);
@@ -204,7 +200,7 @@ void TestZimbaPackage::moduleTypesAreInternal_data()
     for (const char *type : {"VxApplicationMode", "VxLumetraPlus", "VxBrightness", "VxColorWeakness", "VxDirectSearch",
                              "VxDpiScaling", "VxHidpi", "VxInputSource", "VxLowBlueLight", "VxPartition", "VxResolution",
                              "VxScenario", "VxVolume", "VxShortcuts", "VxSoftwareDimming", "VxWeather",
-                             "VxFrequencyGainHash", "VxPartitionView", "VxAiContrast", "VxPomodoroTimer", "VxDurationHash"})
+                             "VxFrequencyGainHash", "VxPartitionView", "VxAiContrast", "VxPomodoroTimer", "VxDurationHash", "VxAutoPivot"})
         QTest::newRow(type) << QByteArray(type);
 }
 

@@ -1,0 +1,119 @@
+// One periodic sync of the picture-in-picture and picture-by-picture module per layout the
+// monitor reports (off, PiP, PbP with the audio choice, four windows), over a bus that takes the
+// usual 40 ms per read and 50 ms per write. A brightness write (VCP 0x10) is posted at the front
+// of the model's queue while the sync's first read is on the bus.
+//
+// bus_transactions: the sync's own transactions. Goal: exactly the layout's reads and window
+// selects, with the audio source in the PbP layouts (1, 4, 4 and 8), nothing more.
+// round_ms: bus time of the sync's transactions.
+// write_wait_ms: from posting the brightness write to its start on the bus. Goal: no more than
+// the rest of the one sync task that was running; the sync's tasks never hold the queue longer.
+//
+// The model is started as a package starts it, through the module tests' fixture, on the
+// PiP/PbP tests' monitor "VXPIPALL" (every layout, the audio choice and swap).
+
+#include "VxPipPbp.h"
+
+#include <ModuleTestFixture.h>
+#include <SimulatedMonitor.h>
+#include <VxInputSource.h>
+#include <VxUtils.h>
+#include <XClock.h>
+#include <XDispatch.h>
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <memory>
+
+// The program plays the first package.
+VX_REGISTER_PACKAGE(OstraPackage)
+
+namespace {
+
+constexpr quint8 VcpMode = 0x7D;
+constexpr quint8 VcpBrightness = 0x10;
+
+struct Case
+{
+    int reportedMode; // what VCP 0x7D reads
+    int goalTransactions;
+};
+
+const Case Off{0, 1};
+const Case Pip{VxPipPbp::PIP, 4};
+const Case PbpWithAudio{VxPipPbp::PBP, 4};
+const Case FourWindows{VxPipPbp::PBP4, 8};
+
+void periodicSync(benchmark::State &state, const Case &layout)
+{
+    auto fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("pippbpbench"));
+    fixture->setMonitor(QStringLiteral("VXPIPALL"), QStringLiteral("BENCH01"));
+    SimulatedMonitor *bus = fixture->simulator();
+    bus->useRealisticLatency();
+    bus->setValue(VcpMode, layout.reportedMode);
+    fixture->addModule<VxInputSource>();
+    fixture->addModule([](VxMonitorModel *model) {
+        return new VxPipPbp(model, static_cast<VxInputSource *>(model->module(QStringLiteral("VxInputSource"))));
+    });
+    fixture->storeConnectedVersion(fixture->packageVersion());
+    fixture->start();
+    VxMonitorModel *model = fixture->model();
+    // The bus latency moves the fake clock on: keep the periodic rounds out of the measured syncs.
+    model->setSyncInterval(24 * 60 * 60 * 1000);
+    auto *pip = fixture->module<VxPipPbp>();
+    if (pip->state() != (layout.reportedMode != 0)) {
+        state.SkipWithError("the start-up did not adopt the monitor's layout");
+        return;
+    }
+
+    // The brightness write arrives while the sync's first read is on the bus.
+    std::atomic<qint64> postedAt{-1};
+    int brightness = 40;
+    bus->setReadHook(VcpMode, [&](int &, int &) {
+        if (postedAt.load() < 0) {
+            postedAt = XClock::now();
+            const int value = brightness;
+            model->dispatch()->postUniqueAtFront(pip, QStringLiteral("benchBrightness"),
+                                                 [pip, value] { pip->setVCP(VcpBrightness, value); });
+        }
+        return true;
+    });
+
+    double transactions = 0;
+    double roundMs = 0;
+    double writeWaitMs = 0;
+    for (auto _ : state) {
+        bus->clearTranscript();
+        postedAt = -1;
+        brightness = brightness == 40 ? 60 : 40;
+        model->forceSyncModule(pip);
+        model->dispatch()->sync();
+        XDispatch::main()->sync();
+        for (const SimulatedMonitor::Transaction &t : bus->transcript()) {
+            if (t.code == VcpBrightness) {
+                writeWaitMs += double(t.startMs - postedAt.load());
+                continue;
+            }
+            transactions += 1;
+            roundMs += double(t.endMs - t.startMs);
+        }
+    }
+    bus->setReadHook(VcpMode, {});
+    state.counters["bus_transactions"] = benchmark::Counter(transactions, benchmark::Counter::kAvgIterations);
+    state.counters["bus_transactions_goal"] = layout.goalTransactions;
+    state.counters["round_ms"] = benchmark::Counter(roundMs, benchmark::Counter::kAvgIterations);
+    state.counters["write_wait_ms"] = benchmark::Counter(writeWaitMs, benchmark::Counter::kAvgIterations);
+    state.SetLabel(QStringLiteral("goal: bus_transactions %1, write_wait_ms within the one running sync task")
+                       .arg(layout.goalTransactions)
+                       .toStdString());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(periodicSync, off, Off)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(periodicSync, pip, Pip)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(periodicSync, pbpWithAudio, PbpWithAudio)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(periodicSync, fourWindows, FourWindows)->Unit(benchmark::kMicrosecond);

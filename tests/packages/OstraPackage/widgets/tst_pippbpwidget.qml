@@ -1,0 +1,314 @@
+import QtQuick
+import QtTest
+import Vistrel
+import OstraPackage
+
+// The picture-in-picture and picture-by-picture tile and page on simulated Ostra monitors:
+// OS40W2 offers PiP, PbP, 5:9 and four windows; OS34W1 PbP, 3:1, 2:1, the audio choice and swap;
+// OS24F1 nothing.
+Item {
+    id: scene
+    width: 480
+    height: 640
+
+    TestCase {
+        id: testCase
+        name: "PIPPBPWidget"
+        when: windowShown
+
+        readonly property int vcpMode: 0x7D
+        readonly property int vcpSelect: 0xA5
+        readonly property int vcpWindow: 0x7E
+        readonly property int vcpSwap: 0x7F
+
+        property var monitor: null
+        property var widget: null
+
+        function cleanup() {
+            if (widget)
+                widget.closePage()
+            widget = null
+            monitor = null
+            fixture.reset()
+        }
+
+        function createWidget(model) {
+            monitor = fixture.attachMonitor("OstraPackage", model)
+            verify(monitor !== null, "no " + model + " monitor model")
+            widget = fixture.create(fixture.packageUrl("OstraPackage", "Widgets/VxPIPPBPWidget.qml"), monitor, scene)
+            verify(widget !== null, fixture.messages().join("\n"))
+            fixture.drain()
+            return widget
+        }
+
+        function openPage() {
+            widget.openPage()
+            const page = widget.openedPage
+            verify(page !== null, "the page did not open")
+            return page
+        }
+
+        function turnOn(on) {
+            monitor.pipPbp.state = on
+            fixture.drain()
+            compare(monitor.pipPbp.state, on)
+        }
+
+        function children(parent, name) {
+            const found = []
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.objectName === name && child.visible)
+                        found.push(child)
+                    walk(child)
+                }
+            }
+            walk(parent)
+            return found
+        }
+
+        function area(page) {
+            const loader = findChild(page, "windowArea")
+            verify(loader !== null)
+            return loader.visible ? loader.item : null
+        }
+
+        function test_titleAndSupport_data() {
+            return [
+                { tag: "PiP and PbP", model: "OS40W2", text: "PIP / PBP", supported: true },
+                { tag: "PbP layouts only", model: "OS34W1", text: "PBP", supported: true },
+                { tag: "nothing offered", model: "OS24F1", text: "PIP / PBP", supported: false },
+            ]
+        }
+        function test_titleAndSupport(data) {
+            createWidget(data.model)
+            compare(widget.text, data.text)
+            compare(widget.functionSupported, data.supported)
+            compare(widget.active, false)
+        }
+
+        function test_modeButtonsFollowTheOffer_data() {
+            return [
+                { tag: "OS40W2", model: "OS40W2", modes: [1, 2, 5, 6],
+                  icons: ["ico48_pip", "ico48_pbp_a", "ico48_pbp_c", "ico48_pbp_b"] },
+                { tag: "OS34W1: 2:1 before 3:1", model: "OS34W1", modes: [2, 8, 7],
+                  icons: ["ico48_pbp_a", "ico48_pbp_b", "ico48_pbp_d"] },
+            ]
+        }
+        function test_modeButtonsFollowTheOffer(data) {
+            createWidget(data.model)
+            const buttons = children(openPage(), "modeButton")
+            compare(buttons.map(b => b.mode), data.modes)
+            for (let i = 0; i < buttons.length; ++i) {
+                verify(buttons[i].imageSource.normal.toString().endsWith(data.icons[i] + ".svg"))
+                verify(buttons[i].imageSource.checked.toString().endsWith(data.icons[i] + "_active.svg"))
+                compare(buttons[i].checked, buttons[i].mode === monitor.pipPbp.mode)
+            }
+        }
+
+        function test_modeButtonWritesTheModeAndChecksTheMonitorListWhileOn_data() {
+            return [
+                { tag: "off: stored only", on: false, writes: [], checks: 0 },
+                { tag: "on: written and checked", on: true, writes: [5], checks: 1 },
+            ]
+        }
+        function test_modeButtonWritesTheModeAndChecksTheMonitorListWhileOn(data) {
+            createWidget("OS40W2")
+            if (data.on)
+                turnOn(true)
+            const page = openPage()
+            fixture.clearTranscript(monitor)
+            fixture.clearMonitorListChecks()
+            const quad = children(page, "modeButton").filter(b => b.mode === 5)[0]
+            mouseClick(quad)
+            fixture.drain()
+            compare(monitor.pipPbp.mode, 5)
+            compare(fixture.writesTo(monitor, vcpMode), data.writes)
+            compare(fixture.monitorListChecks(), data.checks)
+        }
+
+        function test_windowAreaOfEachMode_data() {
+            return [
+                { tag: "PiP", model: "OS40W2", mode: 1, area: "pipArea", labels: ["Main:", "Sub:"] },
+                { tag: "PbP", model: "OS40W2", mode: 2, area: "twoWindowArea", labels: ["Main:", "Sub:"] },
+                { tag: "5:9", model: "OS40W2", mode: 6, area: "twoWindowArea", labels: ["16 : 9", "9 : 5"] },
+                { tag: "3:1", model: "OS34W1", mode: 7, area: "twoWindowArea", labels: ["Left:", "Right:"] },
+                { tag: "2:1", model: "OS34W1", mode: 8, area: "twoWindowArea", labels: ["Left:", "Right:"] },
+                { tag: "four windows", model: "OS40W2", mode: 5, area: "pbp4Area", labels: [] },
+            ]
+        }
+        function test_windowAreaOfEachMode(data) {
+            createWidget(data.model)
+            monitor.pipPbp.mode = data.mode
+            fixture.drain()
+            turnOn(true)
+            const page = openPage()
+            const shown = area(page)
+            verify(shown !== null, "no window area while on")
+            compare(shown.objectName, data.area)
+            compare(children(shown, "inputLabel").map(l => l.text), data.labels)
+            compare(children(shown, "pbp4Cell").length, data.mode === 5 ? 3 : 0)
+        }
+
+        function test_subWindowInputIsWrittenAndChecked_data() {
+            return [
+                { tag: "PiP", model: "OS40W2", mode: 1, field: "pipSource" },
+                { tag: "2:1", model: "OS34W1", mode: 8, field: "pbp2_1Source" },
+            ]
+        }
+        function test_subWindowInputIsWrittenAndChecked(data) {
+            createWidget(data.model)
+            monitor.pipPbp.mode = data.mode
+            fixture.drain()
+            turnOn(true)
+            const combos = children(area(openPage()), "inputCombo")
+            compare(combos.length, 2)
+            fixture.clearTranscript(monitor)
+            fixture.clearMonitorListChecks()
+            compare(monitor.pipPbp[data.field], "HDMI1") // the monitor's own choice, read when it turned on
+            combos[1].activated(2) // HDMI2
+            fixture.drain()
+            compare(monitor.pipPbp[data.field], "HDMI2")
+            compare(fixture.writesTo(monitor, vcpWindow), [0x12])
+            compare(fixture.monitorListChecks(), 1)
+        }
+
+        function test_fourWindowCellsUseTheWindowCall_data() {
+            return [
+                { tag: "top right", cell: 0, select: 0x200, list: ["HDMI2", "HDMI2", "Thunderbolt3"], written: true },
+                { tag: "bottom left already shows it", cell: 1, select: 0x400,
+                  list: ["HDMI1", "HDMI2", "Thunderbolt3"], written: false },
+                { tag: "bottom right", cell: 2, select: 0x800, list: ["HDMI1", "HDMI2", "HDMI2"], written: true },
+            ]
+        }
+        function test_fourWindowCellsUseTheWindowCall(data) {
+            createWidget("OS40W2")
+            monitor.pipPbp.mode = 5
+            fixture.drain()
+            turnOn(true)
+            compare(monitor.pipPbp.pbp4SourceList, ["HDMI1", "HDMI2", "Thunderbolt3"])
+            const cells = children(area(openPage()), "pbp4Cell")
+            fixture.clearTranscript(monitor)
+            fixture.clearMonitorListChecks()
+            findChild(cells[data.cell], "inputCombo").activated(2) // HDMI2
+            fixture.drain()
+            compare(monitor.pipPbp.pbp4SourceList, data.list)
+            compare(fixture.writesTo(monitor, vcpSelect), data.written ? [data.select] : [])
+            compare(fixture.writesTo(monitor, vcpWindow), data.written ? [0x12] : [])
+            compare(fixture.monitorListChecks(), 0)
+        }
+
+        function test_areaAndSwapHiddenWhileOff() {
+            createWidget("OS34W1")
+            const page = openPage()
+            compare(area(page), null)
+            compare(findChild(page, "swapArea").visible, false)
+            turnOn(true)
+            verify(area(page) !== null)
+            compare(findChild(page, "swapArea").visible, true)
+            compare(findChild(page, "audioArea").visible, true)
+            fixture.clearTranscript(monitor)
+            fixture.clearMonitorListChecks()
+            mouseClick(findChild(page, "swapButton"))
+            fixture.drain()
+            compare(fixture.writesTo(monitor, vcpSwap), [1])
+            compare(fixture.monitorListChecks(), 1)
+        }
+
+        function test_tileSwitchTurnsTheFunctionOnAndOff() {
+            createWidget("OS40W2")
+            fixture.clearMonitorListChecks()
+            widget.requestActive(true)
+            fixture.drain()
+            compare(monitor.pipPbp.state, true)
+            compare(widget.active, true)
+            compare(fixture.registerValue(monitor, vcpMode), 1)
+            compare(fixture.monitorListChecks(), 1)
+            widget.requestActive(false)
+            fixture.drain()
+            compare(fixture.registerValue(monitor, vcpMode), 0)
+        }
+
+        function test_tileImageFollowsTheMode_data() {
+            return [
+                { tag: "PiP", mode: 1, image: "btn_pip_RT" },
+                { tag: "PbP", mode: 2, image: "btn_pbp_a" },
+                { tag: "four windows", mode: 5, image: "btn_pbp_b" },
+                { tag: "5:9", mode: 6, image: "btn_pbp_c" },
+            ]
+        }
+        function test_tileImageFollowsTheMode(data) {
+            createWidget("OS40W2")
+            monitor.pipPbp.mode = data.mode
+            fixture.drain()
+            verify(widget.widgetImage.normal.toString().endsWith(data.image + ".svg"), widget.widgetImage.normal)
+            verify(widget.widgetImage.checked.toString().endsWith(data.image + "_active.svg"))
+        }
+
+        function test_syncFollowsCurrentModel_data() {
+            return [
+                { tag: "current model", current: true, expected: true },
+                { tag: "other model", current: false, expected: false },
+            ]
+        }
+        function test_syncFollowsCurrentModel(data) {
+            createWidget("OS40W2")
+            widget.isCurrentModel = data.current
+            compare(monitor.pipPbp.syncEnable, data.expected)
+        }
+
+        function test_menuChangeIsShown() {
+            createWidget("OS40W2")
+            const page = openPage()
+            fixture.setRegister(monitor, vcpMode, 2)
+            fixture.syncModule(monitor, "VxPipPbp")
+            compare(widget.active, true)
+            compare(area(page).objectName, "twoWindowArea")
+            compare(children(page, "modeButton").filter(b => b.checked).map(b => b.mode), [2])
+        }
+
+        function test_pageCloseReportsAChangedLayout() {
+            createWidget("OS40W2")
+            turnOn(true)
+            openPage()
+            monitor.pipPbp.pipSize = 2
+            fixture.drain()
+            fixture.clearUsageEvents()
+            widget.closePage()
+            wait(0) // runs the page window's deferred deletion, nothing timed
+            const events = fixture.usageEvents(VxDataCollection.ACT_PIP_PBP)
+            compare(events.map(e => e.value), ["on_update_setting"])
+            compare(events[0].parameters, ["pip", "L", "TL"])
+        }
+
+        function test_osdDisplayModeFollowsTheState() {
+            createWidget("OS40W2")
+            const section = fixture.create(fixture.packageUrl("OstraPackage", "Settings/Advanced/SectionOsdSetting.qml"),
+                                           monitor, scene)
+            verify(section !== null, fixture.messages().join("\n"))
+            fixture.drain()
+            const row = findChild(section, "osdRow_displayMode")
+            verify(row !== null && row.item !== null, "no display-mode row")
+            const control = findChild(row.item, "control")
+            compare(control.enabled, true)
+            turnOn(true)
+            compare(control.enabled, false)
+            turnOn(false)
+            compare(control.enabled, true)
+        }
+
+        function test_brightnessBacklightFollowsTheState() {
+            createWidget("OS40W2")
+            const brightness = fixture.create(fixture.packageUrl("OstraPackage", "Widgets/VxBrightnessWidget.qml"),
+                                              monitor, scene)
+            verify(brightness !== null, fixture.messages().join("\n"))
+            fixture.drain()
+            const before = monitor.brightness.backlightControlEnabled
+            turnOn(true)
+            compare(monitor.brightness.backlightControlEnabled, false)
+            turnOn(false)
+            compare(monitor.brightness.backlightControlEnabled, before)
+        }
+    }
+}
