@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLocale>
 #include <QScreen>
 #include <QQmlComponent>
@@ -152,7 +153,7 @@ bool HostSession::attachMonitors(QString *error)
         return false;
     }
     publishToQml();
-    setCurrentIndex(0);
+    Q_EMIT monitorsChanged();
     return true;
 }
 
@@ -255,23 +256,33 @@ QList<QUrl> HostSession::shownWidgets() const
     return urls;
 }
 
-void HostSession::prepareEngine(QQmlEngine *engine)
+void HostSession::installTranslators()
 {
     for (const LoadedPackage &package : m_loader.packages())
         installTranslator(package.name);
-    // Every widget of a package gets that package's PackageStrings as its translator.
+}
+
+void HostSession::prepareEngine(QQmlEngine *engine)
+{
+    // Every widget of a package gets that package's PackageStrings as its translator; the
+    // monitors of one package share the compiled component.
+    QHash<QString, QQmlComponent *> components;
     for (HostMonitor *monitor : std::as_const(m_monitors)) {
-        QQmlComponent component(engine);
-        component.setData(QStringLiteral("import %1\nPackageStrings {}\n").arg(monitor->packageName()).toUtf8(),
-                          QUrl(QStringLiteral("qrc:/%1/qml/host-translator.qml").arg(monitor->packageName())));
-        QObject *strings = component.create();
+        QQmlComponent *&component = components[monitor->packageName()];
+        if (!component) {
+            component = new QQmlComponent(engine, this);
+            component->setData(QStringLiteral("import %1\nPackageStrings {}\n").arg(monitor->packageName()).toUtf8(),
+                               QUrl(QStringLiteral("qrc:/%1/qml/host-translator.qml").arg(monitor->packageName())));
+        }
+        QObject *strings = component->create();
         if (!strings) {
-            qWarning() << "[HostSession] no PackageStrings in" << monitor->packageName() << component.errorString();
+            qWarning() << "[HostSession] no PackageStrings in" << monitor->packageName() << component->errorString();
             continue;
         }
         strings->setParent(monitor);
         monitor->setTranslator(strings);
     }
+    qDeleteAll(components);
 }
 
 void HostSession::installTranslator(const QString &packageName)

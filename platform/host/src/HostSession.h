@@ -22,7 +22,8 @@ struct SimulatedMonitorSpec;
 class HostSession : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject *> monitors READ monitorObjects CONSTANT)
+    /** The attached monitors (HostMonitor); empty until attachMonitors(). */
+    Q_PROPERTY(QList<QObject *> monitors READ monitorObjects NOTIFY monitorsChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(HostMonitor *current READ current NOTIFY currentIndexChanged)
     /** The simulated installed applications' identifiers (--app), sorted. */
@@ -40,14 +41,15 @@ public:
     bool loadPackages(QString *error);
     /** Prints the packages with their models and widgets. */
     void printList(QTextStream &out) const;
-    /** Attaches the simulated monitors and builds a monitor model for each. */
+    /** Attaches the simulated monitors and builds a monitor model for each; none is current yet. */
     bool attachMonitors(QString *error);
-    /** Makes the packages' QML known to `engine`: import paths, translators, PackageStrings. */
     /** Lets `engine` import the packages' QML modules. */
     void addImportPaths(QQmlEngine *engine) const;
     /** Every widget the window may show for a monitor of a loaded package. */
     QList<QUrl> shownWidgets() const;
-    /** Installs the packages' translations and gives every monitor its package's strings. */
+    /** Installs the packages' translations, in the locale given (--locale) or the system's. */
+    void installTranslators();
+    /** Gives every monitor its package's strings, made in `engine`. */
     void prepareEngine(QQmlEngine *engine);
     /** Waits until every monitor model finished the sync it started with. */
     void waitForFirstSync();
@@ -75,6 +77,7 @@ public:
 
 Q_SIGNALS:
     void currentIndexChanged();
+    void monitorsChanged();
 
 private:
     QList<SimulatedMonitorSpec> requestedMonitors(QString *error) const;
