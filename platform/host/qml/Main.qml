@@ -51,30 +51,38 @@ ApplicationWindow {
                 currentIndex: host.currentIndex
                 onActivated: index => host.currentIndex = index
             }
-            Label {
-                visible: host.applications.length > 0
-                text: qsTr("Front application")
+            // The front-application and Focus pickers exist only when the host simulates
+            // applications or Focus modes: a start without them does not build them.
+            Loader {
+                active: host.applications.length > 0
+                visible: active
+                sourceComponent: RowLayout {
+                    spacing: 12
+                    Label { text: qsTr("Front application") }
+                    ComboBox {
+                        objectName: "frontApplication"
+                        Layout.preferredWidth: 200
+                        model: host.applications
+                        currentIndex: -1
+                        displayText: currentIndex < 0 ? qsTr("(none)") : currentText
+                        onActivated: index => host.activateApplication(host.applications[index])
+                    }
+                }
             }
-            ComboBox {
-                objectName: "frontApplication"
-                visible: host.applications.length > 0
-                Layout.preferredWidth: 200
-                model: host.applications
-                currentIndex: -1
-                displayText: currentIndex < 0 ? qsTr("(none)") : currentText
-                onActivated: index => host.activateApplication(host.applications[index])
-            }
-            Label {
-                visible: host.focusModes.length > 0
-                text: qsTr("Focus")
-            }
-            ComboBox {
-                objectName: "focusMode"
-                visible: host.focusModes.length > 0
-                Layout.preferredWidth: 200
-                model: [qsTr("(off)")].concat(host.focusModes)
-                currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
-                onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
+            Loader {
+                active: host.focusModes.length > 0
+                visible: active
+                sourceComponent: RowLayout {
+                    spacing: 12
+                    Label { text: qsTr("Focus") }
+                    ComboBox {
+                        objectName: "focusMode"
+                        Layout.preferredWidth: 200
+                        model: [qsTr("(off)")].concat(host.focusModes)
+                        currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
+                        onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
+                    }
+                }
             }
             ToolButton {
                 objectName: "systemSettingsButton"

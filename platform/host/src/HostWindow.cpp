@@ -54,30 +54,13 @@ void HostWindow::setUpEngine()
         actAsMacos();
 }
 
-void HostWindow::startLoading()
-{
-    if (loadsInBackground)
-        compileInBackground({mainQml});
-}
-
 void HostWindow::compileInBackground(const QList<QUrl> &urls)
 {
     setUpEngine();
-    // Resolving the imports, loading their plug-ins and reading the compiled QML take longer
-    // than building the monitor models; the engine keeps each compiled type, so the window and
-    // its tiles later find them ready.
+    // Resolving the imports, loading their plug-ins and reading the compiled QML overlap the
+    // monitors' attaching; the engine keeps each compiled type, so the tiles later find them ready.
     for (const QUrl &url : urls)
         m_compiling.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
-}
-
-void HostWindow::waitForMainComponent()
-{
-    QQmlComponent *main = m_compiling.isEmpty() ? nullptr : m_compiling.constFirst();
-    if (!main)
-        return;
-    // The type loader reports the finished component by an event to this thread.
-    while (main->isLoading())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void HostWindow::releaseCompiledComponents()
@@ -93,7 +76,6 @@ void HostWindow::releaseCompiledComponents()
 bool HostWindow::load(QString *error)
 {
     setUpEngine();
-    waitForMainComponent();
     // Before the window exists: installed later, a translation would re-evaluate every binding.
     m_session->installTranslators();
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);

@@ -24,15 +24,11 @@ public:
     ~HostWindow() override;
 
     /**
-     * Starts compiling the main window on the QML engine's loader thread. Call it once the
-     * packages are loaded; load() finishes what it started.
-     */
-    void startLoading();
-    /**
      * Loads the window's QML and waits until the window has shown its first frame (its frame
-     * and layout, no monitor yet), printing "first frame" on stdout with --first-frame. The
-     * packages' widgets then compile in the background. False with `error` when the window
-     * does not load or shows no frame within frameTimeoutMs.
+     * and layout, no monitor yet), printing "first frame" on stdout with --first-frame. Call it
+     * once the packages are loaded: their widgets then compile on the QML engine's loader
+     * thread while the monitors attach. False with `error` when the window does not load or
+     * shows no frame within frameTimeoutMs.
      */
     bool load(QString *error);
     /**
@@ -63,7 +59,7 @@ public:
     static constexpr int settleLimitMs = 3000;
 
     QQuickWindow *window() const { return m_window; }
-    /** The window's engine; null until startLoading() or load() made it. */
+    /** The window's engine; null until load() made it. */
     QQmlApplicationEngine *engine() const { return m_engine; }
 
 private Q_SLOTS:
@@ -75,9 +71,7 @@ private:
     /** Starts compiling `urls` on the engine's loader thread. */
     void compileInBackground(const QList<QUrl> &urls);
     void actAsMacos();
-    /** Lets the compiling of the window started by startLoading() finish; hand-overs run meanwhile. */
-    void waitForMainComponent();
-    /** Reports what did not compile and lets go of what startLoading() compiled. */
+    /** Reports what did not compile and lets go of what compileInBackground() compiled. */
     void releaseCompiledComponents();
     /** True once the window has built every tile of the current monitor. */
     bool tilesLoaded() const;
@@ -90,5 +84,5 @@ private:
     const HostOptions m_options;
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
-    QList<QQmlComponent *> m_compiling; // keeps what startLoading() compiles until the tiles are built
+    QList<QQmlComponent *> m_compiling; // keeps what compileInBackground() compiles until the tiles are built
 };

@@ -108,7 +108,6 @@ int main(int argc, char *argv[])
     }
     // The window shows its frame first; its tiles appear once the monitors have attached.
     HostWindow window(&session, options);
-    window.startLoading();
     if (!window.load(&error))
         return fail(error);
     if (!session.attachMonitors(&error))
