@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHash>
 #include <QLocale>
 #include <QScreen>
 #include <QQmlComponent>
@@ -262,18 +261,28 @@ void HostSession::installTranslators()
         installTranslator(package.name);
 }
 
+void HostSession::compilePackageStrings(QQmlEngine *engine)
+{
+    for (const LoadedPackage &package : m_loader.packages())
+        packageStrings(engine, package.name);
+}
+
+QQmlComponent *HostSession::packageStrings(QQmlEngine *engine, const QString &packageName)
+{
+    QQmlComponent *&component = m_packageStrings[packageName];
+    if (!component) {
+        component = new QQmlComponent(engine, this);
+        component->setData(QStringLiteral("import %1\nPackageStrings {}\n").arg(packageName).toUtf8(),
+                           QUrl(QStringLiteral("qrc:/%1/qml/host-translator.qml").arg(packageName)));
+    }
+    return component;
+}
+
 void HostSession::prepareEngine(QQmlEngine *engine)
 {
-    // Every widget of a package gets that package's PackageStrings as its translator; the
-    // monitors of one package share the compiled component.
-    QHash<QString, QQmlComponent *> components;
+    // Every widget of a package gets that package's PackageStrings as its translator.
     for (HostMonitor *monitor : std::as_const(m_monitors)) {
-        QQmlComponent *&component = components[monitor->packageName()];
-        if (!component) {
-            component = new QQmlComponent(engine, this);
-            component->setData(QStringLiteral("import %1\nPackageStrings {}\n").arg(monitor->packageName()).toUtf8(),
-                               QUrl(QStringLiteral("qrc:/%1/qml/host-translator.qml").arg(monitor->packageName())));
-        }
+        QQmlComponent *component = packageStrings(engine, monitor->packageName());
         QObject *strings = component->create();
         if (!strings) {
             qWarning() << "[HostSession] no PackageStrings in" << monitor->packageName() << component->errorString();
@@ -282,7 +291,6 @@ void HostSession::prepareEngine(QQmlEngine *engine)
         strings->setParent(monitor);
         monitor->setTranslator(strings);
     }
-    qDeleteAll(components);
 }
 
 void HostSession::installTranslator(const QString &packageName)

@@ -3,12 +3,14 @@
 #include "HostOptions.h"
 #include "PackageLoader.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QUrl>
 
 class HostAudioOutputs;
 class HostMonitor;
+class QQmlComponent;
 class QQmlEngine;
 class QScreen;
 class QTextStream;
@@ -49,6 +51,8 @@ public:
     QList<QUrl> shownWidgets() const;
     /** Installs the packages' translations, in the locale given (--locale) or the system's. */
     void installTranslators();
+    /** Compiles every package's PackageStrings in `engine`, ahead of prepareEngine(). */
+    void compilePackageStrings(QQmlEngine *engine);
     /** Gives every monitor its package's strings, made in `engine`. */
     void prepareEngine(QQmlEngine *engine);
     /** Waits until every monitor model finished the sync it started with. */
@@ -84,12 +88,15 @@ private:
     HostMonitor *attach(const SimulatedMonitorSpec &spec, int ordinal);
     static QScreen *screenFor(const SimulatedMonitorSpec &spec, int ordinal);
     void installTranslator(const QString &packageName);
+    /** The component that makes `packageName`'s PackageStrings, compiled on first use. */
+    QQmlComponent *packageStrings(QQmlEngine *engine, const QString &packageName);
     void publishToQml();
 
     const HostOptions m_options;
     PackageLoader m_loader;
     QList<HostMonitor *> m_monitors;
     QList<QTranslator *> m_translators;
+    QHash<QString, QQmlComponent *> m_packageStrings; // by package name
     HostAudioOutputs *m_audioOutputs = nullptr;
     int m_currentIndex = -1;
 };

@@ -99,6 +99,9 @@ bool HostWindow::load(QString *error)
     }
     if (m_options.firstFrame)
         QTextStream(stdout) << "first frame" << Qt::endl;
+    // The packages' strings compile here, on the GUI thread, before the widgets that import
+    // the same modules start compiling beside the monitors' attaching.
+    m_session->compilePackageStrings(m_engine);
     if (loadsInBackground)
         compileInBackground(m_session->shownWidgets());
     return true;
