@@ -6,8 +6,9 @@
 /**
  * Builds the window's asynchronously loaded objects (its tiles) in slices on the GUI thread's
  * event loop: each slice works for at most sliceMs, then frames, hand-overs and input get
- * their turn. Qt Quick's own controller works only in the idle part of each frame, which on
- * a window without vsync leaves the tiles waiting for many frames.
+ * their turn, and the next slice follows at once. Qt Quick's own controller works a third of
+ * a frame interval at a time and waits for a timer in between, so the tiles took longer to
+ * appear.
  */
 class HostIncubationController : public QObject, public QQmlIncubationController
 {
