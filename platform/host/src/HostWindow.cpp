@@ -56,7 +56,6 @@ void HostWindow::setUpEngine()
 
 void HostWindow::compileInBackground(const QList<QUrl> &urls)
 {
-    setUpEngine();
     // Resolving the imports, loading their plug-ins and reading the compiled QML overlap the
     // monitors' attaching; the engine keeps each compiled type, so the tiles later find them ready.
     for (const QUrl &url : urls)
@@ -84,7 +83,6 @@ bool HostWindow::load(QString *error)
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {
-        releaseCompiledComponents();
         *error = QStringLiteral("the main window did not load");
         return false;
     }
