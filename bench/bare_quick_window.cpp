@@ -12,7 +12,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
     engine.loadData(QByteArrayLiteral("import QtQuick\n"
-                                      "Window { visible: true; width: 960; height: 640\n"
+                                      "Window { visible: true; width: 1180; height: 780\n"
                                       "    Text { anchors.centerIn: parent; text: \"Vistrel\" } }\n"));
     const QList<QObject *> roots = engine.rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());

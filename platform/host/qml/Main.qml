@@ -1,10 +1,8 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vistrel
 import Vistrel.Style
-import Vistrel.Popups
-import Vistrel.Tools
 
 // The host's main window: the current monitor's widgets as tiles, a monitor switcher and a
 // side panel for the pages the widgets open.
@@ -17,6 +15,18 @@ ApplicationWindow {
     visible: true
     title: "Vistrel" + (currentMonitor ? " — " + currentMonitor.title : "")
     color: VxStyle.controlPalette.bgPrimary
+
+    /** True once every tile of the current monitor has loaded (or failed to); false without a monitor. */
+    property bool tilesLoaded: false
+
+    function updateTilesLoaded() {
+        let loaded = currentMonitor !== null && tileRepeater.count === currentMonitor.widgetUrls.length
+        for (let i = 0; loaded && i < tileRepeater.count; ++i) {
+            const tile = tileRepeater.itemAt(i)
+            loaded = tile !== null && (tile.status === Loader.Ready || tile.status === Loader.Error)
+        }
+        tilesLoaded = loaded
+    }
 
     header: ToolBar {
         RowLayout {
@@ -41,30 +51,38 @@ ApplicationWindow {
                 currentIndex: host.currentIndex
                 onActivated: index => host.currentIndex = index
             }
-            Label {
-                visible: host.applications.length > 0
-                text: qsTr("Front application")
+            // The front-application and Focus pickers exist only when the host simulates
+            // applications or Focus modes: a start without them does not build them.
+            Loader {
+                active: host.applications.length > 0
+                visible: active
+                sourceComponent: RowLayout {
+                    spacing: 12
+                    Label { text: qsTr("Front application") }
+                    ComboBox {
+                        objectName: "frontApplication"
+                        Layout.preferredWidth: 200
+                        model: host.applications
+                        currentIndex: -1
+                        displayText: currentIndex < 0 ? qsTr("(none)") : currentText
+                        onActivated: index => host.activateApplication(host.applications[index])
+                    }
+                }
             }
-            ComboBox {
-                objectName: "frontApplication"
-                visible: host.applications.length > 0
-                Layout.preferredWidth: 200
-                model: host.applications
-                currentIndex: -1
-                displayText: currentIndex < 0 ? qsTr("(none)") : currentText
-                onActivated: index => host.activateApplication(host.applications[index])
-            }
-            Label {
-                visible: host.focusModes.length > 0
-                text: qsTr("Focus")
-            }
-            ComboBox {
-                objectName: "focusMode"
-                visible: host.focusModes.length > 0
-                Layout.preferredWidth: 200
-                model: [qsTr("(off)")].concat(host.focusModes)
-                currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
-                onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
+            Loader {
+                active: host.focusModes.length > 0
+                visible: active
+                sourceComponent: RowLayout {
+                    spacing: 12
+                    Label { text: qsTr("Focus") }
+                    ComboBox {
+                        objectName: "focusMode"
+                        Layout.preferredWidth: 200
+                        model: [qsTr("(off)")].concat(host.focusModes)
+                        currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
+                        onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
+                    }
+                }
             }
             ToolButton {
                 objectName: "systemSettingsButton"
@@ -98,10 +116,17 @@ ApplicationWindow {
                 id: tileRepeater
                 model: root.currentMonitor ? root.currentMonitor.widgetUrls : []
 
+                // The tiles are built between frames, after the window has shown itself: each
+                // appears once it is ready, as in a desktop application that shows its frame first.
+                onModelChanged: root.updateTilesLoaded()
+                onItemAdded: root.updateTilesLoaded()
+                onItemRemoved: root.updateTilesLoaded()
+
                 delegate: Loader {
                     id: tile
                     required property url modelData
                     objectName: "tile:" + String(modelData).split("/").pop()
+                    asynchronous: loadsInBackground
 
                     Component.onCompleted: setSource(modelData, {
                         monitor: root.currentMonitor.model,
@@ -111,7 +136,11 @@ ApplicationWindow {
                         controlPalette: VxStyle.controlPalette,
                         themePalette: VxStyle.themePalette(root.currentMonitor.themePaletteIndex)
                     })
-                    onStatusChanged: if (status === Loader.Error) console.warn("[Main] widget failed:", modelData)
+                    onStatusChanged: {
+                        if (status === Loader.Error)
+                            console.warn("[Main] widget failed:", modelData)
+                        root.updateTilesLoaded()
+                    }
                 }
             }
         }
@@ -222,98 +251,12 @@ ApplicationWindow {
         }
     }
 
-    // Focus-action editors: the package's editor for a title when it has one, else the generic
-    // editor that keeps the module's current values of the title's properties.
-    FocusActionEditors {
-        id: focusActionEditors
-    }
-    component FocusActionEditors: QtObject {
-        readonly property var moduleProperty: ({ 3: "brightness", 4: "volume", 8: "lumetraPlus", 9: "lowBlueLight" })
-        readonly property var propertyNames: ({ 3: ["colorModeName"], 4: ["displayVolume"], 8: ["state"],
-                                                9: ["level", "circadianState"] })
-        property var selectionMenu: null
-
-        function moduleOf(monitor, title) {
-            const name = moduleProperty[title]
-            return name && monitor ? monitor[name] ?? null : null
-        }
-        function packageOf(monitor) {
-            for (let i = 0; i < host.monitors.length; ++i) {
-                if (host.monitors[i].model === monitor)
-                    return host.monitors[i].packageName
-            }
-            return ""
-        }
-        function editorComponent(monitor, title) {
-            const typeName = ActionString.focusActionEditors[title]
-            const packageName = packageOf(monitor)
-            if (typeName && packageName) {
-                try {
-                    return Qt.createQmlObject("import QtQuick\nimport " + packageName + "\nComponent { " + typeName + " {} }",
-                                              root, "focusActionEditor")
-                } catch (error) {
-                    console.info("[Main] no editor", typeName, "in", packageName, "; the generic one keeps the current values")
-                }
-            }
-            return genericEditor
-        }
-        function open(monitor, modeId, title) {
-            const module = moduleOf(monitor, title)
-            if (!module) {
-                console.info("[Main] no module for focus-action title", title)
-                return
-            }
-            const action = monitor.focusActions(modeId).find(a => Number(a.title) === Number(title)) ?? null
-            const window = editorWindow.createObject(root, {
-                editor: editorComponent(monitor, title),
-                editorProperties: { monitor: monitor, action: action, module: module,
-                                    propertyNames: propertyNames[title],
-                                    title: ActionString.actionName(title, monitor) },
-                titleText: ActionString.actionName(title, monitor)
-            })
-            window.accepted.connect((target, properties) => host.registerFocusAction(monitor, modeId, target, properties))
-            window.windowClosed.connect(() => window.destroy())
-            window.openFor()
-        }
-        function select(monitor, modeId) {
-            const taken = monitor.focusActions(modeId).map(a => Number(a.title))
-            const titles = (monitor.focusSync ? monitor.focusSync.actions : []).map(Number)
-                .filter(t => taken.indexOf(t) < 0 && moduleOf(monitor, t) !== null)
-            if (selectionMenu)
-                selectionMenu.destroy()
-            selectionMenu = selectionMenuComponent.createObject(root.contentItem,
-                                                                { monitor: monitor, modeId: modeId, titles: titles })
-            selectionMenu.popup()
-        }
-    }
-    Component {
-        id: genericEditor
-        VxPopupAction {}
-    }
-    Component {
-        id: editorWindow
-        VxFocusActionWindow {}
-    }
-    Component {
-        id: selectionMenuComponent
-        Menu {
-            id: menu
-            property var monitor
-            property string modeId
-            property var titles: []
-            Repeater {
-                model: menu.titles
-                delegate: MenuItem {
-                    required property var modelData
-                    text: ActionString.actionName(modelData, menu.monitor)
-                    onTriggered: focusActionEditors.open(menu.monitor, menu.modeId, modelData)
-                }
-            }
-        }
-    }
-    Connections {
-        target: VxContext
-        function onFocusActionSelectionRequested(monitor, modeId) { focusActionEditors.select(monitor, modeId) }
-        function onFocusActionRequested(monitor, modeId, title) { focusActionEditors.open(monitor, modeId, title) }
+    // Focus-action editors open only on request: they load after the window has shown itself,
+    // so their imports stay off the first frame's path.
+    Loader {
+        objectName: "focusActionEditors"
+        asynchronous: loadsInBackground
+        source: "FocusActionEditors.qml"
+        onLoaded: item.mainWindow = root
     }
 }

@@ -25,7 +25,8 @@ const QCommandLineOption listOption("list", "Print packages, models and widgets,
 const QCommandLineOption screenshotOption("screenshot",
     "Render the main window into <file.png> after the first sync, then quit.", "file");
 const QCommandLineOption firstFrameOption("first-frame",
-    "Print \"first frame\" once the first frame after the first sync is shown, then quit (start-up timing).");
+    "Print \"first frame\" once the window has shown its first frame and \"all tiles shown\" once a frame with "
+    "every tile and the values of the first sync is shown, then quit (start-up timing).");
 const QCommandLineOption macosOption("act-as-macos", "Let the QML take its macOS branches.");
 const QCommandLineOption settingsOption("settings", "Keep settings in <dir>.", "dir");
 const QCommandLineOption localeOption("locale", "Show the interface in <lang> (en, de, zh_TW, ...).", "lang");

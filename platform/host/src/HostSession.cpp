@@ -152,7 +152,7 @@ bool HostSession::attachMonitors(QString *error)
         return false;
     }
     publishToQml();
-    setCurrentIndex(0);
+    Q_EMIT monitorsChanged();
     return true;
 }
 
@@ -258,18 +258,37 @@ QList<QUrl> HostSession::shownWidgets() const
     return urls;
 }
 
-void HostSession::prepareEngine(QQmlEngine *engine)
+void HostSession::installTranslators()
 {
     for (const LoadedPackage &package : m_loader.packages())
         installTranslator(package.name);
+}
+
+void HostSession::compilePackageStrings(QQmlEngine *engine)
+{
+    for (const LoadedPackage &package : m_loader.packages())
+        packageStrings(engine, package.name);
+}
+
+QQmlComponent *HostSession::packageStrings(QQmlEngine *engine, const QString &packageName)
+{
+    QQmlComponent *&component = m_packageStrings[packageName];
+    if (!component) {
+        component = new QQmlComponent(engine, this);
+        component->setData(QStringLiteral("import %1\nPackageStrings {}\n").arg(packageName).toUtf8(),
+                           QUrl(QStringLiteral("qrc:/%1/qml/host-translator.qml").arg(packageName)));
+    }
+    return component;
+}
+
+void HostSession::prepareEngine(QQmlEngine *engine)
+{
     // Every widget of a package gets that package's PackageStrings as its translator.
     for (HostMonitor *monitor : std::as_const(m_monitors)) {
-        QQmlComponent component(engine);
-        component.setData(QStringLiteral("import %1\nPackageStrings {}\n").arg(monitor->packageName()).toUtf8(),
-                          QUrl(QStringLiteral("qrc:/%1/qml/host-translator.qml").arg(monitor->packageName())));
-        QObject *strings = component.create();
+        QQmlComponent *component = packageStrings(engine, monitor->packageName());
+        QObject *strings = component->create();
         if (!strings) {
-            qWarning() << "[HostSession] no PackageStrings in" << monitor->packageName() << component.errorString();
+            qWarning() << "[HostSession] no PackageStrings in" << monitor->packageName() << component->errorString();
             continue;
         }
         strings->setParent(monitor);

@@ -3,12 +3,14 @@
 #include "HostOptions.h"
 #include "PackageLoader.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QUrl>
 
 class HostAudioOutputs;
 class HostMonitor;
+class QQmlComponent;
 class QQmlEngine;
 class QScreen;
 class QTextStream;
@@ -22,7 +24,8 @@ struct SimulatedMonitorSpec;
 class HostSession : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject *> monitors READ monitorObjects CONSTANT)
+    /** The attached monitors (HostMonitor); empty until attachMonitors(). */
+    Q_PROPERTY(QList<QObject *> monitors READ monitorObjects NOTIFY monitorsChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(HostMonitor *current READ current NOTIFY currentIndexChanged)
     /** The simulated installed applications' identifiers (--app), sorted. */
@@ -40,14 +43,17 @@ public:
     bool loadPackages(QString *error);
     /** Prints the packages with their models and widgets. */
     void printList(QTextStream &out) const;
-    /** Attaches the simulated monitors and builds a monitor model for each. */
+    /** Attaches the simulated monitors and builds a monitor model for each; none is current yet. */
     bool attachMonitors(QString *error);
-    /** Makes the packages' QML known to `engine`: import paths, translators, PackageStrings. */
     /** Lets `engine` import the packages' QML modules. */
     void addImportPaths(QQmlEngine *engine) const;
     /** Every widget the window may show for a monitor of a loaded package. */
     QList<QUrl> shownWidgets() const;
-    /** Installs the packages' translations and gives every monitor its package's strings. */
+    /** Installs the packages' translations, in the locale given (--locale) or the system's. */
+    void installTranslators();
+    /** Compiles every package's PackageStrings in `engine`, ahead of prepareEngine(). */
+    void compilePackageStrings(QQmlEngine *engine);
+    /** Gives every monitor its package's strings, made in `engine`. */
     void prepareEngine(QQmlEngine *engine);
     /** Waits until every monitor model finished the sync it started with. */
     void waitForFirstSync();
@@ -75,18 +81,22 @@ public:
 
 Q_SIGNALS:
     void currentIndexChanged();
+    void monitorsChanged();
 
 private:
     QList<SimulatedMonitorSpec> requestedMonitors(QString *error) const;
     HostMonitor *attach(const SimulatedMonitorSpec &spec, int ordinal);
     static QScreen *screenFor(const SimulatedMonitorSpec &spec, int ordinal);
     void installTranslator(const QString &packageName);
+    /** The component that makes `packageName`'s PackageStrings, compiled on first use. */
+    QQmlComponent *packageStrings(QQmlEngine *engine, const QString &packageName);
     void publishToQml();
 
     const HostOptions m_options;
     PackageLoader m_loader;
     QList<HostMonitor *> m_monitors;
     QList<QTranslator *> m_translators;
+    QHash<QString, QQmlComponent *> m_packageStrings; // by package name
     HostAudioOutputs *m_audioOutputs = nullptr;
     int m_currentIndex = -1;
 };

@@ -1,5 +1,6 @@
 #include "HostWindow.h"
 
+#include "HostIncubationController.h"
 #include "HostKeyForwarder.h"
 #include "HostSession.h"
 
@@ -11,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
@@ -32,6 +34,11 @@ HostWindow::~HostWindow()
 
 namespace {
 const QUrl mainQml(QStringLiteral("qrc:/VistrelHost/qml/VistrelHost/Main.qml"));
+#ifdef VISTREL_HOST_LOADS_QML_IN_ONE_GO
+constexpr bool loadsInBackground = false;
+#else
+constexpr bool loadsInBackground = true;
+#endif
 }
 
 void HostWindow::setUpEngine()
@@ -39,6 +46,7 @@ void HostWindow::setUpEngine()
     if (m_engine)
         return;
     m_engine = new QQmlApplicationEngine(this);
+    m_engine->setIncubationController(new HostIncubationController(m_engine));
     m_engine->addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
     m_engine->addImportPath(QStringLiteral("qrc:/VistrelHost/qml"));
     m_session->addImportPaths(m_engine);
@@ -46,46 +54,32 @@ void HostWindow::setUpEngine()
         actAsMacos();
 }
 
-void HostWindow::startLoading()
+void HostWindow::compileInBackground(const QList<QUrl> &urls)
 {
-#ifndef VISTREL_HOST_LOADS_QML_IN_ONE_GO
-    if (m_engine)
-        return;
-    setUpEngine();
-    // Resolving the imports, loading their plug-ins and reading the compiled QML take longer
-    // than building the monitor models; the engine keeps each compiled type, so the window's
-    // own loading later finds them ready.
-    QList<QUrl> urls{mainQml};
-    urls += m_session->shownWidgets();
-    for (const QUrl &url : std::as_const(urls))
+    // Resolving the imports, loading their plug-ins and reading the compiled QML overlap the
+    // monitors' attaching; the engine keeps each compiled type, so the tiles later find them ready.
+    for (const QUrl &url : urls)
         m_compiling.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
-#endif
 }
 
-void HostWindow::waitForCompiledComponents()
+void HostWindow::releaseCompiledComponents()
 {
-    const auto compiling = [this] {
-        return std::any_of(m_compiling.cbegin(), m_compiling.cend(),
-                           [](const QQmlComponent *component) { return component->isLoading(); });
-    };
-    // The type loader reports each finished component by an event to this thread.
-    while (compiling())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     for (QQmlComponent *component : std::as_const(m_compiling)) {
         if (component->isError())
             qWarning() << "[HostWindow]" << component->url() << "does not compile:" << component->errorString();
     }
+    qDeleteAll(m_compiling); // the window and its tiles hold what they use
+    m_compiling.clear();
 }
 
 bool HostWindow::load(QString *error)
 {
     setUpEngine();
-    waitForCompiledComponents();
-    m_session->prepareEngine(m_engine);
+    // Before the window exists: installed later, a translation would re-evaluate every binding.
+    m_session->installTranslators();
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("loadsInBackground"), loadsInBackground);
     m_engine->load(mainQml);
-    qDeleteAll(m_compiling); // the window's loaders hold what they use
-    m_compiling.clear();
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {
@@ -94,7 +88,27 @@ bool HostWindow::load(QString *error)
     }
     VxContext::instance()->setWindow(m_window);
     new HostKeyForwarder(m_window, this);
+    QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(this, SLOT(onTilesLoadedChanged()));
+    // The window shows itself before the monitors attach, as a desktop application shows its
+    // frame at once and fills it as the monitors report.
+    if (!waitForFrame()) {
+        *error = QStringLiteral("the window rendered no frame within %1 ms").arg(frameTimeoutMs);
+        return false;
+    }
+    if (m_options.firstFrame)
+        QTextStream(stdout) << "first frame" << Qt::endl;
+    // The packages' strings compile here, on the GUI thread, before the widgets that import
+    // the same modules start compiling beside the monitors' attaching.
+    m_session->compilePackageStrings(m_engine);
+    if (loadsInBackground)
+        compileInBackground(m_session->shownWidgets());
     return true;
+}
+
+void HostWindow::showMonitors()
+{
+    m_session->prepareEngine(m_engine);
+    m_session->setCurrentIndex(0);
 }
 
 void HostWindow::actAsMacos()
@@ -107,6 +121,10 @@ void HostWindow::actAsMacos()
 bool HostWindow::screenshotAndQuit(const QString &path, QString *error)
 {
     m_session->waitForFirstSync();
+    if (!waitForTiles()) {
+        *error = QStringLiteral("the tiles did not load within %1 ms").arg(frameTimeoutMs);
+        return false;
+    }
     if (!waitForSettledFrame()) {
         *error = QStringLiteral("no frame was rendered within %1 ms after the first sync").arg(frameTimeoutMs);
         return false;
@@ -119,15 +137,46 @@ bool HostWindow::screenshotAndQuit(const QString &path, QString *error)
     return true;
 }
 
-bool HostWindow::reportFirstFrameAndQuit(QString *error)
+bool HostWindow::reportTilesShownAndQuit(QString *error)
 {
+    if (!waitForTiles()) {
+        *error = QStringLiteral("the tiles did not load within %1 ms").arg(frameTimeoutMs);
+        return false;
+    }
     m_session->waitForFirstSync();
     if (!waitForFrame()) {
         *error = QStringLiteral("no frame was rendered within %1 ms after the first sync").arg(frameTimeoutMs);
         return false;
     }
-    QTextStream(stdout) << "first frame" << Qt::endl;
+    QTextStream(stdout) << "all tiles shown" << Qt::endl;
     return true;
+}
+
+bool HostWindow::tilesLoaded() const
+{
+    return m_window && m_window->property("tilesLoaded").toBool();
+}
+
+void HostWindow::onTilesLoadedChanged()
+{
+    if (tilesLoaded())
+        releaseCompiledComponents();
+}
+
+bool HostWindow::waitForTiles()
+{
+    if (tilesLoaded())
+        return true;
+    // The window builds its tiles between frames; the event loop sleeps in between.
+    QEventLoop loop;
+    QTimer notLoaded;
+    notLoaded.setSingleShot(true);
+    connect(&notLoaded, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(&loop, SLOT(quit()));
+    notLoaded.start(frameTimeoutMs);
+    while (!tilesLoaded() && notLoaded.isActive())
+        loop.exec();
+    return tilesLoaded();
 }
 
 bool HostWindow::waitForFrame()

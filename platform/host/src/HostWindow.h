@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QUrl>
 
 class HostSession;
 class QQmlApplicationEngine;
@@ -23,13 +24,18 @@ public:
     ~HostWindow() override;
 
     /**
-     * Starts compiling the main window and the packages' widgets on the QML engine's loader
-     * thread, so that the compiling overlaps the monitors' start. Call it once the packages
-     * are loaded; load() finishes what it started.
+     * Loads the window's QML and waits until the window has shown its first frame (its frame
+     * and layout, no monitor yet), printing "first frame" on stdout with --first-frame. Call it
+     * once the packages are loaded: their widgets then compile on the QML engine's loader
+     * thread while the monitors attach. False with `error` when the window does not load or
+     * shows no frame within frameTimeoutMs.
      */
-    void startLoading();
-    /** Loads the window's QML; false with `error` when it does not load. */
     bool load(QString *error);
+    /**
+     * Gives the attached monitors their package's strings and shows the first of them: the
+     * window builds its tiles between frames.
+     */
+    void showMonitors();
     /**
      * Renders the window into `path` (PNG) once the frames after the first sync have come to
      * rest. False with `error` when no frame comes within frameTimeoutMs or the file cannot be
@@ -38,12 +44,12 @@ public:
     bool screenshotAndQuit(const QString &path, QString *error);
 
     /**
-     * Waits for the first sync, then for the first frame the window shows after it, and
-     * prints "first frame" on stdout: a program that started the host measures its start
-     * to the first frame with the values in it. False with `error` when no frame comes
-     * within frameTimeoutMs.
+     * Waits until the window has built every tile and the monitors finished their first sync,
+     * then for the next frame, and prints "all tiles shown" on stdout: a program that started
+     * the host measures its start to the window filled with the monitors' values. False with
+     * `error` when the tiles or the frame do not come within frameTimeoutMs.
      */
-    bool reportFirstFrameAndQuit(QString *error);
+    bool reportTilesShownAndQuit(QString *error);
 
     /** How long a screenshot waits for the first frame after the first sync. */
     static constexpr int frameTimeoutMs = 20000;
@@ -53,15 +59,24 @@ public:
     static constexpr int settleLimitMs = 3000;
 
     QQuickWindow *window() const { return m_window; }
-    /** The window's engine; null until startLoading() or load() made it. */
+    /** The window's engine; null until load() made it. */
     QQmlApplicationEngine *engine() const { return m_engine; }
+
+private Q_SLOTS:
+    void onTilesLoadedChanged();
 
 private:
     /** Creates the engine with the import paths and file selectors the window's QML needs. */
     void setUpEngine();
+    /** Starts compiling `urls` on the engine's loader thread. */
+    void compileInBackground(const QList<QUrl> &urls);
     void actAsMacos();
-    /** Lets the compiling started by startLoading() finish; hand-overs run meanwhile. */
-    void waitForCompiledComponents();
+    /** Reports what did not compile and lets go of what compileInBackground() compiled. */
+    void releaseCompiledComponents();
+    /** True once the window has built every tile of the current monitor. */
+    bool tilesLoaded() const;
+    /** Waits (at most frameTimeoutMs) until the window has built its tiles. */
+    bool waitForTiles();
     bool waitForSettledFrame();
     bool waitForFrame();
 
@@ -69,5 +84,5 @@ private:
     const HostOptions m_options;
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
-    QList<QQmlComponent *> m_compiling; // keeps what startLoading() compiles until load() uses it
+    QList<QQmlComponent *> m_compiling; // keeps what compileInBackground() compiles until the tiles are built
 };

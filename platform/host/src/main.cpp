@@ -106,15 +106,15 @@ int main(int argc, char *argv[])
         session.printList(out);
         return 0;
     }
-    // The window's QML compiles on the engine's loader thread while the monitors attach.
+    // The window shows its frame first; its tiles appear once the monitors have attached.
     HostWindow window(&session, options);
-    window.startLoading();
+    if (!window.load(&error))
+        return fail(error);
     if (!session.attachMonitors(&error))
         return fail(error);
     if (!session.startAudioOutputs(&error))
         return fail(error);
-    if (!window.load(&error))
-        return fail(error);
+    window.showMonitors();
     if (!options.frontApplication.isEmpty()) {
         // The modules act on what they loaded and read at start-up.
         session.waitForFirstSync();
@@ -128,6 +128,6 @@ int main(int argc, char *argv[])
     if (!options.screenshotPath.isEmpty())
         return window.screenshotAndQuit(options.screenshotPath, &error) ? 0 : fail(error);
     if (options.firstFrame)
-        return window.reportFirstFrameAndQuit(&error) ? 0 : fail(error);
+        return window.reportTilesShownAndQuit(&error) ? 0 : fail(error);
     return app.exec();
 }

@@ -178,8 +178,8 @@ void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled_data()
     QTest::newRow("as macOS") << QStringList{"--act-as-macos"};
 }
 
-// The window's QML compiles while the monitors attach; the first frame still comes once, after
-// the first sync, with every widget loaded.
+// The window shows its frame first and builds the tiles after it; both moments come once, in
+// that order, with every widget loaded.
 void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled()
 {
     QFETCH(QStringList, arguments);
@@ -188,6 +188,9 @@ void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled()
                                                     "--first-frame"});
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QCOMPARE(run.output.count(QStringLiteral("first frame")), 1);
+    QCOMPARE(run.output.count(QStringLiteral("all tiles shown")), 1);
+    QVERIFY2(run.output.indexOf(QStringLiteral("first frame")) < run.output.indexOf(QStringLiteral("all tiles shown")),
+             qPrintable(run.output));
     QVERIFY2(!run.output.contains(".qml:"), qPrintable(run.output)); // no QML warning
     QVERIFY2(!run.output.contains("does not compile"), qPrintable(run.output));
     QVERIFY2(!run.output.contains("widget failed"), qPrintable(run.output));
