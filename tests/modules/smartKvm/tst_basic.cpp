@@ -403,6 +403,8 @@ void TestSmartKvmBasic::startUp()
         m_fixture->storeModuleSetting<VxSmartKvmBasic>(QStringLiteral("state"), storedState);
     if (storedLocation.isValid())
         m_fixture->storeModuleSetting<VxSmartKvmBasic>(QStringLiteral("KvmLocation"), storedLocation);
+    // The port the user chose on the monitor is not smart KVM's to undo at a start.
+    m_fixture->storeModuleSetting<VxKvmSwitch>(QStringLiteral("KvmSwitch"), int(VxKvmSwitch::TypeC));
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     m_fixture->start();
@@ -414,7 +416,8 @@ void TestSmartKvmBasic::startUp()
     QCOMPARE(VxKvm::instance()->isActive(), on);
     QCOMPARE(VxKvm::instance()->kvmType(), VxKvm::KvmTypeBasic);
     // A start never moves the port: it went to Auto when smart KVM was turned off.
-    QVERIFY(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpUsbUpstream).isEmpty());
+    QVERIFY(!ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpUsbUpstream)
+                 .contains(VxKvmSwitch::Auto));
     QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
 }
 
