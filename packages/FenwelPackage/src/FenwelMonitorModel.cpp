@@ -19,7 +19,7 @@ FenwelMonitorModel::FenwelMonitorModel(QObject *parent, QSharedPointer<MonitorIn
     : VxMonitorModel(parent, info, _vxNodeCreator)
 {
     // Modules in their fixed order (the base drives them in this order); the model owns them as
-    // their QObject parent. The basic smart KVM (15) takes its place when the package builds it.
+    // their QObject parent.
     m_applicationMode = new VxApplicationMode(this);
     m_autoPivot = new VxAutoPivot(this);
     m_brightness = new VxBrightness(this);
@@ -34,6 +34,7 @@ FenwelMonitorModel::FenwelMonitorModel(QObject *parent, QSharedPointer<MonitorIn
     m_lowBlueLight = new VxLowBlueLight(this);
     m_partition = new VxPartition(this);
     m_pipPbp = new VxPipPbp(this, m_inputSource);
+    m_smartKvmBasic = new VxSmartKvmBasic(this, m_pipPbp, m_inputSource, m_kvmSwitch, m_autoPivot);
     m_resolution = new VxResolution(this);
     m_volume = new VxVolume(this);
     m_shortcuts = new VxShortcuts(this);

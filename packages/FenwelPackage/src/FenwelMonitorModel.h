@@ -15,6 +15,7 @@
 #include <VxPipPbp.h>
 #include <VxResolution.h>
 #include <VxShortcuts.h>
+#include <VxSmartKvmBasic.h>
 #include <VxTandri.h>
 #include <VxTelcora.h>
 #include <VxTolvane.h>
@@ -46,8 +47,7 @@ class FenwelMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxPartition *partition READ partition CONSTANT FINAL)
     Q_PROPERTY(VxPipPbp *pipPbp READ pipPbp CONSTANT FINAL)
     Q_PROPERTY(VxShortcuts *shortcuts READ shortcuts CONSTANT FINAL)
-    /** The basic smart KVM; null until the package builds the module. */
-    Q_PROPERTY(QObject *smartKvmBasic READ smartKvmBasic CONSTANT FINAL)
+    Q_PROPERTY(VxSmartKvmBasic *smartKvmBasic READ smartKvmBasic CONSTANT FINAL)
     Q_PROPERTY(VxResolution *resolution READ resolution CONSTANT FINAL)
     Q_PROPERTY(VxVolume *volume READ volume CONSTANT FINAL)
 
@@ -70,7 +70,7 @@ public:
     VxPartition *partition() const { return m_partition; }
     VxPipPbp *pipPbp() const { return m_pipPbp; }
     VxShortcuts *shortcuts() const { return m_shortcuts; }
-    QObject *smartKvmBasic() const { return nullptr; }
+    VxSmartKvmBasic *smartKvmBasic() const { return m_smartKvmBasic; }
     VxResolution *resolution() const { return m_resolution; }
     VxVolume *volume() const { return m_volume; }
 
@@ -89,6 +89,7 @@ private:
     VxLowBlueLight *m_lowBlueLight = nullptr;
     VxPartition *m_partition = nullptr;
     VxPipPbp *m_pipPbp = nullptr;
+    VxSmartKvmBasic *m_smartKvmBasic = nullptr;
     VxResolution *m_resolution = nullptr;
     VxVolume *m_volume = nullptr;
     VxShortcuts *m_shortcuts = nullptr;

@@ -19,6 +19,7 @@
 #include <VxPartition.h>
 #include <VxPartitionView.h>
 #include <VxPipPbp.h>
+#include <VxSmartKvm.h>
 #include <VxResolution.h>
 #include <VxShortcuts.h>
 #include <VxSoftwareDimming.h>
@@ -217,6 +218,22 @@ struct FenwelVxPipPbpType
     Q_GADGET
     QML_FOREIGN(VxPipPbp)
     QML_NAMED_ELEMENT(VxPipPbp)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct FenwelVxSmartKvmBasicType
+{
+    Q_GADGET
+    QML_FOREIGN(VxSmartKvmBasic)
+    QML_NAMED_ELEMENT(VxSmartKvmBasic)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct FenwelVxSmartKvmType
+{
+    Q_GADGET
+    QML_FOREIGN(VxSmartKvm)
+    QML_NAMED_ELEMENT(VxSmartKvm)
     QML_UNCREATABLE("Internal class")
 };
 

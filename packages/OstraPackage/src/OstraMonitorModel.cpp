@@ -43,6 +43,7 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_partition = new VxPartition(this);
     m_pipPbp = new VxPipPbp(this, m_inputSource);
     m_resolution = new VxResolution(this);
+    m_smartKvm = new VxSmartKvm(this, m_pipPbp, m_inputSource, m_kvmSwitch, m_autoPivot);
     m_volume = new VxVolume(this);
     m_osdSetting = new VxOsdSetting(this);
     m_focusSync = new VxFocusSync(this);

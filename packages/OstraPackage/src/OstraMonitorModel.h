@@ -22,6 +22,7 @@
 #include <VxPipPbp.h>
 #include <VxTandri.h>
 #include <VxAutoPivot.h>
+#include <VxSmartKvm.h>
 
 /**
  * The monitor model of an Ostra series monitor: creates the package's feature modules in
@@ -51,6 +52,7 @@ class OstraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxPipPbp *pipPbp READ pipPbp CONSTANT FINAL)
     Q_PROPERTY(VxTandri *tandri READ tandri CONSTANT FINAL)
     Q_PROPERTY(VxAutoPivot *autoPivot READ autoPivot CONSTANT FINAL)
+    Q_PROPERTY(VxSmartKvm *smartKvm READ smartKvm CONSTANT FINAL)
 
 public:
     explicit OstraMonitorModel(QObject *parent = nullptr, QSharedPointer<MonitorInfo> info = {});
@@ -76,6 +78,7 @@ public:
     VxPipPbp *pipPbp() const { return m_pipPbp; }
     VxTandri *tandri() const { return m_tandri; }
     VxAutoPivot *autoPivot() const { return m_autoPivot; }
+    VxSmartKvm *smartKvm() const { return m_smartKvm; }
 
 private:
     VxApplicationMode *m_applicationMode = nullptr;
@@ -98,4 +101,5 @@ private:
     VxPipPbp *m_pipPbp = nullptr;
     VxTandri *m_tandri = nullptr;
     VxAutoPivot *m_autoPivot = nullptr;
+    VxSmartKvm *m_smartKvm = nullptr;
 };

@@ -28,6 +28,7 @@
 #include <VxPipPbp.h>
 #include <VxTandri.h>
 #include <VxAutoPivot.h>
+#include <VxSmartKvm.h>
 
 #include <QtQml/qqml.h>
 
@@ -241,5 +242,21 @@ struct OstraVxAutoPivotType
     Q_GADGET
     QML_FOREIGN(VxAutoPivot)
     QML_NAMED_ELEMENT(VxAutoPivot)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxSmartKvmBasicType
+{
+    Q_GADGET
+    QML_FOREIGN(VxSmartKvmBasic)
+    QML_NAMED_ELEMENT(VxSmartKvmBasic)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct OstraVxSmartKvmType
+{
+    Q_GADGET
+    QML_FOREIGN(VxSmartKvm)
+    QML_NAMED_ELEMENT(VxSmartKvm)
     QML_UNCREATABLE("Internal class")
 };

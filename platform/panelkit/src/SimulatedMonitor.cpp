@@ -22,6 +22,7 @@ constexpr quint8 VcpAudioMode = 0x94;
 constexpr quint8 VcpEqualiser = 0x99;
 constexpr quint8 VcpTandri = 0xF4;
 constexpr quint8 VcpPivotStatus = 0xAA;
+constexpr quint8 VcpSmartKvm = 0x6F;
 constexpr int EqualiserSelect = 0xFF;
 constexpr int LastAudioMode = 7;
 constexpr quint8 VcpTolvaneLooping = 0x51;
@@ -61,6 +62,21 @@ bool offersAnyOf(const QByteArray &extendedXml, std::initializer_list<QLatin1Str
             if (category == wanted)
                 return true;
         }
+    }
+    return false;
+}
+
+/** Whether the schema selects the full smart KVM, the kind the monitor switches itself (0x6F). */
+bool selectsMonitorSmartKvm(const QByteArray &extendedXml)
+{
+    QXmlStreamReader xml(extendedXml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.value(QLatin1String("Category")) == QLatin1String("SmartKvm Type")
+            && attributes.value(QLatin1String("Value")) == QLatin1String("SmartKvm"))
+            return true;
     }
     return false;
 }
@@ -549,6 +565,11 @@ bool SimulatedMonitor::seedForModel(const QString &model)
             // The orientation sensor: 1 upright, 2 turned right, 3 turned left.
             if (offersAnyOf(extended, {QLatin1String("Auto Pivot")}) && !hasRegister(VcpPivotStatus))
                 setRegister(VcpPivotStatus, 1, 3);
+            // Smart KVM off: 0; on: 1.
+            if (selectsMonitorSmartKvm(extended) && !hasRegister(VcpSmartKvm)) {
+                setRegister(VcpSmartKvm, 0, 1);
+                setAllowedValues(VcpSmartKvm, {0, 1});
+            }
             const SimulatedPipPbp::Offer pipPbpOffer = SimulatedPipPbp::offerOf(extended);
             if (!pipPbpOffer.isEmpty())
                 addPipPbp(pipPbpOffer);

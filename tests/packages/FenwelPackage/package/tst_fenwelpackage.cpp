@@ -320,14 +320,9 @@ void TestFenwelPackage::modulesAndTheirDependencies()
 
     const QStringList built = {"applicationMode", "autoPivot", "brightness", "directSearch", "dpiScaling", "tandri",
                                "hidpi", "tolvane", "telcora", "inputSource", "kvmSwitch", "lowBlueLight",
-                               "partition", "pipPbp", "resolution", "volume", "shortcuts"};
-    const QStringList notYetBuilt = {"smartKvmBasic"};
+                               "partition", "pipPbp", "smartKvmBasic", "resolution", "volume", "shortcuts"};
     for (const QString &name : built)
         QVERIFY2(model->property(qPrintable(name)).value<QObject *>(), qPrintable(name));
-    for (const QString &name : notYetBuilt) {
-        const QVariant value = model->property(qPrintable(name));
-        QVERIFY2(value.isValid() && !value.value<QObject *>(), qPrintable(name));
-    }
     // This package builds the basic smart KVM only.
     QCOMPARE(model->metaObject()->indexOfProperty("smartKvm"), -1);
 
@@ -337,8 +332,8 @@ void TestFenwelPackage::modulesAndTheirDependencies()
         order.append(QString::fromLatin1(module->metaObject()->className()));
     QCOMPARE(order, (QStringList{"VxApplicationMode", "VxAutoPivot", "VxBrightness", "VxDirectSearch",
                                  "VxDpiScaling", "VxTandri", "VxHidpi", "VxTolvane", "VxTelcora", "VxInputSource",
-                                 "VxKvmSwitch", "VxLowBlueLight", "VxPartition", "VxPipPbp", "VxResolution",
-                                 "VxVolume", "VxShortcuts"}));
+                                 "VxKvmSwitch", "VxLowBlueLight", "VxPartition", "VxPipPbp", "VxSmartKvmBasic",
+                                 "VxResolution", "VxVolume", "VxShortcuts"}));
     for (const VxModelModuleInterface *module : model->modules())
         QCOMPARE(module->parent(), model.data());
 }
@@ -385,7 +380,7 @@ void TestFenwelPackage::moduleTypesAreInternal_data()
                              "VxHidpi", "VxTelcora", "VxAppleColorSync", "VxInputSource", "VxKvmSwitch",
                              "VxLowBlueLight", "VxWeather", "VxPartition", "VxPartitionView", "VxResolution",
                              "VxVolume", "VxFrequencyGainHash", "VxShortcuts", "VxAutoPivot", "VxTandri",
-                             "VxTolvane", "VxTolvaneKeySetting", "VxPipPbp"})
+                             "VxTolvane", "VxTolvaneKeySetting", "VxPipPbp", "VxSmartKvmBasic", "VxSmartKvm"})
         QTest::newRow(type) << QByteArray(type);
 }
 

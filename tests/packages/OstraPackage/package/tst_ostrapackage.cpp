@@ -355,13 +355,19 @@ void TestOstraPackage::displayModulesInTheirPlaces()
     QVERIFY2(before("VxHidpi", "VxTelcora"), qPrintable(order.join(' ')));
     QVERIFY2(before("VxLowBlueLight", "VxResolution"), qPrintable(order.join(' ')));
     QVERIFY2(before("VxResolution", "VxVolume"), qPrintable(order.join(' ')));
+    // Smart KVM takes the modules it works with, so it comes after them.
+    QVERIFY2(before("VxPipPbp", "VxSmartKvm"), qPrintable(order.join(' ')));
+    QVERIFY2(before("VxResolution", "VxSmartKvm"), qPrintable(order.join(' ')));
+    QVERIFY2(before("VxSmartKvm", "VxVolume"), qPrintable(order.join(' ')));
+    QVERIFY(monitorModel->property("smartKvm").value<QObject *>());
     for (const char *property : {"resolution", "dpiScaling", "hidpi"})
         QVERIFY2(monitorModel->property(property).value<QObject *>(), property);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
     engine.addImportPath(QStringLiteral("qrc:/OstraPackage/qml"));
-    for (const QByteArray type : {QByteArray("VxResolution"), QByteArray("VxDpiScaling"), QByteArray("VxHidpi")}) {
+    for (const QByteArray type : {QByteArray("VxResolution"), QByteArray("VxDpiScaling"), QByteArray("VxHidpi"),
+                                  QByteArray("VxSmartKvm"), QByteArray("VxSmartKvmBasic")}) {
         QString errors;
         QScopedPointer<QObject> created(createFromQml(engine, "import OstraPackage\n" + type + " {}\n", &errors));
         QVERIFY(!created);

@@ -1,0 +1,105 @@
+// The basic smart KVM's hand-over of keyboard and mouse while its model's periodic round runs,
+// over a bus that takes the usual 40 ms per read and 50 ms per write. The round (the PiP/PbP,
+// input-source and KVM-switch syncs) is posted, then the service reports the cursor crossing
+// the screen edge.
+//
+// handover_ms: from the service's kvmChanged to the start of the USB upstream port write (VCP
+// 0xE4) on the bus. Goal: one running transaction plus nothing else (about 100 ms at most).
+//
+// The model is started as a package starts it, through the module tests' fixture, on the
+// smart-KVM tests' monitor "VXSKVMB" (basic kind, ports Auto, TypeC and TBT).
+
+#include "VxSmartKvmBasic.h"
+
+#include <ModuleTestFixture.h>
+#include <SimulatedMonitor.h>
+#include <VxAutoPivot.h>
+#include <VxInputSource.h>
+#include <VxKvm.h>
+#include <VxKvmSwitch.h>
+#include <VxPipPbp.h>
+#include <VxUtils.h>
+#include <XClock.h>
+#include <XDispatch.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// The basic kind belongs to the second package.
+VX_REGISTER_PACKAGE(FenwelPackage)
+
+namespace {
+
+constexpr quint8 VcpUsbUpstream = 0xE4;
+
+template<typename M>
+M *benchModule(VxMonitorModel *model)
+{
+    return model->findChild<M *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+std::unique_ptr<ModuleTestFixture> startedModel()
+{
+    auto fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("smartkvmbench"));
+    fixture->setMonitor(QStringLiteral("VXSKVMB"), QStringLiteral("BENCH01"));
+    fixture->addModule<VxAutoPivot>();
+    fixture->addModule<VxInputSource>();
+    fixture->addModule<VxKvmSwitch>();
+    fixture->addModule([](VxMonitorModel *model) { return new VxPipPbp(model, benchModule<VxInputSource>(model)); });
+    fixture->addModule([](VxMonitorModel *model) {
+        return new VxSmartKvmBasic(model, benchModule<VxPipPbp>(model), benchModule<VxInputSource>(model),
+                                   benchModule<VxKvmSwitch>(model), benchModule<VxAutoPivot>(model));
+    });
+    fixture->storeConnectedVersion(fixture->packageVersion());
+    fixture->start();
+    return fixture;
+}
+
+void kvmChangeDuringRound(benchmark::State &state)
+{
+    VxKvm::instance()->reset();
+    auto fixture = startedModel();
+    VxMonitorModel *model = fixture->model();
+    model->setSyncInterval(24 * 60 * 60 * 1000); // the measured rounds are posted by hand
+    auto *pipPbp = fixture->module<VxPipPbp>();
+    pipPbp->setMode(VxPipPbp::PBP);
+    pipPbp->setState(true);
+    fixture->settle();
+    auto *smartKvm = fixture->module<VxSmartKvmBasic>();
+    VxKvm::instance()->setConnected(true);
+    smartKvm->setBasicState(true);
+    fixture->settle();
+    if (!VxKvm::instance()->isActive()) {
+        state.SkipWithError("smart KVM Basic did not start the service");
+        return;
+    }
+    SimulatedMonitor *bus = fixture->simulator();
+    bus->useRealisticLatency();
+
+    double handoverMs = 0;
+    for (auto _ : state) {
+        bus->clearTranscript();
+        for (VxModelModuleInterface *module : {static_cast<VxModelModuleInterface *>(pipPbp),
+                                               static_cast<VxModelModuleInterface *>(fixture->module<VxInputSource>()),
+                                               static_cast<VxModelModuleInterface *>(fixture->module<VxKvmSwitch>())})
+            model->forceSyncModule(module);
+        const qint64 crossedAt = XClock::now();
+        VxKvm::instance()->simulateEdgeCrossing();
+        fixture->settle();
+        for (const SimulatedMonitor::Transaction &t : bus->transcript()) {
+            if (t.code == VcpUsbUpstream && t.direction == SimulatedMonitor::Direction::Write) {
+                handoverMs += double(t.startMs - crossedAt);
+                break;
+            }
+        }
+    }
+    state.counters["handover_ms"] = benchmark::Counter(handoverMs, benchmark::Counter::kAvgIterations);
+    state.SetLabel("goal: handover_ms within one running transaction (about 100 ms)");
+    fixture.reset();
+    VxKvm::instance()->reset();
+}
+
+} // namespace
+
+BENCHMARK(kvmChangeDuringRound)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "VxSmartKvmBasic.h"
+
+#include <VxPendingRequests.h>
+
+#include <atomic>
+
+/**
+ * Smart KVM with the monitor taking part: VCP 0x6F switches the monitor's own smart-KVM function,
+ * the service's driver and connection are shown, and this computer's location is remembered
+ * apart for landscape and portrait use. The monitor switches the USB port itself, so a KVM
+ * change writes nothing here.
+ *
+ * The function needs a picture-by-picture layout: when the PiP/PbP module is about to leave one,
+ * this module's off command reaches the monitor before the PiP/PbP command does.
+ */
+class VxSmartKvm : public VxSmartKvmBasic
+{
+    Q_OBJECT
+    /** The model offers the full smart KVM. */
+    Q_PROPERTY(bool smartKvmEnable READ smartKvmEnable CONSTANT)
+    /** Smart KVM is on (the monitor's own function); a QML write is queued. */
+    Q_PROPERTY(bool state READ state WRITE setStateFromUser NOTIFY stateChanged)
+    /** The other computer's side is reachable. */
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY isConnectedChanged)
+    /** The input driver the function needs is installed. */
+    Q_PROPERTY(bool isDriverInstalled READ isDriverInstalled NOTIFY isDriverInstalledChanged)
+    /** Whether the user must install the driver first; no model requires it. */
+    Q_PROPERTY(bool isDriverRequired READ isDriverRequired CONSTANT)
+
+public:
+    /** The same modules as the basic kind, in the same order. */
+    VxSmartKvm(VxMonitorModel *model, VxPipPbp *pipPbp, VxInputSource *inputSource, VxKvmSwitch *kvmSwitch,
+               VxAutoPivot *autoPivot);
+    ~VxSmartKvm() override;
+
+    /** Takes the kind; then the default port entries as the basic kind does. */
+    void readSchemaExt(const QByteArray &xml) override;
+    /** Puts this computer's remembered location for the screen's orientation in force and (de)activates. */
+    void syncAtBeginning() override;
+    /** One task that follows the monitor's smart-KVM state; none without the function. */
+    VxSyncTasks *syncPeriodically() override;
+    /** Restores the on state and the landscape and portrait locations. */
+    void loadSettings() override;
+    /** Puts the restored state on the monitor (nothing when none was stored). */
+    void applyValues() override;
+
+    void setDeviceLocation(VxKvm::KvmDeviceLocation location) override;
+    void updateKvmActivation() override;
+    void updateScreenRect() override;
+    void onPivotChanged() override;
+
+    bool smartKvmEnable() const { return m_smartKvmEnable; }
+    bool state() const { return m_state.load(); }
+    /**
+     * Turns the function on or off. Queued, the newest request replaces a waiting one; unqueued,
+     * it runs at once (call it so only on the model's queue). Stored once the monitor took it.
+     */
+    void setState(bool on, bool queued);
+    bool isConnected() const;
+    bool isDriverInstalled() const;
+    bool isDriverRequired() const { return false; }
+    /** Switches the function on at the monitor, then installs the service's driver. */
+    Q_INVOKABLE void installDriver();
+
+    /** The landscape and portrait locations remembered for this monitor. */
+    VxKvm::KvmDeviceLocation kvmLocationLandscape() const { return m_kvmLocationLandscape; }
+    VxKvm::KvmDeviceLocation kvmLocationPortrait() const { return m_kvmLocationPortrait; }
+
+Q_SIGNALS:
+    void stateChanged();
+    void isConnectedChanged();
+    void isDriverInstalledChanged();
+
+private:
+    void setStateFromUser(bool on);
+    void onPipPbpAboutToLeavePbp();
+    void runOffForLeavingPbp();
+    void runStateBody(bool on, bool queued, bool forced);
+    void adoptState(bool on);
+    void onDriverInstalledChanged();
+    void runPowerOffTask();
+    void syncState();
+
+    bool m_smartKvmEnable = false;
+    // Stored on the GUI thread; read on the queue too (the AboutToBe handlers, the tasks).
+    std::atomic<bool> m_state{false};
+    bool m_stateRestored = false; // "state" came from the settings
+    VxKvm::KvmDeviceLocation m_kvmLocationLandscape = VxKvm::LeftLocation;
+    VxKvm::KvmDeviceLocation m_kvmLocationPortrait = VxKvm::TopLocation;
+    VxPendingRequests m_pendingRequests;
+};

@@ -1,0 +1,481 @@
+#include "VxSmartKvmBasic.h"
+
+#include <VxAutoPivot.h>
+#include <VxInputSource.h>
+#include <VxInputSourceTable.h>
+#include <VxMonitorModel.h>
+#include <VxPipPbp.h>
+#include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
+#include <XDispatch.h>
+
+#include <QDebug>
+#include <QMetaEnum>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString BasicStateKey = QStringLiteral("state");
+const QString BasicLocationKey = QStringLiteral("KvmLocation");
+const QString KvmChangedTask = QStringLiteral("kvmChanged");
+const QString SmartKvmTypeCategory = QStringLiteral("SmartKvm Type");
+
+QString basicOnOffText(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString basicPortText(int port)
+{
+    const char *key = QMetaEnum::fromType<VxKvmSwitch::KvmSwitch>().valueToKey(port);
+    return key ? QString::fromLatin1(key) : QString::number(port);
+}
+
+} // namespace
+
+VxSmartKvmBasic::VxSmartKvmBasic(VxMonitorModel *model, VxPipPbp *pipPbp, VxInputSource *inputSource,
+                                 VxKvmSwitch *kvmSwitch, VxAutoPivot *autoPivot)
+    : VxModelModuleInterface(model)
+    , m_pipPbp(pipPbp)
+    , m_inputSource(inputSource)
+    , m_kvmSwitch(kvmSwitch)
+    , m_autoPivot(autoPivot)
+    , m_kvm(VxKvm::instance())
+{
+    connectModules();
+    updateScreenRect();
+}
+
+VxSmartKvmBasic::~VxSmartKvmBasic()
+{
+    // Another monitor's module may take the service over; a session of ours must not outlive us.
+    deactivateOwnSession();
+}
+
+void VxSmartKvmBasic::connectModules()
+{
+    if (m_pipPbp) {
+        connect(m_pipPbp, &VxPipPbp::stateChanged, this, &VxSmartKvmBasic::onPipPbpStateChanged);
+        connect(m_pipPbp, &VxPipPbp::modeChanged, this, &VxSmartKvmBasic::onPipPbpModeChanged);
+        for (auto signal : {&VxPipPbp::pbpSourceChanged, &VxPipPbp::pbp5_9SourceChanged,
+                            &VxPipPbp::pbp3_1SourceChanged, &VxPipPbp::pbp2_1SourceChanged})
+            connect(m_pipPbp, signal, this, &VxSmartKvmBasic::updateTargetKvmUsb);
+        connect(m_pipPbp, &VxPipPbp::swapped, this, &VxSmartKvmBasic::onSwapped);
+    }
+    if (m_inputSource) {
+        connect(m_inputSource, &VxInputSource::currentMainInputSourceChanged, this, [this] {
+            if (inPbpMode() && basicState())
+                updateTargetKvmUsb();
+        });
+    }
+    if (m_autoPivot)
+        connect(m_autoPivot, &VxAutoPivot::currentPivotChanged, this, [this] { onPivotChanged(); });
+    connect(m_kvm, &VxKvm::kvmChanged, this, &VxSmartKvmBasic::onKvmChanged);
+    connect(m_kvm, &VxKvm::deviceLocationChanged, this, &VxSmartKvmBasic::deviceLocationChanged);
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::screenGeometryChanged, this,
+            [this] { updateScreenRect(); });
+    connect(monitorModel(), &MonitorModel::screenChanged, this, [this] { updateScreenRect(); });
+}
+
+// --- schema ---
+
+void VxSmartKvmBasic::readSchemaExt(const QByteArray &xml)
+{
+    QString kind;
+    if (loadVCPFunctionStringByCategory(xml, SmartKvmTypeCategory, kind) && kind == QLatin1String("SmartKvmBasic")) {
+        m_smartKvmBasicEnable = true;
+        m_basicKind = true;
+        m_kvm->setKvmType(VxKvm::KvmTypeBasic);
+    }
+    if (m_smartKvmBasicEnable)
+        readDefaultPort(xml);
+}
+
+void VxSmartKvmBasic::readDefaultPort(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (attributes.value(QLatin1String("Category")) != QLatin1String("Kvm"))
+            continue;
+        const QStringView type = attributes.value(QLatin1String("Type"));
+        const QStringView value = attributes.value(QLatin1String("Value"));
+        if (type == QLatin1String("DefaultKvmPort")) {
+            if (value == QLatin1String("TBT"))
+                m_defaultKvmPort = VxKvmSwitch::TBT;
+            else if (value == QLatin1String("TypeC"))
+                m_defaultKvmPort = VxKvmSwitch::TypeC;
+            else if (value == QLatin1String("TypeB"))
+                m_defaultKvmPort = VxKvmSwitch::TypeB;
+            else
+                qWarning() << "[VxSmartKvmBasic] default kvm port" << value << "is no port; keeping"
+                           << basicPortText(m_defaultKvmPort);
+        } else if (type == QLatin1String("DefaultKvmPortName")) {
+            m_defaultKvmPortName = value.toString();
+        }
+    }
+    if (reader.hasError())
+        qWarning() << "[VxSmartKvmBasic] extended schema does not parse:" << reader.errorString();
+    m_targetKvmUsb = m_defaultKvmPort;
+}
+
+// --- start-up ---
+
+void VxSmartKvmBasic::syncAtBeginning()
+{
+    if (!m_smartKvmBasicEnable)
+        return;
+    runOnOwner([this] { updateKvmActivation(); });
+}
+
+VxSyncTasks *VxSmartKvmBasic::syncPeriodically()
+{
+    return nullptr;
+}
+
+void VxSmartKvmBasic::loadSettings()
+{
+    if (!m_smartKvmBasicEnable)
+        return;
+    const bool on = storedBool(BasicStateKey).value_or(basicState());
+    m_basicState = on;
+    m_swappedLocationEnabled = on;
+    VxKvm::KvmDeviceLocation location =
+        storedLocation(BasicLocationKey, {VxKvm::LeftLocation, VxKvm::RightLocation, VxKvm::TopLocation,
+                                          VxKvm::BottomLocation},
+                       m_kvm->getKvmDeviceLocation());
+    if (m_autoPivot)
+        location = remappedForPivot(location, m_autoPivot->currentPivot());
+    m_kvm->setKvmDeviceLocation(location);
+}
+
+VxKvm::KvmDeviceLocation VxSmartKvmBasic::storedLocation(const QString &key, std::initializer_list<int> allowed,
+                                                         VxKvm::KvmDeviceLocation fallback) const
+{
+    const std::optional<int> stored = storedInt(key);
+    if (!stored)
+        return fallback;
+    for (int value : allowed) {
+        if (*stored == value)
+            return VxKvm::KvmDeviceLocation(value);
+    }
+    qWarning().noquote() << QStringLiteral("[%1] stored %2 %3 is no location for it; using %4")
+                                .arg(QString::fromLatin1(metaObject()->className()), key)
+                                .arg(*stored)
+                                .arg(locationText(fallback));
+    return fallback;
+}
+
+void VxSmartKvmBasic::applyValues()
+{
+    if (!m_smartKvmBasicEnable)
+        return;
+    runOnOwner([this] {
+        qInfo().noquote() << "[VxSmartKvmBasic] apply state:" << basicOnOffText(basicState());
+        qInfo().noquote() << "[VxSmartKvmBasic] apply device location:" << locationText(m_kvm->getKvmDeviceLocation());
+        // A stored "off" needs no port change: the switch went to Auto when it was turned off.
+        updateKvmActivation();
+        Q_EMIT basicStateChanged();
+    });
+}
+
+// --- service ---
+
+void VxSmartKvmBasic::activateSession()
+{
+    m_kvm->activate();
+    m_sessionActive = true;
+}
+
+void VxSmartKvmBasic::deactivateOwnSession()
+{
+    if (!m_sessionActive)
+        return;
+    m_sessionActive = false;
+    m_kvm->deactivate();
+}
+
+QRect VxSmartKvmBasic::nativeScreenRect() const
+{
+    const QSharedPointer<MonitorInfo> info = monitorModel()->info();
+    return info ? VxPlatform::instance()->getNativeScreenRect(info->nativeDisplayId) : QRect();
+}
+
+void VxSmartKvmBasic::updateScreenRect()
+{
+    if (!m_smartKvmBasicEnable || !basicState())
+        return;
+    m_kvm->setScreenRect(nativeScreenRect());
+}
+
+void VxSmartKvmBasic::updateKvmActivation()
+{
+    if (!m_smartKvmBasicEnable)
+        return;
+    if (!basicState()) {
+        deactivateOwnSession();
+        return;
+    }
+    updateScreenRect();
+    activateSession();
+    updateTargetKvmUsb();
+}
+
+// --- on and off ---
+
+void VxSmartKvmBasic::setBasicState(bool on)
+{
+    if (on && !m_basicKind) {
+        qWarning() << "[VxSmartKvmBasic] setBasicState refused: this monitor offers no smart KVM Basic";
+        return;
+    }
+    if (on == basicState())
+        return;
+    qInfo().noquote() << "[VxSmartKvmBasic] setBasicState:" << basicOnOffText(on);
+    m_basicState = on;
+    m_swappedLocationEnabled = on;
+    updateKvmActivation();
+    if (!on && m_kvmSwitch)
+        m_kvmSwitch->setKvmSwitch(VxKvmSwitch::Auto, true);
+    setModuleSetting(BasicStateKey, on);
+    Q_EMIT basicStateChanged();
+}
+
+void VxSmartKvmBasic::onPipPbpStateChanged()
+{
+    if (!m_pipPbp->state() && basicState())
+        setBasicState(false);
+}
+
+void VxSmartKvmBasic::onPipPbpModeChanged()
+{
+    if (!basicState())
+        return;
+    if (!inPbpMode())
+        setBasicState(false);
+    else
+        updateTargetKvmUsb(); // another PBP layout takes its sub window's input from elsewhere
+}
+
+bool VxSmartKvmBasic::inPbpMode() const
+{
+    return m_pipPbp && VxPipPbp::isPbpModeValue(m_pipPbp->modeValue());
+}
+
+// --- target port ---
+
+void VxSmartKvmBasic::updateTargetKvmUsb()
+{
+    if (!inPbpMode() || !basicState())
+        return;
+    const QString mainInput = m_inputSource ? m_inputSource->currentMainInputSource() : QString();
+    m_targetKvmUsb = m_defaultKvmPort;
+    if (m_pipPbp->mode() == VxPipPbp::PBP4) {
+        qWarning().noquote() << "[VxSmartKvmBasic] can't mapping Pbp mode set target kvm usb:"
+                             << basicPortText(m_defaultKvmPort);
+        return;
+    }
+    const QString ownInput = thisComputersInput(mainInput, subWindowInput());
+    if (!servedByDefaultPort(ownInput)) {
+        qInfo().noquote() << "[VxSmartKvmBasic] set target kvm usb:" << basicPortText(m_defaultKvmPort);
+        return;
+    }
+    m_targetKvmUsb = otherPortThanDefault();
+}
+
+QString VxSmartKvmBasic::subWindowInput() const
+{
+    switch (m_pipPbp->mode()) {
+    case VxPipPbp::PBP:
+        return m_pipPbp->pbpSource();
+    case VxPipPbp::PBP5_9:
+        return m_pipPbp->pbp5_9Source();
+    case VxPipPbp::PBP3_1:
+        return m_pipPbp->pbp3_1Source();
+    case VxPipPbp::PBP2_1:
+        return m_pipPbp->pbp2_1Source();
+    default:
+        return {};
+    }
+}
+
+QString VxSmartKvmBasic::thisComputersInput(const QString &mainInput, const QString &subInput) const
+{
+    const bool turnedRight = m_autoPivot && m_autoPivot->currentPivot() == 90;
+    switch (m_kvm->getKvmDeviceLocation()) {
+    case VxKvm::RightLocation:
+        return subInput;
+    case VxKvm::TopLocation:
+        return turnedRight ? mainInput : subInput;
+    case VxKvm::BottomLocation:
+        return turnedRight ? subInput : mainInput;
+    case VxKvm::LeftLocation:
+    default:
+        return mainInput;
+    }
+}
+
+bool VxSmartKvmBasic::servedByDefaultPort(const QString &input) const
+{
+    // Names are compared by the input they select: "USB-C2" is another input than "USB-C".
+    const int defaultCode = VxInputSourceTable::code(m_defaultKvmPortName);
+    if (defaultCode == 0) {
+        qWarning() << "[VxSmartKvmBasic] default kvm port name" << m_defaultKvmPortName
+                   << "names no input; this computer is taken to use another port";
+        return false;
+    }
+    return VxInputSourceTable::code(input) == defaultCode;
+}
+
+VxKvmSwitch::KvmSwitch VxSmartKvmBasic::otherPortThanDefault() const
+{
+    QList<VxKvmSwitch::KvmSwitch> ports = m_kvmSwitch ? m_kvmSwitch->kvmSwitchList() : QList<VxKvmSwitch::KvmSwitch>();
+    ports.removeAll(VxKvmSwitch::Auto);
+    ports.removeAll(m_defaultKvmPort);
+    if (ports.isEmpty()) {
+        qWarning().noquote() << "[VxSmartKvmBasic] no other kvm switches available, keep default kvm usb:"
+                             << basicPortText(m_defaultKvmPort);
+        return m_defaultKvmPort;
+    }
+    qInfo().noquote() << "[VxSmartKvmBasic] set target kvm usb:" << basicPortText(ports.last());
+    return ports.last();
+}
+
+// --- KVM change ---
+
+void VxSmartKvmBasic::onKvmChanged()
+{
+    if (!m_smartKvmBasicEnable || !basicState())
+        return;
+    deactivateOwnSession();
+    // At the front: keyboard and mouse wait for this write, not for a sync round.
+    postUniqueAtFront(this, KvmChangedTask, [this] { runKvmChangeTask(); });
+}
+
+void VxSmartKvmBasic::runKvmChangeTask()
+{
+    if (!basicState())
+        return; // turned off meanwhile: the port stays where the user left it
+    const auto target = VxKvmSwitch::KvmSwitch(m_targetKvmUsb.load());
+    if (!m_kvmSwitch->setKvmSwitchCommand(target))
+        qWarning().noquote() << "[VxSmartKvmBasic] the monitor refused upstream port" << basicPortText(target);
+    m_kvmSwitch->syncKvmSwitch();
+    XDispatch::main()->post(this, QString(), [this] {
+        if (!basicState())
+            return;
+        updateScreenRect();
+        activateSession();
+    });
+}
+
+// --- location ---
+
+VxKvm::KvmDeviceLocation VxSmartKvmBasic::deviceLocation() const
+{
+    return m_kvm->getKvmDeviceLocation();
+}
+
+bool VxSmartKvmBasic::isLocationValue(int value)
+{
+    return value >= VxKvm::LeftLocation && value <= VxKvm::BottomLocation;
+}
+
+QString VxSmartKvmBasic::locationText(int location)
+{
+    const char *key = QMetaEnum::fromType<VxKvm::KvmDeviceLocation>().valueToKey(location);
+    return key ? QString::fromLatin1(key) : QString::number(location);
+}
+
+void VxSmartKvmBasic::setDeviceLocationFromUser(int location)
+{
+    if (!isLocationValue(location)) {
+        qWarning() << "[VxSmartKvmBasic] deviceLocation refused:" << location << "is no location";
+        return;
+    }
+    if (!m_smartKvmBasicEnable) {
+        qWarning() << "[VxSmartKvmBasic] deviceLocation refused: this monitor offers no smart KVM";
+        return;
+    }
+    setDeviceLocation(VxKvm::KvmDeviceLocation(location));
+}
+
+void VxSmartKvmBasic::setDeviceLocation(VxKvm::KvmDeviceLocation location)
+{
+    if (!isLocationValue(location)) {
+        qWarning() << "[VxSmartKvmBasic] setDeviceLocation refused:" << int(location) << "is no location";
+        return;
+    }
+    if (location == m_kvm->getKvmDeviceLocation())
+        return;
+    m_kvm->setKvmDeviceLocation(location);
+    qInfo().noquote() << "[VxSmartKvmBasic] set Device Location: " + locationText(location);
+    setModuleSetting(BasicLocationKey, int(location));
+    updateTargetKvmUsb();
+    Q_EMIT deviceLocationChanged();
+}
+
+VxKvm::KvmDeviceLocation VxSmartKvmBasic::remappedForPivot(VxKvm::KvmDeviceLocation location, int pivot)
+{
+    switch (pivot) {
+    case 0:
+    case 180:
+        if (location == VxKvm::TopLocation)
+            return VxKvm::LeftLocation;
+        if (location == VxKvm::BottomLocation)
+            return VxKvm::RightLocation;
+        break;
+    case 90:
+        if (location == VxKvm::LeftLocation)
+            return VxKvm::TopLocation;
+        if (location == VxKvm::RightLocation)
+            return VxKvm::BottomLocation;
+        break;
+    case 270:
+        if (location == VxKvm::LeftLocation)
+            return VxKvm::BottomLocation;
+        if (location == VxKvm::RightLocation)
+            return VxKvm::TopLocation;
+        break;
+    default:
+        break;
+    }
+    return location;
+}
+
+VxKvm::KvmDeviceLocation VxSmartKvmBasic::mirrored(VxKvm::KvmDeviceLocation location)
+{
+    switch (location) {
+    case VxKvm::LeftLocation:
+        return VxKvm::RightLocation;
+    case VxKvm::RightLocation:
+        return VxKvm::LeftLocation;
+    case VxKvm::TopLocation:
+        return VxKvm::BottomLocation;
+    case VxKvm::BottomLocation:
+        return VxKvm::TopLocation;
+    }
+    return location;
+}
+
+void VxSmartKvmBasic::onPivotChanged()
+{
+    if (!inPbpMode() || !basicState() || !m_autoPivot)
+        return;
+    const VxKvm::KvmDeviceLocation current = m_kvm->getKvmDeviceLocation();
+    const VxKvm::KvmDeviceLocation turned = remappedForPivot(current, m_autoPivot->currentPivot());
+    if (turned != current)
+        setDeviceLocation(turned);
+    else
+        updateTargetKvmUsb();
+}
+
+void VxSmartKvmBasic::onSwapped()
+{
+    if (!m_smartKvmBasicEnable || !inPbpMode() || !m_swappedLocationEnabled)
+        return;
+    const VxKvm::KvmDeviceLocation current = m_kvm->getKvmDeviceLocation();
+    if (isLocationValue(current))
+        setDeviceLocation(mirrored(current));
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <VxKvm.h>
+#include <VxKvmSwitch.h>
+#include <VxModelModuleInterface.h>
+
+#include <QString>
+
+#include <atomic>
+
+class VxAutoPivot;
+class VxInputSource;
+class VxMonitorModel;
+class VxPipPbp;
+
+/**
+ * Smart KVM Basic: one keyboard and mouse for the two computers of a picture-by-picture layout.
+ * The process-wide VxKvm service watches the cursor at the edge between the pictures; this
+ * module tells it where this monitor is and where this computer's picture sits, and switches
+ * the monitor's USB upstream port to the other computer each time the service says keyboard
+ * and mouse are to move. It works only while the PiP/PbP module shows a picture-by-picture
+ * layout, and turns itself off when that ends.
+ *
+ * VxKvm and the platform's display services are called on the GUI thread only; the port
+ * switch runs on the model's queue. A model whose schema selects no smart KVM never calls
+ * VxKvm at all.
+ */
+class VxSmartKvmBasic : public VxModelModuleInterface
+{
+    Q_OBJECT
+    /** The model offers smart KVM (either kind). */
+    Q_PROPERTY(bool smartKvmBasicEnable READ smartKvmBasicEnable CONSTANT)
+    /** Smart KVM Basic is on. */
+    Q_PROPERTY(bool basicState READ basicState WRITE setBasicState NOTIFY basicStateChanged)
+    /**
+     * Where this computer's picture sits on the screen (a VxKvm::KvmDeviceLocation value). A
+     * number, so that a QML write naming no location is refused instead of forming a bad value.
+     */
+    Q_PROPERTY(int deviceLocation READ deviceLocationValue WRITE setDeviceLocationFromUser NOTIFY
+                   deviceLocationChanged)
+
+public:
+    /** The modules belong to the same model and outlive this one; none of them is owned. */
+    VxSmartKvmBasic(VxMonitorModel *model, VxPipPbp *pipPbp, VxInputSource *inputSource, VxKvmSwitch *kvmSwitch,
+                    VxAutoPivot *autoPivot);
+    /** Ends the service session this module started, if one is running. */
+    ~VxSmartKvmBasic() override;
+
+    /** Takes the smart-KVM kind and the default upstream port of the model. */
+    void readSchemaExt(const QByteArray &xml) override;
+    /** Activates or deactivates the service as the restored state says. */
+    void syncAtBeginning() override;
+    /** None: nothing of the basic kind is polled. */
+    VxSyncTasks *syncPeriodically() override;
+    /** Restores the on state and this computer's location. */
+    void loadSettings() override;
+    /** Starts the service when the restored state is on. */
+    void applyValues() override;
+
+    // Virtual operations of both kinds, in this slot order.
+    /** Moves this computer's picture to `location` (GUI thread). */
+    virtual void setDeviceLocation(VxKvm::KvmDeviceLocation location);
+    /** Starts or stops the service to match the on state (GUI thread). */
+    virtual void updateKvmActivation();
+    /** Tells the service where this monitor is on the desktop (GUI thread). */
+    virtual void updateScreenRect();
+    /** The screen turned: the location follows (GUI thread). */
+    virtual void onPivotChanged();
+
+    bool smartKvmBasicEnable() const { return m_smartKvmBasicEnable; }
+    bool basicState() const { return m_basicState.load(); }
+    /** Turns Smart KVM Basic on or off at once (GUI thread); only where the model offers it. */
+    void setBasicState(bool on);
+    /** The location the service holds now; LeftLocation where the model has no smart KVM. */
+    VxKvm::KvmDeviceLocation deviceLocation() const;
+    int deviceLocationValue() const { return int(deviceLocation()); }
+    /** The location follows a swap of the two pictures. */
+    bool swappedLocationEnabled() const { return m_swappedLocationEnabled; }
+    void setSwappedLocationEnabled(bool enabled) { m_swappedLocationEnabled = enabled; }
+    /** The upstream port serving the model's default KVM input. */
+    VxKvmSwitch::KvmSwitch defaultKvmPort() const { return m_defaultKvmPort; }
+    /** The input name that port serves. */
+    QString defaultKvmPortName() const { return m_defaultKvmPortName; }
+    /** The port the next KVM change switches to: the other computer's. */
+    VxKvmSwitch::KvmSwitch targetKvmUsb() const { return VxKvmSwitch::KvmSwitch(m_targetKvmUsb.load()); }
+    /** Works out the other computer's port from the layout, the inputs and the location (GUI thread). */
+    void updateTargetKvmUsb();
+
+    /** Whether `value` is one of the four locations. */
+    static bool isLocationValue(int value);
+    /** The location turned to the orientation `pivot` (degrees); unchanged when it already fits. */
+    static VxKvm::KvmDeviceLocation remappedForPivot(VxKvm::KvmDeviceLocation location, int pivot);
+    /** The location across the screen's split: left and right, top and bottom exchange. */
+    static VxKvm::KvmDeviceLocation mirrored(VxKvm::KvmDeviceLocation location);
+    static QString locationText(int location);
+
+Q_SIGNALS:
+    void basicStateChanged();
+    void deviceLocationChanged();
+
+protected:
+    VxPipPbp *pipPbp() const { return m_pipPbp; }
+    VxInputSource *inputSource() const { return m_inputSource; }
+    VxKvmSwitch *kvmSwitch() const { return m_kvmSwitch; }
+    VxAutoPivot *autoPivot() const { return m_autoPivot; }
+    VxKvm *kvm() const { return m_kvm; }
+    /** The PiP/PbP module shows a picture-by-picture layout now. */
+    bool inPbpMode() const;
+    /** The full kind selects the function too (both kinds then talk to the service). */
+    void setSmartKvmBasicEnable(bool enable) { m_smartKvmBasicEnable = enable; }
+    /** Starts the service and remembers that this module did. */
+    void activateSession();
+    /** Stops the service, but only a session this module started. */
+    void deactivateOwnSession();
+    /** The platform's rectangle of this monitor's display. */
+    QRect nativeScreenRect() const;
+    /** The stored location `key` when it is one of `allowed`; else `fallback` with a warning. */
+    VxKvm::KvmDeviceLocation storedLocation(const QString &key, std::initializer_list<int> allowed,
+                                            VxKvm::KvmDeviceLocation fallback) const;
+
+private:
+    void connectModules();
+    void readDefaultPort(const QByteArray &xml);
+    void onPipPbpStateChanged();
+    void onPipPbpModeChanged();
+    void onSwapped();
+    void onKvmChanged();
+    void runKvmChangeTask();
+    void setDeviceLocationFromUser(int location);
+    QString subWindowInput() const;
+    QString thisComputersInput(const QString &mainInput, const QString &subInput) const;
+    bool servedByDefaultPort(const QString &input) const;
+    VxKvmSwitch::KvmSwitch otherPortThanDefault() const;
+
+    VxPipPbp *const m_pipPbp;           // not owned
+    VxInputSource *const m_inputSource; // not owned
+    VxKvmSwitch *const m_kvmSwitch;     // not owned
+    VxAutoPivot *const m_autoPivot;     // not owned; may be null
+    VxKvm *const m_kvm;
+    bool m_smartKvmBasicEnable = false;
+    bool m_basicKind = false; // the schema chose this kind, not the full one
+    std::atomic<bool> m_basicState{false};
+    bool m_swappedLocationEnabled = false;
+    VxKvmSwitch::KvmSwitch m_defaultKvmPort = VxKvmSwitch::TypeC;
+    QString m_defaultKvmPortName = QStringLiteral("USB-C");
+    std::atomic<int> m_targetKvmUsb{VxKvmSwitch::TypeC}; // read by the port task on the queue
+    bool m_sessionActive = false; // this module activated the service and has not ended it
+};
