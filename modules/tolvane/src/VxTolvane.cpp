@@ -5,6 +5,7 @@
 #include "VxTolvaneKeyLooping.h"
 #include "VxTolvaneKeyLoopingTwoPages.h"
 #include "VxTolvaneKeySetting.h"
+#include "VxTolvaneKeyShortcut123.h"
 
 #include <VxMonitorModel.h>
 #include <VxSyncTasks.h>
@@ -39,6 +40,7 @@ const QHash<VxTolvane::Key, QString> &keyStringHash()
 const QHash<VxTolvane::Key, KeyFactory> &keyFactories()
 {
     static const QHash<VxTolvane::Key, KeyFactory> factories{
+        {VxTolvane::Shortcut123, [](VxTolvane *owner) { return new VxTolvaneKeyShortcut123(owner); }},
         {VxTolvane::Looping, [](VxTolvane *owner) { return new VxTolvaneKeyLooping(owner); }},
         {VxTolvane::Dial, [](VxTolvane *owner) { return new VxTolvaneKeyDial(owner); }},
         {VxTolvane::Channel, [](VxTolvane *owner) { return new VxTolvaneKeyChannel(owner); }},

@@ -27,6 +27,7 @@
 #include <VxTelcora.h>
 #include <VxTolvane.h>
 #include <VxTolvaneKeySetting.h>
+#include <VxTolvaneKeyShortcut123.h>
 #include <VxVolume.h>
 #include <VxWeather.h>
 
@@ -210,6 +211,14 @@ struct FenwelVxTolvaneKeySettingType
     Q_GADGET
     QML_FOREIGN(VxTolvaneKeySetting)
     QML_NAMED_ELEMENT(VxTolvaneKeySetting)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct FenwelVxTolvaneKeyShortcut123Type
+{
+    Q_GADGET
+    QML_FOREIGN(VxTolvaneKeyShortcut123)
+    QML_NAMED_ELEMENT(VxTolvaneKeyShortcut123)
     QML_UNCREATABLE("Internal class")
 };
 

@@ -36,8 +36,10 @@
  * stay apart. A mode whose SHCode is 0 is just its code.
  *
  * Controller registers (models whose extended schema switches "Tolvane Keys" on): 0x51 the
- * looping key's mask, 0x53 the dial's code, 0x65 the channel's code; see setTwoPageLooping() for
- * the two-page looping key.
+ * looping key's mask, 0x53 the dial's code, 0x65 the channel's code, 0x4E to 0x50 the codes of
+ * keys 1 to 3, and 0xED the application key (1 to 3) pressed last, 0 when none: a successful read
+ * of 0xED takes the press, so one press is read once. See setTwoPageLooping() for the two-page
+ * looping key.
  *
  * Audio registers (models whose extended schema lists audio modes, or addAudioRegisters()):
  * VCP 0x94 holds the audio mode (1 to 7); VCP 0x99 is a five-band equaliser behind a band
@@ -139,7 +141,8 @@ public:
     /**
      * Seeds the registers of the hotkey controller for an extended schema whose "Tolvane Keys"
      * entries switch keys on, where they have no register yet: the looping key 0x51 (0, no
-     * category), the dial 0x53 (0x0004, brightness) and the channel 0x65 (0x01, channel 1). With
+     * category), the dial 0x53 (0x0004, brightness), the channel 0x65 (0x01, channel 1), keys 1 to 3
+     * at 0x4E to 0x50 (0x1000, the KVM switch) and the application key 0xED (0, none pressed). With
      * the key "LoopingTwoPages" on, 0x51 takes two pages (setTwoPageLooping). Returns how many
      * registers it created.
      */

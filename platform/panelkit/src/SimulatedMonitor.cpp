@@ -31,6 +31,12 @@ constexpr quint8 VcpTolvaneChannel = 0x65;
 constexpr int TolvaneDialBrightness = 0x0004;
 constexpr int TolvaneChannelOne = 0x01;
 constexpr int MaxChannelValue = 0xFF;
+constexpr quint8 VcpTolvaneKey1 = 0x4E;
+constexpr quint8 VcpTolvaneKey2 = 0x4F;
+constexpr quint8 VcpTolvaneKey3 = 0x50;
+constexpr quint8 VcpTolvaneAppKeyPressed = 0xED;
+constexpr int TolvaneKvmSwitch = 0x1000; // a function every shipped key table offers keys 1 to 3
+constexpr int LastTolvaneAppKey = 3;
 
 /** Whether an extended schema lists an audio mode that is switched on. */
 bool listsAudioModes(const QByteArray &extendedXml)
@@ -497,6 +503,10 @@ int SimulatedMonitor::seedTolvaneFromExtendedSchema(const QByteArray &extendedSc
         {VcpTolvaneLooping, 0, MaxVcpValue, {}},
         {VcpTolvaneDial, TolvaneDialBrightness, MaxVcpValue, {}},
         {VcpTolvaneChannel, TolvaneChannelOne, MaxChannelValue, {}},
+        {VcpTolvaneKey1, TolvaneKvmSwitch, MaxVcpValue, {}},
+        {VcpTolvaneKey2, TolvaneKvmSwitch, MaxVcpValue, {}},
+        {VcpTolvaneKey3, TolvaneKvmSwitch, MaxVcpValue, {}},
+        {VcpTolvaneAppKeyPressed, 0, LastTolvaneAppKey, {}},
     };
     QMutexLocker lock(&m_mutex);
     int created = 0;
@@ -905,6 +915,9 @@ bool SimulatedMonitor::getVCP(quint8 code, int &current, int &maximum)
         }
         if (known && code == VcpEqualiser && m_equaliser)
             replyCurrent = m_bandGainBytes.value(m_selectedBand, 0);
+        // The monitor reports an application key press once: reading it takes the press.
+        if (known && code == VcpTolvaneAppKeyPressed && ok)
+            m_registers[code].current = 0;
         hook = m_readHooks.value(code);
         ok = ok && (known || hook);
     }

@@ -48,6 +48,8 @@ public:
      * many reports a burst brings, and never inside the call that reported it. Any thread.
      */
     void reportScreenGeometryChange();
+    /** Marks the platform's application list ready and emits appListInitialized on the calling thread. */
+    void reportAppListInitialized();
 
 Q_SIGNALS:
     /** Another application came to the front; the pointer is valid until the next change. */
@@ -70,6 +72,8 @@ Q_SIGNALS:
     void activeAppReleased(NSRunningApplication *application, const QPointF &globalPosition);
     /** HDR was switched on or off for the display `displayId` (VxPlatform::idOf), by anyone. */
     void hdrChanged(const QString &displayId);
+    /** The platform's list of installed applications is (again) ready: application lookups answer now. */
+    void appListInitialized();
 
 private:
     explicit VxPlatformNotifications(QObject *parent = nullptr);

@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
+#include <optional>
 
 class NSRunningApplication;
 
@@ -42,6 +44,20 @@ public:
     bool launch(const QString &program, const QStringList &arguments = {});
 
     /**
+     * Opens the application at the local path `path` (a bundle folder or a program file).
+     * Returns whether it started: while launching is simulated, the answer the test set
+     * (true by default); with real launching, only an existing local file starts, without a
+     * shell. Every request is recorded. Any thread.
+     */
+    bool openApplication(const QString &path);
+
+    /**
+     * True once the platform's list of installed applications is ready, so appUrl() answers;
+     * VxPlatformNotifications::appListInitialized() follows when it becomes ready.
+     */
+    std::atomic<bool> applicationListReady{true};
+
+    /**
      * Moves and resizes `application`'s front window to `geometry`, in global coordinates.
      * Belongs on the GUI thread (a call from elsewhere runs with a warning). A null application
      * is a warning and moves nothing.
@@ -54,6 +70,10 @@ public:
     void clearApplications();
     /** Every launch request as "program arg1 arg2", oldest first. */
     QStringList launches() const;
+    /** Every openApplication() path, oldest first. */
+    QStringList openedApplications() const;
+    /** What a simulated openApplication() answers from now on; empty: success. */
+    void setOpenApplicationAnswer(std::optional<bool> answer);
     /** Starts real processes (false: record only). */
     void setRealLaunching(bool real);
 
@@ -80,6 +100,8 @@ private:
     mutable QMutex m_mutex;
     QHash<QString, Application> m_applications;
     QStringList m_launches;
+    QStringList m_openedApplications;
+    std::optional<bool> m_openApplicationAnswer;
     bool m_realLaunching = false;
     QList<ApplicationGeometry> m_applicationGeometries;
     std::function<void(NSRunningApplication *, const QRectF &)> m_applicationGeometryHook;

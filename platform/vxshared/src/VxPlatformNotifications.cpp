@@ -1,5 +1,7 @@
 #include "VxPlatformNotifications.h"
 
+#include "VxPlatformProgram.h"
+
 #include <XDispatch.h>
 
 #include <QGuiApplication>
@@ -87,4 +89,10 @@ Qt::Key VxPlatformNotifications::unshiftedKey(Qt::Key key)
         {Qt::Key_AsciiTilde, Qt::Key_QuoteLeft},
     };
     return unshifted.value(key, key);
+}
+
+void VxPlatformNotifications::reportAppListInitialized()
+{
+    VxPlatformProgram::instance()->applicationListReady = true;
+    Q_EMIT appListInitialized();
 }

@@ -67,6 +67,49 @@ bool VxPlatformProgram::launch(const QString &program, const QStringList &argume
     return QProcess::startDetached(program, arguments);
 }
 
+bool VxPlatformProgram::openApplication(const QString &path)
+{
+    bool real = false;
+    bool answer = true;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_openedApplications.append(path);
+        real = m_realLaunching;
+        answer = m_openApplicationAnswer.value_or(true);
+    }
+    if (path.isEmpty()) {
+        qWarning() << "[VxPlatformProgram] openApplication without a path";
+        return false;
+    }
+    if (!real)
+        return answer;
+    const QFileInfo application(path);
+    if (!application.isAbsolute() || !application.exists()) {
+        qWarning() << "[VxPlatformProgram] openApplication: no application at" << path;
+        return false;
+    }
+    // A bundle folder is opened by the desktop's opener; a program file runs itself.
+    if (application.isDir())
+        return QProcess::startDetached(QStringLiteral("xdg-open"), {application.absoluteFilePath()});
+    if (!application.isExecutable()) {
+        qWarning() << "[VxPlatformProgram] openApplication:" << path << "is no program";
+        return false;
+    }
+    return QProcess::startDetached(application.absoluteFilePath(), {});
+}
+
+QStringList VxPlatformProgram::openedApplications() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_openedApplications;
+}
+
+void VxPlatformProgram::setOpenApplicationAnswer(std::optional<bool> answer)
+{
+    QMutexLocker lock(&m_mutex);
+    m_openApplicationAnswer = answer;
+}
+
 void VxPlatformProgram::registerApplication(const QString &appId, const QString &displayName, const QUrl &url)
 {
     QMutexLocker lock(&m_mutex);
@@ -78,6 +121,8 @@ void VxPlatformProgram::clearApplications()
     QMutexLocker lock(&m_mutex);
     m_applications.clear();
     m_launches.clear();
+    m_openedApplications.clear();
+    m_openApplicationAnswer.reset();
 }
 
 QStringList VxPlatformProgram::launches() const

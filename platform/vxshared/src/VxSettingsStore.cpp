@@ -79,6 +79,24 @@ void reportStatus(const QString &fileName, QSettings::Status status)
                              << "- the parts that could not be read are dropped when it is written";
 }
 
+// The flush runs on another thread and drops its copy there. Text shares its buffer with the
+// caller's strings, whose reference counts ThreadSanitizer cannot pair with Qt's uninstrumented
+// release, so the pending change owns buffers of its own.
+QVariant ownedSettingsValue(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QString) {
+        const QString text = value.toString();
+        return QString(text.constData(), text.size());
+    }
+    if (value.metaType().id() == QMetaType::QStringList) {
+        QStringList owned;
+        for (const QString &text : value.toStringList())
+            owned.append(QString(text.constData(), text.size()));
+        return owned;
+    }
+    return value;
+}
+
 } // namespace
 
 struct VxSettingsStore::State
@@ -233,7 +251,7 @@ void VxSettingsStore::setValue(const QString &key, const QVariant &value)
     {
         QMutexLocker lock(&d->mutex);
         d->values.insert(k, value);
-        d->pending.insert(k, State::Change{false, value});
+        d->pending.insert(k, State::Change{false, ownedSettingsValue(value)});
     }
     scheduleFlush();
 }

@@ -95,15 +95,16 @@ void TestTolvaneKeyTable::schemaGivesGenerationAndKeys_data()
     QTest::addColumn<bool>("hasPage");
     QTest::addColumn<QStringList>("keys");
 
-    // The key class of Shortcut123 does not exist yet: the key is not offered.
     QTest::newRow("Fenwel: keys in name order whatever the schema order")
         << QStringLiteral("TVFEN1") << VxTolvane::TypeGen3_Fenwel << true
-        << QStringList{QStringLiteral("Channel"), QStringLiteral("Dial"), QStringLiteral("Looping")};
+        << QStringList{QStringLiteral("Channel"), QStringLiteral("Dial"), QStringLiteral("Looping"),
+                       QStringLiteral("Shortcut123")};
     QTest::newRow("first generation: no keys, no page")
         << QStringLiteral("TVGEN1") << VxTolvane::TypeGen1_Ludra << false << QStringList{};
     QTest::newRow("two-page looping key goes by Looping")
         << QStringLiteral("TVTWO") << VxTolvane::TypeGen3_Ludra << true
-        << QStringList{QStringLiteral("Channel"), QStringLiteral("Dial"), QStringLiteral("Looping")};
+        << QStringList{QStringLiteral("Channel"), QStringLiteral("Dial"), QStringLiteral("Looping"),
+                       QStringLiteral("Shortcut123")};
 }
 
 void TestTolvaneKeyTable::schemaGivesGenerationAndKeys()
@@ -168,7 +169,7 @@ void TestTolvaneKeyTable::loadKeysReplacesAndDestroysTheOldKeys()
     QList<QPointer<VxTolvaneKeySetting>> old;
     for (VxTolvaneKeySetting *key : tolvane->keySettings())
         old.append(key);
-    QCOMPARE(old.size(), 3);
+    QCOMPARE(old.size(), 4);
 
     tolvane->loadKeys({VxTolvane::Dial});
 

@@ -89,6 +89,8 @@ private Q_SLOTS:
     void extendedSchemaSeedsInputsAndPorts();
     void controllerKeysSeedTheirRegisters_data();
     void controllerKeysSeedTheirRegisters();
+    void applicationKeyPressIsReadOnce_data();
+    void applicationKeyPressIsReadOnce();
     void twoPageLoopingKeepsBothPages_data();
     void twoPageLoopingKeepsBothPages();
     void concurrentCallsAreCountedOnce();
@@ -752,8 +754,8 @@ void TestSimulatedMonitor::controllerKeysSeedTheirRegisters_data()
     QTest::addColumn<int>("created");
     QTest::addColumn<bool>("twoPages");
 
-    QTest::newRow("keys switched on") << QStringList{"Dial=on", "Looping=on", "Channel=on"} << 3 << false;
-    QTest::newRow("two-page looping key") << QStringList{"Dial=on", "LoopingTwoPages=on"} << 3 << true;
+    QTest::newRow("keys switched on") << QStringList{"Dial=on", "Looping=on", "Channel=on"} << 7 << false;
+    QTest::newRow("two-page looping key") << QStringList{"Dial=on", "LoopingTwoPages=on"} << 7 << true;
     QTest::newRow("keys switched off") << QStringList{"Dial=off", "LoopingTwoPages=off"} << 0 << false;
     QTest::newRow("no keys") << QStringList{} << 0 << false;
 }
@@ -768,14 +770,46 @@ void TestSimulatedMonitor::controllerKeysSeedTheirRegisters()
     QCOMPARE(monitor.seedTolvaneFromExtendedSchema(controllerSchema(keys)), created);
 
     QCOMPARE(monitor.isTwoPageLooping(), twoPages);
-    for (int code : {0x51, 0x53, 0x65})
+    for (int code : {0x51, 0x53, 0x65, 0x4E, 0x4F, 0x50, 0xED})
         QCOMPARE(monitor.hasRegister(quint8(code)), created > 0);
     if (created) {
+        for (int code : {0x4E, 0x4F, 0x50})
+            QCOMPARE(monitor.value(quint8(code)), 0x1000); // keys 1 to 3 switch the KVM
+        QCOMPARE(monitor.value(0xED), 0);                // no application key pressed
         QCOMPARE(monitor.value(0x51), 0);
         QCOMPARE(monitor.value(0x53), 0x0004); // the dial adjusts brightness
         QCOMPARE(monitor.value(0x65), 0x01);   // channel 1
         QVERIFY(monitor.setVCP(0x53, 0x0002));
     }
+}
+
+void TestSimulatedMonitor::applicationKeyPressIsReadOnce_data()
+{
+    QTest::addColumn<bool>("failing");
+    QTest::addColumn<QList<int>>("reads"); // values of three reads; -1 for a failed read
+
+    QTest::newRow("a press, then none") << false << QList<int>{2, 0, 0};
+    QTest::newRow("a failed read keeps the press") << true << QList<int>{-1, -1, -1};
+}
+
+void TestSimulatedMonitor::applicationKeyPressIsReadOnce()
+{
+    QFETCH(bool, failing);
+    QFETCH(QList<int>, reads);
+    SimulatedMonitor monitor;
+    monitor.seedTolvaneFromExtendedSchema(controllerSchema({"Shortcut123=on"}));
+    monitor.setValue(0xED, 2);
+    monitor.setFailing(0xED, failing);
+
+    QList<int> seen;
+    for (int read = 0; read < 3; ++read) {
+        int current = 0;
+        int maximum = 0;
+        seen.append(monitor.getVCP(0xED, current, maximum) ? current : -1);
+    }
+
+    QCOMPARE(seen, reads);
+    QCOMPARE(monitor.value(0xED), failing ? 2 : 0);
 }
 
 void TestSimulatedMonitor::twoPageLoopingKeepsBothPages_data()
