@@ -280,6 +280,7 @@ Item {
             useShortSessions(2, 1)
             runSession()
             verify(alert().playing)
+            compare(alert().player, null)
             compare(alert().playCount, 1)
             alert().playEnded()
             verify(alert().playing)
@@ -309,11 +310,13 @@ Item {
 
         function test_realPlayerStartsAndStops() {
             widget = createWidget({}, true)
+            compare(alert().player, null, "a tile that never alerts opens no audio")
+            alert().play()
             const player = alert().player
+            verify(player !== null)
             verify(String(player.source).endsWith("/ZimbaPackage/audios/packages/sounds_timer_countdown.mp3"),
                    String(player.source))
             verify(VxContext.urlFileExists(player.source), "the sound is not in the package")
-            alert().play()
             compare(player.playbackState, MediaPlayer.PlayingState)
             timer.state = true
             compare(player.playbackState, MediaPlayer.StoppedState)

@@ -3,7 +3,8 @@ import QtMultimedia
 
 // A short alert sound played a set number of times in a row, each play starting when the one
 // before has ended. Without an audio device nothing is heard; the alert still ends and a
-// warning says why, so the caller's popup and state go on as usual.
+// warning says why, so the caller's popup and state go on as usual. The media player is made
+// at the first play: a tile that never alerts never opens the audio system.
 Item {
     id: root
 
@@ -15,8 +16,8 @@ Item {
     readonly property bool playing: _playsLeft > 0 || _playing
     /** Plays started so far by the current alert (1 after play(), 2 during the repeat). */
     readonly property int playCount: _playCount
-    /** The media player, for callers that want its own state. */
-    readonly property alias player: player
+    /** The media player once the first play has made it (null before, and without a source). */
+    readonly property var player: playerLoader.item
 
     /** Starts the alert from the beginning, ending one that is still playing. */
     function play() {
@@ -29,7 +30,8 @@ Item {
     function stop() {
         _playsLeft = 0
         _playing = false
-        player.stop()
+        if (player)
+            player.stop()
     }
     /** One play has come to its end: the next repeat starts, or the alert is over. */
     function playEnded() {
@@ -48,6 +50,9 @@ Item {
         --_playsLeft
         ++_playCount
         _playing = true
+        if (String(source) === "")
+            return
+        playerLoader.active = true
         player.stop()
         player.play()
     }
@@ -56,15 +61,18 @@ Item {
     width: 0
     height: 0
 
-    MediaPlayer {
-        id: player
-        objectName: "alertPlayer"
-        source: root.source
-        audioOutput: AudioOutput {}
-        onMediaStatusChanged: if (mediaStatus === MediaPlayer.EndOfMedia) root.playEnded()
-        onErrorOccurred: (error, errorString) => {
-            console.warn("[VxAlertSound] the alert cannot be played:", errorString)
-            root.stop()
+    Loader {
+        id: playerLoader
+        active: false
+        sourceComponent: MediaPlayer {
+            objectName: "alertPlayer"
+            source: root.source
+            audioOutput: AudioOutput {}
+            onMediaStatusChanged: if (mediaStatus === MediaPlayer.EndOfMedia) root.playEnded()
+            onErrorOccurred: (error, errorString) => {
+                console.warn("[VxAlertSound] the alert cannot be played:", errorString)
+                root.stop()
+            }
         }
     }
 }

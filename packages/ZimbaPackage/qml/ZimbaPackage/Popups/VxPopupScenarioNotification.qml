@@ -9,10 +9,10 @@ import ZimbaPackage
 VxWindow {
     id: root
 
-    /** The screen area of the monitor whose scenario was switched. */
-    required property rect targetScreenGeometry
-    /** The scenario switched to (a VxScenario.Scenario value). */
-    required property int scenario
+    /** The screen area of the monitor whose scenario was switched; the opener always gives it. */
+    property rect targetScreenGeometry
+    /** The scenario switched to (a VxScenario.Scenario value); 0 shows no icon. */
+    property int scenario: 0
     /** How long the notification stays, in milliseconds. */
     readonly property int closeDelay: 2000
 
