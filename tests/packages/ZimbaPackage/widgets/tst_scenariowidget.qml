@@ -57,6 +57,7 @@ Item {
                 property bool assistantEnabled: true
                 property bool assistantAcknowledged: false
                 property bool assistantState: false
+                signal scenarioScheduled(int scenario)
                 property QtObject schedules: QtObject {
                     property var model: []
                     function append(item) { model = model.concat([item]) }
@@ -262,6 +263,19 @@ Item {
             widget = createWidget(properties)
             widget.showScheduledNotification(2)
             compare(findChild(widget, "scenarioNotification").isOpened, data.main)
+        }
+
+        function test_everyScheduledSwitchIsShown() {
+            withSchedules([])
+            const loader = findChild(widget, "scenarioNotification")
+            let opened = 0
+            loader.opened.connect(() => ++opened)
+            monitor.scenario.scenarioScheduled(2)
+            monitor.scenario.scenarioScheduled(2) // re-applied while already current
+            compare(opened, 2)
+            verify(String(findChild(loader.item, "scenarioIcon").source).endsWith("/ico48_media_nor.svg"))
+            const screen = widget.targetScreenGeometry()
+            verify(screen.width > 0, "no screen for the notification")
         }
 
         function test_scenarioOutsideTheThreeHasNoIcon() {

@@ -112,7 +112,14 @@ VxWidget {
         const geometry = monitor?.screen?.geometry
         if (geometry)
             return geometry
-        const screen = VxContext.window ? VxContext.window.screen : null
+        // The screen that holds the main window's centre, else the first one.
+        const window = VxContext.window
+        const screens = Array.from(Qt.application.screens)
+        const centreX = window ? window.x + window.width / 2 : 0
+        const centreY = window ? window.y + window.height / 2 : 0
+        const screen = screens.find(candidate => centreX >= candidate.virtualX && centreX < candidate.virtualX + candidate.width
+                                    && centreY >= candidate.virtualY && centreY < candidate.virtualY + candidate.height)
+                       ?? screens[0]
         return screen ? Qt.rect(screen.virtualX, screen.virtualY, screen.width, screen.height) : Qt.rect(0, 0, 0, 0)
     }
     function showScheduledNotification(value) {
