@@ -506,6 +506,28 @@ void QmlTestFixture::setActAsMacos(bool actAsMacos)
     VxContext::instance()->setActAsMacos(actAsMacos);
 }
 
+QList<QObject *> QmlTestFixture::shownTrayBands() const
+{
+    QList<QObject *> shown;
+    for (QObject *band : VxContext::instance()->trayBands()) {
+        if (band->property("visible").toBool())
+            shown.append(band);
+    }
+    return shown;
+}
+
+bool QmlTestFixture::triggerTrayBand(int index)
+{
+    const QList<QObject *> shown = shownTrayBands();
+    if (index < 0 || index >= shown.size()) {
+        qWarning() << "[QmlTestFixture] no shown menu-bar band" << index;
+        return false;
+    }
+    QMetaObject::invokeMethod(shown.at(index), "triggered");
+    drain();
+    return true;
+}
+
 QmlTestMonitor *QmlTestFixture::monitorOf(QObject *model) const
 {
     if (!model)

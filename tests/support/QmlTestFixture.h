@@ -214,6 +214,10 @@ public:
 
     /** Lets QML take its macOS branches, as vistrel-host --act-as-macos does; reset() ends it. */
     Q_INVOKABLE void setActAsMacos(bool actAsMacos);
+    /** The menu-bar bands the host shows now (those whose `visible` holds), oldest first. */
+    Q_INVOKABLE QList<QObject *> shownTrayBands() const;
+    /** Clicks the `index`-th shown menu-bar band, as the user would, then drains; false when there is none. */
+    Q_INVOKABLE bool triggerTrayBand(int index);
 
     // --- the system's Focus ---
 

@@ -146,6 +146,37 @@ ApplicationWindow {
         }
     }
 
+    // Acting as macOS: the menu-bar bands of the packages, each an icon and its text; a click
+    // is the band's own click.
+    footer: ToolBar {
+        objectName: "trayBandStrip"
+        visible: VxContext.actAsMacos && trayBandRepeater.shownCount > 0
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            spacing: 12
+            Item { Layout.fillWidth: true }
+            Repeater {
+                id: trayBandRepeater
+                readonly property int shownCount: VxContext.trayBands.filter(band => band.visible).length
+                model: VxContext.trayBands
+                delegate: ToolButton {
+                    required property var modelData
+                    objectName: "trayBand:" + modelData.text
+                    visible: modelData.visible
+                    display: AbstractButton.TextBesideIcon
+                    icon.source: modelData.iconSource
+                    icon.width: modelData.iconSize.width
+                    icon.height: modelData.iconSize.height
+                    icon.color: "transparent"
+                    text: modelData.text
+                    onClicked: modelData.triggered()
+                }
+            }
+        }
+    }
+
     // Pages that widgets open.
     Drawer {
         id: pagePanel

@@ -342,6 +342,34 @@ qreal VxContext::textIndentHelper(const QString &leadingText, const QFont &font,
     return QFontMetricsF(font).horizontalAdvance(leadingText) + qMax<qreal>(0, imageWidth);
 }
 
+QList<QObject *> VxContext::trayBands() const
+{
+    QList<QObject *> bands;
+    for (const QPointer<QObject> &band : m_trayBands) {
+        if (band)
+            bands.append(band.data());
+    }
+    return bands;
+}
+
+void VxContext::addTrayBand(QObject *band)
+{
+    if (!band || m_trayBands.contains(band))
+        return;
+    m_trayBands.append(band);
+    Q_EMIT trayBandsChanged();
+}
+
+void VxContext::removeTrayBand(QObject *band)
+{
+    // Bands already gone are dropped at the same time, so the list never holds null entries.
+    const auto removed = m_trayBands.removeIf([band](const QPointer<QObject> &entry) {
+        return !entry || entry.data() == band;
+    });
+    if (removed > 0)
+        Q_EMIT trayBandsChanged();
+}
+
 void VxContext::postLater(QObject *context, int ms, const QJSValue &function)
 {
     if (!function.isCallable()) {

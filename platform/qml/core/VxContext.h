@@ -59,6 +59,8 @@ class VISTRELQML_EXPORT VxContext : public QObject
     Q_PROPERTY(VxToolTipState *toolTip READ toolTip CONSTANT)
     /** The mouse cursor in global screen coordinates, read when asked (no change signal). */
     Q_PROPERTY(QPointF mousePosition READ mousePosition)
+    /** The menu-bar bands (VxSystemTrayBand) that package QML has made, shown or not, oldest first. */
+    Q_PROPERTY(QList<QObject *> trayBands READ trayBands NOTIFY trayBandsChanged)
 
 public:
     enum ColorScheme { Light, Dark };
@@ -91,6 +93,11 @@ public:
     VxPavrel *volumePavrel() const { return m_volumePavrel; }
     VxToolTipState *toolTip() const { return m_toolTip; }
     QPointF mousePosition() const;
+    QList<QObject *> trayBands() const;
+    /** A menu-bar band came into being; the host shows it while its `visible` holds. */
+    Q_INVOKABLE void addTrayBand(QObject *band);
+    /** A menu-bar band is going away. */
+    Q_INVOKABLE void removeTrayBand(QObject *band);
 
     /**
      * The URL to load for a resource that package QML names: "qrc:/images/packages/X"
@@ -198,6 +205,7 @@ Q_SIGNALS:
     void actAsMacosChanged();
     /** The application lost activation (another application came to the front). */
     void activeLost();
+    void trayBandsChanged();
 
     // Requests for the host program.
     void monitorListUpdateRequested();
@@ -223,4 +231,5 @@ private:
     VxPavrel *m_volumePavrel = nullptr;
     VxToolTipState *m_toolTip = nullptr;
     ExternalUrlOpener m_externalUrlOpener; // empty: QDesktopServices
+    QList<QPointer<QObject>> m_trayBands;
 };

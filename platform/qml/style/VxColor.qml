@@ -42,6 +42,10 @@ QtObject {
         valueMagenta: "#C93FB8"
         valueYellow: "#E4B400"
         foregroundQuaternary: "#293C3C43"
+        bgMainBtnPrimary: "#F2F4F7"
+        scenarioBrown: "#A0674B"
+        scenarioChromeYellow: "#E3A712"
+        scenarioOrange: "#E86A2C"
     }
 
     readonly property VxControlPalette darkControlPalette: VxControlPalette {
@@ -72,6 +76,10 @@ QtObject {
         valueMagenta: "#DA63CB"
         valueYellow: "#F2CB3A"
         foregroundQuaternary: "#29EBEBF5"
+        bgMainBtnPrimary: "#2C3035"
+        scenarioBrown: "#B97C5F"
+        scenarioChromeYellow: "#EDB933"
+        scenarioOrange: "#F07F45"
     }
 
     // Series accents by the packages' theme-palette index; index 0 is the host's own.

@@ -29,4 +29,8 @@ QtObject {
     property color valueMagenta
     property color valueYellow
     property color foregroundQuaternary // faint marks drawn over a value track
+    property color bgMainBtnPrimary     // a tile's choice buttons while not chosen
+    property color scenarioBrown        // the work scenario in charts and legends
+    property color scenarioChromeYellow // the video scenario
+    property color scenarioOrange       // the game scenario
 }

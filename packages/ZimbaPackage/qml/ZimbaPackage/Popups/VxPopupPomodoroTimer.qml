@@ -1,0 +1,140 @@
+import QtQuick
+import Vistrel
+import Vistrel.Controls
+import Vistrel.Style
+import ZimbaPackage
+
+// Shown when a focus-timer session ends: the run is complete, or what comes next, with a
+// button that starts the next session where the user has to start it.
+VxWindow {
+    id: root
+
+    enum Content { RunComplete, BreakEnded, SuggestBreak, StartBreak }
+
+    /** The focus timer whose session ended. */
+    property var pomodoroTimer: null
+    /** The time the next session will run, as the tile shows it. */
+    property string remainingTimeString
+
+    /** What the popup says, from the timer's state once the session has ended. */
+    readonly property int shownContent: contentFor(pomodoroTimer)
+    readonly property string title: shownContent === VxPopupPomodoroTimer.RunComplete ? ""
+                                    : shownContent === VxPopupPomodoroTimer.BreakEnded ? qsTr("End of break time")
+                                                                                  : qsTr("End of focus time")
+    readonly property string message: {
+        switch (shownContent) {
+        case VxPopupPomodoroTimer.RunComplete: return qsTr("Congrats! You've finished your Pomodoro session!")
+        case VxPopupPomodoroTimer.BreakEnded: return qsTr("Click Start Focus Mode")
+        case VxPopupPomodoroTimer.SuggestBreak: return qsTr("Suggest a break")
+        default: return qsTr("Click Start Break Time")
+        }
+    }
+    readonly property string iconName: shownContent === VxPopupPomodoroTimer.RunComplete ? ""
+                                       : shownContent === VxPopupPomodoroTimer.BreakEnded ? "ico_clock.svg" : "ico_break.svg"
+    readonly property bool startButtonShown: shownContent === VxPopupPomodoroTimer.BreakEnded
+                                             || shownContent === VxPopupPomodoroTimer.StartBreak
+
+    /**
+     * The first that applies: a run of set rounds has ended; a break has ended; a work session
+     * ended with no break to follow; a work session ended and its break is next.
+     */
+    function contentFor(timer) {
+        if (!timer)
+            return VxPopupPomodoroTimer.RunComplete
+        if (timer.started !== true && timer.loops !== 0)
+            return VxPopupPomodoroTimer.RunComplete
+        if (timer.previousSession === VxPomodoroTimer.SessionBreak)
+            return VxPopupPomodoroTimer.BreakEnded
+        if (timer.session === VxPomodoroTimer.SessionWork)
+            return VxPopupPomodoroTimer.SuggestBreak
+        return VxPopupPomodoroTimer.StartBreak
+    }
+    /** Starts the next session and closes the popup. */
+    function startNextSession() {
+        if (pomodoroTimer)
+            pomodoroTimer.state = true
+        closeWindow()
+    }
+    function packageImage(name) {
+        return VxContext.resolvedResourceUrl("qrc:/images/packages/" + name, root, VxStyle.colorScheme)
+    }
+
+    closeOnActiveLost: true
+    padding: 0
+    width: 260
+
+    Column {
+        width: root.width
+        spacing: 16
+        bottomPadding: root.startButtonShown ? 16 : 24
+
+        Item { width: 1; height: 8 } // with the spacing: the title's top margin of 24
+        VxText {
+            objectName: "titleText"
+            visible: root.title.length > 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 228
+            height: 16
+            horizontalAlignment: Text.AlignHCenter
+            typography: VxText.Body1Emphasized
+            text: root.title
+        }
+        VxText {
+            objectName: "messageText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 228
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.message
+        }
+        Image {
+            objectName: "icon"
+            visible: root.iconName.length > 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 48
+            height: 48
+            sourceSize: Qt.size(48, 48)
+            source: root.iconName.length > 0 ? root.packageImage(root.iconName) : ""
+        }
+        StartButton {
+            objectName: "startButton"
+            visible: root.startButtonShown
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+
+    /** The rounded start button: the start icon and the time the next session will run. */
+    component StartButton: Rectangle {
+        id: frame
+        signal clicked()
+        width: 126
+        height: 36
+        radius: height / 2
+        color: startArea.containsMouse ? VxStyle.controlPalette.bgHover : "transparent"
+        border.width: 1.25
+        border.color: VxStyle.mainThemePalette.seriesPrimary
+        onClicked: root.startNextSession()
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                sourceSize: Qt.size(20, 20)
+                source: root.packageImage("pomodoro_start.svg")
+            }
+            VxText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.remainingTimeString
+            }
+        }
+        MouseArea {
+            id: startArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: frame.clicked()
+        }
+    }
+}

@@ -1,0 +1,418 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import QtMultimedia
+import Vistrel
+
+// The focus-timer tile, its popup, alert and menu-bar band on a simulated Zimba monitor. The
+// sessions run on the fixture's clock; the alert is counted with an empty sound file so that
+// no audio device decides when a play ends, except where the real player itself is checked.
+Item {
+    id: scene
+    width: 480
+    height: 320
+
+    Component {
+        id: monitorWithoutModule
+        QtObject {}
+    }
+    Component {
+        id: otherWindow
+        Window {
+            width: 320
+            height: 100
+        }
+    }
+
+    TestCase {
+        name: "PomodoroTimerWidget"
+        when: windowShown
+
+        readonly property int minute: 60 * 1000
+        readonly property int flagPopup: 1
+        readonly property int flagSound: 2
+
+        property var monitor: null
+        property var timer: null
+        property var widget: null
+
+        function init() {
+            monitor = fixture.attachMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0])
+            verify(monitor !== null)
+            timer = monitor.pomodoroTimer
+            verify(timer !== null)
+        }
+        function cleanup() {
+            if (widget) {
+                const popup = findChild(widget, "pomodoroPopup")
+                if (popup)
+                    popup.close()
+                const trayWindow = findChild(widget, "pomodoroTrayWindow")
+                if (trayWindow)
+                    trayWindow.close()
+                widget.closePage()
+            }
+            widget = null
+            timer = null
+            monitor = null
+            fixture.setActAsMacos(false)
+            fixture.reset()
+        }
+
+        // The widget with a silent alert, or with the package's sound when `withSound`.
+        function createWidget(properties, withSound) {
+            const given = Object.assign(withSound ? {} : { alertSoundSource: "" }, properties || {})
+            const created = fixture.create(fixture.packageUrl("ZimbaPackage", "Widgets/VxPomodoroTimerWidget.qml"),
+                                           monitor, scene, given)
+            verify(created !== null, fixture.messages().join("\n"))
+            fixture.drain()
+            return created
+        }
+        function popupLoader() { return findChild(widget, "pomodoroPopup") }
+        function alert() { return findChild(widget, "alertSound") }
+        // The shortest sessions the page offers (5 minutes), run on the fixture's clock.
+        function useShortSessions(loops, breakMinutes) {
+            timer.loops = loops
+            timer.breakInterval = breakMinutes
+            timer.workInterval = 5
+        }
+        function runSession() {
+            timer.state = true
+            fixture.advanceClock(Math.max(1, timer.remainingTime) * 1000)
+        }
+        function clickStartButton() {
+            mouseClick(findChild(widget, "startStopButton"))
+            fixture.drain()
+        }
+
+        function test_timeText_data() {
+            return [
+                { tag: "nothing left", seconds: 0, text: "00:00" },
+                { tag: "a minute and five", seconds: 65, text: "01:05" },
+                { tag: "four minutes seven", seconds: 247, text: "04:07" },
+                { tag: "default work session", seconds: 1500, text: "25:00" },
+                { tag: "longest work session", seconds: 3600, text: "60:00" },
+                { tag: "past 99 minutes the last two digits", seconds: 6005, text: "00:05" },
+                { tag: "negative reads as nothing left", seconds: -3, text: "00:00" },
+            ]
+        }
+        function test_timeText(data) {
+            widget = createWidget()
+            compare(widget.timeText(data.seconds), data.text)
+        }
+
+        function test_countdownFollowsTheModule() {
+            widget = createWidget()
+            compare(widget.remainingTimeString, "25:00")
+            compare(findChild(widget, "remainingTimeText").text, "25:00")
+            timer.state = true
+            fixture.advanceClock(65 * 1000)
+            compare(timer.remainingTime, 1500 - 65)
+            compare(findChild(widget, "remainingTimeText").text, "23:55")
+        }
+
+        function test_roundsIndicator_data() {
+            return [
+                { tag: "two rounds", loops: 2, text: "2" },
+                { tag: "ten rounds", loops: 10, text: "10" },
+                { tag: "no set number of rounds", loops: 0, text: "\u221E" },
+            ]
+        }
+        function test_roundsIndicator(data) {
+            widget = createWidget()
+            timer.loops = data.loops
+            compare(findChild(widget, "roundsText").text, data.text)
+        }
+
+        function test_roundsIndicatorCountsDown() {
+            widget = createWidget()
+            useShortSessions(3, 0)
+            runSession()
+            compare(timer.remainingLoops, 2)
+            compare(findChild(widget, "roundsText").text, "2")
+        }
+
+        function test_sessionIcons_data() {
+            return [
+                { tag: "work", breakMinutes: 1, sessions: 0, work: "ico_clock.svg", rest: "ico_break_dis.svg" },
+                { tag: "break", breakMinutes: 1, sessions: 1, work: "ico_clock_dis.svg", rest: "ico_break.svg" },
+            ]
+        }
+        function test_sessionIcons(data) {
+            widget = createWidget()
+            useShortSessions(2, data.breakMinutes)
+            for (let i = 0; i < data.sessions; ++i)
+                runSession()
+            verify(String(findChild(widget, "workIcon").source).endsWith("/" + data.work))
+            verify(String(findChild(widget, "breakIcon").source).endsWith("/" + data.rest))
+        }
+
+        function test_clickOpensThePageWhileIdle() {
+            widget = createWidget()
+            mouseClick(widget, 290, 5)
+            verify(widget.openedPage !== null)
+            verify(!widget.hintTextVisible)
+        }
+
+        function test_clickShowsTheHintWhileStarted() {
+            widget = createWidget()
+            clickStartButton()
+            verify(timer.started)
+            mouseClick(widget, 290, 5)
+            verify(widget.hintTextVisible)
+            verify(findChild(widget, "hintBox").visible)
+            verify(!findChild(widget, "countdownArea").visible)
+            compare(widget.openedPage, null)
+            mouseClick(widget, 290, 5)
+            verify(!widget.hintTextVisible)
+        }
+
+        function test_leavingTheTileHidesTheHint() {
+            widget = createWidget()
+            clickStartButton()
+            mouseMove(widget, 290, 5)
+            mouseClick(widget, 290, 5)
+            verify(widget.hintTextVisible)
+            mouseMove(scene, 10, scene.height - 5)
+            tryVerify(() => !widget.hovered)
+            verify(!widget.hintTextVisible)
+        }
+
+        function test_startAndStopButton() {
+            widget = createWidget()
+            clickStartButton()
+            verify(timer.state)
+            verify(timer.started)
+            verify(widget.active)
+            mouseClick(widget, 290, 5)
+            verify(widget.hintTextVisible)
+
+            fixture.advanceClock(10 * 1000)
+            clickStartButton()
+            verify(!timer.state)
+            verify(!timer.started)
+            compare(timer.remainingTime, 1500)
+            verify(!widget.hintTextVisible)
+        }
+
+        function test_popupContents_data() {
+            return [
+                { tag: "work ends, its break is next", loops: 2, breakMinutes: 1, sessions: 1,
+                  title: "End of focus time", message: "Click Start Break Time", icon: "ico_break.svg", button: true },
+                { tag: "break ends", loops: 2, breakMinutes: 1, sessions: 2,
+                  title: "End of break time", message: "Click Start Focus Mode", icon: "ico_clock.svg", button: true },
+                { tag: "work ends without breaks", loops: 2, breakMinutes: 0, sessions: 1,
+                  title: "End of focus time", message: "Suggest a break", icon: "ico_break.svg", button: false },
+                { tag: "last round of a run", loops: 2, breakMinutes: 1, sessions: 4,
+                  title: "", message: "Congrats! You've finished your Pomodoro session!", icon: "", button: false },
+                { tag: "last round without breaks", loops: 1, breakMinutes: 0, sessions: 1,
+                  title: "", message: "Congrats! You've finished your Pomodoro session!", icon: "", button: false },
+                { tag: "rounds without end never complete", loops: 0, breakMinutes: 1, sessions: 2,
+                  title: "End of break time", message: "Click Start Focus Mode", icon: "ico_clock.svg", button: true },
+            ]
+        }
+        function test_popupContents(data) {
+            widget = createWidget()
+            useShortSessions(data.loops, data.breakMinutes)
+            for (let i = 0; i < data.sessions; ++i) {
+                popupLoader().close()
+                runSession()
+            }
+            const popup = popupLoader().item
+            verify(popup !== null, "no popup after the session end")
+            compare(popup.title, data.title)
+            compare(popup.message, data.message)
+            compare(findChild(popup, "messageText").text, data.message)
+            verify(data.icon === "" ? popup.iconName === "" : popup.iconName === data.icon)
+            compare(popup.startButtonShown, data.button)
+            compare(findChild(popup, "startButton").visible, data.button)
+        }
+
+        function test_popupStartButtonStartsTheNextSession() {
+            widget = createWidget()
+            useShortSessions(2, 5)
+            runSession()
+            const popup = popupLoader().item
+            verify(popup !== null)
+            compare(popup.remainingTimeString, "05:00")
+            findChild(popup, "startButton").clicked()
+            fixture.drain()
+            verify(timer.state)
+            compare(timer.session, 1) // the break
+            verify(!popupLoader().isOpened)
+        }
+
+        function test_notificationFlags_data() {
+            return [
+                { tag: "popup and sound", flags: 3, popup: true, sound: true },
+                { tag: "popup only", flags: 1, popup: true, sound: false },
+                { tag: "sound only", flags: 2, popup: false, sound: true },
+                { tag: "neither", flags: 0, popup: false, sound: false },
+            ]
+        }
+        function test_notificationFlags(data) {
+            widget = createWidget()
+            timer.notifications = data.flags
+            useShortSessions(2, 1)
+            runSession()
+            compare(popupLoader().isOpened, data.popup)
+            compare(alert().playing, data.sound)
+        }
+
+        function test_secondWindowIsInert() {
+            const window = createTemporaryObject(otherWindow, scene)
+            widget = createWidget({ mainWindow: window })
+            verify(!widget.isInMainWindow)
+            const button = findChild(widget, "startStopButton")
+            verify(!button.enabled)
+            compare(button.opacity, 0.4)
+            widget.toggleCountdown()
+            verify(!timer.state)
+
+            useShortSessions(2, 1)
+            runSession()
+            verify(!popupLoader().isOpened)
+            verify(!alert().playing)
+        }
+
+        function test_alertPlaysTwiceInARow() {
+            widget = createWidget()
+            useShortSessions(2, 1)
+            runSession()
+            verify(alert().playing)
+            compare(alert().player, null)
+            compare(alert().playCount, 1)
+            alert().playEnded()
+            verify(alert().playing)
+            compare(alert().playCount, 2)
+            alert().playEnded()
+            verify(!alert().playing)
+            compare(alert().playCount, 2)
+        }
+
+        function test_alertStops_data() {
+            return [
+                { tag: "the next session starts", stop: () => { timer.state = true } },
+                { tag: "the application loses activation", stop: () => { VxContext.activeLost() } },
+            ]
+        }
+        function test_alertStops(data) {
+            widget = createWidget()
+            useShortSessions(2, 1)
+            runSession()
+            verify(alert().playing)
+            data.stop()
+            fixture.drain()
+            verify(!alert().playing)
+            alert().playEnded() // a late end of the stopped play starts nothing
+            verify(!alert().playing)
+        }
+
+        function test_realPlayerStartsAndStops() {
+            widget = createWidget({}, true)
+            compare(alert().player, null, "a tile that never alerts opens no audio")
+            alert().play()
+            const player = alert().player
+            verify(player !== null)
+            verify(String(player.source).endsWith("/ZimbaPackage/audios/packages/sounds_timer_countdown.mp3"),
+                   String(player.source))
+            verify(VxContext.urlFileExists(player.source), "the sound is not in the package")
+            compare(player.playbackState, MediaPlayer.PlayingState)
+            timer.state = true
+            compare(player.playbackState, MediaPlayer.StoppedState)
+            verify(!alert().playing)
+        }
+
+        function test_settingsSliders_data() {
+            return [
+                { tag: "work duration", name: "workSlider", key: "workInterval", from: 5, to: 60, value: 40 },
+                { tag: "break duration", name: "breakSlider", key: "breakInterval", from: 0, to: 30, value: 0 },
+                { tag: "rounds", name: "roundsSlider", key: "loops", from: 0, to: 10, value: 7 },
+            ]
+        }
+        function test_settingsSliders(data) {
+            widget = createWidget()
+            widget.openPage()
+            const page = widget.openedPage
+            verify(page !== null)
+            const slider = findChild(page, data.name).slider
+            compare(slider.from, data.from)
+            compare(slider.to, data.to)
+            compare(slider.value, timer[data.key])
+            slider.value = data.value
+            slider.moved()
+            compare(timer[data.key], data.value)
+            slider.value = data.to + 5 // the control clamps; the write follows it
+            slider.moved()
+            compare(timer[data.key], data.to)
+        }
+
+        function test_settingsSwitches_data() {
+            return [
+                { tag: "popup off", name: "popupSwitch", before: 3, after: 2 },
+                { tag: "sound off", name: "soundSwitch", before: 3, after: 1 },
+                { tag: "popup on", name: "popupSwitch", before: 2, after: 3 },
+                { tag: "sound on", name: "soundSwitch", before: 0, after: 2 },
+            ]
+        }
+        function test_settingsSwitches(data) {
+            timer.notifications = data.before
+            widget = createWidget()
+            widget.openPage()
+            const control = findChild(widget.openedPage, data.name).control
+            compare(control.checked, (data.before & (data.name === "popupSwitch" ? flagPopup : flagSound)) !== 0)
+            control.toggle()
+            control.toggled()
+            compare(timer.notifications, data.after)
+        }
+
+        function test_trayBand_data() {
+            return [
+                { tag: "macOS, running", macos: true, running: true, shown: true },
+                { tag: "macOS, idle", macos: true, running: false, shown: false },
+                { tag: "elsewhere, running", macos: false, running: true, shown: false },
+            ]
+        }
+        function test_trayBand(data) {
+            fixture.setActAsMacos(data.macos)
+            widget = createWidget()
+            timer.state = data.running
+            fixture.advanceClock(3000)
+            const band = findChild(widget, "pomodoroTrayBand")
+            compare(band.visible, data.shown)
+            compare(fixture.shownTrayBands(), data.shown ? [band] : [])
+            compare(band.text, widget.remainingTimeString)
+            verify(String(band.iconSource).endsWith("/ico_pomodoro_15.svg"))
+        }
+
+        function test_trayBandTogglesItsWindow() {
+            fixture.setActAsMacos(true)
+            widget = createWidget()
+            timer.state = true
+            const trayWindow = findChild(widget, "pomodoroTrayWindow")
+            verify(fixture.triggerTrayBand(0))
+            verify(trayWindow.isOpened)
+            const window = trayWindow.item
+            compare(window.transientParent, widget.mainWindow)
+            compare(window.y, widget.mainWindow.y)
+            compare(window.x, widget.mainWindow.x + (widget.mainWindow.width - window.width) / 2)
+            verify(fixture.triggerTrayBand(0))
+            verify(!trayWindow.isOpened)
+
+            verify(fixture.triggerTrayBand(0))
+            timer.reset() // the band goes, and its window with it
+            verify(!trayWindow.isOpened)
+        }
+
+        function test_noModule() {
+            monitor = createTemporaryObject(monitorWithoutModule, scene)
+            fixture.clearMessages()
+            widget = createWidget()
+            verify(!widget.functionSupported)
+            compare(widget.remainingTimeString, "00:00")
+            widget.toggleCountdown()
+            widget.announceSessionEnd()
+            compare(fixture.messages(), [])
+        }
+    }
+}
