@@ -19,7 +19,7 @@ LudraMonitorModel::LudraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     : VxMonitorModel(parent, info, _vxLudraNodeCreator)
 {
     // Modules in their fixed order (the base drives them in this order); the model owns them as
-    // their QObject parent. Print assist (12) takes its place when the package builds it.
+    // their QObject parent.
     m_applicationMode = new VxApplicationMode(this);
     m_autoPivot = new VxAutoPivot(this);
     m_brightness = new VxBrightness(this);
@@ -31,6 +31,7 @@ LudraMonitorModel::LudraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
     m_inputSource = new VxInputSource(this);
     m_partition = new VxPartition(this);
     m_pipPbp = new VxPipPbp(this, m_inputSource);
+    m_printAssist = new VxPrintAssist(this);
     m_volume = new VxVolume(this);
 
     runStartup(LudraPackage::packageVersion());

@@ -10,6 +10,7 @@
 #include <VxInputSource.h>
 #include <VxPartition.h>
 #include <VxPipPbp.h>
+#include <VxPrintAssist.h>
 #include <VxTandri.h>
 #include <VxTelcora.h>
 #include <VxTolvane.h>
@@ -37,8 +38,7 @@ class LudraMonitorModel : public VxMonitorModel
     Q_PROPERTY(VxInputSource *inputSource READ inputSource CONSTANT FINAL)
     Q_PROPERTY(VxPartition *partition READ partition CONSTANT FINAL)
     Q_PROPERTY(VxPipPbp *pipPbp READ pipPbp CONSTANT FINAL)
-    /** Print assist; null until the package builds the module. */
-    Q_PROPERTY(QObject *printAssist READ printAssist CONSTANT FINAL)
+    Q_PROPERTY(VxPrintAssist *printAssist READ printAssist CONSTANT FINAL)
     Q_PROPERTY(VxVolume *volume READ volume CONSTANT FINAL)
 
 public:
@@ -56,7 +56,7 @@ public:
     VxInputSource *inputSource() const { return m_inputSource; }
     VxPartition *partition() const { return m_partition; }
     VxPipPbp *pipPbp() const { return m_pipPbp; }
-    QObject *printAssist() const { return nullptr; }
+    VxPrintAssist *printAssist() const { return m_printAssist; }
     VxVolume *volume() const { return m_volume; }
 
 private:
@@ -71,5 +71,6 @@ private:
     VxInputSource *m_inputSource = nullptr;
     VxPartition *m_partition = nullptr;
     VxPipPbp *m_pipPbp = nullptr;
+    VxPrintAssist *m_printAssist = nullptr;
     VxVolume *m_volume = nullptr;
 };

@@ -4,7 +4,8 @@
 // as properties of the monitor model or of its modules, reads their enumerations and names their
 // types, and can never create one. The resolution module is registered although this package
 // never creates it, so shared QML that names the type compiles. The overlay windows' bases are
-// registered without a name so that QML knows the views' inherited members.
+// registered without a name so that QML knows the views' inherited members. The
+// print-assist painter shapes are not registered.
 
 #include <VxAppleColorSync.h>
 #include <VxApplicationMode.h>
@@ -17,6 +18,8 @@
 #include <VxPartition.h>
 #include <VxPartitionView.h>
 #include <VxPipPbp.h>
+#include <VxPrintAssist.h>
+#include <VxPrintAssistView.h>
 #include <VxResolution.h>
 #include <VxSoftwareDimming.h>
 #include <VxTandri.h>
@@ -170,6 +173,22 @@ struct LudraVxTolvaneKeySettingType
     Q_GADGET
     QML_FOREIGN(VxTolvaneKeySetting)
     QML_NAMED_ELEMENT(VxTolvaneKeySetting)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct LudraVxPrintAssistType
+{
+    Q_GADGET
+    QML_FOREIGN(VxPrintAssist)
+    QML_NAMED_ELEMENT(VxPrintAssist)
+    QML_UNCREATABLE("Internal class")
+};
+
+struct LudraVxPrintAssistViewType
+{
+    Q_GADGET
+    QML_FOREIGN(VxPrintAssistView)
+    QML_NAMED_ELEMENT(VxPrintAssistView)
     QML_UNCREATABLE("Internal class")
 };
 

@@ -326,9 +326,9 @@ void TestLudraPackage::modulesInTheirOrder()
     }
     QCOMPARE(order, (QStringList{"VxApplicationMode", "VxAutoPivot", "VxBrightness", "VxDirectSearch", "VxTandri",
                                  "VxHidpi", "VxTolvane", "VxTelcora", "VxInputSource", "VxPartition", "VxPipPbp",
-                                 "VxVolume"}));
+                                 "VxPrintAssist", "VxVolume"}));
     for (const char *present : {"applicationMode", "autoPivot", "brightness", "directSearch", "tandri", "hidpi",
-                                "tolvane", "telcora", "inputSource", "partition", "pipPbp", "volume"})
+                                "tolvane", "telcora", "inputSource", "partition", "pipPbp", "printAssist", "volume"})
         QVERIFY2(model->property(present).value<QObject *>(), present);
     // The picture-in-picture module works with this model's input-source module.
     QCOMPARE(model->property("pipPbp").value<QObject *>()->parent(), model.data());
@@ -388,7 +388,7 @@ void TestLudraPackage::moduleTypesAreInternal_data()
     for (const char *type : {"VxApplicationMode", "VxAutoPivot", "VxBrightness", "VxDirectSearch", "VxTandri", "VxHidpi",
                              "VxTolvane", "VxTelcora", "VxInputSource", "VxPartition", "VxPipPbp", "VxVolume",
                              "VxResolution", "VxAppleColorSync", "VxSoftwareDimming", "VxFrequencyGainHash",
-                             "VxPartitionView", "VxTolvaneKeySetting"})
+                             "VxPartitionView", "VxTolvaneKeySetting", "VxPrintAssist", "VxPrintAssistView"})
         QTest::newRow(type) << QByteArray(type);
 }
 
