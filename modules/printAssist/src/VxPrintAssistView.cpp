@@ -188,7 +188,9 @@ void VxPrintAssistView::updateGridGeometry()
     m_gridView->setPosition({0, 0});
     m_gridView->setSize(size());
     if (!hasUsableScaleWarned()) {
-        m_gridView->setSpacings(0, 0);
+        // Lines drawn for another screen would measure wrongly here.
+        if (m_gridView->spacingX() != 0 || m_gridView->spacingY() != 0)
+            m_gridView->setSpacings(0, 0);
         return;
     }
     const double step = gridSpacing(m_type);
