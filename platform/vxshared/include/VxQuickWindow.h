@@ -22,14 +22,20 @@ public:
     void setWindowFlags(Qt::WindowFlags flags);
     /** Sets or clears one flag. */
     void setWindowFlag(Qt::WindowType flag, bool on = true);
-    /** With `show` true covers the whole screen and shows the window; false only prepares the geometry. */
+    /**
+     * Covers the whole screen, and with `show` true shows the window; either way the window
+     * follows its screen's geometry from now on, until enterMaximized().
+     */
     void enterFullScreen(bool show);
     /** Covers the screen's available area and shows the window. */
     void enterMaximized();
     bool isFullScreenEntered() const { return m_fullScreen; }
 
 protected:
-    /** The platform reported a screen change. The default re-lays a full-screen window. */
+    /**
+     * The platform reported a screen change. The default lays a window that entered full
+     * screen over its screen again, shown or not; subclasses call it before their own steps.
+     */
     virtual void onScreenGeometryChanged();
 
 private:

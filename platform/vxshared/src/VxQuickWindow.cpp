@@ -27,12 +27,13 @@ void VxQuickWindow::setWindowFlag(Qt::WindowType flag, bool on)
 
 void VxQuickWindow::enterFullScreen(bool show)
 {
+    // A window prepared hidden (an overlay that its owner shows later) must follow its screen
+    // too, or it would appear with the size the screen had when it was prepared.
+    m_fullScreen = true;
     if (QScreen *s = screen())
         setGeometry(s->geometry());
-    if (!show)
-        return;
-    m_fullScreen = true;
-    setVisible(true);
+    if (show)
+        setVisible(true);
 }
 
 void VxQuickWindow::enterMaximized()
@@ -45,6 +46,8 @@ void VxQuickWindow::enterMaximized()
 
 void VxQuickWindow::onScreenGeometryChanged()
 {
-    if (m_fullScreen && isVisible())
-        enterFullScreen(true);
+    if (!m_fullScreen)
+        return;
+    if (QScreen *s = screen())
+        setGeometry(s->geometry());
 }

@@ -1,0 +1,360 @@
+#include "VxPrintAssistView.h"
+
+#include "VxGridView.h"
+#include "VxPageView.h"
+
+#include <VxPlatform.h>
+#include <WrenSolidShapeBorder.h>
+
+#include <QHash>
+#include <QPageSize>
+#include <QQuickItem>
+#include <QRegion>
+#include <QScreen>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace {
+
+using Type = VxPrintAssistView::PrintAssistType;
+
+// The overlay never takes input; the delegate window does, over its controls only.
+constexpr Qt::WindowFlags overlayFlags =
+    Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint;
+constexpr Qt::WindowFlags delegateFlags = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
+constexpr int overlayLayer = 2;
+constexpr int delegateLayer = 3;
+constexpr double millimetresPerInch = 25.4;
+
+// The order in which a fallback tries the types.
+const QList<Type> &printAssistPreferenceOrder()
+{
+    static const QList<Type> order = {
+        Type::PrintAssistType_A3Vertical,   Type::PrintAssistType_A3Horizontal, Type::PrintAssistType_A4Vertical,
+        Type::PrintAssistType_A4Horizontal, Type::PrintAssistType_B5Horizontal, Type::PrintAssistType_B5Vertical,
+        Type::PrintAssistType_Letter,       Type::PrintAssistType_Legal,        Type::PrintAssistType_perInch,
+        Type::PrintAssistType_perHalfInch,  Type::PrintAssistType_perCm};
+    return order;
+}
+
+} // namespace
+
+VxPrintAssistView::VxPrintAssistView(QWindow *parent)
+    : VxQuickWindow(parent)
+    , m_delegate(new VxQuickWindow(nullptr))
+    , m_pageView(new VxPageView(contentItem()))
+    , m_gridView(new VxGridView(contentItem()))
+{
+    VxPlatform *platform = VxPlatform::instance();
+    setColor(Qt::transparent);
+    setVisible(false);
+    setWindowFlags(platform->windowFlags() | overlayFlags);
+    platform->setWindowLayer(this, overlayLayer);
+
+    m_pageView->setColor(Qt::transparent);
+    m_gridView->setColor(Qt::transparent);
+    applyLineLook();
+    m_pageView->setVisible(!isGrid());
+    m_gridView->setVisible(isGrid());
+
+    m_delegate->setColor(Qt::transparent);
+    m_delegate->setWindowFlags(platform->windowFlags() | delegateFlags);
+    m_delegate->setTransientParent(this);
+    platform->setWindowLayer(m_delegate, delegateLayer);
+    updateDelegateVisibility();
+
+    connect(this, &QWindow::visibleChanged, this, &VxPrintAssistView::updateDelegateVisibility);
+    connect(this, &QQuickWindow::frameSwapped, this, &VxPrintAssistView::repaintDelegate);
+    platform->setWindowJoinActiveSpaces(this, true);
+    platform->setWindowJoinActiveSpaces(m_delegate, true);
+}
+
+VxPrintAssistView::~VxPrintAssistView()
+{
+    resetDelegate();
+    delete m_gridView;
+    delete m_pageView;
+    delete m_delegate;
+}
+
+void VxPrintAssistView::initDelegate(const QList<QQuickItem *> &items)
+{
+    for (QQuickItem *item : items) {
+        if (!item) {
+            qWarning() << "[VxPrintAssistView] initDelegate: skipping a null control";
+            continue;
+        }
+        item->setParent(m_delegate);
+        item->setParentItem(m_delegate->contentItem());
+        m_delegateItems.append(item);
+    }
+}
+
+void VxPrintAssistView::resetDelegate()
+{
+    for (QQuickItem *item : std::as_const(m_delegateItems)) {
+        item->setParent(nullptr);
+        item->setParentItem(nullptr);
+        item->deleteLater();
+    }
+    m_delegateItems.clear();
+}
+
+void VxPrintAssistView::initialize(QScreen *screen, const QSizeF &panelSizeMm)
+{
+    m_schemaScreen = screen;
+    m_panelSizeMm = panelSizeMm;
+    m_warnedUnusableSize = false;
+    placeOnScreen(screen);
+}
+
+void VxPrintAssistView::setTargetScreen(QScreen *screen)
+{
+    placeOnScreen(screen);
+}
+
+void VxPrintAssistView::placeOnScreen(QScreen *screen)
+{
+    if (screen)
+        setScreen(screen);
+    enterFullScreen(false);
+    updateGeometries();
+}
+
+void VxPrintAssistView::onScreenGeometryChanged()
+{
+    VxQuickWindow::onScreenGeometryChanged();
+    updateGeometries();
+}
+
+void VxPrintAssistView::updateGeometries()
+{
+    updatePageGeometry();
+    updateGridGeometry();
+    updateDelegateGeometry();
+}
+
+QSizeF VxPrintAssistView::screenPhysicalSize(QScreen *screen) const
+{
+    return screen ? screen->physicalSize() : QSizeF();
+}
+
+QSizeF VxPrintAssistView::getPanelSize(QScreen *screen) const
+{
+    if (!screen)
+        return {};
+    if (screen == m_schemaScreen && isUsableSize(m_panelSizeMm))
+        return screen->isPortrait(screen->orientation()) ? m_panelSizeMm.transposed() : m_panelSizeMm;
+    const QSizeF reported = screenPhysicalSize(screen);
+    return isUsableSize(reported) ? reported : QSizeF();
+}
+
+bool VxPrintAssistView::hasUsableScaleWarned() const
+{
+    QScreen *current = screen();
+    if (current && isUsableSize(getPanelSize(current)) && !current->size().isEmpty()) {
+        m_warnedUnusableSize = false;
+        return true;
+    }
+    if (!m_warnedUnusableSize) {
+        qWarning() << "[VxPrintAssistView] the size of the screen is unknown: nothing drawn";
+        m_warnedUnusableSize = true;
+    }
+    return false;
+}
+
+void VxPrintAssistView::updatePageGeometry()
+{
+    if (isGrid())
+        return;
+    if (!hasUsableScaleWarned()) {
+        m_pageView->setSize({0, 0});
+        return;
+    }
+    const QSizeF paper = pageSize(m_type);
+    const QSizeF pixels = screen()->size();
+    const QSizeF panel = getPanelSize(screen());
+    const QSizeF frame(paper.width() * pixels.width() * millimetresPerInch / panel.width(),
+                       paper.height() * pixels.height() * millimetresPerInch / panel.height());
+    m_pageView->setSize(frame);
+    m_pageView->setPosition({(width() - frame.width()) * 0.5, (height() - frame.height()) * 0.5});
+}
+
+void VxPrintAssistView::updateGridGeometry()
+{
+    if (!isGrid())
+        return;
+    m_gridView->setPosition({0, 0});
+    m_gridView->setSize(size());
+    if (!hasUsableScaleWarned()) {
+        // Lines drawn for another screen would measure wrongly here.
+        if (m_gridView->spacingX() != 0 || m_gridView->spacingY() != 0)
+            m_gridView->setSpacings(0, 0);
+        return;
+    }
+    const double step = gridSpacing(m_type);
+    const QSizeF pixels = screen()->size();
+    const QSizeF panel = getPanelSize(screen());
+    m_gridView->setSpacings(pixels.width() * millimetresPerInch / panel.width() * step,
+                            pixels.height() * millimetresPerInch / panel.height() * step);
+}
+
+void VxPrintAssistView::updateDelegateGeometry()
+{
+    QQuickItem *shown = m_pageView->isVisible() ? static_cast<QQuickItem *>(m_pageView)
+                        : m_gridView->isVisible() ? static_cast<QQuickItem *>(m_gridView)
+                                                  : nullptr;
+    if (!shown)
+        return;
+    const QPointF topLeft = mapToGlobal(shown->position());
+    m_delegate->setGeometry(QRectF(topLeft, shown->size()).toRect());
+}
+
+void VxPrintAssistView::updateDelegateVisibility()
+{
+    m_delegate->setVisible(isVisible() && (m_pageView->isVisible() || m_gridView->isVisible()));
+}
+
+void VxPrintAssistView::repaintDelegate()
+{
+    if (!isVisible())
+        return;
+    QRegion controls;
+    for (QQuickItem *item : m_delegate->contentItem()->childItems()) {
+        if (item->isVisible())
+            controls += QRect(item->position().toPoint(), item->size().toSize());
+    }
+    m_delegate->setMask(controls);
+    m_delegate->update();
+    m_delegate->requestActivate();
+}
+
+void VxPrintAssistView::setType(PrintAssistType type)
+{
+    if (type == m_type)
+        return;
+    m_type = type;
+    if (isGrid())
+        updateGridGeometry();
+    else
+        updatePageGeometry();
+    m_gridView->setVisible(isGrid());
+    m_pageView->setVisible(!isGrid());
+    requestUpdate();
+    updateDelegateGeometry();
+}
+
+void VxPrintAssistView::setLineColor(const QColor &color)
+{
+    m_lineColor = color;
+    updateLineColor();
+}
+
+void VxPrintAssistView::setLineWidth(int width)
+{
+    m_lineWidth = width;
+    applyLineLook();
+}
+
+void VxPrintAssistView::updateLineColor()
+{
+    // A wide line covers more of the document under it, so it lets the document show through.
+    QColor drawn = m_lineColor;
+    if (m_lineWidth >= 2)
+        drawn.setAlphaF(0.5);
+    m_pageView->border()->setColor(drawn);
+    m_gridView->border()->setColor(drawn);
+}
+
+void VxPrintAssistView::applyLineLook()
+{
+    m_pageView->border()->setWidth(m_lineWidth);
+    m_gridView->border()->setWidth(m_lineWidth);
+    updateLineColor();
+}
+
+void VxPrintAssistView::movePage(const QPointF &shift)
+{
+    const QPointF moved = m_pageView->position() + shift;
+    const double x = std::max(0.0, std::min(moved.x(), width() - m_pageView->width()));
+    const double y = std::max(0.0, std::min(moved.y(), height() - m_pageView->height()));
+    m_pageView->setPosition({x, y});
+    updateDelegateGeometry();
+}
+
+void VxPrintAssistView::moveGrid(const QPointF &shift)
+{
+    m_gridView->setShifts(shift.x(), shift.y());
+}
+
+bool VxPrintAssistView::isTypeSupported(PrintAssistType type, QScreen *screen) const
+{
+    if (!screen)
+        return false;
+    if (isGridType(type))
+        return true;
+    const QSizeF panel = getPanelSize(screen);
+    if (!isUsableSize(panel))
+        return false;
+    const QSizeF paper = pageSize(type);
+    return paper.width() * millimetresPerInch <= panel.width() && paper.height() * millimetresPerInch <= panel.height();
+}
+
+VxPrintAssistView::PrintAssistType VxPrintAssistView::getSupportedType() const
+{
+    QList<Type> candidates = printAssistPreferenceOrder();
+    candidates.removeAll(m_type);
+    candidates.prepend(m_type);
+    const Type paired = pairedType(m_type);
+    if (paired != m_type) {
+        candidates.removeAll(paired);
+        candidates.insert(1, paired);
+    }
+    for (Type candidate : std::as_const(candidates)) {
+        if (isTypeSupported(candidate, screen()))
+            return candidate;
+    }
+    return candidates.last();
+}
+
+VxPrintAssistView::PrintAssistType VxPrintAssistView::pairedType(PrintAssistType type)
+{
+    static const QHash<Type, Type> _pairHash = {
+        {PrintAssistType_A3Vertical, PrintAssistType_A3Horizontal},
+        {PrintAssistType_A4Vertical, PrintAssistType_A4Horizontal},
+        {PrintAssistType_B5Horizontal, PrintAssistType_B5Vertical},
+    };
+    if (_pairHash.contains(type))
+        return _pairHash.value(type);
+    return _pairHash.key(type, type);
+}
+
+QSizeF VxPrintAssistView::pageSize(PrintAssistType type)
+{
+    const auto inches = [](QPageSize::PageSizeId id, bool turned) {
+        const QSizeF size = QPageSize::size(id, QPageSize::Inch);
+        return turned ? size.transposed() : size;
+    };
+    switch (type) {
+    case PrintAssistType_A3Vertical: return inches(QPageSize::A3, false);
+    case PrintAssistType_A3Horizontal: return inches(QPageSize::A3, true);
+    case PrintAssistType_A4Horizontal: return inches(QPageSize::A4, true);
+    case PrintAssistType_A4Vertical: return inches(QPageSize::A4, false);
+    case PrintAssistType_B5Horizontal: return inches(QPageSize::B5, true);
+    case PrintAssistType_B5Vertical: return inches(QPageSize::B5, false);
+    case PrintAssistType_Letter: return inches(QPageSize::Letter, false);
+    case PrintAssistType_Legal: return inches(QPageSize::Legal, false);
+    default: return {-1, -1};
+    }
+}
+
+double VxPrintAssistView::gridSpacing(PrintAssistType type)
+{
+    switch (type) {
+    case PrintAssistType_perCm: return 1.0 / 2.54;
+    case PrintAssistType_perInch: return 1.0;
+    case PrintAssistType_perHalfInch: return 0.5;
+    default: return 0.0;
+    }
+}

@@ -1,0 +1,50 @@
+# The monitor models the Ludra package serves, in the order the package lists them
+# (written by tools/ludra/make-schemas.py). Models with display profiles are listed apart.
+set(LUDRA_MODELS
+    LD25F1
+    LD25F2
+    LD25Q1
+    LD25Q2
+    LD27Q1
+    LD27Q2
+    LD27Q3
+    LD27U1
+    LD27U2
+    LD27U3
+    LD27P1
+    LD31U1
+    LD31U2
+    LD31U3
+    LD31P1
+    LD32U1
+    LD32U2
+    LD32P1
+    LD32U4
+    LD32U5
+    LD32P2
+    LD32P3
+    LD34W1
+    LD34W2
+    LD34W3
+    LD34W4
+    LD34C1)
+set(LUDRA_PROFILED_MODELS
+    LD25F1
+    LD25Q1
+    LD27Q1
+    LD27Q3
+    LD27U1
+    LD27U2
+    LD27U3
+    LD27P1
+    LD31U1
+    LD31U2
+    LD31U3
+    LD31P1
+    LD32U1
+    LD32U2
+    LD32P1
+    LD32U4
+    LD32U5
+    LD32P2
+    LD32P3)

@@ -1,0 +1,797 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>PackageStrings</name>
+    <message>
+        <source>B+W</source>
+        <translation>B+W</translation>
+    </message>
+    <message>
+        <source>HDR</source>
+        <translation>HDR</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>SectionAppMode</name>
+    <message>
+        <source>Add applications</source>
+        <translation>Add applications</translation>
+    </message>
+    <message>
+        <source>Application Color Mode</source>
+        <translation>Application Color Mode</translation>
+    </message>
+    <message>
+        <source>Switch to designated color mode when using different applications</source>
+        <translation>Switch to designated color mode when using different applications</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>Select a Color Mode</source>
+        <translation>Select a Color Mode</translation>
+    </message>
+    <message>
+        <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
+        <translation>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</translation>
+    </message>
+    <message>
+        <source>Conflicting functions</source>
+        <translation>Conflicting functions</translation>
+    </message>
+    <message>
+        <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
+        <translation>To enable this feature, please first turn off Smart Scenario Assistant.</translation>
+    </message>
+</context>
+<context>
+    <name>VxAppleColorSync</name>
+    <message>
+        <source>Auto (%1)</source>
+        <translation>Auto (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>VxAutoPivotWidget</name>
+    <message>
+        <source>Auto Pivot</source>
+        <translation>Auto Pivot</translation>
+    </message>
+    <message>
+        <source>Screen pivot</source>
+        <translation>Screen pivot</translation>
+    </message>
+</context>
+<context>
+    <name>VxBrightnessWidget</name>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Dastrel</source>
+        <translation>Dastrel</translation>
+    </message>
+    <message>
+        <source>Lumetra+ Gen2</source>
+        <translation>Lumetra+ Gen2</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Settings of brightness.</source>
+        <translation>Settings of brightness.</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Software Dimming</translation>
+    </message>
+    <message>
+        <source>When enable the software dimming function, the brightness can be further reduced by the software.</source>
+        <translation>When enable the software dimming function, the brightness can be further reduced by the software.</translation>
+    </message>
+    <message>
+        <source>When %1 is activated, software dimming will be temporarily disabled.</source>
+        <translation>When %1 is activated, software dimming will be temporarily disabled.</translation>
+    </message>
+    <message>
+        <source>Pavrel Control</source>
+        <translation>Pavrel Control</translation>
+    </message>
+    <message>
+        <source>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</source>
+        <translation>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</translation>
+    </message>
+    <message>
+        <source>Using F14/F15 in Pavrel Control</source>
+        <translation>Using F14/F15 in Pavrel Control</translation>
+    </message>
+    <message>
+        <source>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</source>
+        <translation>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</translation>
+    </message>
+    <message>
+        <source>Brightness Sync</source>
+        <translation>Brightness Sync</translation>
+    </message>
+    <message>
+        <source>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</source>
+        <translation>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</translation>
+    </message>
+    <message>
+        <source>(rUdured Avoze Radi)</source>
+        <translation>(rUdured Avoze Radi)</translation>
+    </message>
+    <message>
+        <source>rUdured Avoze Radi</source>
+        <translation>rUdured Avoze Radi</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlled by Prismelo</translation>
+    </message>
+    <message>
+        <source>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</source>
+        <translation>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</translation>
+    </message>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation>Low Blue Light Plus</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Low Blue Light</translation>
+    </message>
+    <message>
+        <source>Color Weakness</source>
+        <translation>Color Weakness</translation>
+    </message>
+    <message>
+        <source>Switch color modes for all.</source>
+        <translation>Switch color modes for all.</translation>
+    </message>
+    <message>
+        <source>The following settings are all bundled:</source>
+        <translation>The following settings are all bundled:</translation>
+    </message>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Color Mode / Brightness</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Bundling of Color Mode</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Color match target</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Other Device</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Synchronize brightness of all monitors</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Color Gamut</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Color Temperature</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Reset Color</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC Profile</translation>
+    </message>
+    <message>
+        <source>Telcora</source>
+        <translation>Telcora</translation>
+    </message>
+    <message>
+        <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
+        <translation>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</translation>
+    </message>
+    <message>
+        <source>About Telcora</source>
+        <translation>About Telcora</translation>
+    </message>
+    <message>
+        <source>Click to view details</source>
+        <translation>Click to view details</translation>
+    </message>
+    <message>
+        <source>Try adjusting screen brightness.</source>
+        <translation>Try adjusting screen brightness.</translation>
+    </message>
+</context>
+<context>
+    <name>VxBuiltInBrightnessWidget</name>
+    <message>
+        <source>Built-in brightness</source>
+        <translation>Built-in brightness</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>to sync brightness across all connected displays.</source>
+        <translation>to sync brightness across all connected displays.</translation>
+    </message>
+</context>
+<context>
+    <name>VxDirectSearchWidget</name>
+    <message>
+        <source>Direct Search</source>
+        <translation>Direct Search</translation>
+    </message>
+    <message>
+        <source>Try ChatGPT</source>
+        <translation>Try ChatGPT</translation>
+    </message>
+    <message>
+        <source>Direct Search by</source>
+        <translation>Direct Search by</translation>
+    </message>
+    <message>
+        <source>Google</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>ChatGPT</source>
+        <translation>ChatGPT</translation>
+    </message>
+    <message>
+        <source>Bing</source>
+        <translation>Bing</translation>
+    </message>
+    <message>
+        <source>Baidu</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>YouTube</source>
+        <translation>YouTube</translation>
+    </message>
+</context>
+<context>
+    <name>VxHiDPIWidget</name>
+    <message>
+        <source>HiDPI</source>
+        <translation>HiDPI</translation>
+    </message>
+    <message>
+        <source>Low DPI</source>
+        <translation>Low DPI</translation>
+    </message>
+    <message>
+        <source>The current selected resolution supports only HiDPI.</source>
+        <translation>The current selected resolution supports only HiDPI.</translation>
+    </message>
+    <message>
+        <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
+        <translation>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</translation>
+    </message>
+    <message>
+        <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
+        <translation>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</translation>
+    </message>
+</context>
+<context>
+    <name>VxInputSourceWidget</name>
+    <message>
+        <source>Input source</source>
+        <translation>Input source</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+</context>
+<context>
+    <name>VxPIPPBPWidget</name>
+    <message>
+        <source>PIP / PBP</source>
+        <translation>PIP / PBP</translation>
+    </message>
+    <message>
+        <source>PIP</source>
+        <translation>PIP</translation>
+    </message>
+    <message>
+        <source>PBP</source>
+        <translation>PBP</translation>
+    </message>
+    <message>
+        <source>Smart KVM</source>
+        <translation>Smart KVM</translation>
+    </message>
+    <message>
+        <source>Smart KVM Basic</source>
+        <translation>Smart KVM Basic</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off PBP Mode and %1?</source>
+        <translation>Do you want to turn off PBP Mode and %1?</translation>
+    </message>
+    <message>
+        <source>%1 only works in PBP mode. If you choose to turn off PBP mode, %1 will be disabled as well.</source>
+        <translation>%1 only works in PBP mode. If you choose to turn off PBP mode, %1 will be disabled as well.</translation>
+    </message>
+    <message>
+        <source>Audio Source</source>
+        <translation>Audio Source</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>Main:</source>
+        <translation>Main:</translation>
+    </message>
+    <message>
+        <source>Sub:</source>
+        <translation>Sub:</translation>
+    </message>
+    <message>
+        <source>Sub size</source>
+        <translation>Sub size</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Sub position</source>
+        <translation>Sub position</translation>
+    </message>
+    <message>
+        <source>16 : 9</source>
+        <translation>16 : 9</translation>
+    </message>
+    <message>
+        <source>9 : 5</source>
+        <translation>9 : 5</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Right:</translation>
+    </message>
+</context>
+<context>
+    <name>VxPartitionWidget</name>
+    <message>
+        <source>Desktop Partition</source>
+        <translation>Desktop Partition</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>About Desktop Partition</source>
+        <translation>About Desktop Partition</translation>
+    </message>
+    <message>
+        <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
+        <translation>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</translation>
+    </message>
+    <message>
+        <source>Select a partition</source>
+        <translation>Select a partition</translation>
+    </message>
+    <message>
+        <source>Apply after being selected.</source>
+        <translation>Apply after being selected.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
+        <translation>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Customize your partitions, adjust ratios to fit your work Space.</source>
+        <translation>Customize your partitions, adjust ratios to fit your work Space.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>VxPivotWidget</name>
+    <message>
+        <source>Pivot</source>
+        <translation>Pivot</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupColorModeAction</name>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>%1 :</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Color Temperature</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupTelcoraHint</name>
+    <message>
+        <source>Regarding Telcora Control</source>
+        <translation>Regarding Telcora Control</translation>
+    </message>
+    <message>
+        <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
+        <translation>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</translation>
+    </message>
+    <message>
+        <source>Assigning ICC Profile After Prismelo Calibration</source>
+        <translation>Assigning ICC Profile After Prismelo Calibration</translation>
+    </message>
+    <message>
+        <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
+        <translation>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlled by Prismelo</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupVolumeAction</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audio Mode :</source>
+        <translation>Audio Mode :</translation>
+    </message>
+</context>
+<context>
+    <name>VxResolutionShortcutWidget</name>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+</context>
+<context>
+    <name>VxResolutionWidget</name>
+    <message>
+        <source>Scaled Resolution</source>
+        <translation>Scaled Resolution</translation>
+    </message>
+</context>
+<context>
+    <name>VxTandriPlusWidget</name>
+    <message>
+        <source>Tandri Plus</source>
+        <translation>Tandri Plus</translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation>%1: </translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>Sub</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+</context>
+<context>
+    <name>VxTandriWidget</name>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Right:</translation>
+    </message>
+</context>
+<context>
+    <name>VxTelcoraWidget</name>
+    <message>
+        <source>rUdured Avoze Radi</source>
+        <translation>rUdured Avoze Radi</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlled by Prismelo</translation>
+    </message>
+    <message>
+        <source>Telcora</source>
+        <translation>Telcora</translation>
+    </message>
+    <message>
+        <source>Controlled by rUdured Avoze Radi</source>
+        <translation>Controlled by rUdured Avoze Radi</translation>
+    </message>
+    <message>
+        <source>Telcora must remain enabled when rUdured Avoze Radi is turned on.</source>
+        <translation>Telcora must remain enabled when rUdured Avoze Radi is turned on.</translation>
+    </message>
+    <message>
+        <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
+        <translation>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</translation>
+    </message>
+</context>
+<context>
+    <name>VxVolumeWidget</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
+        <translation>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</translation>
+    </message>
+    <message>
+        <source>Pavrel Control</source>
+        <translation>Pavrel Control</translation>
+    </message>
+    <message>
+        <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
+        <translation>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</translation>
+    </message>
+</context>
+<context>
+    <name>VxVolumeWidgetBase</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>System&apos;s volume</source>
+        <translation>System's volume</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Audio Mode</translation>
+    </message>
+    <message>
+        <source>Equalizer Setting</source>
+        <translation>Equalizer Setting</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>+6db</source>
+        <translation>+6db</translation>
+    </message>
+    <message>
+        <source>0db</source>
+        <translation>0db</translation>
+    </message>
+    <message>
+        <source>-6db</source>
+        <translation>-6db</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Sound Settings</source>
+        <translation>Sound Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Walkthrough</name>
+    <message>
+        <source>Print Assist</source>
+        <translation>Print Assist</translation>
+    </message>
+    <message>
+        <source>Helps you to preview projects in actual print size</source>
+        <translation>Helps you to preview projects in actual print size</translation>
+    </message>
+    <message>
+        <source>Match iDevice Color</source>
+        <translation>Match iDevice Color</translation>
+    </message>
+    <message>
+        <source>Preview how colors appear on Apple devices like MacBook, iPhone, and iPad. Ensure consistent visuals across screens.</source>
+        <translation>Preview how colors appear on Apple devices like MacBook, iPhone, and iPad. Ensure consistent visuals across screens.</translation>
+    </message>
+</context>
+</TS>
