@@ -1,5 +1,7 @@
 #include "VxPlatformNotifications.h"
 
+#include "VxPlatformProgram.h"
+
 #include <XDispatch.h>
 
 #include <QGuiApplication>
@@ -67,6 +69,21 @@ void VxPlatformNotifications::activateApplication(const QString &bundleIdentifie
     std::unique_ptr<NSRunningApplication> previous = std::move(m_activeApplication);
     m_activeApplication = std::make_unique<NSRunningApplication>(bundleIdentifier, name, url);
     Q_EMIT activeAppChanged(m_activeApplication.get());
+}
+
+void VxPlatformNotifications::showBrowserPage(const QString &browserId, const QUrl &url, const QString &title)
+{
+    VxPlatformProgram *program = VxPlatformProgram::instance();
+    program->setBrowserFocusTab(browserId, url, title);
+    NSRunningApplication *front = m_activeApplication.get();
+    if (front && front->bundleIdentifier() == browserId && program->isListeningBrowser(browserId))
+        Q_EMIT activeBrowserPageChanged(front, url, title);
+}
+
+void VxPlatformNotifications::initializeAppList()
+{
+    VxPlatformProgram::instance()->setAppListReady(true);
+    Q_EMIT appListInitialized();
 }
 
 void VxPlatformNotifications::pressKey(QKeyCombination combination, bool autoRepeat)
