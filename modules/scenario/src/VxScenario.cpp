@@ -1080,8 +1080,9 @@ void VxScenario::setAssistantPermittedBrowsers(const QStringList &browsers)
 void VxScenario::switchByAssistant(int scenario)
 {
     if (!isScenario(scenario)) {
-        qWarning().noquote() << "[VxScenario] the assistant's map names scenario" << scenario
-                             << ", which is none; nothing switched";
+        qWarning().noquote() << QStringLiteral("[VxScenario] the assistant's map names scenario %1, which is none;"
+                                               " nothing switched")
+                                    .arg(scenario);
         return;
     }
     if (scenario == m_currentScenario)
