@@ -4,13 +4,20 @@
 #include <VxPendingRequests.h>
 
 #include <QDate>
+#include <QJsonArray>
+#include <QStringList>
+#include <QUrl>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
+class NSRunningApplication;
 class VxDurationHash;
 class VxMonitorModel;
+class VxScenarioSchedule;
+class VxScenarioScheduleList;
 
 /**
  * The monitor's scenario (work, video or game preset, VCP 0x61) with its usage statistics: the
@@ -30,6 +37,7 @@ class VxScenario : public VxModelModuleInterface
 {
     Q_OBJECT
     Q_MOC_INCLUDE("VxDurationHash.h")
+    Q_MOC_INCLUDE("VxScenarioScheduleList.h")
     /** The host offers the scenario assistant (device choice "using.scenario-assistant"). */
     Q_PROPERTY(bool assistantEnabled READ assistantEnabled CONSTANT)
     /** The monitor's scenario (a Scenario value) as it last confirmed it; QML writes 1 to 3. */
@@ -38,6 +46,8 @@ class VxScenario : public VxModelModuleInterface
     Q_PROPERTY(int durationType READ durationTypeValue WRITE setDurationTypeValue NOTIFY durationTypeChanged)
     /** The statistics are shown on the scenario page; remembered per monitor. */
     Q_PROPERTY(bool statisticsVisible READ statisticsVisible WRITE setStatisticsVisible NOTIFY statisticsVisibleChanged)
+    /** The schedules switch the scenario at their times; remembered per monitor. */
+    Q_PROPERTY(bool scheduleActive READ scheduleActive WRITE setScheduleActive NOTIFY scheduleActiveChanged)
     /** The first day of the statistics range. */
     Q_PROPERTY(QDate startDate READ startDate NOTIFY startDateChanged)
     /** The range can step back: earlier days were recorded. */
@@ -46,8 +56,29 @@ class VxScenario : public VxModelModuleInterface
     Q_PROPERTY(bool isNextDurationEnabled READ isNextDurationEnabled NOTIFY isNextDurationEnabledChanged)
     /** Seconds per scenario over the range, the running time included. */
     Q_PROPERTY(VxDurationHash *durations READ durations NOTIFY durationsChanged)
-    /** The scenario assistant switches scenarios by the front application; remembered per monitor. */
+    /** The user's schedules, in the user's order; edited in place by QML. */
+    Q_PROPERTY(VxScenarioScheduleList *schedules READ schedules CONSTANT)
+    /** The user went through the assistant's explanation and browser choice; remembered per monitor. */
+    Q_PROPERTY(bool assistantAcknowledged READ assistantAcknowledged WRITE setAssistantAcknowledged
+                   NOTIFY assistantAcknowledgedChanged)
+    /**
+     * The scenario assistant switches scenarios by the front application and browser page;
+     * remembered per monitor. Never on together with the colour mode per application.
+     */
     Q_PROPERTY(bool assistantState READ assistantState WRITE setAssistantState NOTIFY assistantStateChanged)
+    /** Application identifier -> scenario number (1 to 3) the assistant switches to. */
+    Q_PROPERTY(QJsonObject assistantAppMap READ assistantAppMap WRITE setAssistantAppMap NOTIFY assistantAppMapChanged)
+    /** Browser identifier -> its page rules: page name -> {"scenario", "keywords", "urls"}. */
+    Q_PROPERTY(QJsonObject assistantBrowserMaps READ assistantBrowserMaps WRITE setAssistantBrowserMaps
+                   NOTIFY assistantBrowserMapsChanged)
+    /** The browsers whose tabs the assistant may follow. */
+    Q_PROPERTY(QStringList assistantPermittedBrowsers READ assistantPermittedBrowsers WRITE setAssistantPermittedBrowsers
+                   NOTIFY assistantPermittedBrowsersChanged)
+    /** The installed browsers the assistant offers; filled once the installed applications are known. */
+    Q_PROPERTY(QStringList assistantDefaultBrowsers READ assistantDefaultBrowsers NOTIFY assistantDefaultBrowsersChanged)
+    /** The packaged page rules a newly permitted browser starts with. */
+    Q_PROPERTY(QJsonObject assistantDefaultBrowserMap READ assistantDefaultBrowserMap
+                   NOTIFY assistantDefaultBrowsersChanged)
 
 public:
     /** The monitor's presets; the VCP value is the enumerator's value. */
@@ -67,7 +98,7 @@ public:
     };
     Q_ENUM(DurationType)
 
-    /** Stored day tables larger than this are set aside instead of read. */
+    /** Stored day tables, schedules and assistant maps larger than this are set aside instead of read. */
     static constexpr qsizetype MaxStoredTableBytes = 1024 * 1024;
 
     /** The scenario module of `model`, which owns it. */
@@ -76,9 +107,11 @@ public:
 
     /** One read of VCP 0x61 and the totals of the range, every time. */
     VxSyncTasks *syncPeriodically() override;
-    /** Restores the scenario, the range kind, the statistics switch, the day table and the assistant switch. */
+    /** Plans the schedules once the monitor is known. */
+    void syncAtBeginning() override;
+    /** Restores the scenario, the range kind, the statistics, the schedules and the assistant. */
     void loadSettings() override;
-    /** Writes a restored scenario back to the monitor and signals the restored values. */
+    /** Writes a restored scenario back to the monitor, signals the restored values and plans the schedules. */
     void applyValues() override;
 
     /** The text of a scenario in the stored day table ("work", "video", "game"); "" for another value. */
@@ -113,8 +146,44 @@ public:
     VxDurationHash *recordedDuration(const QDate &day) const { return m_recordedDurations.value(day); }
     /** The days with recorded time. */
     QList<QDate> recordedDays() const { return m_recordedDurations.keys(); }
+    bool scheduleActive() const { return m_scheduleActive; }
+    /** Switches the schedules on (planned at once) or off (nothing more switches; the scenario stays). */
+    void setScheduleActive(bool active);
+    VxScenarioScheduleList *schedules() const { return m_schedules; }
+
+    bool assistantAcknowledged() const { return m_assistantAcknowledged; }
+    void setAssistantAcknowledged(bool acknowledged);
     bool assistantState() const { return m_assistantState; }
+    /** Switches the assistant; switching on is refused (warning) while the colour mode per application is on. */
     void setAssistantState(bool state);
+    QJsonObject assistantAppMap() const { return m_assistantAppMap; }
+    void setAssistantAppMap(const QJsonObject &map);
+    QJsonObject assistantBrowserMaps() const { return m_assistantBrowserMaps; }
+    void setAssistantBrowserMaps(const QJsonObject &maps);
+    QStringList assistantPermittedBrowsers() const { return m_assistantPermittedBrowsers; }
+    /**
+     * Keeps those of `browsers` that the user lets the assistant follow; the page rules of
+     * browsers still permitted stay, a newly permitted browser starts with the packaged rules.
+     */
+    void setAssistantPermittedBrowsers(const QStringList &browsers);
+    QStringList assistantDefaultBrowsers() const { return m_assistantDefaultBrowsers; }
+    QJsonObject assistantDefaultBrowserMap() const { return m_assistantDefaultBrowserMap; }
+
+    /** Reads the schedules from the settings into the list (without saving or planning). */
+    void loadSchedules();
+    /** Stores the list of schedules. */
+    void saveSchedules();
+    /** Plans the next switch of the schedules and re-applies a running one. GUI thread. */
+    void updateNextSchedule();
+
+    /** Adds the packaged applications that are installed to the application map (in memory). */
+    void loadAssistantDefaultAppMap();
+    /** Reads the packaged page rules and which default browsers are installed. */
+    void loadDefaultBrowserPages();
+    /** One page map per permitted, installed browser: its own when it has one, else the packaged rules. */
+    void loadAssistantDefaultBrowserMaps();
+    /** Switches to the scenario of the first page rule of `browserId` that the page matches. */
+    void checkAssistantBrowserMode(const QString &browserId, const QString &title, const QUrl &url);
 
     /** The week of the month `date` lies in, 1 for the week holding the 1st; weeks start on the locale's first day. */
     Q_INVOKABLE int weekNumberInMonth(const QDate &date) const;
@@ -136,7 +205,17 @@ Q_SIGNALS:
     void isPreviousDurationEnabledChanged();
     void isNextDurationEnabledChanged();
     void durationsChanged();
+    void scheduleActiveChanged();
+    /** A schedule switched the scenario to `scenario` or re-applied it. */
+    void scenarioScheduled(VxScenario::Scenario scenario);
+    void assistantAcknowledgedChanged();
     void assistantStateChanged();
+    void assistantAppMapChanged();
+    void assistantBrowserMapsChanged();
+    void assistantPermittedBrowsersChanged();
+    void assistantDefaultBrowsersChanged();
+    /** The assistant switched the scenario to `scenario` (the monitor takes it shortly). */
+    void assistantScenarioSwitched(VxScenario::Scenario scenario);
 
 private:
     static bool isScenario(int value) { return value >= ScenarioWork && value <= ScenarioGame; }
@@ -160,6 +239,29 @@ private:
     template<typename AddToDay>
     static void splitAtMidnights(const QDateTime &from, const QDateTime &to, AddToDay addToDay);
     int restoredChoice(const QString &key, int current, int minimum, int maximum) const;
+    /**
+     * The stored JSON setting `key` as text or value; undefined (with the raw value kept aside)
+     * when it is too large or does not parse.
+     */
+    QJsonValue storedJson(const QString &key);
+    /** Keeps the stored value of `key` under a side key, so the next write does not lose it. */
+    void keepStoredAside(const QString &key);
+
+    void connectSchedule(VxScenarioSchedule *schedule);
+    void onScheduleInserted(VxScenarioSchedule *schedule);
+    void onScheduleRemoved(VxScenarioSchedule *schedule);
+    void onPeriodModified();
+    void runScheduledSwitch(int scenario);
+    void runScheduleRetrigger(const QPointer<VxScenarioSchedule> &schedule);
+
+    void loadAssistantSettings();
+    bool applicationModeOn() const;
+    void onActiveAppChanged(NSRunningApplication *application);
+    void onActiveBrowserPageChanged(NSRunningApplication *application, const QUrl &url, const QString &title);
+    void switchByAssistant(int scenario);
+    static QJsonObject validAppMap(const QJsonObject &map, bool *refused);
+    static QJsonObject validBrowserMaps(const QJsonObject &maps, bool *refused);
+    static QJsonObject validPageMap(const QString &browserId, const QJsonObject &pages, bool *refused);
 
     bool m_assistantEnabled = false;
     int m_currentScenario = ScenarioWork;
@@ -185,6 +287,14 @@ private:
     QDate m_rangeRecordedStart;
     QDate m_rangeRecordedEnd;
     bool m_rangeRecordedValid = false;
+    bool m_scheduleActive = true;
+    VxScenarioScheduleList *m_schedules = nullptr; // owned as a child
+    bool m_assistantAcknowledged = false;
     bool m_assistantState = false;
+    QJsonObject m_assistantAppMap;
+    QJsonObject m_assistantBrowserMaps;
+    QStringList m_assistantPermittedBrowsers;
+    QStringList m_assistantDefaultBrowsers;
+    QJsonObject m_assistantDefaultBrowserMap;
     VxPendingRequests m_pendingRequests;
 };

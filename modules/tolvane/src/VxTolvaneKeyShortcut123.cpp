@@ -86,7 +86,7 @@ VxTolvaneKeyShortcut123::VxTolvaneKeyShortcut123(VxTolvane *owner)
         loadDefaultAppCandidates();
         Q_EMIT appCandidatesChanged();
     });
-    if (VxPlatformProgram::instance()->applicationListReady)
+    if (VxPlatformProgram::instance()->isAppListReady())
         loadDefaultAppCandidates();
     loadCustomCandidates();
     loadSavedAppPaths();

@@ -23,8 +23,11 @@
 #include <VxPomodoroTimer.h>
 #include <VxResolution.h>
 #include <VxScenario.h>
+#include <VxScenarioSchedule.h>
+#include <VxScenarioScheduleList.h>
 #include <VxShortcuts.h>
 #include <VxSoftwareDimming.h>
+#include <VxTimePeriod.h>
 #include <VxVolume.h>
 #include <VxWeather.h>
 
@@ -174,6 +177,30 @@ struct ZimbaVxScenarioType
     Q_GADGET
     QML_FOREIGN(VxScenario)
     QML_NAMED_ELEMENT(VxScenario)
+    QML_UNCREATABLE("Internal class")
+};
+
+// The schedule editor creates schedules and hands them to the module's list.
+struct ZimbaVxScenarioScheduleType
+{
+    Q_GADGET
+    QML_FOREIGN(VxScenarioSchedule)
+    QML_NAMED_ELEMENT(VxScenarioSchedule)
+};
+
+struct ZimbaVxScenarioScheduleListType
+{
+    Q_GADGET
+    QML_FOREIGN(VxScenarioScheduleList)
+    QML_NAMED_ELEMENT(VxScenarioScheduleList)
+    QML_UNCREATABLE("internal class")
+};
+
+struct ZimbaVxTimePeriodType
+{
+    Q_GADGET
+    QML_FOREIGN(VxTimePeriod)
+    QML_NAMED_ELEMENT(VxTimePeriod)
     QML_UNCREATABLE("Internal class")
 };
 

@@ -38,6 +38,10 @@ const QCommandLineOption appOption("app",
     "id=Name");
 const QCommandLineOption frontAppOption("front-app", "Bring the application <id> to the front once the window shows.",
                                         "id");
+const QCommandLineOption browserTabOption("browser-tab",
+    "Show <id,url[,title]> in the focused tab of the simulated browser <id> (repeatable); --front-app <id> then "
+    "brings that browser with this tab to the front.",
+    "id,url[,title]");
 const QCommandLineOption focusModeOption("focus-mode",
     "Simulate the system Focus mode <id=Name> (repeatable); the window's \"Focus\" menu turns one on or off.", "id=Name");
 const QCommandLineOption focusOnOption("focus", "Turn the simulated Focus mode <id> on at start.", "id");
@@ -59,7 +63,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.addHelpOption();
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, audioOutputsOption, latencyOption, listOption,
                        screenshotOption, firstFrameOption, macosOption, settingsOption, localeOption, darkOption,
-                       envOption, locationOption, appOption, frontAppOption, screensOption, sampleAppOption,
+                       envOption, locationOption, appOption, frontAppOption, browserTabOption, screensOption, sampleAppOption,
                        kvmOption, focusModeOption, focusOnOption, focusGrantOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -137,6 +141,15 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
         applications.insert(id, equals < 0 ? id.section('.', -1) : pair.mid(equals + 1));
     }
     frontApplication = parser.value(frontAppOption);
+    for (const QString &tab : parser.values(browserTabOption)) {
+        const QString id = tab.section(QLatin1Char(','), 0, 0).trimmed();
+        const QUrl url(tab.section(QLatin1Char(','), 1, 1).trimmed());
+        if (id.isEmpty() || !url.isValid() || url.isEmpty()) {
+            qWarning().noquote() << "[vistrel-host] --browser-tab wants id,url[,title]; ignoring" << tab;
+            continue;
+        }
+        browserTabs.append(BrowserTab{id, url, tab.section(QLatin1Char(','), 2)});
+    }
     for (const QString &pair : parser.values(focusModeOption)) {
         const qsizetype equals = pair.indexOf('=');
         const QString id = (equals < 0 ? pair : pair.left(equals)).trimmed();

@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 
 /**
@@ -30,6 +31,14 @@ struct HostOptions
     double longitude = 0.0;
     QVariantMap applications; ///< simulated installed applications, identifier to name (--app id=Name)
     QString frontApplication; ///< the application brought to the front once the window shows (--front-app)
+    /** A simulated browser's focused tab (--browser-tab id,url[,title]). */
+    struct BrowserTab
+    {
+        QString browserId;
+        QUrl url;
+        QString title;
+    };
+    QList<BrowserTab> browserTabs; ///< set before the front application comes to the front
     QList<QRect> screens;     ///< --screens: the simulated system's screens; empty = as the platform has them
     bool sampleApp = false;   ///< show a sample application window whose drags are reported
     QString kvm;              ///< --kvm: "connected", "disconnected", "no-driver"; empty = as the service starts

@@ -8,6 +8,7 @@
 
 #include <VxContext.h>
 #include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
 #include <VxKvm.h>
 #include <VxSimulatedScreens.h>
 #include <VxTooltipManager.h>
@@ -115,6 +116,8 @@ int main(int argc, char *argv[])
     if (!session.startAudioOutputs(&error))
         return fail(error);
     window.showMonitors();
+    for (const HostOptions::BrowserTab &tab : options.browserTabs)
+        VxPlatformNotifications::instance()->showBrowserPage(tab.browserId, tab.url, tab.title);
     if (!options.frontApplication.isEmpty()) {
         // The modules act on what they loaded and read at start-up.
         session.waitForFirstSync();

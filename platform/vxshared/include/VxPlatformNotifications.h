@@ -32,6 +32,14 @@ public:
 
     /** Brings an application to the front and emits activeAppChanged. */
     void activateApplication(const QString &bundleIdentifier, const QString &name = {}, const QUrl &url = {});
+    /**
+     * Shows `url` titled `title` in the focused tab of browser `browserId`. When that browser is
+     * in front and its tab is followed (VxPlatformProgram::listenActiveBrowserFocusTab),
+     * activeBrowserPageChanged follows.
+     */
+    void showBrowserPage(const QString &browserId, const QUrl &url, const QString &title);
+    /** The installed-application list became complete: marks it ready and emits appListInitialized. */
+    void initializeAppList();
     /** Reports a key press; a shifted symbol is turned into its unshifted key first. */
     void pressKey(QKeyCombination combination, bool autoRepeat = false);
     /** The key on a US layout that gives `key` with Shift ("!" gives "1"); `key` itself for other keys. */
@@ -48,12 +56,14 @@ public:
      * many reports a burst brings, and never inside the call that reported it. Any thread.
      */
     void reportScreenGeometryChange();
-    /** Marks the platform's application list ready and emits appListInitialized on the calling thread. */
-    void reportAppListInitialized();
 
 Q_SIGNALS:
     /** Another application came to the front; the pointer is valid until the next change. */
     void activeAppChanged(NSRunningApplication *application);
+    /** The followed browser `application`, in front, shows `url` titled `title` in its focused tab. */
+    void activeBrowserPageChanged(NSRunningApplication *application, const QUrl &url, const QString &title);
+    /** The list of installed applications is complete (VxPlatformProgram::isAppListReady). */
+    void appListInitialized();
     /** A key was pressed anywhere in the system. */
     void activeKeyEvent(Qt::KeyboardModifiers modifiers, Qt::Key key, bool autoRepeat);
     /** A built-in display's brightness changed. */
@@ -72,8 +82,6 @@ Q_SIGNALS:
     void activeAppReleased(NSRunningApplication *application, const QPointF &globalPosition);
     /** HDR was switched on or off for the display `displayId` (VxPlatform::idOf), by anyone. */
     void hdrChanged(const QString &displayId);
-    /** The platform's list of installed applications is (again) ready: application lookups answer now. */
-    void appListInitialized();
 
 private:
     explicit VxPlatformNotifications(QObject *parent = nullptr);

@@ -37,6 +37,29 @@ public:
     /** The bundle location; empty when unknown. */
     QUrl appUrl(const QString &appId) const;
 
+    /** Whether the application `appId` is installed (in the application table). */
+    bool isAppInstalled(const QString &appId) const;
+    /** Whether the list of installed applications is complete; before that, isAppInstalled() may say no wrongly. */
+    bool isAppListReady() const;
+
+    /**
+     * Asks the user to let the system follow the tabs of browser `browserId`; true when granted.
+     * Simulated: granted unless setBrowserPermission() said otherwise.
+     */
+    bool grantBrowserPermission(const QString &browserId);
+    /** Starts following the focused tab of browser `browserId`: its page changes arrive as activeBrowserPageChanged. */
+    void listenActiveBrowserFocusTab(const QString &browserId);
+    /** A browser tab: what the user sees in its title and its address. */
+    struct BrowserTab
+    {
+        QString title;
+        QUrl url;
+    };
+    /** The focused tab of the browser `application`; empty for null or a browser without tabs. */
+    BrowserTab browserFocusTabInfo(NSRunningApplication *application) const;
+    /** Whether browser `browserId`'s focused tab is followed. */
+    bool isListeningBrowser(const QString &browserId) const;
+
     /**
      * Starts `program` with `arguments`, without a shell. While launching is simulated
      * (the default) it is only recorded. Returns whether it started.
@@ -52,12 +75,6 @@ public:
     bool openApplication(const QString &path);
 
     /**
-     * True once the platform's list of installed applications is ready, so appUrl() answers;
-     * VxPlatformNotifications::appListInitialized() follows when it becomes ready.
-     */
-    std::atomic<bool> applicationListReady{true};
-
-    /**
      * Moves and resizes `application`'s front window to `geometry`, in global coordinates.
      * Belongs on the GUI thread (a call from elsewhere runs with a warning). A null application
      * is a warning and moves nothing.
@@ -67,7 +84,16 @@ public:
     // --- test hooks ---
 
     void registerApplication(const QString &appId, const QString &displayName, const QUrl &url);
+    /** Forgets the applications and launches, and the browsers' tabs, answers and listening; the list is ready. */
     void clearApplications();
+    /** Marks the installed-application list ready or not (VxPlatformNotifications::initializeAppList announces it). */
+    void setAppListReady(bool ready);
+    /** The answer grantBrowserPermission() gives for `browserId`. */
+    void setBrowserPermission(const QString &browserId, bool granted);
+    /** Sets the focused tab of browser `browserId` without announcing it. */
+    void setBrowserFocusTab(const QString &browserId, const QUrl &url, const QString &title);
+    /** Every listenActiveBrowserFocusTab() so far, oldest first. */
+    QStringList listenedBrowsers() const;
     /** Every launch request as "program arg1 arg2", oldest first. */
     QStringList launches() const;
     /** Every openApplication() path, oldest first. */
@@ -102,6 +128,10 @@ private:
     QStringList m_launches;
     QStringList m_openedApplications;
     std::optional<bool> m_openApplicationAnswer;
+    bool m_appListReady = true;
+    QHash<QString, bool> m_browserPermissions;
+    QHash<QString, BrowserTab> m_browserTabs;
+    QStringList m_listenedBrowsers;
     bool m_realLaunching = false;
     QList<ApplicationGeometry> m_applicationGeometries;
     std::function<void(NSRunningApplication *, const QRectF &)> m_applicationGeometryHook;

@@ -71,6 +71,21 @@ void VxPlatformNotifications::activateApplication(const QString &bundleIdentifie
     Q_EMIT activeAppChanged(m_activeApplication.get());
 }
 
+void VxPlatformNotifications::showBrowserPage(const QString &browserId, const QUrl &url, const QString &title)
+{
+    VxPlatformProgram *program = VxPlatformProgram::instance();
+    program->setBrowserFocusTab(browserId, url, title);
+    NSRunningApplication *front = m_activeApplication.get();
+    if (front && front->bundleIdentifier() == browserId && program->isListeningBrowser(browserId))
+        Q_EMIT activeBrowserPageChanged(front, url, title);
+}
+
+void VxPlatformNotifications::initializeAppList()
+{
+    VxPlatformProgram::instance()->setAppListReady(true);
+    Q_EMIT appListInitialized();
+}
+
 void VxPlatformNotifications::pressKey(QKeyCombination combination, bool autoRepeat)
 {
     Q_EMIT activeKeyEvent(combination.keyboardModifiers(), unshiftedKey(combination.key()), autoRepeat);
@@ -89,10 +104,4 @@ Qt::Key VxPlatformNotifications::unshiftedKey(Qt::Key key)
         {Qt::Key_AsciiTilde, Qt::Key_QuoteLeft},
     };
     return unshifted.value(key, key);
-}
-
-void VxPlatformNotifications::reportAppListInitialized()
-{
-    VxPlatformProgram::instance()->applicationListReady = true;
-    Q_EMIT appListInitialized();
 }

@@ -123,6 +123,72 @@ void VxPlatformProgram::clearApplications()
     m_launches.clear();
     m_openedApplications.clear();
     m_openApplicationAnswer.reset();
+    m_appListReady = true;
+    m_browserPermissions.clear();
+    m_browserTabs.clear();
+    m_listenedBrowsers.clear();
+}
+
+bool VxPlatformProgram::isAppInstalled(const QString &appId) const
+{
+    QMutexLocker lock(&m_mutex);
+    return !appId.isEmpty() && m_applications.contains(appId);
+}
+
+bool VxPlatformProgram::isAppListReady() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_appListReady;
+}
+
+void VxPlatformProgram::setAppListReady(bool ready)
+{
+    QMutexLocker lock(&m_mutex);
+    m_appListReady = ready;
+}
+
+bool VxPlatformProgram::grantBrowserPermission(const QString &browserId)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_browserPermissions.value(browserId, true);
+}
+
+void VxPlatformProgram::setBrowserPermission(const QString &browserId, bool granted)
+{
+    QMutexLocker lock(&m_mutex);
+    m_browserPermissions.insert(browserId, granted);
+}
+
+void VxPlatformProgram::listenActiveBrowserFocusTab(const QString &browserId)
+{
+    QMutexLocker lock(&m_mutex);
+    m_listenedBrowsers.append(browserId);
+}
+
+bool VxPlatformProgram::isListeningBrowser(const QString &browserId) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_listenedBrowsers.contains(browserId);
+}
+
+QStringList VxPlatformProgram::listenedBrowsers() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_listenedBrowsers;
+}
+
+void VxPlatformProgram::setBrowserFocusTab(const QString &browserId, const QUrl &url, const QString &title)
+{
+    QMutexLocker lock(&m_mutex);
+    m_browserTabs.insert(browserId, BrowserTab{title, url});
+}
+
+VxPlatformProgram::BrowserTab VxPlatformProgram::browserFocusTabInfo(NSRunningApplication *application) const
+{
+    if (!application)
+        return {};
+    QMutexLocker lock(&m_mutex);
+    return m_browserTabs.value(application->bundleIdentifier());
 }
 
 QStringList VxPlatformProgram::launches() const

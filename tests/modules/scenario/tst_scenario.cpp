@@ -4,6 +4,7 @@
 #include <VxDataCollection.h>
 #include <VxMonitorModel.h>
 #include <VxUtils.h>
+#include <XEnvironment.h>
 
 #include <QRegularExpression>
 
@@ -81,6 +82,7 @@ void TestScenario::init()
 void TestScenario::cleanup()
 {
     m_fixture.reset();
+    XEnvironment::clearOverrides();
     VxDataCollection::clearRecordedEvents();
 }
 
@@ -96,6 +98,8 @@ void TestScenario::assistantStateLogsStoresAndSignalsOnce()
 {
     QFETCH(bool, stored);
     QFETCH(bool, value);
+    // The assistant's settings are read only where the host offers it.
+    XEnvironment::setOverride(QStringLiteral("using.scenario-assistant"), true);
     m_fixture->storeModuleSetting<VxScenario>(QStringLiteral("Assistant/state"), stored);
     m_fixture->start();
     auto *scenario = m_fixture->module<VxScenario>();

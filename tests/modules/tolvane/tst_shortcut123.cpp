@@ -534,7 +534,7 @@ void TestTolvaneShortcut123::defaultCandidatesInListOrderAndReloaded()
     QSignalSpy candidatesChanged(key, &Shortcut::appCandidatesChanged);
     program->registerApplication(QStringLiteral("com.apple.Safari"), QStringLiteral("Browser"),
                                  QUrl::fromLocalFile(QStringLiteral("/Applications/Browser.app")));
-    VxPlatformNotifications::instance()->reportAppListInitialized();
+    VxPlatformNotifications::instance()->initializeAppList();
 
     QCOMPARE(candidatesChanged.count(), 1);
     QCOMPARE(key->appCandidates(),

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void screenshotShowsTheMainWindow();
     void frontApplicationSwitchesTheColourMode_data();
     void frontApplicationSwitchesTheColourMode();
+    void scenarioFollowsTheFrontBrowserTabAndTheSchedule_data();
+    void scenarioFollowsTheFrontBrowserTabAndTheSchedule();
     void firstFrameComesWithTheWidgetsCompiled_data();
     void firstFrameComesWithTheWidgetsCompiled();
 
@@ -166,6 +168,47 @@ void TestVistrelHost::frontApplicationSwitchesTheColourMode()
 
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QCOMPARE(run.output.contains(QStringLiteral("[VxApplicationMode] application mode: com.example.Editor")), switches);
+}
+
+void TestVistrelHost::scenarioFollowsTheFrontBrowserTabAndTheSchedule_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("matching tab in front")
+        << QStringList{"--browser-tab", "com.apple.Safari,https://www.youtube.com/watch?v=1,Clip", "--front-app",
+                       "com.apple.Safari"}
+        << "[VxScenario] assistant browser mode: com.apple.Safari YouTube 2";
+    QTest::newRow("mapped application in front") << QStringList{"--front-app", "org.videolan.vlc"}
+                                                  << "[VxScenario] assistant app mode: org.videolan.vlc 2";
+    QTest::newRow("a running schedule") << QStringList{} << "[VxScenario] re-trigger ongoing schedule: ScenarioGame";
+}
+
+// The assistant, switched on by the host, follows the front application and browser tab; a
+// stored schedule that runs now is applied at start.
+void TestVistrelHost::scenarioFollowsTheFrontBrowserTabAndTheSchedule()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const QString settings = m_folder.filePath(QStringLiteral("scenario-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(settings + QStringLiteral("/Vistrel")));
+    QSettings stored(settings + QStringLiteral("/Vistrel/vistrel-host.ini"), QSettings::IniFormat);
+    const QString module = QStringLiteral("monitors/ZB27Q2_SERSCN/VxScenario/");
+    stored.setValue(module + QStringLiteral("Assistant/state"), true);
+    stored.setValue(module + QStringLiteral("Assistant/permittedBrowsers"), QStringList{"com.apple.Safari"});
+    const QTime now = QTime::currentTime();
+    stored.setValue(module + QStringLiteral("schedules"),
+                    QStringLiteral(R"([{"scenario":3,"timePeriod":{"startTime":"%1","endTime":"%2","days":[1,2,3,4,5,6,7]}}])")
+                        .arg(now.addSecs(-3600).toString("hh:mm"), now.addSecs(3600).toString("hh:mm")));
+    stored.sync();
+
+    const QString png = m_folder.filePath(QStringLiteral("scenario-%1.png").arg(QTest::currentDataTag()));
+    const Run run = runHost(QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--monitor",
+                                        "ZimbaPackage:ZB27Q2:SERSCN", "--env", "using.scenario-assistant=true", "--app",
+                                        "com.apple.Safari=Safari", "--app", "org.videolan.vlc=VLC", "--screenshot", png}
+                            + arguments);
+
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(run.output.contains(expected), qPrintable(run.output.right(3000)));
 }
 
 void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled_data()

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void modulesInTheirOrder();
     void moduleTypesAreInternal_data();
     void moduleTypesAreInternal();
+    void schedulesAreCreatedByQmlTheirListIsNot();
     void packageStrings_data();
     void packageStrings();
     void walkthroughPage();
@@ -143,6 +144,8 @@ void TestZimbaPackage::resourcesResolveOnLoad_data()
     QTest::newRow("Zimba default shortcuts") << ":/ZimbaPackage/schema/ZimbaDefaultShortcuts.xml";
     QTest::newRow("English") << ":/ZimbaPackage/translations/ZimbaPackage_en.qm";
     QTest::newRow("image") << ":/ZimbaPackage/images/packages/btn_hdr.svg";
+    QTest::newRow("assistant applications") << ":/ZimbaPackage/defaultApps.json";
+    QTest::newRow("assistant browser pages") << ":/ZimbaPackage/defaultBrowserPage.json";
 }
 
 void TestZimbaPackage::resourcesResolveOnLoad()
@@ -200,7 +203,8 @@ void TestZimbaPackage::moduleTypesAreInternal_data()
     for (const char *type : {"VxApplicationMode", "VxLumetraPlus", "VxBrightness", "VxColorWeakness", "VxDirectSearch",
                              "VxDpiScaling", "VxHidpi", "VxInputSource", "VxLowBlueLight", "VxPartition", "VxResolution",
                              "VxScenario", "VxVolume", "VxShortcuts", "VxSoftwareDimming", "VxWeather",
-                             "VxFrequencyGainHash", "VxPartitionView", "VxAiContrast", "VxPomodoroTimer", "VxDurationHash", "VxAutoPivot"})
+                             "VxFrequencyGainHash", "VxPartitionView", "VxAiContrast", "VxPomodoroTimer", "VxDurationHash", "VxAutoPivot",
+                             "VxTimePeriod"})
         QTest::newRow(type) << QByteArray(type);
 }
 
@@ -213,6 +217,21 @@ void TestZimbaPackage::moduleTypesAreInternal()
     QScopedPointer<QObject> created(createFromQml(engine, "import ZimbaPackage\n" + type + " {}\n", &errors));
     QVERIFY(!created);
     QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
+}
+
+void TestZimbaPackage::schedulesAreCreatedByQmlTheirListIsNot()
+{
+    QQmlEngine engine;
+    prepareEngine(engine);
+    QString errors;
+    QScopedPointer<QObject> schedule(createFromQml(engine, "import ZimbaPackage\nVxScenarioSchedule {}\n", &errors));
+    QVERIFY2(schedule, qPrintable(errors));
+    QCOMPARE(schedule->property("scenario").toInt(), 1);
+    QVERIFY(schedule->property("timePeriod").value<QObject *>());
+
+    QScopedPointer<QObject> list(createFromQml(engine, "import ZimbaPackage\nVxScenarioScheduleList {}\n", &errors));
+    QVERIFY(!list);
+    QVERIFY2(errors.contains("internal class"), qPrintable(errors));
 }
 
 void TestZimbaPackage::packageStrings_data()

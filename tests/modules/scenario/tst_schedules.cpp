@@ -1,0 +1,279 @@
+#include "VxScenario.h"
+#include "VxScenarioSchedule.h"
+#include "VxScenarioScheduleList.h"
+
+#include <ModuleTestFixture.h>
+#include <VxDataCollection.h>
+#include <VxTimePeriod.h>
+#include <VxUtils.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+VX_REGISTER_PACKAGE(ZimbaPackage)
+
+/** A stored schedule: a scenario from `start` to `end` on `days`. */
+struct StoredSchedule
+{
+    int scenario = 1;
+    QString start;
+    QString end;
+    QList<int> days;
+};
+using StoredSchedules = QList<StoredSchedule>;
+Q_DECLARE_METATYPE(StoredSchedules)
+
+/** The schedules switch the scenario at their times, planned on the fake clock. */
+class TestScenarioSchedules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void planning_data();
+    void planning();
+    void badStoredElementsAreDropped();
+    void editsPlanAndSave();
+    void reapplyOfAScheduleGoneDoesNothing();
+
+private:
+    VxScenario *scenario() const { return m_fixture->module<VxScenario>(); }
+    void storeSchedules(const StoredSchedules &schedules);
+    /** Moves the clock to `time` of the test's Monday (or later day), in steps the queue sees. */
+    void advanceTo(const QDateTime &time);
+
+    std::unique_ptr<ModuleTestFixture> m_fixture;
+};
+
+namespace {
+
+constexpr quint8 VcpScenario = 0x61;
+
+// 2026-01-05 is a Monday, the fixture clock's first day.
+QDateTime monday(const QString &time)
+{
+    return QDateTime(QDate(2026, 1, 5), QTime::fromString(time, QStringLiteral("hh:mm")));
+}
+
+QList<int> scheduled(const QSignalSpy &spy)
+{
+    QList<int> scenarios;
+    for (const QList<QVariant> &arguments : spy)
+        scenarios.append(arguments.at(0).toInt());
+    return scenarios;
+}
+
+} // namespace
+
+void TestScenarioSchedules::init()
+{
+    m_fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("scenario"));
+    m_fixture->setMonitor(QStringLiteral("VXAPPMODE"), QStringLiteral("SC0002"));
+    m_fixture->addModule<VxScenario>();
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->simulator()->addScenarioRegister();
+    m_fixture->storeModuleSetting<VxScenario>(QStringLiteral("statisticsVisible"), false);
+}
+
+void TestScenarioSchedules::cleanup()
+{
+    m_fixture.reset();
+    VxDataCollection::clearRecordedEvents();
+}
+
+void TestScenarioSchedules::storeSchedules(const StoredSchedules &schedules)
+{
+    QJsonArray elements;
+    for (const StoredSchedule &schedule : schedules) {
+        QJsonArray days;
+        for (int day : schedule.days)
+            days.append(day);
+        elements.append(QJsonObject{
+            {"scenario", schedule.scenario},
+            {"timePeriod", QJsonObject{{"startTime", schedule.start}, {"endTime", schedule.end}, {"days", days}}}});
+    }
+    m_fixture->storeModuleSetting<VxScenario>(QStringLiteral("schedules"),
+                                              QString::fromUtf8(QJsonDocument(elements).toJson()));
+}
+
+void TestScenarioSchedules::advanceTo(const QDateTime &time)
+{
+    const qint64 ms = m_fixture->clock().currentDateTime().msecsTo(time);
+    QVERIFY2(ms >= 0, "the test's clock only moves on");
+    m_fixture->advance(int(ms));
+}
+
+void TestScenarioSchedules::planning_data()
+{
+    QTest::addColumn<StoredSchedules>("schedules");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<int>("reapplied");      // scenario re-applied at start; 0: none
+    QTest::addColumn<QString>("quietUntil"); // nothing switches before this time
+    QTest::addColumn<QString>("switchAt");   // "" when nothing switches this day
+    QTest::addColumn<int>("switchedTo");
+
+    const QList<int> monday{1};
+    QTest::newRow("no schedules") << StoredSchedules{} << true << "08:00" << 0 << "23:59" << "" << 0;
+    QTest::newRow("inside: re-applied, back to Work at the end")
+        << StoredSchedules{{2, "10:00", "12:00", monday}} << true << "11:00" << 2 << "11:59" << "12:00" << 1;
+    QTest::newRow("outside: switched at the start")
+        << StoredSchedules{{2, "10:00", "12:00", monday}} << true << "08:00" << 0 << "09:59" << "10:00" << 2;
+    QTest::newRow("two running: the later in the list is re-applied")
+        << StoredSchedules{{2, "08:00", "12:00", monday}, {3, "09:00", "13:00", monday}} << true << "10:00" << 3
+        << "11:59" << "" << 0;
+    QTest::newRow("overlap: the end inside another switches to it")
+        << StoredSchedules{{1, "09:00", "18:00", monday}, {2, "12:00", "20:00", monday}} << true << "10:00" << 1
+        << "17:59" << "18:00" << 2;
+    QTest::newRow("adjacent, earlier period first")
+        << StoredSchedules{{2, "10:00", "12:00", monday}, {3, "12:00", "14:00", monday}} << true << "11:00" << 2
+        << "11:59" << "12:00" << 3;
+    QTest::newRow("adjacent, later period first")
+        << StoredSchedules{{3, "12:00", "14:00", monday}, {2, "10:00", "12:00", monday}} << true << "11:00" << 2
+        << "11:59" << "12:00" << 3;
+    QTest::newRow("schedules off: nothing re-applied or switched")
+        << StoredSchedules{{2, "10:00", "12:00", monday}} << false << "11:00" << 0 << "23:59" << "" << 0;
+    QTest::newRow("a period without days after a valid one does not drop its switch")
+        << StoredSchedules{{3, "10:00", "12:00", monday}, {2, "09:00", "17:00", {}}} << true << "08:00" << 0 << "09:59"
+        << "10:00" << 3;
+    QTest::newRow("a period without days before a valid one")
+        << StoredSchedules{{2, "09:00", "17:00", {}}, {3, "10:00", "12:00", monday}} << true << "08:00" << 0 << "09:59"
+        << "10:00" << 3;
+}
+
+void TestScenarioSchedules::planning()
+{
+    QFETCH(StoredSchedules, schedules);
+    QFETCH(bool, active);
+    QFETCH(QString, now);
+    QFETCH(int, reapplied);
+    QFETCH(QString, quietUntil);
+    QFETCH(QString, switchAt);
+    QFETCH(int, switchedTo);
+    storeSchedules(schedules);
+    m_fixture->storeModuleSetting<VxScenario>(QStringLiteral("scheduleActive"), active);
+    m_fixture->clock().setWallTime(monday(now));
+
+    m_fixture->build();
+    QSignalSpy spy(scenario(), &VxScenario::scenarioScheduled);
+    m_fixture->settle();
+
+    // Every plan while a period runs re-applies it: the start-up may plan more than once.
+    const QList<int> atStart = scheduled(spy);
+    if (reapplied) {
+        QVERIFY(!atStart.isEmpty());
+        QCOMPARE(QList<int>(atStart.size(), reapplied), atStart);
+        QCOMPARE(scenario()->currentScenarioValue(), reapplied);
+    } else {
+        QCOMPARE(atStart, QList<int>{});
+    }
+    spy.clear();
+    advanceTo(monday(quietUntil));
+    QCOMPARE(scheduled(spy), QList<int>{});
+    if (switchAt.isEmpty())
+        return;
+
+    advanceTo(monday(switchAt));
+    const QList<int> switched = scheduled(spy);
+    QVERIFY(!switched.isEmpty());
+    QCOMPARE(switched.first(), switchedTo);
+    QCOMPARE(scenario()->currentScenarioValue(), switchedTo);
+}
+
+void TestScenarioSchedules::badStoredElementsAreDropped()
+{
+    const QByteArray stored = R"([1, {"scenario": 0, "timePeriod": {}}, {"scenario": 5, "timePeriod": {}},
+        {"scenario": 3, "timePeriod": {"startTime": "10:00", "endTime": "12:00", "days": [1]}}])";
+    m_fixture->storeModuleSetting<VxScenario>(QStringLiteral("schedules"), QString::fromUtf8(stored));
+    m_fixture->clock().setWallTime(monday("08:00"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("stored schedule 0 is no object")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("stored schedule 1 is no object")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("stored schedule 2 is no object")));
+
+    m_fixture->start();
+    QSignalSpy spy(scenario(), &VxScenario::scenarioScheduled);
+
+    QCOMPARE(scenario()->schedules()->count(), 1);
+    QCOMPARE(int(scenario()->schedules()->get(0)->scenario()), 3);
+    // The refused value survives the next write.
+    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("schedulesRefused")).toString(),
+             QString::fromUtf8(stored));
+    advanceTo(monday("10:00"));
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(scheduled(spy).first(), 3); // no switch to scenario 0 came first
+    QCOMPARE(m_fixture->writesTo(VcpScenario).contains(0), false);
+}
+
+void TestScenarioSchedules::editsPlanAndSave()
+{
+    m_fixture->clock().setWallTime(monday("08:00"));
+    m_fixture->start();
+    QSignalSpy spy(scenario(), &VxScenario::scenarioScheduled);
+
+    // As the schedule editor does it: create, append, set the scenario, then modify the period.
+    auto *schedule = new VxScenarioSchedule;
+    scenario()->schedules()->append(schedule);
+    schedule->setScenario(VxScenario::ScenarioGame);
+    schedule->timePeriod()->modify(QTime(9, 0), QTime(10, 0), {1});
+    m_fixture->settle();
+
+    const QJsonArray saved = QJsonDocument::fromJson(
+        m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("schedules")).toString().toUtf8())
+                                 .array();
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.at(0)["scenario"].toInt(), 3);
+    QCOMPARE(saved.at(0)["timePeriod"]["startTime"].toString(), QStringLiteral("09:00"));
+    QCOMPARE(schedule->parent(), scenario()->schedules());
+
+    advanceTo(monday("09:00"));
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(scheduled(spy).first(), 3);
+    QCOMPARE(scenario()->currentScenarioValue(), 3);
+
+    // Editing the running schedule re-applies it, even with an unchanged scenario.
+    spy.clear();
+    schedule->timePeriod()->modify(QTime(9, 0), QTime(11, 0), {1});
+    m_fixture->settle();
+    QCOMPARE(scheduled(spy), QList<int>{3});
+
+    // Removed: saved empty, and its end switches nothing any more.
+    QVERIFY(scenario()->schedules()->removeAt(0));
+    m_fixture->settle();
+    spy.clear();
+    advanceTo(monday("12:00"));
+    QCOMPARE(scheduled(spy), QList<int>{});
+    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("schedules")).toString(),
+             QStringLiteral("[]"));
+}
+
+void TestScenarioSchedules::reapplyOfAScheduleGoneDoesNothing()
+{
+    m_fixture->clock().setWallTime(monday("08:00"));
+    m_fixture->start();
+    QSignalSpy spy(scenario(), &VxScenario::scenarioScheduled);
+    auto *schedule = new VxScenarioSchedule;
+    schedule->setScenario(VxScenario::ScenarioVideo);
+    schedule->timePeriod()->modify(QTime(7, 0), QTime(10, 0), {1});
+
+    m_fixture->holdQueue();
+    scenario()->schedules()->append(schedule); // posts the re-apply of a running schedule
+    // Gone behind the list's back, before the re-apply ran.
+    QObject::disconnect(scenario()->schedules(), nullptr, scenario(), nullptr);
+    scenario()->schedules()->takeAt(0, nullptr);
+    delete schedule;
+    m_fixture->releaseQueue();
+
+    QCOMPARE(scheduled(spy), QList<int>{});
+    QCOMPARE(scenario()->currentScenarioValue(), 1);
+}
+
+QTEST_MAIN(TestScenarioSchedules)
+#include "tst_schedules.moc"
