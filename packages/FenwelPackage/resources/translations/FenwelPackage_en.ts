@@ -147,6 +147,17 @@
     </message>
 </context>
 <context>
+    <name>VxAutoPivotWidget</name>
+    <message>
+        <source>Auto Pivot</source>
+        <translation>Auto Pivot</translation>
+    </message>
+    <message>
+        <source>Screen pivot</source>
+        <translation>Screen pivot</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -251,6 +262,153 @@
     <message>
         <source>Try adjusting screen brightness.</source>
         <translation>Try adjusting screen brightness.</translation>
+    </message>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation>Low Blue Light Plus</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Low Blue Light</translation>
+    </message>
+    <message>
+        <source>Color Weakness</source>
+        <translation>Color Weakness</translation>
+    </message>
+    <message>
+        <source>Switch color modes for all.</source>
+        <translation>Switch color modes for all.</translation>
+    </message>
+    <message>
+        <source>The following settings are all bundled:</source>
+        <translation>The following settings are all bundled:</translation>
+    </message>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Color Mode / Brightness</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Bundling of Color Mode</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Color match target</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Other Device</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Synchronize brightness of all monitors</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Color Gamut</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Color Temperature</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Reset Color</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC Profile</translation>
+    </message>
+    <message>
+        <source>Telcora</source>
+        <translation>Telcora</translation>
+    </message>
+    <message>
+        <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
+        <translation>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</translation>
+    </message>
+    <message>
+        <source>About Telcora</source>
+        <translation>About Telcora</translation>
+    </message>
+</context>
+<context>
+    <name>VxBuiltInBrightnessWidget</name>
+    <message>
+        <source>Built-in brightness</source>
+        <translation>Built-in brightness</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>to sync brightness across all connected displays.</source>
+        <translation>to sync brightness across all connected displays.</translation>
     </message>
 </context>
 <context>
@@ -413,6 +571,198 @@
     <message>
         <source>Weather data provided by</source>
         <translation>Weather data provided by</translation>
+    </message>
+</context>
+<context>
+    <name>VxPIPPBPWidget</name>
+    <message>
+        <source>PIP / PBP</source>
+        <translation>PIP / PBP</translation>
+    </message>
+    <message>
+        <source>PIP</source>
+        <translation>PIP</translation>
+    </message>
+    <message>
+        <source>PBP</source>
+        <translation>PBP</translation>
+    </message>
+    <message>
+        <source>Smart KVM</source>
+        <translation>Smart KVM</translation>
+    </message>
+    <message>
+        <source>Smart KVM Basic</source>
+        <translation>Smart KVM Basic</translation>
+    </message>
+    <message>
+        <source>Do you want to turn off PBP Mode and %1?</source>
+        <translation>Do you want to turn off PBP Mode and %1?</translation>
+    </message>
+    <message>
+        <source>%1 only works in PBP mode. If you choose to turn off PBP mode, %1 will be disabled as well.</source>
+        <translation>%1 only works in PBP mode. If you choose to turn off PBP mode, %1 will be disabled as well.</translation>
+    </message>
+    <message>
+        <source>Audio Source</source>
+        <translation>Audio Source</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>Main:</source>
+        <translation>Main:</translation>
+    </message>
+    <message>
+        <source>Sub:</source>
+        <translation>Sub:</translation>
+    </message>
+    <message>
+        <source>Sub size</source>
+        <translation>Sub size</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Sub position</source>
+        <translation>Sub position</translation>
+    </message>
+    <message>
+        <source>16 : 9</source>
+        <translation>16 : 9</translation>
+    </message>
+    <message>
+        <source>9 : 5</source>
+        <translation>9 : 5</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Right:</translation>
+    </message>
+</context>
+<context>
+    <name>VxPartitionWidget</name>
+    <message>
+        <source>Desktop Partition</source>
+        <translation>Desktop Partition</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>About Desktop Partition</source>
+        <translation>About Desktop Partition</translation>
+    </message>
+    <message>
+        <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
+        <translation>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</translation>
+    </message>
+    <message>
+        <source>Select a partition</source>
+        <translation>Select a partition</translation>
+    </message>
+    <message>
+        <source>Apply after being selected.</source>
+        <translation>Apply after being selected.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
+        <translation>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Customize your partitions, adjust ratios to fit your work Space.</source>
+        <translation>Customize your partitions, adjust ratios to fit your work Space.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>VxPivotWidget</name>
+    <message>
+        <source>Pivot</source>
+        <translation>Pivot</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupColorModeAction</name>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>%1 :</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Color Temperature</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
     </message>
 </context>
 <context>
@@ -599,6 +949,21 @@
     <message>
         <source>Reset</source>
         <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>VxTandriWidget</name>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Right:</translation>
     </message>
 </context>
 <context>

@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>System&apos;s volume</source>
-        <translation>System's volume</translation>
+        <translation>System&apos;s volume</translation>
     </message>
     <message>
         <source>Audio Mode</source>

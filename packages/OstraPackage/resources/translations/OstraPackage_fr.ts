@@ -241,6 +241,17 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
 </context>
 <context>
+    <name>VxAutoPivotWidget</name>
+    <message>
+        <source>Auto Pivot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen pivot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -344,6 +355,172 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
     <message>
         <source>Try adjusting screen brightness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Weakness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch color modes for all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following settings are all bundled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telcora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Telcora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxBuiltInBrightnessWidget</name>
+    <message>
+        <source>Built-in brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to sync brightness across all connected displays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxColorWeaknessWidget</name>
+    <message>
+        <source>Color Weakness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -543,6 +720,245 @@ Go to Settings</source>
     </message>
 </context>
 <context>
+    <name>VxLumetraPlusWidget</name>
+    <message>
+        <source>Dastrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumetra+ Gen2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness sync follows the sensor of another monitor. Please choose this monitor&apos;s sensor to enable this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To meet individual preferences, %1 allows manual control of screen brightness. It learns and records your last adjustment, applying it to optimize its automatic brightness adjustment curve to better match your preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness + Color Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPIPPBPWidget</name>
+    <message>
+        <source>PIP / PBP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PBP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to turn off PBP Mode and %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 only works in PBP mode. If you choose to turn off PBP mode, %1 will be disabled as well.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 : 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9 : 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPartitionWidget</name>
+    <message>
+        <source>Desktop Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Desktop Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply after being selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize your partitions, adjust ratios to fit your work Space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPivotWidget</name>
+    <message>
+        <source>Pivot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupColorModeAction</name>
+    <message>
+        <source>Color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxPopupLowBlueLightAction</name>
     <message>
         <source>Low Blue Light Plus</source>
@@ -566,6 +982,21 @@ Go to Settings</source>
     </message>
     <message>
         <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupLumetraPlusAction</name>
+    <message>
+        <source>Dastrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumetra+ Gen2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Sensitivity</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -725,6 +1156,48 @@ Go to Settings</source>
     </message>
     <message>
         <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxTandriPlusWidget</name>
+    <message>
+        <source>Tandri Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxTandriWidget</name>
+    <message>
+        <source>Tandri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>VxAiContrastWidget</name>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>AI Contrast</source>
+        <translation>AI Contrast</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -176,6 +187,172 @@
     <message>
         <source>Try adjusting screen brightness.</source>
         <translation>Try adjusting screen brightness.</translation>
+    </message>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation>Low Blue Light Plus</translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation>Low Blue Light</translation>
+    </message>
+    <message>
+        <source>Color Weakness</source>
+        <translation>Color Weakness</translation>
+    </message>
+    <message>
+        <source>Switch color modes for all.</source>
+        <translation>Switch color modes for all.</translation>
+    </message>
+    <message>
+        <source>The following settings are all bundled:</source>
+        <translation>The following settings are all bundled:</translation>
+    </message>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Color Mode / Brightness</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Bundling of Color Mode</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Color match target</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Other Device</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Synchronize brightness of all monitors</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Color Gamut</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Color Temperature</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Reset Color</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC Profile</translation>
+    </message>
+    <message>
+        <source>Telcora</source>
+        <translation>Telcora</translation>
+    </message>
+    <message>
+        <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
+        <translation>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</translation>
+    </message>
+    <message>
+        <source>About Telcora</source>
+        <translation>About Telcora</translation>
+    </message>
+</context>
+<context>
+    <name>VxBuiltInBrightnessWidget</name>
+    <message>
+        <source>Built-in brightness</source>
+        <translation>Built-in brightness</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>to sync brightness across all connected displays.</source>
+        <translation>to sync brightness across all connected displays.</translation>
+    </message>
+</context>
+<context>
+    <name>VxColorWeaknessWidget</name>
+    <message>
+        <source>Color Weakness</source>
+        <translation>Color Weakness</translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation>%1 is not supported in this Mode. Please check your system settings to enable this function.</translation>
+    </message>
+    <message>
+        <source>Red: %1</source>
+        <translation>Red: %1</translation>
+    </message>
+    <message>
+        <source>Green: %1</source>
+        <translation>Green: %1</translation>
     </message>
 </context>
 <context>
@@ -341,6 +518,201 @@
     </message>
 </context>
 <context>
+    <name>VxLumetraPlusWidget</name>
+    <message>
+        <source>Dastrel</source>
+        <translation>Dastrel</translation>
+    </message>
+    <message>
+        <source>Lumetra+ Gen2</source>
+        <translation>Lumetra+ Gen2</translation>
+    </message>
+    <message>
+        <source>Brightness sync follows the sensor of another monitor. Please choose this monitor&apos;s sensor to enable this function.</source>
+        <translation>Brightness sync follows the sensor of another monitor. Please choose this monitor&apos;s sensor to enable this function.</translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation>%1 is not supported in this Mode. Please check your system settings to enable this function.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>To meet individual preferences, %1 allows manual control of screen brightness. It learns and records your last adjustment, applying it to optimize its automatic brightness adjustment curve to better match your preferences.</source>
+        <translation>To meet individual preferences, %1 allows manual control of screen brightness. It learns and records your last adjustment, applying it to optimize its automatic brightness adjustment curve to better match your preferences.</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Brightness + Color Temperature</source>
+        <translation>Brightness + Color Temperature</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Light Meter</source>
+        <translation>Light Meter</translation>
+    </message>
+    <message>
+        <source>Sensor Sensitivity</source>
+        <translation>Sensor Sensitivity</translation>
+    </message>
+</context>
+<context>
+    <name>VxPartitionWidget</name>
+    <message>
+        <source>Desktop Partition</source>
+        <translation>Desktop Partition</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>About Desktop Partition</source>
+        <translation>About Desktop Partition</translation>
+    </message>
+    <message>
+        <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
+        <translation>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</translation>
+    </message>
+    <message>
+        <source>Select a partition</source>
+        <translation>Select a partition</translation>
+    </message>
+    <message>
+        <source>Apply after being selected.</source>
+        <translation>Apply after being selected.</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
+        <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
+        <translation>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Customize your partitions, adjust ratios to fit your work Space.</source>
+        <translation>Customize your partitions, adjust ratios to fit your work Space.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>VxPivotWidget</name>
+    <message>
+        <source>Pivot</source>
+        <translation>Pivot</translation>
+    </message>
+</context>
+<context>
+    <name>VxPomodoroTimerWidget</name>
+    <message>
+        <source>Pomodoro Timer functioning</source>
+        <translation>Pomodoro Timer functioning</translation>
+    </message>
+    <message>
+        <source>work duration</source>
+        <translation>work duration</translation>
+    </message>
+    <message>
+        <source>break duration</source>
+        <translation>break duration</translation>
+    </message>
+    <message>
+        <source>Pomodoro Timer</source>
+        <translation>Pomodoro Timer</translation>
+    </message>
+    <message>
+        <source>Try it!</source>
+        <translation>Try it!</translation>
+    </message>
+    <message>
+        <source>Stop current countdown</source>
+        <translation>Stop current countdown</translation>
+    </message>
+    <message>
+        <source>Work duration(min)</source>
+        <translation>Work duration(min)</translation>
+    </message>
+    <message>
+        <source>break duration(min)</source>
+        <translation>break duration(min)</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <translation>Popup</translation>
+    </message>
+    <message>
+        <source>Sound alert</source>
+        <translation>Sound alert</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupColorModeAction</name>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>%1 :</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Color Temperature</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+</context>
+<context>
     <name>VxPopupLowBlueLightAction</name>
     <message>
         <source>Low Blue Light Plus</source>
@@ -365,6 +737,55 @@
     <message>
         <source>Mode</source>
         <translation>Mode</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupLumetraPlusAction</name>
+    <message>
+        <source>Dastrel</source>
+        <translation>Dastrel</translation>
+    </message>
+    <message>
+        <source>Lumetra+ Gen2</source>
+        <translation>Lumetra+ Gen2</translation>
+    </message>
+    <message>
+        <source>Sensor Sensitivity</source>
+        <translation>Sensor Sensitivity</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupPomodoroTimer</name>
+    <message>
+        <source>End of break time</source>
+        <translation>End of break time</translation>
+    </message>
+    <message>
+        <source>End of focus time</source>
+        <translation>End of focus time</translation>
+    </message>
+    <message>
+        <source>Congrats! You&apos;ve finished your Pomodoro session!</source>
+        <translation>Congrats! You&apos;ve finished your Pomodoro session!</translation>
+    </message>
+    <message>
+        <source>Click Start Focus Mode</source>
+        <translation>Click Start Focus Mode</translation>
+    </message>
+    <message>
+        <source>Suggest a break</source>
+        <translation>Suggest a break</translation>
+    </message>
+    <message>
+        <source>Click Start Break Time</source>
+        <translation>Click Start Break Time</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupScenarioNotification</name>
+    <message>
+        <source>Scenario switched</source>
+        <translation>Scenario switched</translation>
     </message>
 </context>
 <context>
@@ -413,6 +834,105 @@
     <message>
         <source>Scaled Resolution</source>
         <translation>Scaled Resolution</translation>
+    </message>
+</context>
+<context>
+    <name>VxScenarioWidget</name>
+    <message>
+        <source>Week %1</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <source>Conflicting functions</source>
+        <translation>Conflicting functions</translation>
+    </message>
+    <message>
+        <source>To enable this feature, please first turn off Application Color Mode.</source>
+        <translation>To enable this feature, please first turn off Application Color Mode.</translation>
+    </message>
+    <message>
+        <source>Customize how you switch between game, work, and cinema.</source>
+        <translation>Customize how you switch between game, work, and cinema.</translation>
+    </message>
+    <message>
+        <source>Show statistical charts</source>
+        <translation>Show statistical charts</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Auto Scenario</source>
+        <translation>Auto Scenario</translation>
+    </message>
+    <message>
+        <source>AI will record the time interval of your use of different situations, learn your use pattern, and recommend the appropriate use pattern to you at different points in time in the future.</source>
+        <translation>AI will record the time interval of your use of different situations, learn your use pattern, and recommend the appropriate use pattern to you at different points in time in the future.</translation>
+    </message>
+    <message>
+        <source>Edit the scenario list</source>
+        <translation>Edit the scenario list</translation>
+    </message>
+    <message>
+        <source>Pattern scheduling</source>
+        <translation>Pattern scheduling</translation>
+    </message>
+    <message>
+        <source>Add a schedule</source>
+        <translation>Add a schedule</translation>
+    </message>
+    <message>
+        <source>Have this scenario turn on automatically at a set time</source>
+        <translation>Have this scenario turn on automatically at a set time</translation>
+    </message>
+    <message>
+        <source>Select Scenario</source>
+        <translation>Select Scenario</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>VxAiContrastWidget</name>
+    <message>
+        <source>Local Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -175,6 +186,172 @@
     </message>
     <message>
         <source>Try adjusting screen brightness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Blue Light Plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Blue Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Weakness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch color modes for all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following settings are all bundled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telcora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Telcora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxBuiltInBrightnessWidget</name>
+    <message>
+        <source>Built-in brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to sync brightness across all connected displays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxColorWeaknessWidget</name>
+    <message>
+        <source>Color Weakness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -341,6 +518,201 @@
     </message>
 </context>
 <context>
+    <name>VxLumetraPlusWidget</name>
+    <message>
+        <source>Dastrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumetra+ Gen2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness sync follows the sensor of another monitor. Please choose this monitor&apos;s sensor to enable this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To meet individual preferences, %1 allows manual control of screen brightness. It learns and records your last adjustment, applying it to optimize its automatic brightness adjustment curve to better match your preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness + Color Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPartitionWidget</name>
+    <message>
+        <source>Desktop Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Desktop Partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a partition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply after being selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize your partitions, adjust ratios to fit your work Space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPivotWidget</name>
+    <message>
+        <source>Pivot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPomodoroTimerWidget</name>
+    <message>
+        <source>Pomodoro Timer functioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>work duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>break duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pomodoro Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop current countdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work duration(min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>break duration(min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupColorModeAction</name>
+    <message>
+        <source>Color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxPopupLowBlueLightAction</name>
     <message>
         <source>Low Blue Light Plus</source>
@@ -364,6 +736,55 @@
     </message>
     <message>
         <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupLumetraPlusAction</name>
+    <message>
+        <source>Dastrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumetra+ Gen2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupPomodoroTimer</name>
+    <message>
+        <source>End of break time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of focus time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congrats! You&apos;ve finished your Pomodoro session!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Start Focus Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest a break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Start Break Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupScenarioNotification</name>
+    <message>
+        <source>Scenario switched</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -412,6 +833,105 @@
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxScenarioWidget</name>
+    <message>
+        <source>Week %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflicting functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To enable this feature, please first turn off Application Color Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize how you switch between game, work, and cinema.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show statistical charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI will record the time interval of your use of different situations, learn your use pattern, and recommend the appropriate use pattern to you at different points in time in the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the scenario list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern scheduling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have this scenario turn on automatically at a set time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Scenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
