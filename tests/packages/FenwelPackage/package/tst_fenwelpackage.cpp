@@ -7,92 +7,31 @@
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
 #include <VxUtils.h>
-#include <XDispatch.h>
 
 #include <QFile>
 #include <QFileSelector>
 #include <QJsonArray>
-#include <QLibrary>
 #include <QPluginLoader>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopedPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
-namespace {
+#include <PackageLibrary.h>
+#include <PackageTestSupport.h>
 
-using InstanceFunction = QObject *(*)();
+using namespace PackageTestSupport;
+
+namespace {
 
 const QStringList fenwelModels = {"FW27U3", "FW32U6", "FW40W4"};
 const QString fenwelRoot = QStringLiteral("qrc:///FenwelPackage/qml/FenwelPackage/Widgets/");
 
-struct Monitor
-{
-    std::shared_ptr<SimulatedMonitor> simulator;
-    QSharedPointer<MonitorInfo> info;
-};
-
-Monitor simulatedMonitor(const QString &model, const QString &serial)
-{
-    Monitor monitor{std::make_shared<SimulatedMonitor>(), QSharedPointer<MonitorInfo>::create()};
-    monitor.simulator->seedForModel(model);
-    monitor.info->modelName = model;
-    monitor.info->serialNumber = serial;
-    monitor.info->transport = monitor.simulator;
-    return monitor;
-}
-
-// Builds a model through the package with auto-sync as given, and lets its start-up finish.
-VxMonitorModel *buildModel(VxPackagesInterface *package, const Monitor &monitor, bool autoSync = true)
-{
-    VxMonitorModel::setAutoSyncEnabled(autoSync);
-    VxMonitorModel *model = package->modelConstructor()(nullptr, monitor.info);
-    VxMonitorModel::setAutoSyncEnabled(true);
-    model->dispatch()->sync();
-    XDispatch::main()->sync();
-    return model;
-}
-
-const QMetaObject *declaredMetaObject(const QObject *object, const char *name)
-{
-    const QMetaObject *meta = object->metaObject();
-    const int index = meta->indexOfProperty(name);
-    return index < 0 ? nullptr : meta->property(index).metaType().metaObject();
-}
-
-QObject *createFromQml(QQmlEngine &engine, const QByteArray &qml, QString *errors)
-{
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/FenwelPackage/qml/test.qml")));
-    QObject *object = component.create();
-    *errors = component.errorString();
-    return object;
-}
-
-void prepareEngine(QQmlEngine &engine)
-{
-    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
-    engine.addImportPath(QStringLiteral("qrc:/FenwelPackage/qml"));
-}
-
-// Marks every text of the context PackageStrings, so a test sees which texts went through qsTr.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "PackageStrings") != 0)
-            return {};
-        return QStringLiteral("~") + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
-};
+const QString fenwelName = QStringLiteral("FenwelPackage");
 
 } // namespace
 
@@ -130,24 +69,19 @@ private:
     VxPackagesInterface *fenwel() { return qobject_cast<VxPackagesInterface *>(package()); }
 
     QTemporaryDir m_settings;
-    QLibrary m_library{QStringLiteral(FENWEL_PLUGIN)};
-    InstanceFunction m_instance = nullptr;
+    PackageLibrary m_library{QStringLiteral(FENWEL_PLUGIN)};
 };
 
 void TestFenwelPackage::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    isolateSettings(m_settings);
     // Loading alone must register everything; nothing is called yet.
     QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
 }
 
 QObject *TestFenwelPackage::package()
 {
-    if (!m_instance)
-        m_instance = reinterpret_cast<InstanceFunction>(m_library.resolve("qt_plugin_instance"));
-    return m_instance ? m_instance() : nullptr;
+    return m_library.instance();
 }
 
 void TestFenwelPackage::resourcesResolveOnLoad_data()
@@ -235,14 +169,7 @@ void TestFenwelPackage::profileDatabaseNamesShippedProfiles()
 
 void TestFenwelPackage::translationsRecordTheirLanguage_data()
 {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("language");
-    const QList<QPair<QString, QString>> languages = {
-        {"cs", "cs_CZ"}, {"de", "de_DE"}, {"en", "en_US"}, {"es", "es_ES"}, {"fr", "fr_FR"}, {"hr", "hr_HR"},
-        {"hu", "hu_HU"}, {"it", "it_IT"}, {"ja", "ja_JP"}, {"ko", "ko_KR"}, {"nl", "nl_NL"}, {"pl", "pl_PL"},
-        {"pt", "pt_BR"}, {"ro", "ro_RO"}, {"ru", "ru_RU"}, {"sv", "sv_SE"}, {"zh", "zh_CN"}, {"zh_TW", "zh_TW"}};
-    for (const auto &[code, language] : languages)
-        QTest::newRow(qPrintable(code)) << code << language;
+    addTranslationLanguageRows();
 }
 
 void TestFenwelPackage::translationsRecordTheirLanguage()
@@ -388,29 +315,25 @@ void TestFenwelPackage::moduleTypesAreInternal()
 {
     QFETCH(QByteArray, type);
     QQmlEngine engine;
-    prepareEngine(engine);
+    prepareEngine(engine, fenwelName);
     QString errors;
-    QScopedPointer<QObject> created(createFromQml(engine, "import FenwelPackage\n" + type + " {}\n", &errors));
+    QScopedPointer<QObject> created(
+        createFromQml(engine, fenwelName, "import FenwelPackage\n" + type + " {}\n", &errors));
     QVERIFY(!created);
     QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
 
     // Naming the type, for example as a property type, compiles.
     const QByteArray named = "import QtQml\nimport FenwelPackage\nQtObject { property " + type + " module: null }\n";
-    QScopedPointer<QObject> holder(createFromQml(engine, named, &errors));
+    QScopedPointer<QObject> holder(createFromQml(engine, fenwelName, named, &errors));
     QVERIFY2(holder, qPrintable(errors));
 }
 
 void TestFenwelPackage::staticQmlPlugin()
 {
-    bool found = false;
-    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins()) {
-        const QJsonObject metaData = plugin.metaData();
-        if (metaData.value("className").toString() != QLatin1String("FenwelPackagePlugin"))
-            continue;
-        found = true;
+    const QList<QJsonObject> plugins = staticPluginMetaData(QStringLiteral("FenwelPackagePlugin"));
+    QVERIFY(!plugins.isEmpty());
+    for (const QJsonObject &metaData : plugins)
         QCOMPARE(metaData.value("uri").toArray(), QJsonArray{QStringLiteral("FenwelPackage")});
-    }
-    QVERIFY(found);
 }
 
 void TestFenwelPackage::volumeWidgetFollowsTheMacSelector()
@@ -463,28 +386,20 @@ void TestFenwelPackage::packageStrings()
 {
     QFETCH(QByteArray, call);
     QFETCH(QString, expected);
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    QQmlEngine engine;
-    prepareEngine(engine);
     QString errors;
-    const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Tools\nimport FenwelPackage\n"
-                           "PackageStrings { property string answer: String(" + call + ") }\n";
-    QScopedPointer<QObject> strings(createFromQml(engine, qml, &errors));
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY2(strings, qPrintable(errors));
-    QCOMPARE(strings->property("answer").toString(), expected);
+    const std::optional<QString> answer = packageString(fenwelName, call, &errors);
+    QVERIFY2(answer, qPrintable(errors));
+    QCOMPARE(*answer, expected);
 }
 
 void TestFenwelPackage::walkthroughPage()
 {
     QQmlEngine engine;
-    prepareEngine(engine);
+    prepareEngine(engine, fenwelName);
     QString errors;
-    const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Controls\nimport FenwelPackage\n"
-                           "Walkthrough { property var record: pages.length === 1 ? pages[0] : null\n"
-                           "  property bool isIDevice: record.moduleId === VxWalkthroughBase.IDeviceColor }\n";
-    QScopedPointer<QObject> walkthrough(createFromQml(engine, qml, &errors));
+    const QByteArray members = "property var record: pages.length === 1 ? pages[0] : null\n"
+                               "  property bool isIDevice: record.moduleId === VxWalkthroughBase.IDeviceColor";
+    QScopedPointer<QObject> walkthrough(createWalkthrough(engine, fenwelName, members, &errors));
     QVERIFY2(walkthrough, qPrintable(errors));
     const QVariantMap record = walkthrough->property("record").toMap();
     QVERIFY(walkthrough->property("isIDevice").toBool());

@@ -6,8 +6,6 @@
 #include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
-#include <VxUtils.h>
-#include <XDispatch.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -15,16 +13,20 @@
 #include <QJsonObject>
 #include <QJSEngine>
 #include <QPluginLoader>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopedPointer>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <PackageTestSupport.h>
+
+using namespace PackageTestSupport;
+
 namespace {
+
+const QString ludraName = QStringLiteral("LudraPackage");
 
 const QStringList ludraModels = {"LD25F1", "LD25F2", "LD25Q1", "LD25Q2", "LD27Q1", "LD27Q2", "LD27Q3",
                                  "LD27U1", "LD27U2", "LD27U3", "LD27P1", "LD31U1", "LD31U2", "LD31U3",
@@ -32,48 +34,6 @@ const QStringList ludraModels = {"LD25F1", "LD25F2", "LD25Q1", "LD25Q2", "LD27Q1
                                  "LD32P3", "LD34W1", "LD34W2", "LD34W3", "LD34W4", "LD34C1"};
 const QStringList controllerModels = {"LD27U3", "LD31P1", "LD32P2", "LD34C1"};
 const QString ludraRoot = QStringLiteral("qrc:///LudraPackage/qml/LudraPackage/Widgets/");
-
-struct Monitor
-{
-    std::shared_ptr<SimulatedMonitor> simulator;
-    QSharedPointer<MonitorInfo> info;
-};
-
-Monitor simulatedMonitor(const QString &model, const QString &serial)
-{
-    Monitor monitor{std::make_shared<SimulatedMonitor>(), QSharedPointer<MonitorInfo>::create()};
-    monitor.simulator->seedForModel(model);
-    monitor.info->modelName = model;
-    monitor.info->serialNumber = serial;
-    monitor.info->transport = monitor.simulator;
-    return monitor;
-}
-
-// Builds a model through the package with auto-sync as given, and lets its start-up finish.
-VxMonitorModel *buildModel(VxPackagesInterface *package, const Monitor &monitor, bool autoSync = true)
-{
-    VxMonitorModel::setAutoSyncEnabled(autoSync);
-    VxMonitorModel *model = package->modelConstructor()(nullptr, monitor.info);
-    VxMonitorModel::setAutoSyncEnabled(true);
-    model->dispatch()->sync();
-    XDispatch::main()->sync();
-    return model;
-}
-
-QObject *createFromQml(QQmlEngine &engine, const QByteArray &qml, QString *errors)
-{
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/LudraPackage/qml/test.qml")));
-    QObject *object = component.create();
-    *errors = component.errorString();
-    return object;
-}
-
-void prepareEngine(QQmlEngine &engine)
-{
-    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
-    engine.addImportPath(QStringLiteral("qrc:/LudraPackage/qml"));
-}
 
 // The panel size an extended schema states, in millimetres; -1 for a missing entry.
 QSizeF schemaPanelSize(const QString &model)
@@ -94,17 +54,6 @@ QSizeF schemaPanelSize(const QString &model)
     }
     return size;
 }
-
-// Marks every text of the context PackageStrings, so a test sees which texts went through qsTr.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return qstrcmp(context, "PackageStrings") == 0 ? QStringLiteral("~") + QString::fromUtf8(sourceText) : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -146,11 +95,9 @@ private:
 
 void TestLudraPackage::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    isolateSettings(m_settings);
     for (const char *file : {"LudraPackage_Qml.so", "OstraPackage_Qml.so", "FenwelPackage_Qml.so", "ZimbaPackage_Qml.so"}) {
-        auto *loader = new QPluginLoader(QStringLiteral(PLUGIN_DIR "/") + QLatin1String(file), this);
+        QPluginLoader *loader = pluginLoader(QLatin1String(file), this);
         QVERIFY2(loader->load(), qPrintable(loader->errorString()));
         m_loaders.append(loader);
     }
@@ -158,12 +105,7 @@ void TestLudraPackage::initTestCase()
 
 VxPackagesInterface *TestLudraPackage::package(const QString &name) const
 {
-    for (QPluginLoader *loader : m_loaders) {
-        auto *interface = qobject_cast<VxPackagesInterface *>(loader->instance());
-        if (interface && interface->name() == name)
-            return interface;
-    }
-    return nullptr;
+    return findPackage(m_loaders, name);
 }
 
 void TestLudraPackage::resourcesResolveOnLoad_data()
@@ -268,14 +210,7 @@ void TestLudraPackage::animationsAreLottieDocuments()
 
 void TestLudraPackage::translationsRecordTheirLanguage_data()
 {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("language");
-    const QList<QPair<QString, QString>> languages = {
-        {"cs", "cs_CZ"}, {"de", "de_DE"}, {"en", "en_US"}, {"es", "es_ES"}, {"fr", "fr_FR"}, {"hr", "hr_HR"},
-        {"hu", "hu_HU"}, {"it", "it_IT"}, {"ja", "ja_JP"}, {"ko", "ko_KR"}, {"nl", "nl_NL"}, {"pl", "pl_PL"},
-        {"pt", "pt_BR"}, {"ro", "ro_RO"}, {"ru", "ru_RU"}, {"sv", "sv_SE"}, {"zh", "zh_CN"}, {"zh_TW", "zh_TW"}};
-    for (const auto &[code, language] : languages)
-        QTest::newRow(qPrintable(code)) << code << language;
+    addTranslationLanguageRows();
 }
 
 void TestLudraPackage::translationsRecordTheirLanguage()
@@ -303,15 +238,10 @@ void TestLudraPackage::interfaceAndMetadata()
 
 void TestLudraPackage::staticQmlPlugin()
 {
-    bool found = false;
-    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins()) {
-        const QJsonObject metaData = plugin.metaData();
-        if (metaData.value("className").toString() != QLatin1String("LudraPackagePlugin"))
-            continue;
-        found = true;
+    const QList<QJsonObject> plugins = staticPluginMetaData(QStringLiteral("LudraPackagePlugin"));
+    QVERIFY(!plugins.isEmpty());
+    for (const QJsonObject &metaData : plugins)
         QCOMPARE(metaData.value("uri").toArray(), QJsonArray{QStringLiteral("LudraPackage")});
-    }
-    QVERIFY(found);
 }
 
 void TestLudraPackage::modulesInTheirOrder()
@@ -396,15 +326,16 @@ void TestLudraPackage::moduleTypesAreInternal()
 {
     QFETCH(QByteArray, type);
     QQmlEngine engine;
-    prepareEngine(engine);
+    prepareEngine(engine, ludraName);
     QString errors;
-    QScopedPointer<QObject> created(createFromQml(engine, "import LudraPackage\n" + type + " {}\n", &errors));
+    QScopedPointer<QObject> created(
+        createFromQml(engine, ludraName, "import LudraPackage\n" + type + " {}\n", &errors));
     QVERIFY(!created);
     QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
 
     // Naming the type, for example as a property type, compiles.
     const QByteArray named = "import QtQml\nimport LudraPackage\nQtObject { property " + type + " module: null }\n";
-    QScopedPointer<QObject> holder(createFromQml(engine, named, &errors));
+    QScopedPointer<QObject> holder(createFromQml(engine, ludraName, named, &errors));
     QVERIFY2(holder, qPrintable(errors));
 }
 
@@ -434,31 +365,23 @@ void TestLudraPackage::packageStrings()
 {
     QFETCH(QByteArray, call);
     QFETCH(QString, expected);
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    QQmlEngine engine;
-    prepareEngine(engine);
     QString errors;
-    const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Tools\nimport LudraPackage\n"
-                           "PackageStrings { property string answer: String(" + call + ") }\n";
-    QScopedPointer<QObject> strings(createFromQml(engine, qml, &errors));
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY2(strings, qPrintable(errors));
-    QCOMPARE(strings->property("answer").toString(), expected);
+    const std::optional<QString> answer = packageString(ludraName, call, &errors);
+    QVERIFY2(answer, qPrintable(errors));
+    QCOMPARE(*answer, expected);
 }
 
 void TestLudraPackage::walkthroughPages()
 {
     QQmlEngine engine;
-    prepareEngine(engine);
+    prepareEngine(engine, ludraName);
     QString errors;
-    const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Controls\nimport LudraPackage\n"
-                           "Walkthrough { property var first: pages[0]; property var second: pages[1]\n"
-                           "  property int count: pages.length\n"
-                           "  property bool firstIsPrintAssist: first.moduleId === VxWalkthroughBase.PrintAssist\n"
-                           "  property bool tipIsPrintAssist: first.tryItToolTip === VxTooltipManager.TryitPrintAssist\n"
-                           "  property bool secondIsIDevice: second.moduleId === VxWalkthroughBase.IDeviceColor }\n";
-    QScopedPointer<QObject> walkthrough(createFromQml(engine, qml, &errors));
+    const QByteArray members = "property var first: pages[0]; property var second: pages[1]\n"
+                               "  property int count: pages.length\n"
+                               "  property bool firstIsPrintAssist: first.moduleId === VxWalkthroughBase.PrintAssist\n"
+                               "  property bool tipIsPrintAssist: first.tryItToolTip === VxTooltipManager.TryitPrintAssist\n"
+                               "  property bool secondIsIDevice: second.moduleId === VxWalkthroughBase.IDeviceColor";
+    QScopedPointer<QObject> walkthrough(createWalkthrough(engine, ludraName, members, &errors));
     QVERIFY2(walkthrough, qPrintable(errors));
     QCOMPARE(walkthrough->property("count").toInt(), 2);
     QVERIFY(walkthrough->property("firstIsPrintAssist").toBool());
@@ -497,12 +420,9 @@ void TestLudraPackage::eachPackageNamesItsOwnModules()
     QScopedPointer<VxMonitorModel> monitorModel(buildModel(owner, monitor));
     QVERIFY(monitorModel->colorMode());
     QVERIFY(!monitorModel->modules().isEmpty());
-    for (const VxModelModuleInterface *module : monitorModel->modules())
-        QCOMPARE(VxUtils::packageName(module), packageName);
+    QCOMPARE(modulesOfAnotherPackage(monitorModel.data(), packageName), QStringList());
     QObject *brightness = monitorModel->property("brightness").value<QObject *>();
-    const QMetaProperty declared =
-        monitorModel->metaObject()->property(monitorModel->metaObject()->indexOfProperty("brightness"));
-    QCOMPARE(declared.metaType().metaObject(), brightness->metaObject());
+    QCOMPARE(declaredMetaObject(monitorModel.data(), "brightness"), brightness->metaObject());
 }
 
 QTEST_MAIN(TestLudraPackage)

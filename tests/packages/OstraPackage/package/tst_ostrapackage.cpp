@@ -15,14 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QLibrary>
 #include <QPluginLoader>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QScopedPointer>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,44 +28,15 @@
 #include <thread>
 #include <vector>
 
+#include <PackageLibrary.h>
+#include <PackageTestSupport.h>
+
+using namespace PackageTestSupport;
+
 namespace {
 
-using InstanceFunction = QObject *(*)();
-
+const QString ostraName = QStringLiteral("OstraPackage");
 const QStringList ostraModels = {"OS-Generic", "OS24F1", "OS27Q1", "OS27U2", "OS32U1", "OS34W1", "OS40W2"};
-
-struct Monitor
-{
-    std::shared_ptr<SimulatedMonitor> simulator;
-    QSharedPointer<MonitorInfo> info;
-};
-
-Monitor simulatedMonitor(const QString &model, const QString &serial)
-{
-    Monitor monitor{std::make_shared<SimulatedMonitor>(), QSharedPointer<MonitorInfo>::create()};
-    monitor.simulator->seedForModel(model);
-    monitor.info->modelName = model;
-    monitor.info->serialNumber = serial;
-    monitor.info->transport = monitor.simulator;
-    return monitor;
-}
-
-// The meta-object that the type of `object`'s property `name` names, as QML sees it.
-const QMetaObject *declaredMetaObject(const QObject *object, const char *name)
-{
-    const QMetaObject *meta = object->metaObject();
-    const int index = meta->indexOfProperty(name);
-    return index < 0 ? nullptr : meta->property(index).metaType().metaObject();
-}
-
-QObject *createFromQml(QQmlEngine &engine, const QByteArray &qml, QString *errors)
-{
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/OstraPackage/qml/test.qml")));
-    QObject *object = component.create();
-    *errors = component.errorString();
-    return object;
-}
 
 } // namespace
 
@@ -103,15 +71,12 @@ private:
     QObject *package();
 
     QTemporaryDir m_settings;
-    QLibrary m_library{QStringLiteral(OSTRA_PLUGIN)};
-    InstanceFunction m_instance = nullptr;
+    PackageLibrary m_library{QStringLiteral(OSTRA_PLUGIN)};
 };
 
 void TestOstraPackage::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    isolateSettings(m_settings);
     // Loading alone must register everything; nothing is called yet.
     QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
 }
@@ -148,9 +113,7 @@ void TestOstraPackage::resourcesResolveOnLoad()
 
 QObject *TestOstraPackage::package()
 {
-    if (!m_instance)
-        m_instance = reinterpret_cast<InstanceFunction>(m_library.resolve("qt_plugin_instance"));
-    return m_instance ? m_instance() : nullptr;
+    return m_library.instance();
 }
 
 void TestOstraPackage::instanceIsKeptUntilDestroyed()
@@ -183,7 +146,7 @@ void TestOstraPackage::concurrentFirstCallsShareOneObject()
                 notReady.fetch_sub(1);
                 while (notReady.load() > 0) {
                 }
-                answers[i] = m_instance();
+                answers[i] = m_library.instance();
             });
         }
         for (std::thread &thread : threads)
@@ -311,10 +274,10 @@ void TestOstraPackage::vcpDelaysAndColourModes()
 void TestOstraPackage::qmlModuleRegistration()
 {
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
-    engine.addImportPath(QStringLiteral("qrc:/OstraPackage/qml"));
+    prepareEngine(engine, ostraName);
     QString errors;
-    QScopedPointer<QObject> created(createFromQml(engine, "import OstraPackage\nVxBrightness {}\n", &errors));
+    QScopedPointer<QObject> created(
+        createFromQml(engine, ostraName, "import OstraPackage\nVxBrightness {}\n", &errors));
     QVERIFY(!created);
     QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
 
@@ -364,12 +327,12 @@ void TestOstraPackage::displayModulesInTheirPlaces()
         QVERIFY2(monitorModel->property(property).value<QObject *>(), property);
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
-    engine.addImportPath(QStringLiteral("qrc:/OstraPackage/qml"));
+    prepareEngine(engine, ostraName);
     for (const QByteArray type : {QByteArray("VxResolution"), QByteArray("VxDpiScaling"), QByteArray("VxHidpi"),
                                   QByteArray("VxSmartKvm"), QByteArray("VxSmartKvmBasic")}) {
         QString errors;
-        QScopedPointer<QObject> created(createFromQml(engine, "import OstraPackage\n" + type + " {}\n", &errors));
+        QScopedPointer<QObject> created(
+            createFromQml(engine, ostraName, "import OstraPackage\n" + type + " {}\n", &errors));
         QVERIFY(!created);
         QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
     }
@@ -393,16 +356,16 @@ void TestOstraPackage::moduleTypesAreInternal()
     QFETCH(QByteArray, enumerator);
     QFETCH(int, value);
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
-    engine.addImportPath(QStringLiteral("qrc:/OstraPackage/qml"));
+    prepareEngine(engine, ostraName);
     QString errors;
-    QScopedPointer<QObject> created(createFromQml(engine, "import OstraPackage\n" + type + " {}\n", &errors));
+    QScopedPointer<QObject> created(
+        createFromQml(engine, ostraName, "import OstraPackage\n" + type + " {}\n", &errors));
     QVERIFY(!created);
     QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
 
     const QByteArray qml = "import QtQuick\nimport OstraPackage\nQtObject { property int answer: " + type + "."
                            + enumerator + " }\n";
-    QScopedPointer<QObject> reader(createFromQml(engine, qml, &errors));
+    QScopedPointer<QObject> reader(createFromQml(engine, ostraName, qml, &errors));
     QVERIFY2(reader, qPrintable(errors));
     QCOMPARE(reader->property("answer").toInt(), value);
 }
@@ -421,7 +384,8 @@ void TestOstraPackage::otherModulesStillFindTheirStaticPlugins()
     QQmlEngine engine;
     engine.addImportPath(imports.path());
     QString errors;
-    QScopedPointer<QObject> created(createFromQml(engine, "import QtQml\nimport Probe\nQtObject {}\n", &errors));
+    QScopedPointer<QObject> created(
+        createFromQml(engine, ostraName, "import QtQml\nimport Probe\nQtObject {}\n", &errors));
     QVERIFY(!created);
     QVERIFY2(errors.contains(QStringLiteral("plugin \"probeplugin\" not found")), qPrintable(errors));
     QVERIFY2(!errors.contains(QStringLiteral("OstraPackagePlugin")), qPrintable(errors));
@@ -442,13 +406,12 @@ void TestOstraPackage::packageStrings()
     QFETCH(QByteArray, call);
     QFETCH(QString, expected);
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
-    engine.addImportPath(QStringLiteral("qrc:/OstraPackage/qml"));
+    prepareEngine(engine, ostraName);
     QString errors;
     const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Tools\nimport OstraPackage\n"
                            "Item { property PackageStrings strings: PackageStrings {}\n"
                            "       property string answer: strings." + call + " }\n";
-    QScopedPointer<QObject> item(createFromQml(engine, qml, &errors));
+    QScopedPointer<QObject> item(createFromQml(engine, ostraName, qml, &errors));
     QVERIFY2(item, qPrintable(errors));
     QCOMPARE(item->property("answer").toString(), expected);
 }

@@ -6,74 +6,25 @@
 #include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
-#include <VxUtils.h>
-#include <XDispatch.h>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPluginLoader>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopedPointer>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
+
+#include <PackageTestSupport.h>
+
+using namespace PackageTestSupport;
 
 namespace {
 
+const QString zimbaName = QStringLiteral("ZimbaPackage");
+
 const QStringList zimbaModels = {"ZB24F1", "ZB27Q2", "ZB27U3", "ZB32U5"};
-
-struct Monitor
-{
-    std::shared_ptr<SimulatedMonitor> simulator;
-    QSharedPointer<MonitorInfo> info;
-};
-
-Monitor simulatedMonitor(const QString &model, const QString &serial)
-{
-    Monitor monitor{std::make_shared<SimulatedMonitor>(), QSharedPointer<MonitorInfo>::create()};
-    monitor.simulator->seedForModel(model);
-    monitor.info->modelName = model;
-    monitor.info->serialNumber = serial;
-    monitor.info->transport = monitor.simulator;
-    return monitor;
-}
-
-VxMonitorModel *buildModel(VxPackagesInterface *package, const Monitor &monitor)
-{
-    VxMonitorModel *model = package->modelConstructor()(nullptr, monitor.info);
-    model->dispatch()->sync();
-    XDispatch::main()->sync();
-    return model;
-}
-
-QObject *createFromQml(QQmlEngine &engine, const QByteArray &qml, QString *errors)
-{
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/ZimbaPackage/qml/test.qml")));
-    QObject *object = component.create();
-    *errors = component.errorString();
-    return object;
-}
-
-void prepareEngine(QQmlEngine &engine)
-{
-    engine.addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
-    engine.addImportPath(QStringLiteral("qrc:/ZimbaPackage/qml"));
-}
-
-// Marks every text of the context PackageStrings, so a test sees which texts went through qsTr.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        return qstrcmp(context, "PackageStrings") == 0 ? QStringLiteral("~") + QString::fromUtf8(sourceText) : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -105,11 +56,9 @@ private:
 
 void TestZimbaPackage::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    isolateSettings(m_settings);
     for (const char *file : {"ZimbaPackage_Qml.so", "OstraPackage_Qml.so", "FenwelPackage_Qml.so"}) {
-        auto *loader = new QPluginLoader(QStringLiteral(PLUGIN_DIR "/") + QLatin1String(file), this);
+        QPluginLoader *loader = pluginLoader(QLatin1String(file), this);
         QVERIFY2(loader->load(), qPrintable(loader->errorString()));
         m_loaders.append(loader);
     }
@@ -117,12 +66,7 @@ void TestZimbaPackage::initTestCase()
 
 VxPackagesInterface *TestZimbaPackage::package(const QString &name) const
 {
-    for (QPluginLoader *loader : m_loaders) {
-        auto *interface = qobject_cast<VxPackagesInterface *>(loader->instance());
-        if (interface && interface->name() == name)
-            return interface;
-    }
-    return nullptr;
+    return findPackage(m_loaders, name);
 }
 
 void TestZimbaPackage::resourcesResolveOnLoad_data()
@@ -212,9 +156,10 @@ void TestZimbaPackage::moduleTypesAreInternal()
 {
     QFETCH(QByteArray, type);
     QQmlEngine engine;
-    prepareEngine(engine);
+    prepareEngine(engine, zimbaName);
     QString errors;
-    QScopedPointer<QObject> created(createFromQml(engine, "import ZimbaPackage\n" + type + " {}\n", &errors));
+    QScopedPointer<QObject> created(
+        createFromQml(engine, zimbaName, "import ZimbaPackage\n" + type + " {}\n", &errors));
     QVERIFY(!created);
     QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
 }
@@ -222,14 +167,16 @@ void TestZimbaPackage::moduleTypesAreInternal()
 void TestZimbaPackage::schedulesAreCreatedByQmlTheirListIsNot()
 {
     QQmlEngine engine;
-    prepareEngine(engine);
+    prepareEngine(engine, zimbaName);
     QString errors;
-    QScopedPointer<QObject> schedule(createFromQml(engine, "import ZimbaPackage\nVxScenarioSchedule {}\n", &errors));
+    QScopedPointer<QObject> schedule(
+        createFromQml(engine, zimbaName, "import ZimbaPackage\nVxScenarioSchedule {}\n", &errors));
     QVERIFY2(schedule, qPrintable(errors));
     QCOMPARE(schedule->property("scenario").toInt(), 1);
     QVERIFY(schedule->property("timePeriod").value<QObject *>());
 
-    QScopedPointer<QObject> list(createFromQml(engine, "import ZimbaPackage\nVxScenarioScheduleList {}\n", &errors));
+    QScopedPointer<QObject> list(
+        createFromQml(engine, zimbaName, "import ZimbaPackage\nVxScenarioScheduleList {}\n", &errors));
     QVERIFY(!list);
     QVERIFY2(errors.contains("internal class"), qPrintable(errors));
 }
@@ -254,29 +201,21 @@ void TestZimbaPackage::packageStrings()
 {
     QFETCH(QByteArray, call);
     QFETCH(QString, expected);
-    MarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
-    QQmlEngine engine;
-    prepareEngine(engine);
     QString errors;
-    const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Tools\nimport ZimbaPackage\n"
-                           "PackageStrings { property string answer: String(" + call + ") }\n";
-    QScopedPointer<QObject> strings(createFromQml(engine, qml, &errors));
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY2(strings, qPrintable(errors));
-    QCOMPARE(strings->property("answer").toString(), expected);
+    const std::optional<QString> answer = packageString(zimbaName, call, &errors);
+    QVERIFY2(answer, qPrintable(errors));
+    QCOMPARE(*answer, expected);
 }
 
 void TestZimbaPackage::walkthroughPage()
 {
     QQmlEngine engine;
-    prepareEngine(engine);
+    prepareEngine(engine, zimbaName);
     QString errors;
-    const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Controls\nimport ZimbaPackage\n"
-                           "Walkthrough { property var record: pages.length === 1 ? pages[0] : null\n"
-                           "  property bool isTimer: record.moduleId === VxWalkthroughBase.PomodoroTimer\n"
-                           "  property bool tipIsTimer: record.tryItToolTip === VxTooltipManager.TryitPomodoroTimer }\n";
-    QScopedPointer<QObject> walkthrough(createFromQml(engine, qml, &errors));
+    const QByteArray members = "property var record: pages.length === 1 ? pages[0] : null\n"
+                               "  property bool isTimer: record.moduleId === VxWalkthroughBase.PomodoroTimer\n"
+                               "  property bool tipIsTimer: record.tryItToolTip === VxTooltipManager.TryitPomodoroTimer";
+    QScopedPointer<QObject> walkthrough(createWalkthrough(engine, zimbaName, members, &errors));
     QVERIFY2(walkthrough, qPrintable(errors));
     const QVariantMap record = walkthrough->property("record").toMap();
     QVERIFY(walkthrough->property("isTimer").toBool());
@@ -304,12 +243,9 @@ void TestZimbaPackage::eachPackageNamesItsOwnModules()
     const Monitor monitor = simulatedMonitor(model, QStringLiteral("OWN-") + packageName);
     QScopedPointer<VxMonitorModel> monitorModel(buildModel(owner, monitor));
     QVERIFY(!monitorModel->modules().isEmpty());
-    for (const VxModelModuleInterface *module : monitorModel->modules())
-        QCOMPARE(VxUtils::packageName(module), packageName);
+    QCOMPARE(modulesOfAnotherPackage(monitorModel.data(), packageName), QStringList());
     QObject *brightness = monitorModel->property("brightness").value<QObject *>();
-    const QMetaProperty declared =
-        monitorModel->metaObject()->property(monitorModel->metaObject()->indexOfProperty("brightness"));
-    QCOMPARE(declared.metaType().metaObject(), brightness->metaObject());
+    QCOMPARE(declaredMetaObject(monitorModel.data(), "brightness"), brightness->metaObject());
 }
 
 QTEST_MAIN(TestZimbaPackage)
