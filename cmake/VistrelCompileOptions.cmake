@@ -1,6 +1,10 @@
 # Compile options shared by every target of the project.
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# Line tables are all the debug information the tests and sanitizer reports need, and they build
+# much faster than full debug information. Compile options come after the build type's flags, so
+# this wins over their "-g".
+add_compile_options(-g1)
 # Warnings carry file and function context in release builds too.
 add_compile_definitions(QT_MESSAGELOGCONTEXT QT_NO_KEYWORDS_FOR_SIGNALS_ONLY)
 
