@@ -463,13 +463,7 @@ void NanoPainterPrivate::onRenderFill(const NVGpaint &paint, float fringe, const
         endUpdateVertexData();
         return;
     }
-    NanoPainterCall call;
-    call.name = name;
-    call.compositeOperation = m_compositeOperation;
-    call.paint = paint;
-    call.image = m_fillBrush.image();
-    call.fringeWidth = fringe;
-    call.strokeWidth = fringe;
+    NanoPainterCall call = recordedCall(name, paint, m_fillBrush, fringe, fringe);
     NanoPainterCall::Geometry filled;
     filled.mode = DrawTriangles;
     filled.triangles = triangles;
@@ -484,6 +478,19 @@ void NanoPainterPrivate::onRenderFill(const NVGpaint &paint, float fringe, const
     m_calls.append(call);
 }
 
+NanoPainterCall NanoPainterPrivate::recordedCall(const QString &name, const NVGpaint &paint, const NanoBrush &brush,
+                                                 float fringe, float strokeWidth) const
+{
+    NanoPainterCall call;
+    call.name = name;
+    call.compositeOperation = m_compositeOperation;
+    call.paint = paint;
+    call.image = brush.image();
+    call.fringeWidth = fringe;
+    call.strokeWidth = strokeWidth;
+    return call;
+}
+
 void NanoPainterPrivate::onRenderFillConvex(const NVGpaint &paint, float fringe, const NVGpath *paths, int count)
 {
     const QString name = m_pathName + QStringLiteral("_fill");
@@ -496,13 +503,7 @@ void NanoPainterPrivate::onRenderFillConvex(const NVGpaint &paint, float fringe,
         endUpdateVertexData();
         return;
     }
-    NanoPainterCall call;
-    call.name = name;
-    call.compositeOperation = m_compositeOperation;
-    call.paint = paint;
-    call.image = m_fillBrush.image();
-    call.fringeWidth = fringe;
-    call.strokeWidth = fringe;
+    NanoPainterCall call = recordedCall(name, paint, m_fillBrush, fringe, fringe);
     NanoPainterCall::Geometry filled;
     for (int i = 0; i < count; ++i)
         filled.addVertexData(paths[i].fill, paths[i].nfill, true);
@@ -527,13 +528,7 @@ void NanoPainterPrivate::onRenderStroke(const NVGpaint &paint, float fringe, flo
         endUpdateVertexData();
         return;
     }
-    NanoPainterCall call;
-    call.name = name;
-    call.compositeOperation = m_compositeOperation;
-    call.paint = paint;
-    call.image = m_strokeBrush.image();
-    call.fringeWidth = fringe;
-    call.strokeWidth = strokeWidth;
+    NanoPainterCall call = recordedCall(name, paint, m_strokeBrush, fringe, strokeWidth);
     NanoPainterCall::Geometry strip;
     for (int i = 0; i < count; ++i)
         strip.addVertexData(paths[i].stroke, paths[i].nstroke, false);

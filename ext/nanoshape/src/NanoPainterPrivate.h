@@ -43,6 +43,9 @@ public:
     void onRenderFillConvex(const NVGpaint &paint, float fringe, const NVGpath *paths, int count);
     void onRenderStroke(const NVGpaint &paint, float fringe, float strokeWidth, const NVGpath *paths, int count);
     void onRenderFlush();
+    /** A fill or stroke to record, with the painter's current composite and the image of `brush`. */
+    NanoPainterCall recordedCall(const QString &name, const NVGpaint &paint, const NanoBrush &brush, float fringe,
+                                 float strokeWidth) const;
 
     NVGcontext *m_context = nullptr;
     NVGparams m_params{};
