@@ -158,15 +158,20 @@ void BM_GridAgainstShapes(benchmark::State &state)
     for (int shift = 0; shift < shifts; ++shift)
         paths << gridPath(shift);
 
+    // A window with nothing in it: what every frame costs the driver whatever it draws.
+    RenderedWindow emptyWindow(&context);
+
     // The first frame of each makes every node; a drag reuses them.
     lines->setProperty("path", paths.at(0));
     gridWindow.frame();
     shapesWindow.frame();
+    emptyWindow.frame();
 
     qint64 frames = 0;
     qint64 gridTotal = 0;
     qint64 gridSync = 0;
     qint64 shapesTotal = 0;
+    qint64 emptyTotal = 0;
     for (auto _ : state) {
         ++frames;
         const int shift = int(frames % shifts);
@@ -177,13 +182,19 @@ void BM_GridAgainstShapes(benchmark::State &state)
         gridTotal += gridTimes.total;
         gridSync += gridTimes.sync;
         shapesTotal += shapesTimes.total;
+        emptyTotal += emptyWindow.frame().total;
     }
     const double gridUs = double(gridTotal) / 1000.0 / double(frames);
     const double shapesUs = double(shapesTotal) / 1000.0 / double(frames);
     state.counters["grid_cpu_us"] = benchmark::Counter(gridUs);
     state.counters["grid_sync_us"] = benchmark::Counter(double(gridSync) / 1000.0 / double(frames));
     state.counters["shapes_cpu_us"] = benchmark::Counter(shapesUs);
+    const double emptyUs = double(emptyTotal) / 1000.0 / double(frames);
     state.counters["ratio"] = benchmark::Counter(shapesUs > 0 ? gridUs / shapesUs : 0.0);
+    // The share of each frame that drawing the lines adds to an empty frame.
+    state.counters["empty_cpu_us"] = benchmark::Counter(emptyUs);
+    state.counters["ratio_over_empty"] =
+        benchmark::Counter(shapesUs > emptyUs ? (gridUs - emptyUs) / (shapesUs - emptyUs) : 0.0);
 }
 BENCHMARK(BM_GridAgainstShapes)->Unit(benchmark::kMicrosecond);
 
