@@ -200,6 +200,8 @@ VxWidget {
                         required property var modelData
                         objectName: "portChoice"
                         readonly property int mode: modelData.mode
+                        // As wide as its text, so that two ports share a row.
+                        width: leftPadding + implicitContentWidth + rightPadding
                         text: modelData.text
                         // The check follows the module, so a refused choice springs back.
                         checkable: false
@@ -266,6 +268,7 @@ VxWidget {
                                     required property var modelData
                                     objectName: "locationChoice"
                                     readonly property int location: modelData.location
+                                    width: leftPadding + implicitContentWidth + rightPadding
                                     text: modelData.text
                                     checkable: false
                                     checked: root.currentLocation === modelData.location
