@@ -544,15 +544,26 @@ Item {
 
         function test_unsupportedWithoutTheModule_data() {
             return [
-                { tag: "full kind on a basic model", file: fullFile, model: "FW40W4", packageName: "FenwelPackage" },
-                { tag: "basic kind on a full model", file: basicFile, model: "OS40W2", packageName: "OstraPackage" },
+                { tag: "full kind on a basic model", file: fullFile, model: "FW40W4", packageName: "FenwelPackage",
+                  ports: 3 },
+                { tag: "basic kind on a full model", file: basicFile, model: "OS40W2", packageName: "OstraPackage",
+                  ports: 3 },
                 { tag: "full kind on a model without smart KVM", file: fullFile, model: "OS24F1",
-                  packageName: "OstraPackage" },
+                  packageName: "OstraPackage", ports: 0 },
+                { tag: "full kind, no KVM modules at all", file: fullFile, model: "", packageName: "OstraPackage",
+                  ports: 0 },
+                { tag: "basic kind, no KVM modules at all", file: basicFile, model: "", packageName: "FenwelPackage",
+                  ports: 0 },
             ]
         }
         function test_unsupportedWithoutTheModule(data) {
             fixture.setActAsMacos(true)
-            createWidget(data.file, data.model)
+            fixture.clearMessages()
+            if (data.model === "")
+                createOn(data.file, createTemporaryObject(standInMonitor, testCase), data.packageName)
+            else
+                createWidget(data.file, data.model)
+            compare(findChild(widget, "portCombo").count, data.ports)
             compare(widget.functionSupported, false)
             compare(widget.kvmOn, false)
             const page = openPage()
