@@ -382,6 +382,22 @@ Item {
             compare(module.state, true)
         }
 
+        function test_driverInstalledLaterEndsTheMonitorsFunction() {
+            createWidget(fullFile, "OS40W2")
+            fixture.setKvmDriverInstalled(false)
+            turnKvmOn(fullFile)
+            const page = openPage()
+            fixture.clearTranscript(monitor)
+            fixture.setKvmDriverInstalled(true)
+            compare(monitor.smartKvm.isDriverInstalled, true)
+            compare(fixture.writesTo(monitor, vcpSmartKvm), [0])
+            fixture.syncModule(monitor, "VxSmartKvm") // the page follows what the monitor reports
+            compare(widget.kvmOn, false)
+            compare(findChild(page, "kvmSwitch").checked, false)
+            compare(findChild(page, "statusLine").text, "-")
+            compare(findChild(widget, "portCombo").visible, true)
+        }
+
         // ---- the location
 
         function test_locationChoicesFollowTheOrientation_data() {
