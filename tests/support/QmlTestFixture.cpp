@@ -702,6 +702,24 @@ QStringList QmlTestFixture::kvmCalls() const
     return VxKvm::instance()->calls();
 }
 
+void QmlTestFixture::setKvmConnected(bool connected)
+{
+    VxKvm::instance()->setConnected(connected);
+    drain();
+}
+
+void QmlTestFixture::setKvmDriverInstalled(bool installed)
+{
+    VxKvm::instance()->setDriverInstalled(installed);
+    drain();
+}
+
+void QmlTestFixture::crossKvmEdge()
+{
+    VxKvm::instance()->simulateEdgeCrossing();
+    drain();
+}
+
 void QmlTestFixture::clearFocusActions(QObject *monitor)
 {
     if (auto *model = qobject_cast<VxMonitorModel *>(monitor))

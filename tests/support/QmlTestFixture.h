@@ -169,6 +169,12 @@ public:
     /** The bytes of the local file `url` as Latin-1 text; empty when it cannot be read. */
     Q_INVOKABLE QString readFileLatin1(const QUrl &url) const;
     Q_INVOKABLE QStringList kvmCalls() const;
+    /** The smart-KVM service reaches the other computer's side (true) or loses it, then drains. */
+    Q_INVOKABLE void setKvmConnected(bool connected);
+    /** The smart-KVM service's driver is installed (true) or missing, then drains. */
+    Q_INVOKABLE void setKvmDriverInstalled(bool installed);
+    /** The cursor crosses the edge between the two pictures while the service is active, then drains. */
+    Q_INVOKABLE void crossKvmEdge();
     /** The test expects one GUI-only platform call from a queue; without this it fails. */
     Q_INVOKABLE void expectWrongThreadCall();
 

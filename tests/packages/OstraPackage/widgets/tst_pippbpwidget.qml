@@ -230,6 +230,63 @@ Item {
             compare(fixture.registerValue(monitor, vcpMode), 0)
         }
 
+        function test_smartKvmWarningKeepsTheFunctionOnUntilConfirmed_data() {
+            return [
+                { tag: "smart KVM, tile", packageName: "OstraPackage", model: "OS40W2", kind: "Smart KVM", via: "tile" },
+                { tag: "smart KVM, page switch", packageName: "OstraPackage", model: "OS40W2", kind: "Smart KVM",
+                  via: "page" },
+                { tag: "smart KVM Basic, tile", packageName: "FenwelPackage", model: "FW40W4", kind: "Smart KVM Basic",
+                  via: "tile" },
+            ]
+        }
+        function test_smartKvmWarningKeepsTheFunctionOnUntilConfirmed(data) {
+            monitor = fixture.attachMonitor(data.packageName, data.model)
+            verify(monitor !== null)
+            widget = fixture.create(fixture.packageUrl(data.packageName, "Widgets/VxPIPPBPWidget.qml"), monitor, scene)
+            verify(widget !== null, fixture.messages().join("\n"))
+            monitor.pipPbp.mode = 2
+            fixture.drain()
+            turnOn(true)
+            const full = data.kind === "Smart KVM"
+            if (full)
+                monitor.smartKvm.state = true
+            else
+                monitor.smartKvmBasic.basicState = true
+            fixture.drain()
+            compare(widget.smartKvmWarning, true)
+            fixture.clearTranscript(monitor)
+            fixture.clearMonitorListChecks()
+
+            const loader = widget.popupWindow
+            verify(loader !== null, "no warning popup")
+            if (data.via === "tile") {
+                widget.requestActive(false)
+            } else {
+                const pageSwitch = findChild(openPage(), "pipPbpSwitch")
+                mouseClick(pageSwitch)
+                compare(pageSwitch.checked, true)
+            }
+            fixture.drain()
+            const window = loader.item
+            verify(window !== null, "the warning did not open")
+            compare(window.currentTitle, "Do you want to turn off PBP Mode and " + data.kind + "?")
+            compare(window.currentText, data.kind + " only works in PBP mode. If you choose to turn off PBP mode, "
+                                        + data.kind + " will be disabled as well.")
+            compare(monitor.pipPbp.state, true)
+            compare(fixture.writesTo(monitor, vcpMode), [])
+            compare(fixture.monitorListChecks(), 0)
+
+            window.confirmed()
+            fixture.drain()
+            loader.close()
+            compare(monitor.pipPbp.state, false)
+            compare(fixture.registerValue(monitor, vcpMode), 0)
+            compare(fixture.monitorListChecks(), 1)
+            compare(full ? monitor.smartKvm.state : monitor.smartKvmBasic.basicState, false)
+            compare(fixture.writesTo(monitor, 0x6F), full ? [0] : [])
+            compare(widget.smartKvmWarning, false)
+        }
+
         function test_tileImageFollowsTheMode_data() {
             return [
                 { tag: "PiP", mode: 1, image: "btn_pip_RT" },
