@@ -694,6 +694,11 @@ QObject *QmlTestFixture::registerFocusAction(QObject *monitor, const QString &mo
     return model->registerFocusAction(modeId, target, properties);
 }
 
+QStringList QmlTestFixture::openedApplications() const
+{
+    return VxPlatformProgram::instance()->openedApplications();
+}
+
 QStringList QmlTestFixture::platformCalls() const
 {
     return VxPlatform::instance()->calls();

@@ -193,6 +193,8 @@ public:
     /** The settings pages QML asked the host to open (VxSettings.openSettings page ids), oldest first. */
     Q_INVOKABLE QVariantList openedSettings() const { return m_openedSettings; }
     Q_INVOKABLE void clearOpenedSettings() { m_openedSettings.clear(); }
+    /** The applications the platform was asked to open (local paths; recorded, never started), oldest first. */
+    Q_INVOKABLE QStringList openedApplications() const;
 
     /** Destroys created objects, then monitors; clears settings, events, messages, opened links and the transcript. */
     Q_INVOKABLE void reset();

@@ -19,6 +19,7 @@ Item {
         readonly property int vcpKey3: 0x50
         readonly property int vcpDial: 0x53
         readonly property int vcpChannel: 0x65
+        readonly property int vcpAppKeyPressed: 0xED
         readonly property var pictureNames: [
             "tvk_gen3_front_original", "tvk_gen3_front_1", "tvk_gen3_front_2", "tvk_gen3_front_3",
             "tvk_gen3_front_12", "tvk_gen3_front_12_active", "tvk_gen3_front_123", "tvk_gen3_front_123_active",
@@ -242,6 +243,30 @@ Item {
             compare(page.currentCategory, page.keySetting.category)
             chooseCategory(page, "Application")
             compare(child(page, "appBox1").displayText, "-")
+        }
+
+        // From the page to the monitor and back: the applied application keys are written, and a
+        // press the monitor reports opens the application chosen for that key.
+        function test_appliedApplicationKeyOpensItsApplication() {
+            openHome("FenwelPackage", "FW27U3")
+            const page = openEntry("shortcutEntry")
+            chooseCategory(page, "Application")
+            choose(child(page, "appBox2"), "Others")
+            const picker = child(page, "appPicker")
+            picker.item.fileSelected("file:///Applications/Viewer.app")
+            picker.close()
+            verify(child(page, "applyButton").enabled)
+
+            mouseClick(child(page, "applyButton"))
+            fixture.drain()
+            for (const code of [vcpKey1, vcpKey2, vcpKey3])
+                compare(fixture.registerValue(monitor, code), 0x0800, "register " + code)
+            compare(page.keySetting.appPathCacheUsed, false)
+            compare(page.keySetting.appPaths, ["-", "/Applications/Viewer.app", "-"])
+
+            fixture.setRegister(monitor, vcpAppKeyPressed, 2)
+            fixture.advanceClock(2000)
+            compare(fixture.openedApplications(), ["/Applications/Viewer.app"])
         }
 
         // ---- the looping key
