@@ -292,6 +292,9 @@ endfunction()
 # ":/<Package>/images/packages/<file>" and dark-scheme twins from "+dark/" at ".../+dark/<file>".
 # A feature's folder is the package's own (<package-dir>/resources/images/<feature>) or the shared one the
 # package lists; a feature with neither is skipped. PLAIN features are stored uncompressed.
+# Pictures drawn at build time: a feature folder's "generated.cmake" is included with `target`,
+# `feature` and `out_dir` (a build folder of its own) set; it adds its build rules and appends the
+# generated files to `files`, each with its place in the bundle as QT_RESOURCE_ALIAS.
 function(vx_add_package_images target package package_dir)
     cmake_parse_arguments(arg "" "" "FEATURES;PLAIN" ${ARGN})
     set(own_dir "${package_dir}/resources/images")
@@ -307,6 +310,10 @@ function(vx_add_package_images target package package_dir)
         file(GLOB files CONFIGURE_DEPENDS "${feature_dir}/*.svg" "${feature_dir}/*.png"
                                           "${feature_dir}/+dark/*.svg" "${feature_dir}/+dark/*.png")
         list(SORT files)
+        if(EXISTS "${feature_dir}/generated.cmake")
+            set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_images_${feature}")
+            include("${feature_dir}/generated.cmake")
+        endif()
         if(feature IN_LIST arg_PLAIN)
             set(compression --no-compress)
         else()
@@ -325,5 +332,8 @@ macro(vx_add_resource_tools)
     endif()
     if(NOT TARGET vistrel_sqldb)
         add_subdirectory(${_vx_repo_root}/tools/sqldb ${CMAKE_BINARY_DIR}/tools/sqldb)
+    endif()
+    if(NOT TARGET vistrel_tvkgen)
+        add_subdirectory(${_vx_repo_root}/tools/tvkgen ${CMAKE_BINARY_DIR}/tools/tvkgen)
     endif()
 endmacro()

@@ -55,6 +55,7 @@ QmlTestFixture::QmlTestFixture(QObject *parent)
         return true;
     });
     connect(VxContext::instance(), &VxContext::monitorListUpdateRequested, this, [this] { ++m_monitorListChecks; });
+    connect(VxContext::instance(), &VxContext::settingsRequested, this, [this](int page) { m_openedSettings.append(page); });
 }
 
 QmlTestFixture::~QmlTestFixture()
@@ -454,6 +455,7 @@ void QmlTestFixture::reset()
     VxContext::instance()->setActAsMacos(false);
     m_openedUrls.clear();
     m_monitorListChecks = 0;
+    m_openedSettings.clear();
     QSettings().clear();
     VxDataCollection::clearRecordedEvents();
     VxPlatform::instance()->reset();
@@ -690,6 +692,11 @@ QObject *QmlTestFixture::registerFocusAction(QObject *monitor, const QString &mo
         return nullptr;
     }
     return model->registerFocusAction(modeId, target, properties);
+}
+
+QStringList QmlTestFixture::openedApplications() const
+{
+    return VxPlatformProgram::instance()->openedApplications();
 }
 
 QStringList QmlTestFixture::platformCalls() const

@@ -196,6 +196,11 @@ public:
     Q_INVOKABLE int monitorListChecks() const { return m_monitorListChecks; }
     Q_INVOKABLE void clearMonitorListChecks() { m_monitorListChecks = 0; }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+    /** The settings pages QML asked the host to open (VxSettings.openSettings page ids), oldest first. */
+    Q_INVOKABLE QVariantList openedSettings() const { return m_openedSettings; }
+    Q_INVOKABLE void clearOpenedSettings() { m_openedSettings.clear(); }
+    /** The applications the platform was asked to open (local paths; recorded, never started), oldest first. */
+    Q_INVOKABLE QStringList openedApplications() const;
 
     /** Destroys created objects, then monitors; clears settings, events, messages, opened links and the transcript. */
     Q_INVOKABLE void reset();
@@ -262,6 +267,7 @@ private:
     int m_serials = 0;
     QStringList m_openedUrls; // what QML asked the host to open outside
     int m_monitorListChecks = 0;
+    QVariantList m_openedSettings; // settings pages asked for, recorded instead of shown
     std::unique_ptr<TestScreens> m_screens; // changed screens; put back by reset()
     std::unique_ptr<QTemporaryDir> m_iccFolder; // the ICC folder of useTemporaryIccFolder(), until reset()
 };

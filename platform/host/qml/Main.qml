@@ -197,12 +197,31 @@ ApplicationWindow {
         id: settingsPanel
         objectName: "settingsPanel"
         edge: Qt.LeftEdge
-        width: 420
+        width: controlPageUrl.toString() !== "" ? 700 : 420
         height: root.height
         property var innerPages: []
         property var section: null
+        /** The control-setting page on show: the current monitor's controller home page. */
+        property url controlPageUrl
+
+        // PageControlSetting: the home page the monitor's controller module names, if any.
+        function showControlSetting() {
+            const module = root.currentMonitor && root.currentMonitor.model ? root.currentMonitor.model.tolvane : null
+            const url = module ? module.homePageUrl : ""
+            if (!url || url.toString() === "") {
+                console.info("[Main] no control-setting page for the current monitor")
+                return
+            }
+            innerPages = []
+            if (section) { section.destroy(); section = null }
+            controlPageUrl = url
+            controlPageLoader.setSource(url, { monitor: root.currentMonitor.model,
+                                               translator: root.currentMonitor.translator })
+            open()
+        }
 
         function showInnerPages() {
+            controlPageUrl = ""
             const pages = []
             for (let i = 0; i < tileRepeater.count; ++i) {
                 const widget = tileRepeater.itemAt(i) ? tileRepeater.itemAt(i).item : null
@@ -235,10 +254,14 @@ ApplicationWindow {
                 return
             }
             innerPages = []
+            controlPageUrl = ""
             open()
         }
 
-        onClosed: if (section) { section.destroy(); section = null }
+        onClosed: {
+            if (section) { section.destroy(); section = null }
+            controlPageUrl = ""
+        }
 
         ScrollView {
             anchors.fill: parent
@@ -259,6 +282,13 @@ ApplicationWindow {
                                                                                    ? root.currentMonitor.model : null)
                     }
                 }
+                Loader {
+                    id: controlPageLoader
+                    objectName: "controlPage"
+                    active: settingsPanel.controlPageUrl.toString() !== ""
+                    onStatusChanged: if (status === Loader.Error) console.warn("[Main] control-setting page failed:",
+                                                                                settingsPanel.controlPageUrl)
+                }
                 Item {
                     id: sectionHolder
                     width: parent.width
@@ -275,7 +305,10 @@ ApplicationWindow {
             pagePanel.open()
         }
         function onSettingsRequested(page) {
-            settingsPanel.showInnerPages()
+            if (page === 3) // VxSettings.PageControlSetting
+                settingsPanel.showControlSetting()
+            else
+                settingsPanel.showInnerPages()
         }
         function onSectionRequested(page, section) {
             settingsPanel.showSection(section)

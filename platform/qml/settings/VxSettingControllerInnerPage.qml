@@ -32,7 +32,13 @@ Item {
     property string currentCategory: keySetting ? (keySetting.category || (keySetting.categories.length > 0 ? keySetting.categories[0] : "")) : ""
     readonly property bool adjustable: keySetting ? keySetting.adjustable(currentCategory) : false
     readonly property var optionsItem: optionsLoader.item
-    readonly property var currentOptions: optionsItem && optionsItem.currentOptions !== undefined ? optionsItem.currentOptions : []
+    /**
+     * The options the edit applies. A page without an option list edits only the category: it
+     * applies the category's own option(s), which a single-option key (dial, channel) needs.
+     */
+    readonly property var currentOptions: optionsItem && optionsItem.currentOptions !== undefined
+                                          ? optionsItem.currentOptions
+                                          : (optionsComponent === null && keySetting ? keySetting.options(currentCategory) : [])
     readonly property bool applicable: keySetting ? keySetting.applicable(currentCategory, currentOptions) : false
     readonly property bool adjusted: (keySetting && currentCategory !== keySetting.category)
                                      || (optionsItem && optionsItem.adjusted === true)
@@ -81,6 +87,7 @@ Item {
                 spacing: 8
                 VxText { text: root.categoryDescriptor; anchors.verticalCenter: parent.verticalCenter }
                 VxComboBox {
+                    objectName: "categoryBox"
                     width: 180
                     model: root.keySetting ? root.keySetting.categories : []
                     displayTextFunction: (category) => root.translator ? root.translator.tolvaneCategory(category) : category
@@ -102,11 +109,13 @@ Item {
             Row {
                 spacing: 8
                 VxTextButton {
+                    objectName: "resetButton"
                     text: qsTr("Reset")
                     enabled: root.adjusted
                     onClicked: root.reset()
                 }
                 VxTextButton {
+                    objectName: "applyButton"
                     text: qsTr("Apply")
                     buttonStyle: VxTextButton.ButtonStyleHighlight
                     themePalette: VxStyle.settingThemePalette

@@ -89,7 +89,7 @@ void TestFenwelPackage::resourcesResolveOnLoad_data()
     QTest::addColumn<QString>("path");
     const QString module = QStringLiteral(":/FenwelPackage/qml/FenwelPackage/");
     QTest::newRow("module qmldir") << module + "qmldir";
-    for (const char *folder : {"Helpers", "Popups", "Widgets", "Widgets/+osx", "Settings/Advanced"})
+    for (const char *folder : {"Helpers", "Popups", "Widgets", "Widgets/+osx", "Settings/Advanced", "Settings/ControlSetting"})
         QTest::addRow("%s qmldir", folder) << module + QLatin1String(folder) + "/qmldir";
     QTest::newRow("package strings") << module + "Helpers/PackageStrings.qml";
     QTest::newRow("walkthrough") << module + "Helpers/Walkthrough.qml";

@@ -113,7 +113,7 @@ void TestLudraPackage::resourcesResolveOnLoad_data()
     QTest::addColumn<QString>("path");
     const QString module = QStringLiteral(":/LudraPackage/qml/LudraPackage/");
     QTest::newRow("module qmldir") << module + "qmldir";
-    for (const char *folder : {"Helpers", "Popups", "Widgets", "Widgets/+osx", "Settings/Advanced"})
+    for (const char *folder : {"Helpers", "Popups", "Widgets", "Widgets/+osx", "Settings/Advanced", "Settings/ControlSetting"})
         QTest::addRow("%s qmldir", folder) << module + QLatin1String(folder) + "/qmldir";
     QTest::newRow("package strings") << module + "Helpers/PackageStrings.qml";
     QTest::newRow("walkthrough") << module + "Helpers/Walkthrough.qml";
