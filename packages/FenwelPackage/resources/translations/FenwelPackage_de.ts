@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>HomePageGen3</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Channel</name>
+    <message>
+        <source>IR Channel Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the channel to match the Tolvane for control. This helps reduce interference when multiple monitors are connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Dial</name>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust brightness, contrast, and volume using the Dial button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate to adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press to confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Looping</name>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a primary function and 2-%1 options for easy switching.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a primary function and at least two options for easy switching.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Shortcut123</name>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut 1, 2, 3 can be customized for easy access to different functions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*There must be 3 items selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PackageStrings</name>
     <message>
         <source>Normal</source>
@@ -952,6 +1027,113 @@
     </message>
 </context>
 <context>
+    <name>VxSmartKvmBasicWidget</name>
+    <message>
+        <source>Smart KVM Basic is enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM Basic works only in PBP Mode. Turning off PBP Mode will also disable Smart KVM Basic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxSmartKvmWidget</name>
+    <message>
+        <source>Smart KVM Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver installation is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane Smart KVM allows you to use a single keyboard and mouse across two connected computers. It also supports file and data transfer between the two systems.
+
+To use this feature, simply install and run Vistrel 2 on both computers, enable PBP mode and KVM Auto Switch, and you&apos;ll be able to seamlessly share your keyboard, mouse, and transfer files between the two devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM only works in PBP mode. If you&apos;d like to continue using Smart KVM, we can switch to PBP mode for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver installation is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM requires your permission to install its driver. Would you like to install it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxSmartKvmWidgetBase</name>
+    <message>
+        <source>Auto Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-C Upstream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-B Upstream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TBT Upstream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KVM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to switch to PBP Mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Device Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxTandriWidget</name>
     <message>
         <source>Tandri</source>
@@ -990,6 +1172,13 @@
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxTolvaneWidget</name>
+    <message>
+        <source>Tolvane</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

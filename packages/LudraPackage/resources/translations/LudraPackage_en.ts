@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>HomePageGen3</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Channel</name>
+    <message>
+        <source>IR Channel Setting</source>
+        <translation>IR Channel Setting</translation>
+    </message>
+    <message>
+        <source>Set the channel to match the Tolvane for control. This helps reduce interference when multiple monitors are connected.</source>
+        <translation>Set the channel to match the Tolvane for control. This helps reduce interference when multiple monitors are connected.</translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Dial</name>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Adjust brightness, contrast, and volume using the Dial button.</source>
+        <translation>Adjust brightness, contrast, and volume using the Dial button.</translation>
+    </message>
+    <message>
+        <source>Rotate to adjust</source>
+        <translation>Rotate to adjust</translation>
+    </message>
+    <message>
+        <source>Press to confirm</source>
+        <translation>Press to confirm</translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Looping</name>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Set a primary function and 2-%1 options for easy switching.</source>
+        <translation>Set a primary function and 2-%1 options for easy switching.</translation>
+    </message>
+    <message>
+        <source>Set a primary function and at least two options for easy switching.</source>
+        <translation>Set a primary function and at least two options for easy switching.</translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Shortcut123</name>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Shortcut 1, 2, 3 can be customized for easy access to different functions.</source>
+        <translation>Shortcut 1, 2, 3 can be customized for easy access to different functions.</translation>
+    </message>
+    <message>
+        <source>*There must be 3 items selected.</source>
+        <translation>*There must be 3 items selected.</translation>
+    </message>
+</context>
+<context>
     <name>PackageStrings</name>
     <message>
         <source>B+W</source>
@@ -711,6 +786,13 @@
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
         <translation>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</translation>
+    </message>
+</context>
+<context>
+    <name>VxTolvaneWidget</name>
+    <message>
+        <source>Tolvane</source>
+        <translation>Tolvane</translation>
     </message>
 </context>
 <context>

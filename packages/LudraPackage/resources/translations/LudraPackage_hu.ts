@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU" sourcelanguage="en_US">
 <context>
+    <name>HomePageGen3</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Channel</name>
+    <message>
+        <source>IR Channel Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the channel to match the Tolvane for control. This helps reduce interference when multiple monitors are connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Dial</name>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust brightness, contrast, and volume using the Dial button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate to adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press to confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Looping</name>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a primary function and 2-%1 options for easy switching.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a primary function and at least two options for easy switching.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InnerPageGen3Shortcut123</name>
+    <message>
+        <source>Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut 1, 2, 3 can be customized for easy access to different functions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*There must be 3 items selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PackageStrings</name>
     <message>
         <source>B+W</source>
@@ -710,6 +785,13 @@
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxTolvaneWidget</name>
+    <message>
+        <source>Tolvane</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

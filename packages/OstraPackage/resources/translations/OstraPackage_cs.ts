@@ -1160,6 +1160,113 @@ Go to Settings</source>
     </message>
 </context>
 <context>
+    <name>VxSmartKvmBasicWidget</name>
+    <message>
+        <source>Smart KVM Basic is enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM Basic works only in PBP Mode. Turning off PBP Mode will also disable Smart KVM Basic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxSmartKvmWidget</name>
+    <message>
+        <source>Smart KVM Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver installation is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane Smart KVM allows you to use a single keyboard and mouse across two connected computers. It also supports file and data transfer between the two systems.
+
+To use this feature, simply install and run Vistrel 2 on both computers, enable PBP mode and KVM Auto Switch, and you&apos;ll be able to seamlessly share your keyboard, mouse, and transfer files between the two devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM only works in PBP mode. If you&apos;d like to continue using Smart KVM, we can switch to PBP mode for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver installation is required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart KVM requires your permission to install its driver. Would you like to install it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxSmartKvmWidgetBase</name>
+    <message>
+        <source>Auto Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-C Upstream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB-B Upstream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TBT Upstream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KVM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to switch to PBP Mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Device Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxTandriPlusWidget</name>
     <message>
         <source>Tandri Plus</source>
