@@ -400,16 +400,30 @@ Item {
             verify(monitor.printAssist.targetScreen !== null)
         }
 
-        function test_monitorScreenChangeRunsTheFallback() {
+        function test_screenChangesRunTheFallback_data() {
+            return [
+                { tag: "the monitor moves to the small screen", change: "monitorScreen", index: 0 },
+                { tag: "the chosen screen changes its geometry", change: "geometry", index: 1 }
+            ]
+        }
+        function test_screenChangesRunTheFallback(data) {
             setUpScreens([ownScreen, smallScreen])
             turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
+            // The small screen (254 × 203.2 mm) fits neither A4 upright nor A4 on its side.
             widget.screenIndex = 1
             fixture.drain()
-            // The monitor now sits on the small screen, where upright A4 does not fit.
-            verify(fixture.moveMonitorToScreen(monitor, 1))
-            compare(widget.screenIndex, 0)
-            compare(monitor.printAssist.targetScreen, monitor.screen)
-            verify(monitor.printAssist.type !== VxPrintAssistView.PrintAssistType_A4Vertical)
+            compare(monitor.printAssist.targetScreen, VxContext.monitorList[1].screen)
+            if (data.change === "monitorScreen") {
+                verify(fixture.moveMonitorToScreen(monitor, 1))
+            } else {
+                const screen = VxContext.monitorList[1].screen
+                screen.geometryChanged(Qt.rect(smallScreen.x, smallScreen.y, smallScreen.width, smallScreen.height))
+                fixture.drain()
+            }
+            compare(widget.screenIndex, data.index)
+            // The first type that fits there, which is not A4 on its side: print assist turns off.
+            compare(monitor.printAssist.type, VxPrintAssistView.PrintAssistType_B5Horizontal)
+            verify(!monitor.printAssist.state)
         }
 
         // ---- hand-over and take-back
