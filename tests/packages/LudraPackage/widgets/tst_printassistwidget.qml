@@ -173,6 +173,32 @@ Item {
             compare(control("sizeHint").status, Image.Ready)
         }
 
+        Component {
+            id: picture
+            Image { asynchronous: false }
+        }
+        function test_everyPictureLoads_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_everyPictureLoads(data) {
+            VxContext.colorScheme = data.dark ? VxContext.Dark : VxContext.Light
+            setUpScreens([ownScreen])
+            const names = ["btn_pa_x.svg", "pa_switch.svg", "btn_pa_move.svg", "blue.svg", "red.svg", "black.svg",
+                           "gary.svg", "white.svg", "thin.svg", "middle.svg", "strong.svg"]
+            for (const key of ["A3_v", "A3_h", "A4_h", "A4_v", "B5_h", "B5_v", "letter", "legal", "1inch", "05inch", "1cm"])
+                names.push("btn_PA_" + key + ".svg", "btn_PA_" + key + "_active.svg")
+            for (const key of ["a3-v", "a3-h", "a4-v", "a4-h", "b5-h", "b5-v", "letter", "legal", "1inch", "05inch", "1cm"])
+                names.push("ico48_pa_" + key + ".svg", "ico48_pa_" + key + "_active.svg")
+            for (let type = 0; type <= 10; ++type)
+                names.push(widget.sizeHintName(type))
+            for (const name of names) {
+                const url = String(widget.imageUrl(name))
+                compare(url.indexOf("/+dark/") >= 0, data.dark, url)
+                const image = createTemporaryObject(picture, scene, { source: url })
+                compare(image.status, Image.Ready, url)
+            }
+        }
+
         function test_tileKeysOfUnknownType() {
             setUpScreens([ownScreen])
             compare(widget.imageKey(42), "A3_v")
