@@ -257,16 +257,28 @@ Item {
 
         // ---- tile and page
 
+        function tileButton() {
+            for (let i = 0; i < widget.children.length; ++i) {
+                if (widget.children[i].imageSource === widget.widgetImage)
+                    return widget.children[i]
+            }
+            return null
+        }
         function test_setActiveAndActiveLook() {
             setUpScreens([ownScreen])
+            const button = tileButton()
+            verify(button !== null)
             verify(widget.functionSupported)
-            verify(!widget.active)
-            widget.setActive(true)
+            for (const on of [true, false]) {
+                widget.setActive(on)
+                compare(monitor.printAssist.state, on)
+                compare(widget.active, on)
+                compare(button.checked, on)
+            }
+            // The button turns it on as the user would.
+            mouseClick(button)
             verify(monitor.printAssist.state)
-            verify(widget.active)
-            widget.setActive(false)
-            verify(!monitor.printAssist.state)
-            verify(!widget.active)
+            verify(String(widget.widgetImage.checked).endsWith("/btn_PA_A4_v_active.svg"))
         }
 
         function test_oneSnapshotPerOpeningAndOneEventPerClosing() {
@@ -339,18 +351,26 @@ Item {
             compare(delegateWindow.y - startY, 50)
         }
 
-        function test_delegateWindowCoversTheFrame() {
-            setUpScreens([ownScreen])
-            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
-            const delegateWindow = control("closeButton").Window.window
-            verify(delegateWindow.visible)
-            // A4 is 210 × 297 mm; the panel maps 596.74 × 335.66 mm onto 2560 × 1440.
+        function test_delegateWindowCoversWhatIsDrawn_data() {
+            // A4 is 210 × 297 mm; the panel maps 596.74 × 335.66 mm onto 2560 × 1440, centred.
             const width = 210 * 2560 / 596.74
             const height = 297 * 1440 / 335.66
-            fuzzyCompare(delegateWindow.width, width, 1)
-            fuzzyCompare(delegateWindow.height, height, 1)
-            fuzzyCompare(delegateWindow.x, (2560 - width) / 2, 1)
-            fuzzyCompare(delegateWindow.y, (1440 - height) / 2, 1)
+            return [
+                { tag: "upright A4 frame", type: VxPrintAssistView.PrintAssistType_A4Vertical,
+                  rect: Qt.rect((2560 - width) / 2, (1440 - height) / 2, width, height) },
+                { tag: "grid over the whole screen", type: VxPrintAssistView.PrintAssistType_perCm,
+                  rect: Qt.rect(0, 0, 2560, 1440) }
+            ]
+        }
+        function test_delegateWindowCoversWhatIsDrawn(data) {
+            setUpScreens([ownScreen])
+            turnOn(data.type)
+            const delegateWindow = control("closeButton").Window.window
+            verify(delegateWindow.visible)
+            fuzzyCompare(delegateWindow.x, data.rect.x, 1)
+            fuzzyCompare(delegateWindow.y, data.rect.y, 1)
+            fuzzyCompare(delegateWindow.width, data.rect.width, 1)
+            fuzzyCompare(delegateWindow.height, data.rect.height, 1)
             compare(delegateWindow.transientParent, monitor.printAssist.view)
             monitor.printAssist.state = false
             fixture.drain()
