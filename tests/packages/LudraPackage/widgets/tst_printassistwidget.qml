@@ -351,6 +351,26 @@ Item {
             compare(delegateWindow.y - startY, 50)
         }
 
+        function test_dragShiftsTheGrid() {
+            setUpScreens([ownScreen])
+            turnOn(VxPrintAssistView.PrintAssistType_perCm)
+            const grid = monitor.printAssist.view.contentItem.children[1]
+            verify(grid.visible)
+            const spacing = 2560 * 25.4 / 596.74 / 2.54 // one centimetre in pixels
+            const handle = control("moveHandle")
+            const grip = handle.mapToGlobal(24, 24)
+            verify(fixture.placePointer(grip))
+            mousePress(handle, 24, 24)
+            // The grid's offset is the pointer's whole travel since the press, wrapped into one step.
+            for (const travel of [Qt.point(30, 20), Qt.point(10, 50)]) {
+                verify(fixture.placePointer(Qt.point(grip.x + travel.x, grip.y + travel.y)))
+                mouseMove(handle, 30, 30)
+                fuzzyCompare(grid.shiftX, travel.x % spacing, 0.01)
+                fuzzyCompare(grid.shiftY, travel.y % spacing, 0.01)
+            }
+            mouseRelease(handle, 30, 30)
+        }
+
         function test_delegateWindowCoversWhatIsDrawn_data() {
             // A4 is 210 × 297 mm; the panel maps 596.74 × 335.66 mm onto 2560 × 1440, centred.
             const width = 210 * 2560 / 596.74
