@@ -6,6 +6,7 @@
 #include "QmlWarningRecorder.h"
 #include "ScenarioStandInModel.h"
 #include "TestScreens.h"
+#include "UpdateRequestCounter.h"
 
 #include <NSRunningApplication.h>
 #include <VxKvm.h>
@@ -28,6 +29,7 @@
 #include <XEnvironment.h>
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -157,6 +159,9 @@ QObject *QmlTestFixture::addMonitor(QmlTestMonitor *monitor)
         return nullptr;
     }
     m_monitors.append(monitor);
+    // The model is the test monitor's: a test that drops the returned reference must not let
+    // the JavaScript collector delete a model that VxContext still lists.
+    QQmlEngine::setObjectOwnership(monitor->model(), QQmlEngine::CppOwnership);
     publishMonitors();
     if (!VxContext::instance()->currentMonitorModel())
         setCurrentMonitor(monitor->model());
@@ -472,6 +477,8 @@ void QmlTestFixture::reset()
     VxPlatformProgram::instance()->clearApplicationGeometries();
     VxKvm::instance()->reset();
     m_screens.reset();
+    qDeleteAll(m_updateCounters);
+    m_updateCounters.clear();
     clearMessages();
 }
 
@@ -581,6 +588,43 @@ bool QmlTestFixture::setScreens(const QVariantList &geometries)
     if (!m_screens)
         m_screens = std::make_unique<TestScreens>();
     return m_screens->setScreens(rects);
+}
+
+bool QmlTestFixture::placePointer(const QPointF &globalPosition)
+{
+    const QPoint target = globalPosition.toPoint();
+    QCursor::setPos(target);
+    if (QCursor::pos() == target)
+        return true;
+    qWarning() << "[QmlTestFixture] the platform keeps the pointer at" << QCursor::pos() << "instead of" << target;
+    return false;
+}
+
+int QmlTestFixture::updateRequests(QObject *window)
+{
+    auto *watched = qobject_cast<QWindow *>(window);
+    if (!watched) {
+        qWarning() << "[QmlTestFixture] updateRequests needs a window, not" << window;
+        return -1;
+    }
+    for (UpdateRequestCounter *counter : std::as_const(m_updateCounters)) {
+        if (counter->window() == watched)
+            return counter->count();
+    }
+    m_updateCounters.append(new UpdateRequestCounter(watched, this));
+    return 0;
+}
+
+bool QmlTestFixture::moveMonitorToScreen(QObject *monitor, int screenIndex)
+{
+    QmlTestMonitor *testMonitor = monitorOf(monitor);
+    QScreen *screen = TestScreens::screenAt(screenIndex);
+    if (!testMonitor || !testMonitor->model() || !screen)
+        return false;
+    testMonitor->info()->screen = screen;
+    testMonitor->model()->setScreen(screen);
+    drain();
+    return true;
 }
 
 QVariantMap QmlTestFixture::displayState(QObject *monitor) const

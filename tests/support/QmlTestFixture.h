@@ -20,6 +20,7 @@ class QmlWarningRecorder;
 class QScreen;
 class QTemporaryDir;
 class TestScreens;
+class UpdateRequestCounter;
 
 /**
  * What a QML test of a package works with, reachable in QtQuickTest cases as the context
@@ -140,6 +141,18 @@ public:
      * original ones back. False with a warning when the platform cannot change screens.
      */
     Q_INVOKABLE bool setScreens(const QVariantList &geometries);
+    /**
+     * Puts the pointer at `globalPosition` (device-independent pixels of the desktop), where
+     * VxContext.mousePosition reads it; false with a warning when the platform keeps it elsewhere.
+     */
+    Q_INVOKABLE bool placePointer(const QPointF &globalPosition);
+    /**
+     * Update requests (QWindow::requestUpdate) `window` received since the first call for it in
+     * this test; the offscreen software renderer draws no frame for them, so count them instead.
+     */
+    Q_INVOKABLE int updateRequests(QObject *window);
+    /** Aims `monitor` at the screen at `screenIndex` of Qt.application.screens, as the host does when a display moves. */
+    Q_INVOKABLE bool moveMonitorToScreen(QObject *monitor, int screenIndex);
     /**
      * The monitor's display: {width, height (as the desktop sees them), frequency, hidpi, scaling,
      * scalings, pivot, modes: [{width, height, frequency, hidpi}] (unrotated)}.
@@ -269,5 +282,6 @@ private:
     int m_monitorListChecks = 0;
     QVariantList m_openedSettings; // settings pages asked for, recorded instead of shown
     std::unique_ptr<TestScreens> m_screens; // changed screens; put back by reset()
+    QList<UpdateRequestCounter *> m_updateCounters; // windows whose update requests a test counts; reset() ends them
     std::unique_ptr<QTemporaryDir> m_iccFolder; // the ICC folder of useTemporaryIccFolder(), until reset()
 };

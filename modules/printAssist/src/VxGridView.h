@@ -13,6 +13,10 @@
 class VxGridView : public WrenRectShape
 {
     Q_OBJECT
+    /** Where the user dragged the grid to: the first vertical line's offset from the left edge. */
+    Q_PROPERTY(double shiftX READ shiftX)
+    /** The first horizontal line's offset from the top edge. */
+    Q_PROPERTY(double shiftY READ shiftY)
 
 public:
     explicit VxGridView(QQuickItem *parent = nullptr);

@@ -72,10 +72,16 @@ VxPrintAssistView::VxPrintAssistView(QWindow *parent)
 
 VxPrintAssistView::~VxPrintAssistView()
 {
+    // The window base hides a shown overlay only after this body: its visibleChanged must not
+    // reach the delegate window and the views deleted here.
+    disconnect(this, nullptr, this, nullptr);
     resetDelegate();
     delete m_gridView;
+    m_gridView = nullptr;
     delete m_pageView;
+    m_pageView = nullptr;
     delete m_delegate;
+    m_delegate = nullptr;
 }
 
 void VxPrintAssistView::initDelegate(const QList<QQuickItem *> &items)

@@ -29,16 +29,16 @@ QtObject {
         textLink: "#2F6FE0"
         textWarning: "#D99A00"
         iconMainIcoDefault: "#3B4048"
-        iconSystemIcoPrimary: "#3B4048"
+        iconSystemIcoPrimary: "#4B4B4B"
         iconSystemIcoPrimaryHover: "#111418"
-        iconSystemIcoPrimaryDisable: "#B9BEC6"
+        iconSystemIcoPrimaryDisable: "#D9D9D9"
         mainButtonBg: "#F5F6F8"
         shadow: "#26000000"
         valueDefault: "#8A9099"
-        valueRed: "#E5483D"
+        valueRed: "#FF0000"
         valueGreen: "#2EAD5B"
         valueBlue: "#2F6FE0"
-        valueCyan: "#14A9C4"
+        valueCyan: "#00FFFF"
         valueMagenta: "#C93FB8"
         valueYellow: "#E4B400"
         foregroundQuaternary: "#293C3C43"
@@ -46,6 +46,9 @@ QtObject {
         scenarioBrown: "#A0674B"
         scenarioChromeYellow: "#E3A712"
         scenarioOrange: "#E86A2C"
+        borderFramePrimaryDefault: "#FFFFFF"
+        bgPushBtnPrimaryHover: "#E9ECF0"
+        bgElevationPrimary: "#F7F8FA"
     }
 
     readonly property VxControlPalette darkControlPalette: VxControlPalette {
@@ -80,6 +83,9 @@ QtObject {
         scenarioBrown: "#B97C5F"
         scenarioChromeYellow: "#EDB933"
         scenarioOrange: "#F07F45"
+        borderFramePrimaryDefault: "#5B6169"
+        bgPushBtnPrimaryHover: "#3A3F46"
+        bgElevationPrimary: "#2C3035"
     }
 
     // Series accents by the packages' theme-palette index; index 0 is the host's own.

@@ -33,4 +33,7 @@ QtObject {
     property color scenarioBrown        // the work scenario in charts and legends
     property color scenarioChromeYellow // the video scenario
     property color scenarioOrange       // the game scenario
+    property color borderFramePrimaryDefault // the ring of round buttons floating over the desktop
+    property color bgPushBtnPrimaryHover     // a push button's fill under the pointer
+    property color bgElevationPrimary        // raised surfaces over other content
 }

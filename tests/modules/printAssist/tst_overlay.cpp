@@ -80,6 +80,7 @@ private Q_SLOTS:
     void moveToAnotherScreen();
     void goneScreenLendsNoPanelSize();
     void geometryChangeRecoversHiddenOverlay();
+    void destructionTakesControlsBack_data();
     void destructionTakesControlsBack();
 
 private:
@@ -436,14 +437,27 @@ void TestPrintAssistOverlay::geometryChangeRecoversHiddenOverlay()
     QVERIFY(!view.isVisible());
 }
 
+void TestPrintAssistOverlay::destructionTakesControlsBack_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("hidden overlay") << false;
+    // Its window base hides it on the way out, after the delegate window is gone.
+    QTest::newRow("overlay still shown") << true;
+}
+
 void TestPrintAssistOverlay::destructionTakesControlsBack()
 {
+    QFETCH(bool, shown);
     auto view = std::make_unique<VxPrintAssistView>();
     QPointer<QQuickItem> control = new QQuickItem;
     control->setSize({40, 20});
     view->initDelegate({control.data()});
     QCOMPARE(control->parentItem(), view->delegateWindow()->contentItem());
     QCOMPARE(control->parent(), view->delegateWindow());
+    if (shown) {
+        view->setVisible(true);
+        QVERIFY(view->delegateWindow()->isVisible());
+    }
     view.reset();
     QVERIFY(control);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

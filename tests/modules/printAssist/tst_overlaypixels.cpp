@@ -1,0 +1,166 @@
+// The whole overlay as it reaches the screen: the true-size paper outline and the measuring grid
+// on a screen whose panel size is known, read back from a real GL scene graph (run under xvfb
+// with xcb, whose screen is 640 × 480; the software scene graph never draws the painter's
+// material).
+
+#include "VxPageView.h"
+#include "VxPrintAssistView.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPageSize>
+#include <QtGui/QScreen>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QtTest>
+
+namespace {
+
+// A panel of 640 × 480 mm behind a 640 × 480 screen: one pixel per millimetre on both axes, so
+// every expected column and row is a length in millimetres.
+const QSizeF kPanelMm(640, 480);
+
+bool isLine(const QColor &c)
+{
+    // The default line is opaque cyan; anti-aliasing may halve a one-pixel line.
+    return c.red() < 48 && c.green() >= 60 && c.blue() >= 60;
+}
+
+bool isClear(const QColor &c)
+{
+    return c.red() < 16 && c.green() < 16 && c.blue() < 16;
+}
+
+/** Whether a line crosses the pixel row (vertical line) or column near `at`, within 2 pixels along `vertical ? x : y`. */
+bool lineNear(const QImage &frame, QPointF at, bool verticalLine)
+{
+    for (int d = -2; d <= 2; ++d) {
+        const QPoint p = verticalLine ? QPoint(qRound(at.x()) + d, qRound(at.y())) : QPoint(qRound(at.x()), qRound(at.y()) + d);
+        if (frame.rect().contains(p) && isLine(frame.pixelColor(p)))
+            return true;
+    }
+    return false;
+}
+
+QString describe(const QImage &frame, QPointF at)
+{
+    const QPoint p = at.toPoint();
+    return QStringLiteral("%1,%2 is %3").arg(p.x()).arg(p.y()).arg(frame.pixelColor(p).name());
+}
+
+} // namespace
+
+class TestOverlayPixels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pageOutlineSitsOnItsComputedColumnsAndRows_data();
+    void pageOutlineSitsOnItsComputedColumnsAndRows();
+    void gridLinesFollowTheirSpacing_data();
+    void gridLinesFollowTheirSpacing();
+
+private:
+    /** The overlay on the primary screen with `type`, shown and drawn once; null when GL is missing. */
+    std::unique_ptr<VxPrintAssistView> showOverlay(VxPrintAssistView::PrintAssistType type);
+};
+
+void TestOverlayPixels::initTestCase()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    if (screen->size() != QSize(640, 480))
+        QSKIP("needs the 640 x 480 screen of the xvfb run");
+}
+
+std::unique_ptr<VxPrintAssistView> TestOverlayPixels::showOverlay(VxPrintAssistView::PrintAssistType type)
+{
+    auto overlay = std::make_unique<VxPrintAssistView>();
+    overlay->initialize(QGuiApplication::primaryScreen(), kPanelMm);
+    overlay->setType(type);
+    // A black backdrop instead of the see-through one, so an empty pixel reads the same everywhere.
+    overlay->setColor(Qt::black);
+    overlay->setVisible(true);
+    if (!QTest::qWaitForWindowExposed(overlay.get()))
+        return nullptr;
+    if (overlay->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return nullptr;
+    return overlay;
+}
+
+void TestOverlayPixels::pageOutlineSitsOnItsComputedColumnsAndRows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("pageSizeId");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("A4 upright") << int(VxPrintAssistView::PrintAssistType_A4Vertical) << int(QPageSize::A4) << false;
+    QTest::newRow("A4 on its side") << int(VxPrintAssistView::PrintAssistType_A4Horizontal) << int(QPageSize::A4) << true;
+    QTest::newRow("B5 upright") << int(VxPrintAssistView::PrintAssistType_B5Vertical) << int(QPageSize::B5) << false;
+}
+
+void TestOverlayPixels::pageOutlineSitsOnItsComputedColumnsAndRows()
+{
+    QFETCH(int, type);
+    QFETCH(int, pageSizeId);
+    QFETCH(bool, landscape);
+    auto overlay = showOverlay(VxPrintAssistView::PrintAssistType(type));
+    if (!overlay)
+        QSKIP("needs the OpenGL scene graph (xvfb with QT_QPA_PLATFORM=xcb)");
+    QSizeF inches = QPageSize::size(QPageSize::PageSizeId(pageSizeId), QPageSize::Inch);
+    if (landscape)
+        inches.transpose();
+    // One pixel per millimetre: the frame is the paper's size in millimetres, centred.
+    const QSizeF frame(inches.width() * 25.4, inches.height() * 25.4);
+    const QPointF topLeft((640 - frame.width()) / 2, (480 - frame.height()) / 2);
+    const double left = topLeft.x(), right = topLeft.x() + frame.width();
+    const double top = topLeft.y(), bottom = topLeft.y() + frame.height();
+    const double midX = left + frame.width() / 2, midY = top + frame.height() / 2;
+
+    const QImage image = overlay->grabWindow();
+    QCOMPARE(image.size(), QSize(640, 480) * image.devicePixelRatio());
+    QVERIFY2(lineNear(image, {left, midY}, true), qPrintable(describe(image, {left, midY})));
+    QVERIFY2(lineNear(image, {right, midY}, true), qPrintable(describe(image, {right, midY})));
+    QVERIFY2(lineNear(image, {midX, top}, false), qPrintable(describe(image, {midX, top})));
+    QVERIFY2(lineNear(image, {midX, bottom}, false), qPrintable(describe(image, {midX, bottom})));
+    // Nothing inside the sheet or beside it: the outline alone is drawn.
+    for (const QPointF clear : {QPointF(midX, midY), QPointF(left + 6, midY), QPointF(right - 6, midY),
+                                QPointF(left - 6, midY), QPointF(midX, top - 6), QPointF(midX, bottom + 6)}) {
+        if (image.rect().contains(clear.toPoint()))
+            QVERIFY2(isClear(image.pixelColor(clear.toPoint())), qPrintable(describe(image, clear)));
+    }
+}
+
+void TestOverlayPixels::gridLinesFollowTheirSpacing_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("spacing"); // pixels: millimetres at one pixel per millimetre
+    QTest::newRow("1 cm") << int(VxPrintAssistView::PrintAssistType_perCm) << 10.0;
+    QTest::newRow("half inch") << int(VxPrintAssistView::PrintAssistType_perHalfInch) << 12.7;
+    QTest::newRow("1 inch") << int(VxPrintAssistView::PrintAssistType_perInch) << 25.4;
+}
+
+void TestOverlayPixels::gridLinesFollowTheirSpacing()
+{
+    QFETCH(int, type);
+    QFETCH(double, spacing);
+    auto overlay = showOverlay(VxPrintAssistView::PrintAssistType(type));
+    if (!overlay)
+        QSKIP("needs the OpenGL scene graph (xvfb with QT_QPA_PLATFORM=xcb)");
+    const QImage image = overlay->grabWindow();
+    // Probe between two rows of lines, so only the vertical lines can be hit.
+    const double row = spacing * 7.5;
+    for (const int index : {3, 8, 20}) {
+        const QPointF onLine(spacing * index, row);
+        QVERIFY2(lineNear(image, onLine, true), qPrintable(describe(image, onLine)));
+        const QPointF between(spacing * (index + 0.5), row);
+        QVERIFY2(isClear(image.pixelColor(between.toPoint())), qPrintable(describe(image, between)));
+    }
+    const double column = spacing * 5.5;
+    for (const int index : {4, 15}) {
+        const QPointF onLine(column, spacing * index);
+        QVERIFY2(lineNear(image, onLine, false), qPrintable(describe(image, onLine)));
+    }
+}
+
+QTEST_MAIN(TestOverlayPixels)
+#include "tst_overlaypixels.moc"
