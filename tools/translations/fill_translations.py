@@ -4,7 +4,8 @@
 The memory (tools/translations/<lang>.json) is where translations are written; the .ts files are generated from it
 so that every package, component and language reads a shared text the same way. For every non-English
 packages/<P>/resources/translations/<P>_<lang>.ts this fills each message from the memory (a component's own
-rendering first, then the common one, numerus forms for texts that count) and marks it finished. It also writes
+rendering first, then the common one, numerus forms for texts that count) and marks it finished; English keeps its
+source texts and takes only its plural forms from en.json. It also writes
 packages/<P>/resources/translations/glossary.tsv: the glossary terms that occur in the package's texts.
 
 Exit status 1 (after writing everything it could) lists each package, language, component and source text that has
@@ -126,6 +127,8 @@ def fill_ts(path, package, language, memory, problems):
         def fill_message(message):
             source = html.unescape(message.group("source"))
             numerus = bool(message.group("numerus"))
+            if language == ENGLISH and not numerus:
+                return message.group(0)  # English is its own source; only its plural forms need writing
             translation = None
             if memory is not None:
                 translation = memory.numerus.get(source) if numerus else memory.text(context, source)
@@ -219,8 +222,6 @@ def main():
     for ts_dir in sorted(glob.glob(os.path.join(args.root, "packages", "*Package", "resources", "translations"))):
         package = os.path.basename(os.path.dirname(os.path.dirname(ts_dir)))
         for language in package_languages(ts_dir, package):
-            if language == ENGLISH:
-                continue
             path = os.path.join(ts_dir, "%s_%s.ts" % (package, language))
             fill_ts(path, package, language, memories.get(language), problems)
         write_glossary(ts_dir, package, terms, memories, problems)
