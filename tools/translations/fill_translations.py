@@ -133,6 +133,8 @@ def fill_ts(path, package, language, memory, problems):
             if memory is not None:
                 translation = memory.numerus.get(source) if numerus else memory.text(context, source)
             problem = problem_with(language, source, translation, numerus)
+            if problem and numerus and memory is not None and memory.texts.get(source):
+                problem = "counts a number: needs its plural forms under numerus, not texts"
             if problem:
                 problems.append((package, language, context, source, problem))
                 return message.group(1) + unfinished_element(message.group("translation"))
