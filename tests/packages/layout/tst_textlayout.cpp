@@ -8,6 +8,7 @@
 #include <QmlTestSetup.h>
 
 #include <QCoreApplication>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -31,20 +32,29 @@ private Q_SLOTS:
 private:
     bool installTranslator(const QString &package, const QString &language);
     void removeTranslator();
-    QStringList offendersIn(QQuickItem *root, const QString &where) const;
+    /// Texts of `root` that do not fit their items; with `bounds`, also those painted past its sides.
+    QStringList offendersIn(QQuickItem *root, const QString &where, QQuickItem *bounds = nullptr) const;
     QStringList offendersOfFile(const QString &package, const QUrl &url);
+    /// The tile's page in a panel `width` wide, laid out; null when the tile has none. The caller deletes it.
+    QQuickItem *openPageOf(QQuickItem *tile, qreal width);
+    /// The room each page gets: the host's panel, or more where the page asks for more in English.
+    void measurePages();
 
     QTemporaryDir m_settingsDir;
     std::unique_ptr<QmlTestFixture> m_fixture;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QTranslator> m_translator;
     QHash<QString, QObject *> m_monitors; // package name -> monitor model of its first model
+    QHash<QUrl, qreal> m_pageRoom;        // tile file -> width its page is laid out in
 };
 
 namespace {
 
 /// Tolerance for sub-pixel rounding between a text's layout and its item's geometry.
 constexpr qreal kSlack = 1.0;
+/// The host's page panel (a 360 wide drawer with 12 margins) gives a page this much room.
+constexpr qreal kHostPageWidth = 336;
+constexpr qreal kHostPageHeight = 720;
 
 bool shownOnScreen(const QQuickItem *item)
 {
@@ -86,6 +96,25 @@ QString overflowOf(QQuickItem *item)
     return {};
 }
 
+/// Why the text's painted glyphs leave the sides of `bounds` (a tile or a page), or nothing.
+QString sidesPassedBy(QQuickItem *item, QQuickItem *bounds)
+{
+    if (!bounds || bounds->width() <= 0)
+        return {};
+    // Inside a clipping item (a marquee, a scrolling list) the text is that item's to show.
+    for (QQuickItem *it = item->parentItem(); it && it != bounds; it = it->parentItem()) {
+        if (it->clip())
+            return {};
+    }
+    // A text's bounding rectangle covers its glyphs wherever its alignment puts them.
+    const QRectF painted = item->mapRectToItem(bounds, item->boundingRect());
+    if (painted.left() < -kSlack || painted.right() > bounds->width() + kSlack)
+        return QStringLiteral("painted from x %1 to %2 in a %3 wide %4")
+            .arg(painted.left()).arg(painted.right()).arg(bounds->width())
+            .arg(QString::fromLatin1(bounds->property("targetWidth").isValid() ? "tile" : "page"));
+    return {};
+}
+
 void forceLayout(QQuickWindow *window)
 {
     // Rendering one frame runs the polish of every layout and positioner, so sizes are final.
@@ -114,6 +143,7 @@ void TestTextLayout::initTestCase()
     }
     m_fixture->ownWindow()->resize(800, 600);
     m_fixture->ownWindow()->show();
+    measurePages();
 }
 
 void TestTextLayout::cleanupTestCase()
@@ -146,7 +176,7 @@ void TestTextLayout::removeTranslator()
     m_translator.reset();
 }
 
-QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where) const
+QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where, QQuickItem *bounds) const
 {
     QStringList offenders;
     if (!root)
@@ -157,7 +187,9 @@ QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where) 
         pending += item->childItems();
         if (!item->inherits("QQuickText") || !shownOnScreen(item))
             continue;
-        const QString overflow = overflowOf(item);
+        QString overflow = overflowOf(item);
+        if (overflow.isEmpty() && !item->property("text").toString().trimmed().isEmpty())
+            overflow = sidesPassedBy(item, bounds);
         if (!overflow.isEmpty())
             offenders.append(QStringLiteral("%1: %2 \"%3\" (%4)")
                                  .arg(where, declarationOf(item), item->property("text").toString(), overflow));
@@ -178,24 +210,53 @@ QStringList TestTextLayout::offendersOfFile(const QString &package, const QUrl &
     auto *item = qobject_cast<QQuickItem *>(object);
     auto *window = qobject_cast<QQuickWindow *>(object);
     forceLayout(item ? item->window() : window);
+    // A tile (it has a target width) keeps its texts inside its own sides.
     if (item)
-        offenders += offendersIn(item, file);
+        offenders += offendersIn(item, file, item->property("targetWidth").isValid() ? item : nullptr);
     if (window)
         offenders += offendersIn(window->contentItem(), file);
 
-    // A tile's page, opened as a click on the tile opens it.
-    if (item && item->property("page").value<QObject *>() && item->metaObject()->indexOfMethod("openPage(QVariant)") >= 0) {
-        QMetaObject::invokeMethod(item, "openPage", Q_ARG(QVariant, QVariant()));
-        m_fixture->drain();
-        auto *page = qobject_cast<QQuickItem *>(item->property("openedPage").value<QObject *>());
-        if (page) {
-            forceLayout(page->window());
-            offenders += offendersIn(page->window() ? page->window()->contentItem() : page, file + " (page)");
-        }
-        QMetaObject::invokeMethod(item, "closePage");
+    if (QQuickItem *page = item ? openPageOf(item, m_pageRoom.value(url, kHostPageWidth)) : nullptr) {
+        offenders += offendersIn(page, file + " (page)", page);
+        delete page;
     }
     m_fixture->destroyObject(object);
     return offenders;
+}
+
+QQuickItem *TestTextLayout::openPageOf(QQuickItem *tile, qreal width)
+{
+    // As the host's page panel shows it: a Loader filling the panel.
+    auto *component = qobject_cast<QQmlComponent *>(tile->property("page").value<QObject *>());
+    if (!component)
+        return nullptr;
+    QObject *object = component->createWithInitialProperties(
+        {{QStringLiteral("width"), width}, {QStringLiteral("height"), kHostPageHeight}}, component->creationContext());
+    auto *page = qobject_cast<QQuickItem *>(object);
+    if (!page) {
+        delete object;
+        return nullptr;
+    }
+    page->setParentItem(tile->window()->contentItem());
+    m_fixture->drain();
+    forceLayout(page->window());
+    return page;
+}
+
+void TestTextLayout::measurePages()
+{
+    // A page whose English content is wider than the panel (the shortcut table) is laid out
+    // that wide in every language; a translation must not widen a page.
+    for (const QString &package : m_fixture->packageNames()) {
+        for (const QUrl &url : m_fixture->qmlFiles(package)) {
+            auto *tile = qobject_cast<QQuickItem *>(m_fixture->create(url, m_monitors.value(package)));
+            if (QQuickItem *page = tile ? openPageOf(tile, kHostPageWidth) : nullptr) {
+                m_pageRoom.insert(url, qMax(kHostPageWidth, page->implicitWidth()));
+                delete page;
+            }
+            m_fixture->destroyObject(tile);
+        }
+    }
 }
 
 void TestTextLayout::everyTextFitsItsItem_data()
