@@ -58,6 +58,9 @@ constexpr qreal kHostPageHeight = 720;
 
 bool shownOnScreen(const QQuickItem *item)
 {
+    // A popup's window that was never opened has no size to lay its texts out in.
+    if (!item->window() || !item->window()->isVisible())
+        return false;
     for (const QQuickItem *it = item; it; it = it->parentItem()) {
         if (!it->isVisible() || qFuzzyIsNull(it->opacity()))
             return false;
@@ -84,11 +87,16 @@ QString declarationOf(QQuickItem *item)
 QString overflowOf(QQuickItem *item)
 {
     const QString text = item->property("text").toString();
-    if (text.trimmed().isEmpty() || item->property("elide").toInt() != 0)
-        return {};
-    if (item->property("fontSizeMode").toInt() != 0) // shrinks its font to fit
+    if (text.trimmed().isEmpty() || item->property("elide").toInt() != Qt::ElideNone)
         return {};
     const bool wraps = item->property("wrapMode").toInt() != 0;
+    if (item->property("fontSizeMode").toInt() != 0) {
+        // It shrinks its font to fit, down to a smallest size: what it paints at that size must fit.
+        const qreal painted = item->property("contentWidth").toReal();
+        if (!wraps && painted > item->width() + kSlack)
+            return QStringLiteral("needs width %1 at its smallest font, has %2").arg(painted).arg(item->width());
+        return {};
+    }
     if (!wraps && item->implicitWidth() > item->width() + kSlack)
         return QStringLiteral("needs width %1, has %2").arg(item->implicitWidth()).arg(item->width());
     if (wraps && item->clip() && item->implicitHeight() > item->height() + kSlack)
