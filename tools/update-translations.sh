@@ -35,3 +35,6 @@ text = re.sub(r'<translation type="unfinished">([^<]+)</translation>', r'<transl
 open(path, "w", encoding="utf-8").write(text)
 PY
 done
+
+# Every other language comes from the translation memory; this fails, listing each text, when one is missing.
+python3 tools/translations/fill_translations.py

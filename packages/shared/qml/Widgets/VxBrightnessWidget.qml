@@ -1333,12 +1333,12 @@ VxWidget {
                 rowSpacing: 4
                 verticalItemAlignment: Grid.AlignVCenter
 
-                VxText {
+                VxElidedText {
                     width: 68
                     height: 20
                     typography: VxText.Body2Regular
                     text: qsTr("Color mode")
-                    // Longer translations shrink to the column rather than lose their end.
+                    // Longer translations shrink to the column; past the smallest size they end in "…".
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 9
                 }

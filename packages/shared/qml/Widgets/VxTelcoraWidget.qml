@@ -124,9 +124,9 @@ VxWidget {
         height: 29
         spacing: 4
 
-        VxText {
+        VxElidedText {
             objectName: "telcoraTitle"
-            width: 47
+            width: parent.width
             height: 15
             text: qsTr("Telcora")
             typography: VxText.Title1Regular

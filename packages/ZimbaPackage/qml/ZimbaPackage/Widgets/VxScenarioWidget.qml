@@ -88,10 +88,13 @@ VxWidget {
         }
         return ""
     }
-    /** "5 hours 07 minutes" style legend text for `seconds`, after the whole hours. */
+    /** "5 hours 07 minutes" style legend text for `seconds`, after the whole hours. The words take the plural
+        form of their own count (the hours number stands in its own larger text before this one). */
     function minutesText(seconds) {
+        const hours = Math.floor(seconds / 3600)
         const minutes = Math.floor(seconds / 60) % 60
-        return "%1 %2 %3".arg(qsTr("hours")).arg(String(minutes).padStart(2, "0")).arg(qsTr("minutes"))
+        return "%1 %2 %3".arg(qsTr("hours", "", hours)).arg(String(minutes).padStart(2, "0"))
+                         .arg(qsTr("minutes", "", minutes))
     }
     function packageImage(name) {
         return VxContext.resolvedResourceUrl("qrc:/images/packages/" + name, root, VxStyle.colorScheme)

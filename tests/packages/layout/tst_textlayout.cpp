@@ -1,0 +1,296 @@
+// Creates every QML file of every package with the package's translations for a language
+// installed the way the host installs them for "--locale", opens each tile's page, and walks
+// the item tree: a visible text that neither elides nor wraps must fit its width, and a wrapped
+// text in a clipping item must fit its height. The failure lists every offender with its
+// package, file, item and text.
+
+#include <QmlTestFixture.h>
+#include <QmlTestSetup.h>
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+class TestTextLayout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyTextFitsItsItem_data();
+    void everyTextFitsItsItem();
+
+private:
+    bool installTranslator(const QString &package, const QString &language);
+    void removeTranslator();
+    /// Texts of `root` that do not fit their items; with `bounds`, also those painted past its sides.
+    QStringList offendersIn(QQuickItem *root, const QString &where, QQuickItem *bounds = nullptr) const;
+    QStringList offendersOfFile(const QString &package, const QUrl &url);
+    /// The tile's page in a panel `width` wide, laid out; null when the tile has none. The caller deletes it.
+    QQuickItem *openPageOf(QQuickItem *tile, qreal width);
+    /// The room each page gets: the host's panel, or more where the page asks for more in English.
+    void measurePages();
+
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<QmlTestFixture> m_fixture;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QTranslator> m_translator;
+    QHash<QString, QObject *> m_monitors; // package name -> monitor model of its first model
+    QHash<QUrl, qreal> m_pageRoom;        // tile file -> width its page is laid out in
+};
+
+namespace {
+
+/// Tolerance for sub-pixel rounding between a text's layout and its item's geometry.
+constexpr qreal kSlack = 1.0;
+/// The host's page panel (a 360 wide drawer with 12 margins) gives a page this much room.
+constexpr qreal kHostPageWidth = 336;
+constexpr qreal kHostPageHeight = 720;
+
+bool shownOnScreen(const QQuickItem *item)
+{
+    // A popup's window that was never opened has no size to lay its texts out in.
+    if (!item->window() || !item->window()->isVisible())
+        return false;
+    for (const QQuickItem *it = item; it; it = it->parentItem()) {
+        if (!it->isVisible() || qFuzzyIsNull(it->opacity()))
+            return false;
+    }
+    return true;
+}
+
+/// "File.qml:line id" of the item's declaration, as far as QML knows it.
+QString declarationOf(QQuickItem *item)
+{
+    QString where = QString::fromLatin1(item->metaObject()->className());
+    if (QQmlContext *context = qmlContext(item)) {
+        where = context->baseUrl().fileName();
+        const QString id = context->nameForObject(item);
+        if (!id.isEmpty())
+            where += QLatin1Char(' ') + id;
+    }
+    if (!item->objectName().isEmpty())
+        where += QStringLiteral(" \"%1\"").arg(item->objectName());
+    return where;
+}
+
+/// Why a text does not fit its item, or nothing when it does.
+QString overflowOf(QQuickItem *item)
+{
+    const QString text = item->property("text").toString();
+    if (text.trimmed().isEmpty() || item->property("elide").toInt() != Qt::ElideNone)
+        return {};
+    const bool wraps = item->property("wrapMode").toInt() != 0;
+    if (item->property("fontSizeMode").toInt() != 0) {
+        // It shrinks its font to fit, down to a smallest size: what it paints at that size must fit.
+        const qreal painted = item->property("contentWidth").toReal();
+        if (!wraps && painted > item->width() + kSlack)
+            return QStringLiteral("needs width %1 at its smallest font, has %2").arg(painted).arg(item->width());
+        return {};
+    }
+    if (!wraps && item->implicitWidth() > item->width() + kSlack)
+        return QStringLiteral("needs width %1, has %2").arg(item->implicitWidth()).arg(item->width());
+    if (wraps && item->clip() && item->implicitHeight() > item->height() + kSlack)
+        return QStringLiteral("needs height %1, has %2").arg(item->implicitHeight()).arg(item->height());
+    return {};
+}
+
+/// Why the text's painted glyphs leave the sides of `bounds` (a tile or a page), or nothing.
+QString sidesPassedBy(QQuickItem *item, QQuickItem *bounds)
+{
+    if (!bounds || bounds->width() <= 0)
+        return {};
+    // Inside a clipping item (a marquee, a scrolling list) the text is that item's to show.
+    for (QQuickItem *it = item->parentItem(); it && it != bounds; it = it->parentItem()) {
+        if (it->clip())
+            return {};
+    }
+    // A text's bounding rectangle covers its glyphs wherever its alignment puts them.
+    const QRectF painted = item->mapRectToItem(bounds, item->boundingRect());
+    if (painted.left() < -kSlack || painted.right() > bounds->width() + kSlack)
+        return QStringLiteral("painted from x %1 to %2 in a %3 wide %4")
+            .arg(painted.left()).arg(painted.right()).arg(bounds->width())
+            .arg(QString::fromLatin1(bounds->property("targetWidth").isValid() ? "tile" : "page"));
+    return {};
+}
+
+void forceLayout(QQuickWindow *window)
+{
+    // Rendering one frame runs the polish of every layout and positioner, so sizes are final.
+    QCoreApplication::processEvents();
+    if (window)
+        window->grabWindow();
+}
+
+} // namespace
+
+void TestTextLayout::initTestCase()
+{
+    QVERIFY(m_settingsDir.isValid());
+    QmlTestSetup::isolateSettings(m_settingsDir.path());
+    m_fixture = std::make_unique<QmlTestFixture>();
+    QVERIFY2(m_fixture->loadPackages() > 0,
+             qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
+    m_engine = std::make_unique<QQmlEngine>();
+    m_fixture->prepareEngine(m_engine.get());
+    for (const QString &package : m_fixture->packageNames()) {
+        const QStringList models = m_fixture->models(package);
+        QVERIFY2(!models.isEmpty(), qPrintable(package + " serves no model"));
+        QObject *monitor = m_fixture->attachMonitor(package, models.first());
+        QVERIFY2(monitor, qPrintable(package + " built no monitor model for " + models.first()));
+        m_monitors.insert(package, monitor);
+    }
+    m_fixture->ownWindow()->resize(800, 600);
+    m_fixture->ownWindow()->show();
+    measurePages();
+}
+
+void TestTextLayout::cleanupTestCase()
+{
+    removeTranslator();
+    m_fixture.reset(); // objects and monitor models before the engine
+    m_engine.reset();
+}
+
+bool TestTextLayout::installTranslator(const QString &package, const QString &language)
+{
+    // As the host does for "--locale": the language, then its base ("zh" for "zh_TW"), then English.
+    removeTranslator();
+    m_translator = std::make_unique<QTranslator>();
+    const QString base = QStringLiteral(":/%1/translations/%1_").arg(package);
+    if (!m_translator->load(base + language + ".qm") && !m_translator->load(base + language.section('_', 0, 0) + ".qm")
+        && !m_translator->load(base + "en.qm")) {
+        m_translator.reset();
+        return false;
+    }
+    QCoreApplication::installTranslator(m_translator.get());
+    m_engine->retranslate(); // the package's PackageStrings were made before
+    return true;
+}
+
+void TestTextLayout::removeTranslator()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+}
+
+QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where, QQuickItem *bounds) const
+{
+    QStringList offenders;
+    if (!root)
+        return offenders;
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        pending += item->childItems();
+        if (!item->inherits("QQuickText") || !shownOnScreen(item))
+            continue;
+        QString overflow = overflowOf(item);
+        if (overflow.isEmpty() && !item->property("text").toString().trimmed().isEmpty())
+            overflow = sidesPassedBy(item, bounds);
+        if (!overflow.isEmpty())
+            offenders.append(QStringLiteral("%1: %2 \"%3\" (%4)")
+                                 .arg(where, declarationOf(item), item->property("text").toString(), overflow));
+    }
+    return offenders;
+}
+
+QStringList TestTextLayout::offendersOfFile(const QString &package, const QUrl &url)
+{
+    const QString root = m_fixture->packageUrl(package, QString()).toString();
+    const QString file = package + "/" + url.toString().mid(root.size());
+    QObject *object = m_fixture->create(url, m_monitors.value(package));
+    if (!object)
+        return {};
+    m_fixture->drain();
+
+    QStringList offenders;
+    auto *item = qobject_cast<QQuickItem *>(object);
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    forceLayout(item ? item->window() : window);
+    // A tile (it has a target width) keeps its texts inside its own sides.
+    if (item)
+        offenders += offendersIn(item, file, item->property("targetWidth").isValid() ? item : nullptr);
+    if (window)
+        offenders += offendersIn(window->contentItem(), file);
+
+    if (QQuickItem *page = item ? openPageOf(item, m_pageRoom.value(url, kHostPageWidth)) : nullptr) {
+        offenders += offendersIn(page, file + " (page)", page);
+        delete page;
+    }
+    m_fixture->destroyObject(object);
+    return offenders;
+}
+
+QQuickItem *TestTextLayout::openPageOf(QQuickItem *tile, qreal width)
+{
+    // As the host's page panel shows it: a Loader filling the panel.
+    auto *component = qobject_cast<QQmlComponent *>(tile->property("page").value<QObject *>());
+    if (!component)
+        return nullptr;
+    QObject *object = component->createWithInitialProperties(
+        {{QStringLiteral("width"), width}, {QStringLiteral("height"), kHostPageHeight}}, component->creationContext());
+    auto *page = qobject_cast<QQuickItem *>(object);
+    if (!page) {
+        delete object;
+        return nullptr;
+    }
+    page->setParentItem(tile->window()->contentItem());
+    m_fixture->drain();
+    forceLayout(page->window());
+    return page;
+}
+
+void TestTextLayout::measurePages()
+{
+    // A page whose English content is wider than the panel (the shortcut table) is laid out
+    // that wide in every language; a translation must not widen a page.
+    for (const QString &package : m_fixture->packageNames()) {
+        for (const QUrl &url : m_fixture->qmlFiles(package)) {
+            auto *tile = qobject_cast<QQuickItem *>(m_fixture->create(url, m_monitors.value(package)));
+            if (QQuickItem *page = tile ? openPageOf(tile, kHostPageWidth) : nullptr) {
+                m_pageRoom.insert(url, qMax(kHostPageWidth, page->implicitWidth()));
+                delete page;
+            }
+            m_fixture->destroyObject(tile);
+        }
+    }
+}
+
+void TestTextLayout::everyTextFitsItsItem_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QString>("language");
+    // The longest words (de, ru) and the widest glyphs (ja, zh_TW).
+    for (const QString &package : m_fixture->packageNames()) {
+        for (const char *language : {"de", "ja", "ru", "zh_TW"})
+            QTest::newRow(qPrintable(package + ' ' + language)) << package << QString::fromLatin1(language);
+    }
+}
+
+void TestTextLayout::everyTextFitsItsItem()
+{
+    QFETCH(QString, package);
+    QFETCH(QString, language);
+    QVERIFY2(installTranslator(package, language), qPrintable("no translations for " + language));
+
+    QStringList offenders;
+    for (const QUrl &url : m_fixture->qmlFiles(package))
+        offenders += offendersOfFile(package, url);
+    removeTranslator();
+    QVERIFY2(offenders.isEmpty(), qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  "
+                                             + offenders.join("\n  ")));
+}
+
+QTEST_MAIN(TestTextLayout)
+#include "tst_textlayout.moc"
