@@ -23,7 +23,7 @@ import sys
 ENGLISH = "en"
 
 # Qt's plural form count per language (Qt Linguist rules); languages not listed have two.
-NUMERUS_FORMS = {"ja": 1, "ko": 1, "zh": 1, "zh_TW": 1, "cs": 3, "pl": 3, "ru": 3, "hr": 3, "ro": 3}
+NUMERUS_FORMS = {"ja": 1, "ko": 1, "zh": 1, "zh_TW": 1, "hu": 1, "cs": 3, "pl": 3, "ru": 3, "hr": 3, "ro": 3}
 
 PLACEHOLDER = re.compile(r"%L?\d+|%n")
 TAG = re.compile(r"<[^<>]+>")

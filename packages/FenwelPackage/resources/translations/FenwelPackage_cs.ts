@@ -80,950 +80,950 @@
     <name>PackageStrings</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální</translation>
     </message>
     <message>
         <source>Bluish</source>
-        <translation type="unfinished"></translation>
+        <translation>Studená</translation>
     </message>
     <message>
         <source>Reddish</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplá</translation>
     </message>
     <message>
         <source>DCI</source>
-        <translation type="unfinished"></translation>
+        <translation>DCI</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlas</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Hudba</translation>
     </message>
     <message>
         <source>Cinema</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra</translation>
     </message>
     <message>
         <source>Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyp.</translation>
     </message>
     <message>
         <source>Vertical(9:16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na výšku (9:16)</translation>
     </message>
     <message>
         <source>Social(3:4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sociální sítě (3:4)</translation>
     </message>
     <message>
         <source>Social(4:5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sociální sítě (4:5)</translation>
     </message>
     <message>
         <source>Square(1:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtverec (1:1)</translation>
     </message>
     <message>
         <source>Classic(4:3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasický (4:3)</translation>
     </message>
     <message>
         <source>Cinema(2.35:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino (2.35:1)</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Uprostřed</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo nahoře</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo nahoře</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo dole</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo dole</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zap.</translation>
     </message>
 </context>
 <context>
     <name>SectionAppMode</name>
     <message>
         <source>Add applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat aplikace</translation>
     </message>
     <message>
         <source>Application Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevný režim aplikací</translation>
     </message>
     <message>
         <source>Switch to designated color mode when using different applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepínat na určený barevný režim podle používané aplikace</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevný režim</translation>
     </message>
     <message>
         <source>Select a Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte barevný režim</translation>
     </message>
     <message>
         <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevný režim aplikací je dočasně vypnutý, protože zdroj signálu přenáší obsah HDR.</translation>
     </message>
     <message>
         <source>Conflicting functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt funkcí</translation>
     </message>
     <message>
         <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li zapnout tuto funkci, nejprve vypněte chytrého asistenta scénářů.</translation>
     </message>
 </context>
 <context>
     <name>VxAppleColorSync</name>
     <message>
         <source>Auto (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky (%1)</translation>
     </message>
 </context>
 <context>
     <name>VxAutoPivotWidget</name>
     <message>
         <source>Auto Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické otočení</translation>
     </message>
     <message>
         <source>Screen pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočení obrazovky</translation>
     </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Červená</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelená</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrá</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azurová</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpurová</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Žlutá</translation>
     </message>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas</translation>
     </message>
     <message>
         <source>Settings of brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení jasu.</translation>
     </message>
     <message>
         <source>Software Dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarové stmívání</translation>
     </message>
     <message>
         <source>When enable the software dimming function, the brightness can be further reduced by the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zapnutí softwarového stmívání lze jas dále snížit softwarově.</translation>
     </message>
     <message>
         <source>When %1 is activated, software dimming will be temporarily disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Když je zapnutá funkce %1, softwarové stmívání je dočasně vypnuté.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte Pavrel Control, chcete-li upravovat jas monitoru klávesami jasu F1/F2 na klávesnici Mac. Upravuje se jas monitoru, na kterém je ukazatel myši.</translation>
     </message>
     <message>
         <source>Using F14/F15 in Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>F14/F15 v Pavrel Control</translation>
     </message>
     <message>
         <source>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat F14 a F15 jako alternativní klávesy jasu. Hodí se to u některých externích klávesnic.</translation>
     </message>
     <message>
         <source>Brightness Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace jasu</translation>
     </message>
     <message>
         <source>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnutím synchronizace jasu automaticky sjednotíte jas všech monitorů na stejnou vizuální úroveň. Dále můžete vybrat snímač automatického ovládání, který rozpozná okolní osvětlení a upraví jas obrazovky.</translation>
     </message>
     <message>
         <source>(rUdured Avoze Radi)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rUdured Avoze Radi)</translation>
     </message>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízeno aplikací Prismelo</translation>
     </message>
     <message>
         <source>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barvy monitoru řídí aplikace Prismelo, proto je funkce rUdured Avoze Radi dočasně nedostupná. Chcete-li ji zapnout, ukončete aplikaci Prismelo.</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevný režim</translation>
     </message>
     <message>
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím zobrazíte podrobnosti</translation>
     </message>
     <message>
         <source>Try adjusting screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkuste upravit jas obrazovky.</translation>
     </message>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr modrého světla Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr modrého světla</translation>
     </message>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha barvocitu</translation>
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnutí barevného režimu se týká všech vázaných nastavení.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vázána jsou všechna tato nastavení:</translation>
     </message>
     <message>
         <source>Color Mode / Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevný režim / Jas</translation>
     </message>
     <message>
         <source>Bundling of Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazba na barevný režim</translation>
     </message>
     <message>
         <source>Uniformity</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnoměrnost</translation>
     </message>
     <message>
         <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato funkce vyrovnává rozdíly jasu na celé ploše displeje, aby celý obraz působil rovnoměrně jasný. Pokud požadujete vysoký kontrast a jas, tuto funkci vypněte.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Když je zapnutá funkce rUdured Avoze Radi, VL2 zvolí nastavení barev, které nejlépe odpovídá vašemu počítači.</translation>
     </message>
     <message>
         <source>Color match target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíl sladění barev</translation>
     </message>
     <message>
         <source>MacBook</source>
-        <translation type="unfinished"></translation>
+        <translation>MacBook</translation>
     </message>
     <message>
         <source>iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad</translation>
     </message>
     <message>
         <source>iPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné zařízení</translation>
     </message>
     <message>
         <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízením Apple bez displeje je přiřazeno nastavení barev speciálně vyladěné společností Apple.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Synchronize brightness of all monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovat jas všech monitorů</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrost</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevný gamut</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota barev</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstín</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sytost</translation>
     </message>
     <message>
         <source>Reset Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat barvy</translation>
     </message>
     <message>
         <source>ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky synchronizovat profily ICC s %1 pro přesné podání barev monitoru.</translation>
     </message>
     <message>
         <source>About Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>O funkci Telcora</translation>
     </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>
     <message>
         <source>Built-in brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas vestavěného displeje</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte na</translation>
     </message>
     <message>
         <source>to sync brightness across all connected displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>a synchronizujte jas všech připojených displejů.</translation>
     </message>
 </context>
 <context>
     <name>VxDirectSearchWidget</name>
     <message>
         <source>Direct Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Přímé vyhledávání</translation>
     </message>
     <message>
         <source>Try ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyzkoušet ChatGPT</translation>
     </message>
     <message>
         <source>Direct Search by</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhledávat pomocí</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT</translation>
     </message>
     <message>
         <source>Bing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bing</translation>
     </message>
     <message>
         <source>Baidu</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
 </context>
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Škálované rozlišení</translation>
     </message>
 </context>
 <context>
     <name>VxHDRWidget</name>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Due to macOS scaling settings, HDR is temporarily unavailable. Please try turning off HiDPI or lowering the resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvůli nastavení škálování v macOS je HDR dočasně nedostupné. Zkuste vypnout HiDPI nebo snížit rozlišení.</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce %1 není v tomto režimu podporována. Chcete-li ji zapnout, zkontrolujte nastavení systému.</translation>
     </message>
     <message>
         <source>Automatically adjust the display to show high dynamic range content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky upravovat zobrazení pro obsah s vysokým dynamickým rozsahem.</translation>
     </message>
     <message>
         <source>HDR System Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Systémové nastavení HDR</translation>
     </message>
 </context>
 <context>
     <name>VxHiDPIWidget</name>
     <message>
         <source>HiDPI</source>
-        <translation type="unfinished"></translation>
+        <translation>HiDPI</translation>
     </message>
     <message>
         <source>Low DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízké DPI</translation>
     </message>
     <message>
         <source>The current selected resolution supports only HiDPI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálně vybrané rozlišení podporuje pouze HiDPI.</translation>
     </message>
     <message>
         <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálně vybrané rozlišení podporuje pouze nízké DPI. Pro možnosti HiDPI zkuste vybrat jiné rozlišení.</translation>
     </message>
     <message>
         <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim HiDPI využívá vysokou hustotu pixelů a efektivně zdvojnásobuje rozlišení obrazovky při zachování fyzické velikosti prvků rozhraní. Zapněte jej a vychutnejte si mimořádnou kvalitu obrazu.</translation>
     </message>
 </context>
 <context>
     <name>VxInputSourceWidget</name>
     <message>
         <source>Input source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj signálu</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup</translation>
     </message>
 </context>
 <context>
     <name>VxLowBlueLightWidget</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr modrého světla Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr modrého světla</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Od východu do západu slunce</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce %1 není v tomto režimu podporována. Chcete-li ji zapnout, zkontrolujte nastavení systému.</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimo rozsah</translation>
     </message>
     <message>
         <source>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas východu slunce nastavte v rozsahu 00:00 až 11:59 a čas západu slunce v rozsahu 12:00 až 23:59.</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkadiánní režim</translation>
     </message>
     <message>
         <source>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky přizpůsobuje barevné tóny místnímu času a přirozenému rytmu pro pohodlí po celý den.</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Východ slunce</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Západ slunce</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvůli nestabilnímu připojení k internetu nebo jiným potížím se systému nepodařilo získat časy západu a východu slunce. Přepněte na ruční režim.</translation>
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Data o počasí poskytuje</translation>
     </message>
 </context>
 <context>
     <name>VxPIPPBPWidget</name>
     <message>
         <source>PIP / PBP</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP / PBP</translation>
     </message>
     <message>
         <source>PIP</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP</translation>
     </message>
     <message>
         <source>PBP</source>
-        <translation type="unfinished"></translation>
+        <translation>PBP</translation>
     </message>
     <message>
         <source>Smart KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic</translation>
     </message>
     <message>
         <source>Do you want to turn off PBP Mode and %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout režim PBP a funkci %1?</translation>
     </message>
     <message>
         <source>%1 only works in PBP mode. If you choose to turn off PBP mode, %1 will be disabled as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce %1 funguje pouze v režimu PBP. Pokud režim PBP vypnete, vypne se i funkce %1.</translation>
     </message>
     <message>
         <source>Audio Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj zvuku</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit</translation>
     </message>
     <message>
         <source>Main:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní:</translation>
     </message>
     <message>
         <source>Sub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podokno:</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost podokna</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Malé</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Velké</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha podokna</translation>
     </message>
     <message>
         <source>16 : 9</source>
-        <translation type="unfinished"></translation>
+        <translation>16 : 9</translation>
     </message>
     <message>
         <source>9 : 5</source>
-        <translation type="unfinished"></translation>
+        <translation>9 : 5</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo:</translation>
     </message>
 </context>
 <context>
     <name>VxPartitionWidget</name>
     <message>
         <source>Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdělení plochy</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>About Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>O rozdělení plochy</translation>
     </message>
     <message>
         <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce „Rozdělení plochy“ rozdělí obrazovku na oddíly, do kterých můžete přetahovat okna. Přetažené okno pak vyplní celý oddíl.</translation>
     </message>
     <message>
         <source>Select a partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte oddíl</translation>
     </message>
     <message>
         <source>Apply after being selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použije se ihned po výběru.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Přizpůsobit</translation>
     </message>
     <message>
         <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte přednastavené rozložení a přizpůsobte oddíly. Po dokončení úprav klikněte na „Uložit jako“.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozložení</translation>
     </message>
     <message>
         <source>Customize your partitions, adjust ratios to fit your work Space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přizpůsobte si oddíly a jejich poměry svému pracovnímu prostoru.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
 </context>
 <context>
     <name>VxPivotWidget</name>
     <message>
         <source>Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočení</translation>
     </message>
 </context>
 <context>
     <name>VxPopupColorModeAction</name>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevný režim</translation>
     </message>
     <message>
         <source>%1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrost</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota barev</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstín</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sytost</translation>
     </message>
 </context>
 <context>
     <name>VxPopupLowBlueLightAction</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr modrého světla Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr modrého světla</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Od východu do západu slunce</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkadiánní režim</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim</translation>
     </message>
 </context>
 <context>
     <name>VxPopupTelcoraHint</name>
     <message>
         <source>Regarding Telcora Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání funkce Telcora</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřeli jste kalibrační software Prismelo. Kvůli zachování konzistence barev je funkce Telcora řízena aplikací Prismelo. Všechny související akce provádějte v této aplikaci.</translation>
     </message>
     <message>
         <source>Assigning ICC Profile After Prismelo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřazení profilu ICC po kalibraci v Prismelo</translation>
     </message>
     <message>
         <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li po zavření aplikace Prismelo dál používat profil ICC zkalibrovaný v Prismelo, přidejte tento profil ICC do seznamu a přiřaďte jej. Případně můžete aplikaci Prismelo ponechat otevřenou.</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízeno aplikací Prismelo</translation>
     </message>
 </context>
 <context>
     <name>VxPopupVolumeAction</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Audio Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukový režim:</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionShortcutWidget</name>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišení</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Škálované rozlišení</translation>
     </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesové zkratky</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnout na %1</translation>
     </message>
     <message>
         <source>Loop all color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet barevné režimy</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevný režim</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Snížit</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvýšit</translation>
     </message>
     <message>
         <source>Loop all speaker output</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet výstupy reproduktorů</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztlumit zvuk</translation>
     </message>
     <message>
         <source>Loop all Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet zvukové režimy</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost</translation>
     </message>
     <message>
         <source>Night Hours Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Noční ochrana</translation>
     </message>
     <message>
         <source>Sadrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrin</translation>
     </message>
     <message>
         <source>TurnOn/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zap./vyp.</translation>
     </message>
     <message>
         <source>KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM</translation>
     </message>
     <message>
         <source>Loop all KVM switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet porty KVM</translation>
     </message>
     <message>
         <source>Extra Copy/Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířené kopírování/vložení</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato funkce podporuje obrázky, text, soubory a adresy URL. Kopírování jiných typů obsahu může ovlivnit obsah schránky.</translation>
     </message>
     <message>
         <source>Reset All Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat všechny zkratky</translation>
     </message>
     <message>
         <source>Customize keyboard hotkeys for quick, effortless adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přizpůsobte si horké klávesy pro rychlé a snadné úpravy.</translation>
     </message>
     <message>
         <source>The key combination can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto kombinaci kláves nelze použít.</translation>
     </message>
     <message>
         <source>This shortcut cannot be used as it is currently being used by another function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto zkratku nelze použít, protože ji již používá jiná funkce.</translation>
     </message>
     <message>
         <source>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li resetovat klávesové zkratky, klikněte níže na tlačítko „Resetovat“. Po potvrzení aplikace okamžitě obnoví výchozí nastavení.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Smart KVM Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic</translation>
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>Smart KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM</translation>
     </message>
     <message>
         <source>Driver installation is required</source>
@@ -1106,11 +1106,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Top</source>
@@ -1122,7 +1122,7 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM</translation>
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
@@ -1137,42 +1137,42 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     <name>VxTandriWidget</name>
     <message>
         <source>Tandri</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandri</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo:</translation>
     </message>
 </context>
 <context>
     <name>VxTelcoraWidget</name>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízeno aplikací Prismelo</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Controlled by rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízeno funkcí rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Telcora must remain enabled when rUdured Avoze Radi is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Když je zapnutá funkce rUdured Avoze Radi, musí funkce Telcora zůstat zapnutá.</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřeli jste kalibrační software Prismelo. Kvůli zachování konzistence barev je funkce Telcora řízena aplikací Prismelo. Všechny související akce provádějte v této aplikaci.</translation>
     </message>
 </context>
 <context>
@@ -1186,73 +1186,73 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     <name>VxVolumeWidget</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost můžete kdykoli upravit na hlavní stránce. Rozbalením nabídky můžete také vybrat zdroj zvuku.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte Pavrel Control, chcete-li upravovat hlasitost vybraného zvukového výstupu klávesami hlasitosti F11/F12 na klávesnici Mac.</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidgetBase</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>System&apos;s volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost systému</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukový režim</translation>
     </message>
     <message>
         <source>Equalizer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení ekvalizéru</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RESETOVAT</translation>
     </message>
     <message>
         <source>+6db</source>
-        <translation type="unfinished"></translation>
+        <translation>+6db</translation>
     </message>
     <message>
         <source>0db</source>
-        <translation type="unfinished"></translation>
+        <translation>0db</translation>
     </message>
     <message>
         <source>-6db</source>
-        <translation type="unfinished"></translation>
+        <translation>-6db</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup</translation>
     </message>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení zvuku</translation>
     </message>
 </context>
 <context>
     <name>Walkthrough</name>
     <message>
         <source>Match iDevice Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sladit barvy s iDevice</translation>
     </message>
     <message>
         <source>Preview how colors appear on Apple devices like MacBook, iPhone, and iPad. Ensure consistent visuals across screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohlédněte si, jak barvy vypadají na zařízeních Apple, jako jsou MacBook, iPhone a iPad. Zajistěte jednotný vzhled na všech obrazovkách.</translation>
     </message>
 </context>
 </TS>

@@ -80,950 +80,950 @@
     <name>PackageStrings</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Bluish</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauwig</translation>
     </message>
     <message>
         <source>Reddish</source>
-        <translation type="unfinished"></translation>
+        <translation>Roodachtig</translation>
     </message>
     <message>
         <source>DCI</source>
-        <translation type="unfinished"></translation>
+        <translation>DCI</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Spraak</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziek</translation>
     </message>
     <message>
         <source>Cinema</source>
-        <translation type="unfinished"></translation>
+        <translation>Bioscoop</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Game</translation>
     </message>
     <message>
         <source>Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Vertical(9:16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal (9:16)</translation>
     </message>
     <message>
         <source>Social(3:4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sociaal (3:4)</translation>
     </message>
     <message>
         <source>Social(4:5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sociaal (4:5)</translation>
     </message>
     <message>
         <source>Square(1:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierkant (1:1)</translation>
     </message>
     <message>
         <source>Classic(4:3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassiek (4:3)</translation>
     </message>
     <message>
         <source>Cinema(2.35:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bioscoop (2,35:1)</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Midden</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksboven</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsboven</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsonder</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksonder</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
 </context>
 <context>
     <name>SectionAppMode</name>
     <message>
         <source>Add applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassingen toevoegen</translation>
     </message>
     <message>
         <source>Application Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurmodus per toepassing</translation>
     </message>
     <message>
         <source>Switch to designated color mode when using different applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch naar de ingestelde kleurmodus overschakelen bij gebruik van verschillende toepassingen</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassing</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurmodus</translation>
     </message>
     <message>
         <source>Select a Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een kleurmodus</translation>
     </message>
     <message>
         <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurmodus per toepassing is tijdelijk uitgeschakeld omdat uw ingangsbron HDR-inhoud levert.</translation>
     </message>
     <message>
         <source>Conflicting functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflicterende functies</translation>
     </message>
     <message>
         <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakel eerst de slimme scenario-assistent uit om deze functie in te schakelen.</translation>
     </message>
 </context>
 <context>
     <name>VxAppleColorSync</name>
     <message>
         <source>Auto (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (%1)</translation>
     </message>
 </context>
 <context>
     <name>VxAutoPivotWidget</name>
     <message>
         <source>Auto Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische pivot</translation>
     </message>
     <message>
         <source>Screen pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermpivot</translation>
     </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyaan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Geel</translation>
     </message>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <source>Settings of brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheidsinstellingen.</translation>
     </message>
     <message>
         <source>Software Dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwaredimmen</translation>
     </message>
     <message>
         <source>When enable the software dimming function, the brightness can be further reduced by the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met softwaredimmen kan de helderheid via software nog verder worden verlaagd.</translation>
     </message>
     <message>
         <source>When %1 is activated, software dimming will be temporarily disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zolang %1 actief is, is softwaredimmen tijdelijk uitgeschakeld.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakel Pavrel Control in om de helderheid van uw monitor te regelen met de helderheidstoetsen F1/F2 van het Mac-toetsenbord. Welke monitor wordt geregeld, hangt af van de positie van de muisaanwijzer.</translation>
     </message>
     <message>
         <source>Using F14/F15 in Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>F14/F15 gebruiken in Pavrel Control</translation>
     </message>
     <message>
         <source>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>F14 en F15 als alternatieve helderheidstoetsen gebruiken. Dit kan handig zijn bij bepaalde externe toetsenborden.</translation>
     </message>
     <message>
         <source>Brightness Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheidssynchronisatie</translation>
     </message>
     <message>
         <source>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakel helderheidssynchronisatie in om de helderheid van alle monitoren automatisch op hetzelfde visuele niveau te brengen. U kunt daarnaast een sensor voor automatische regeling kiezen die het omgevingslicht detecteert en de schermhelderheid aanpast.</translation>
     </message>
     <message>
         <source>(rUdured Avoze Radi)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rUdured Avoze Radi)</translation>
     </message>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerd door Prismelo</translation>
     </message>
     <message>
         <source>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>De monitorkleur wordt beheerd door Prismelo, waardoor rUdured Avoze Radi tijdelijk niet beschikbaar is. Sluit Prismelo om deze functie in te schakelen.</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurmodus</translation>
     </message>
     <message>
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik voor details</translation>
     </message>
     <message>
         <source>Try adjusting screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer de schermhelderheid aan te passen.</translation>
     </message>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag blauw licht Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag blauw licht</translation>
     </message>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurzwakte</translation>
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurmodus voor alle wijzigen.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
-        <translation type="unfinished"></translation>
+        <translation>De volgende instellingen zijn gekoppeld:</translation>
     </message>
     <message>
         <source>Color Mode / Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurmodus / Helderheid</translation>
     </message>
     <message>
         <source>Bundling of Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelde kleurmodus</translation>
     </message>
     <message>
         <source>Uniformity</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniformiteit</translation>
     </message>
     <message>
         <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als deze functie is ingeschakeld, worden helderheidsverschillen over het beeldoppervlak gecompenseerd, zodat het hele scherm even helder oogt. Wilt u een hoog contrast en een hoge helderheid, schakel deze functie dan uit.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als rUdured Avoze Radi is ingeschakeld, kiest VL2 de beste kleurinstelling voor uw huidige computer.</translation>
     </message>
     <message>
         <source>Color match target</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel voor kleurafstemming</translation>
     </message>
     <message>
         <source>MacBook</source>
-        <translation type="unfinished"></translation>
+        <translation>MacBook</translation>
     </message>
     <message>
         <source>iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad</translation>
     </message>
     <message>
         <source>iPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander apparaat</translation>
     </message>
     <message>
         <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple-apparaten zonder eigen scherm krijgen een speciaal door Apple afgestemde kleurinstelling.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Synchronize brightness of all monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid van alle monitoren synchroniseren</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherpte</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurbereik</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurtemperatuur</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzadiging</translation>
     </message>
     <message>
         <source>Reset Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur herstellen</translation>
     </message>
     <message>
         <source>ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-profiel</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-profielen automatisch synchroniseren met %1 voor een nauwkeurige kleurweergave van de monitor.</translation>
     </message>
     <message>
         <source>About Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Telcora</translation>
     </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>
     <message>
         <source>Built-in brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid ingebouwd scherm</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op</translation>
     </message>
     <message>
         <source>to sync brightness across all connected displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>om de helderheid van alle aangesloten schermen te synchroniseren.</translation>
     </message>
 </context>
 <context>
     <name>VxDirectSearchWidget</name>
     <message>
         <source>Direct Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct zoeken</translation>
     </message>
     <message>
         <source>Try ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT proberen</translation>
     </message>
     <message>
         <source>Direct Search by</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct zoeken met</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT</translation>
     </message>
     <message>
         <source>Bing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bing</translation>
     </message>
     <message>
         <source>Baidu</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
 </context>
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschaalde resolutie</translation>
     </message>
 </context>
 <context>
     <name>VxHDRWidget</name>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Due to macOS scaling settings, HDR is temporarily unavailable. Please try turning off HiDPI or lowering the resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Door de schaalinstellingen van macOS is HDR tijdelijk niet beschikbaar. Schakel HiDPI uit of verlaag de resolutie.</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt in deze modus niet ondersteund. Controleer uw systeeminstellingen om deze functie in te schakelen.</translation>
     </message>
     <message>
         <source>Automatically adjust the display to show high dynamic range content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het scherm automatisch aanpassen om inhoud met een hoog dynamisch bereik weer te geven.</translation>
     </message>
     <message>
         <source>HDR System Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-systeeminstelling</translation>
     </message>
 </context>
 <context>
     <name>VxHiDPIWidget</name>
     <message>
         <source>HiDPI</source>
-        <translation type="unfinished"></translation>
+        <translation>HiDPI</translation>
     </message>
     <message>
         <source>Low DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage DPI</translation>
     </message>
     <message>
         <source>The current selected resolution supports only HiDPI.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde resolutie ondersteunt alleen HiDPI.</translation>
     </message>
     <message>
         <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde resolutie ondersteunt alleen lage DPI. Kies een andere resolutie voor HiDPI-opties.</translation>
     </message>
     <message>
         <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>De HiDPI-modus benut de hoge pixeldichtheid en verdubbelt zo in feite de schermresolutie, terwijl interface-elementen hun fysieke grootte behouden. Schakel hem in voor een ongeëvenaarde beeldkwaliteit.</translation>
     </message>
 </context>
 <context>
     <name>VxInputSourceWidget</name>
     <message>
         <source>Input source</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingangsbron</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingang</translation>
     </message>
 </context>
 <context>
     <name>VxLowBlueLightWidget</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag blauw licht Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag blauw licht</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsopkomst tot zonsondergang</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt in deze modus niet ondersteund. Controleer uw systeeminstellingen om deze functie in te schakelen.</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten bereik</translation>
     </message>
     <message>
         <source>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel de zonsopkomst in tussen 00:00 en 11:59 en de zonsondergang tussen 12:00 en 23:59.</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Circadiaanse modus</translation>
     </message>
     <message>
         <source>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Past de kleurtonen automatisch aan uw lokale tijd en natuurlijke ritme aan, voor comfort de hele dag.</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsopkomst</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsondergang</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Door een instabiele internetverbinding of een ander probleem konden de tijden van zonsopkomst en zonsondergang niet worden opgehaald. Schakel over naar de handmatige modus.</translation>
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergegevens geleverd door</translation>
     </message>
 </context>
 <context>
     <name>VxPIPPBPWidget</name>
     <message>
         <source>PIP / PBP</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP / PBP</translation>
     </message>
     <message>
         <source>PIP</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP</translation>
     </message>
     <message>
         <source>PBP</source>
-        <translation type="unfinished"></translation>
+        <translation>PBP</translation>
     </message>
     <message>
         <source>Smart KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic</translation>
     </message>
     <message>
         <source>Do you want to turn off PBP Mode and %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de PBP-modus en %1 uitschakelen?</translation>
     </message>
     <message>
         <source>%1 only works in PBP mode. If you choose to turn off PBP mode, %1 will be disabled as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 werkt alleen in de PBP-modus. Als u de PBP-modus uitschakelt, wordt %1 ook uitgeschakeld.</translation>
     </message>
     <message>
         <source>Audio Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiobron</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselen</translation>
     </message>
     <message>
         <source>Main:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdbeeld:</translation>
     </message>
     <message>
         <source>Sub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Subbeeld:</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte subvenster</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie subvenster</translation>
     </message>
     <message>
         <source>16 : 9</source>
-        <translation type="unfinished"></translation>
+        <translation>16 : 9</translation>
     </message>
     <message>
         <source>9 : 5</source>
-        <translation type="unfinished"></translation>
+        <translation>9 : 5</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts:</translation>
     </message>
 </context>
 <context>
     <name>VxPartitionWidget</name>
     <message>
         <source>Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureaubladverdeling</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>About Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Bureaubladverdeling</translation>
     </message>
     <message>
         <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met &apos;Bureaubladverdeling&apos; verdeelt u het scherm in vakken waarnaar u vensters kunt slepen. Het venster vult dan het vak.</translation>
     </message>
     <message>
         <source>Select a partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een vak</translation>
     </message>
     <message>
         <source>Apply after being selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt toegepast na selectie.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanpassen</translation>
     </message>
     <message>
         <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een vooraf ingestelde indeling en pas uw vakken aan. Klik op &apos;Opslaan als&apos; als u klaar bent.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeling</translation>
     </message>
     <message>
         <source>Customize your partitions, adjust ratios to fit your work Space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas uw vakken aan en stem de verhoudingen af op uw werkplek.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>VxPivotWidget</name>
     <message>
         <source>Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot</translation>
     </message>
 </context>
 <context>
     <name>VxPopupColorModeAction</name>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurmodus</translation>
     </message>
     <message>
         <source>%1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherpte</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurtemperatuur</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzadiging</translation>
     </message>
 </context>
 <context>
     <name>VxPopupLowBlueLightAction</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag blauw licht Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag blauw licht</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonsopkomst tot zonsondergang</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Circadiaanse modus</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
 </context>
 <context>
     <name>VxPopupTelcoraHint</name>
     <message>
         <source>Regarding Telcora Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Telcora-beheer</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt de kalibratiesoftware Prismelo geopend. Om de kleuren consistent te houden, wordt Telcora door Prismelo beheerd. Voer alle gerelateerde handelingen uit in die toepassing.</translation>
     </message>
     <message>
         <source>Assigning ICC Profile After Prismelo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-profiel toewijzen na Prismelo-kalibratie</translation>
     </message>
     <message>
         <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u het met Prismelo gekalibreerde ICC-profiel wilt blijven gebruiken nadat u Prismelo hebt gesloten, voegt u het ICC-profiel toe aan de lijst en wijst u het toe. U kunt Prismelo ook geopend laten.</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerd door Prismelo</translation>
     </message>
 </context>
 <context>
     <name>VxPopupVolumeAction</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Audio Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomodus:</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionShortcutWidget</name>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschaalde resolutie</translation>
     </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneltoetsen</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingang</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschakelen naar %1</translation>
     </message>
     <message>
         <source>Loop all color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle kleurmodi doorlopen</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurmodus</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlagen</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhogen</translation>
     </message>
     <message>
         <source>Loop all speaker output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle luidsprekeruitgangen doorlopen</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen</translation>
     </message>
     <message>
         <source>Loop all Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle audiomodi doorlopen</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Night Hours Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtbescherming</translation>
     </message>
     <message>
         <source>Sadrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrin</translation>
     </message>
     <message>
         <source>TurnOn/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan/uit</translation>
     </message>
     <message>
         <source>KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM</translation>
     </message>
     <message>
         <source>Loop all KVM switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle KVM-ingangen doorlopen</translation>
     </message>
     <message>
         <source>Extra Copy/Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra kopiëren/plakken</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze functie ondersteunt afbeeldingen, tekst, bestanden en URL&apos;s. Het kopiëren van andere inhoud kan de inhoud van het klembord beïnvloeden.</translation>
     </message>
     <message>
         <source>Reset All Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sneltoetsen herstellen</translation>
     </message>
     <message>
         <source>Customize keyboard hotkeys for quick, effortless adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel toetscombinaties in voor snelle, moeiteloze aanpassingen.</translation>
     </message>
     <message>
         <source>The key combination can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze toetscombinatie kan niet worden gebruikt.</translation>
     </message>
     <message>
         <source>This shortcut cannot be used as it is currently being used by another function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze sneltoets kan niet worden gebruikt, omdat hij al door een andere functie wordt gebruikt.</translation>
     </message>
     <message>
         <source>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hieronder op de knop &apos;Herstellen&apos; om uw sneltoetsen opnieuw in te stellen. Na bevestiging herstelt de app direct de standaardinstellingen.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Smart KVM Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic</translation>
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>Smart KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM</translation>
     </message>
     <message>
         <source>Driver installation is required</source>
@@ -1106,11 +1106,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Top</source>
@@ -1122,7 +1122,7 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM</translation>
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
@@ -1137,42 +1137,42 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     <name>VxTandriWidget</name>
     <message>
         <source>Tandri</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandri</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts:</translation>
     </message>
 </context>
 <context>
     <name>VxTelcoraWidget</name>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerd door Prismelo</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Controlled by rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerd door rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Telcora must remain enabled when rUdured Avoze Radi is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora moet ingeschakeld blijven zolang rUdured Avoze Radi aan staat.</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt de kalibratiesoftware Prismelo geopend. Om de kleuren consistent te houden, wordt Telcora door Prismelo beheerd. Voer alle gerelateerde handelingen uit in die toepassing.</translation>
     </message>
 </context>
 <context>
@@ -1186,73 +1186,73 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     <name>VxVolumeWidget</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het volume kan altijd op de hoofdpagina worden aangepast. U kunt ook het menu uitklappen om de audiobron te kiezen.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakel Pavrel Control in om het volume van de geselecteerde audio-uitvoer te regelen met de volumetoetsen F11/F12 van het Mac-toetsenbord.</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidgetBase</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>System&apos;s volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemvolume</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomodus</translation>
     </message>
     <message>
         <source>Equalizer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalizerinstelling</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>HERSTELLEN</translation>
     </message>
     <message>
         <source>+6db</source>
-        <translation type="unfinished"></translation>
+        <translation>+6 dB</translation>
     </message>
     <message>
         <source>0db</source>
-        <translation type="unfinished"></translation>
+        <translation>0 dB</translation>
     </message>
     <message>
         <source>-6db</source>
-        <translation type="unfinished"></translation>
+        <translation>-6 dB</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer</translation>
     </message>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidsinstellingen</translation>
     </message>
 </context>
 <context>
     <name>Walkthrough</name>
     <message>
         <source>Match iDevice Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur afstemmen op iDevice</translation>
     </message>
     <message>
         <source>Preview how colors appear on Apple devices like MacBook, iPhone, and iPad. Ensure consistent visuals across screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk vooraf hoe kleuren eruitzien op Apple-apparaten zoals MacBook, iPhone en iPad, voor een consistent beeld op alle schermen.</translation>
     </message>
 </context>
 </TS>

@@ -706,6 +706,33 @@
     </message>
 </context>
 <context>
+    <name>VxPrintAssistWidget</name>
+    <message>
+        <source>Print Assist</source>
+        <translation>Print Assist</translation>
+    </message>
+    <message>
+        <source>Move print assist to another screen.</source>
+        <translation>Move print assist to another screen.</translation>
+    </message>
+    <message>
+        <source>Try it!</source>
+        <translation>Try it!</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Line color</source>
+        <translation>Line color</translation>
+    </message>
+    <message>
+        <source>Line weight</source>
+        <translation>Line weight</translation>
+    </message>
+</context>
+<context>
     <name>VxResolutionShortcutWidget</name>
     <message>
         <source>Resolution</source>

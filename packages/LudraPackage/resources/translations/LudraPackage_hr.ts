@@ -80,628 +80,655 @@
     <name>PackageStrings</name>
     <message>
         <source>B+W</source>
-        <translation type="unfinished"></translation>
+        <translation>B+W</translation>
     </message>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ništa</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključeno</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Isključeno</translation>
     </message>
 </context>
 <context>
     <name>SectionAppMode</name>
     <message>
         <source>Add applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj aplikacije</translation>
     </message>
     <message>
         <source>Application Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način boja za aplikacije</translation>
     </message>
     <message>
         <source>Switch to designated color mode when using different applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebacivanje na dodijeljeni način boja pri korištenju različitih aplikacija</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacija</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način boja</translation>
     </message>
     <message>
         <source>Select a Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite način boja</translation>
     </message>
     <message>
         <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način boja za aplikacije privremeno je onemogućen jer ulazni izvor šalje HDR sadržaj.</translation>
     </message>
     <message>
         <source>Conflicting functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcije u sukobu</translation>
     </message>
     <message>
         <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da biste omogućili ovu značajku, najprije isključite pametnog pomoćnika za scenarije.</translation>
     </message>
 </context>
 <context>
     <name>VxAppleColorSync</name>
     <message>
         <source>Auto (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski (%1)</translation>
     </message>
 </context>
 <context>
     <name>VxAutoPivotWidget</name>
     <message>
         <source>Auto Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski pivot</translation>
     </message>
     <message>
         <source>Screen pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot zaslona</translation>
     </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Crvena</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelena</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Plava</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Žuta</translation>
     </message>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Svjetlina</translation>
     </message>
     <message>
         <source>Settings of brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke svjetline.</translation>
     </message>
     <message>
         <source>Software Dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Softversko zatamnjivanje</translation>
     </message>
     <message>
         <source>When enable the software dimming function, the brightness can be further reduced by the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uz softversko zatamnjivanje svjetlina se može dodatno smanjiti putem softvera.</translation>
     </message>
     <message>
         <source>When %1 is activated, software dimming will be temporarily disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada je %1 aktivan, softversko zatamnjivanje privremeno je onemogućeno.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogućite Pavrel Control kako biste tipkama za svjetlinu F1/F2 na Mac tipkovnici podešavali svjetlinu monitora. Koji se monitor podešava, ovisi o položaju pokazivača miša.</translation>
     </message>
     <message>
         <source>Using F14/F15 in Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Korištenje F14/F15 u značajci Pavrel Control</translation>
     </message>
     <message>
         <source>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koristite F14 i F15 kao zamjenske tipke za svjetlinu. To može pomoći kod nekih vanjskih tipkovnica.</translation>
     </message>
     <message>
         <source>Brightness Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkronizacija svjetline</translation>
     </message>
     <message>
         <source>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogućite sinkronizaciju svjetline kako bi se svjetlina svih monitora automatski uskladila na istu vizualnu razinu. Dodatno možete odabrati senzor za automatsko upravljanje koji otkriva ambijentalno svjetlo i prilagođava svjetlinu zaslona.</translation>
     </message>
     <message>
         <source>(rUdured Avoze Radi)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rUdured Avoze Radi)</translation>
     </message>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravlja Prismelo</translation>
     </message>
     <message>
         <source>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bojom monitora upravlja Prismelo, pa je rUdured Avoze Radi privremeno nedostupan. Da biste omogućili ovu funkciju, zatvorite Prismelo.</translation>
     </message>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjeno plavo svjetlo Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Smanjeno plavo svjetlo</translation>
     </message>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Daltonizam</translation>
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promijeni način boja za sve.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sljedeće su postavke povezane:</translation>
     </message>
     <message>
         <source>Color Mode / Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Način boja / Svjetlina</translation>
     </message>
     <message>
         <source>Bundling of Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezivanje načina boja</translation>
     </message>
     <message>
         <source>Uniformity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujednačenost</translation>
     </message>
     <message>
         <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada je aktivirana, ova funkcija ujednačava razlike u svjetlini na površini prikaza, tako da cijeli zaslon izgleda jednako svijetao. Ako želite visok kontrast i svjetlinu, isključite ovu funkciju.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukloni</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način boja</translation>
     </message>
     <message>
         <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada je rUdured Avoze Radi aktiviran, VL2 odabire najbolju postavku boja za vaše trenutačno računalo.</translation>
     </message>
     <message>
         <source>Color match target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilj usklađivanja boja</translation>
     </message>
     <message>
         <source>MacBook</source>
-        <translation type="unfinished"></translation>
+        <translation>MacBook</translation>
     </message>
     <message>
         <source>iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad</translation>
     </message>
     <message>
         <source>iPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi uređaj</translation>
     </message>
     <message>
         <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appleovim uređajima bez zaslona dodjeljuje se postavka boja koju je posebno ugodio Apple.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređaj</translation>
     </message>
     <message>
         <source>Synchronize brightness of all monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkroniziraj svjetlinu svih monitora</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Oštrina</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspon boja</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura boje</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijansa</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasićenost</translation>
     </message>
     <message>
         <source>Reset Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati boju na zadano</translation>
     </message>
     <message>
         <source>ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC profil</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatski sinkronizirajte ICC profile s %1 kako biste osigurali točnost boja monitora.</translation>
     </message>
     <message>
         <source>About Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>O značajci Telcora</translation>
     </message>
     <message>
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite za pojedinosti</translation>
     </message>
     <message>
         <source>Try adjusting screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokušajte podesiti svjetlinu zaslona.</translation>
     </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>
     <message>
         <source>Built-in brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Svjetlina ugrađenog zaslona</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Svjetlina</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite</translation>
     </message>
     <message>
         <source>to sync brightness across all connected displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>za sinkronizaciju svjetline svih povezanih zaslona.</translation>
     </message>
 </context>
 <context>
     <name>VxDirectSearchWidget</name>
     <message>
         <source>Direct Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Izravno pretraživanje</translation>
     </message>
     <message>
         <source>Try ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Isprobajte ChatGPT</translation>
     </message>
     <message>
         <source>Direct Search by</source>
-        <translation type="unfinished"></translation>
+        <translation>Izravno pretraživanje putem</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT</translation>
     </message>
     <message>
         <source>Bing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bing</translation>
     </message>
     <message>
         <source>Baidu</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
 </context>
 <context>
     <name>VxHiDPIWidget</name>
     <message>
         <source>HiDPI</source>
-        <translation type="unfinished"></translation>
+        <translation>HiDPI</translation>
     </message>
     <message>
         <source>Low DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski DPI</translation>
     </message>
     <message>
         <source>The current selected resolution supports only HiDPI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana razlučivost podržava samo HiDPI.</translation>
     </message>
     <message>
         <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odabrana razlučivost podržava samo niski DPI. Za mogućnosti HiDPI odaberite drugu razlučivost.</translation>
     </message>
     <message>
         <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način HiDPI iskorištava veliku gustoću piksela i praktički udvostručuje razlučivost zaslona, a elementi sučelja zadržavaju fizičku veličinu. Aktivirajte ga za vrhunsku kvalitetu slike.</translation>
     </message>
 </context>
 <context>
     <name>VxInputSourceWidget</name>
     <message>
         <source>Input source</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulazni izvor</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulaz</translation>
     </message>
 </context>
 <context>
     <name>VxPIPPBPWidget</name>
     <message>
         <source>PIP / PBP</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP / PBP</translation>
     </message>
     <message>
         <source>PIP</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP</translation>
     </message>
     <message>
         <source>PBP</source>
-        <translation type="unfinished"></translation>
+        <translation>PBP</translation>
     </message>
     <message>
         <source>Smart KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic</translation>
     </message>
     <message>
         <source>Do you want to turn off PBP Mode and %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Želite li isključiti način PBP i %1?</translation>
     </message>
     <message>
         <source>%1 only works in PBP mode. If you choose to turn off PBP mode, %1 will be disabled as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 radi samo u načinu PBP. Ako isključite način PBP, onemogućit će se i %1.</translation>
     </message>
     <message>
         <source>Audio Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor zvuka</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijevo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamijeni</translation>
     </message>
     <message>
         <source>Main:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna:</translation>
     </message>
     <message>
         <source>Sub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporedna:</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation type="unfinished"></translation>
+        <translation>Veličina sporedne slike</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Mala</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Srednja</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Velika</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation type="unfinished"></translation>
+        <translation>Položaj sporedne slike</translation>
     </message>
     <message>
         <source>16 : 9</source>
-        <translation type="unfinished"></translation>
+        <translation>16 : 9</translation>
     </message>
     <message>
         <source>9 : 5</source>
-        <translation type="unfinished"></translation>
+        <translation>9 : 5</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijevo:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno:</translation>
     </message>
 </context>
 <context>
     <name>VxPartitionWidget</name>
     <message>
         <source>Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Particija radne površine</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati na zadano</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Odustani</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremi kao</translation>
     </message>
     <message>
         <source>About Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>O particiji radne površine</translation>
     </message>
     <message>
         <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Particija radne površine” dijeli zaslon na područja u koja možete povući prozore. Prozor tada ispunjava particiju.</translation>
     </message>
     <message>
         <source>Select a partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite particiju</translation>
     </message>
     <message>
         <source>Apply after being selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primjenjuje se nakon odabira.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodi</translation>
     </message>
     <message>
         <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite unaprijed postavljeni raspored i prilagodite particije. Kada završite, kliknite „Spremi kao”.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspored</translation>
     </message>
     <message>
         <source>Customize your partitions, adjust ratios to fit your work Space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodite particije i omjere svom radnom prostoru.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbriši</translation>
     </message>
 </context>
 <context>
     <name>VxPivotWidget</name>
     <message>
         <source>Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot</translation>
     </message>
 </context>
 <context>
     <name>VxPopupColorModeAction</name>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način boja</translation>
     </message>
     <message>
         <source>%1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Svjetlina</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Oštrina</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura boje</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nijansa</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasićenost</translation>
     </message>
 </context>
 <context>
     <name>VxPopupTelcoraHint</name>
     <message>
         <source>Regarding Telcora Control</source>
-        <translation type="unfinished"></translation>
+        <translation>O upravljanju značajkom Telcora</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorili ste softver za kalibraciju Prismelo. Radi dosljednosti boja značajkom Telcora upravlja Prismelo; sve povezane radnje izvršite u toj aplikaciji.</translation>
     </message>
     <message>
         <source>Assigning ICC Profile After Prismelo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodjela ICC profila nakon kalibracije alatom Prismelo</translation>
     </message>
     <message>
         <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako želite koristiti ICC profil kalibriran u Prismelu i nakon zatvaranja softvera Prismelo, dodajte ICC profil na popis i dodijelite ga. Umjesto toga možete ostaviti Prismelo otvoren.</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravlja Prismelo</translation>
     </message>
 </context>
 <context>
     <name>VxPopupVolumeAction</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Audio Mode :</source>
+        <translation>Način zvuka:</translation>
+    </message>
+</context>
+<context>
+    <name>VxPrintAssistWidget</name>
+    <message>
+        <source>Print Assist</source>
+        <translation>Pomoć pri ispisu</translation>
+    </message>
+    <message>
+        <source>Move print assist to another screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try it!</source>
+        <translation>Isprobajte!</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line weight</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -709,83 +736,83 @@
     <name>VxResolutionShortcutWidget</name>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlučivost</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalirana razlučivost</translation>
     </message>
 </context>
 <context>
     <name>VxTandriPlusWidget</name>
     <message>
         <source>Tandri Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandri Plus</translation>
     </message>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavna</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijevo</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporedna</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno</translation>
     </message>
 </context>
 <context>
     <name>VxTandriWidget</name>
     <message>
         <source>Tandri</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandri</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijevo:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desno:</translation>
     </message>
 </context>
 <context>
     <name>VxTelcoraWidget</name>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravlja Prismelo</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Controlled by rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravlja rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Telcora must remain enabled when rUdured Avoze Radi is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora mora ostati omogućena dok je rUdured Avoze Radi uključen.</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorili ste softver za kalibraciju Prismelo. Radi dosljednosti boja značajkom Telcora upravlja Prismelo; sve povezane radnje izvršite u toj aplikaciji.</translation>
     </message>
 </context>
 <context>
@@ -799,81 +826,81 @@
     <name>VxVolumeWidget</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasnoću možete u bilo kojem trenutku podesiti na glavnoj stranici. Možete i proširiti izbornik kako biste odabrali izvor zvuka.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omogućite Pavrel Control kako biste tipkama za glasnoću F11/F12 na Mac tipkovnici podešavali glasnoću odabranog audioizlaza.</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidgetBase</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>System&apos;s volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasnoća sustava</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Način zvuka</translation>
     </message>
     <message>
         <source>Equalizer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke ekvilizatora</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>VRATI NA ZADANO</translation>
     </message>
     <message>
         <source>+6db</source>
-        <translation type="unfinished"></translation>
+        <translation>+6 dB</translation>
     </message>
     <message>
         <source>0db</source>
-        <translation type="unfinished"></translation>
+        <translation>0 dB</translation>
     </message>
     <message>
         <source>-6db</source>
-        <translation type="unfinished"></translation>
+        <translation>-6 dB</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Izlaz</translation>
     </message>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Postavke zvuka</translation>
     </message>
 </context>
 <context>
     <name>Walkthrough</name>
     <message>
         <source>Print Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć pri ispisu</translation>
     </message>
     <message>
         <source>Helps you to preview projects in actual print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomaže vam pregledati projekte u stvarnoj veličini ispisa</translation>
     </message>
     <message>
         <source>Match iDevice Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Uskladi boje s iDeviceom</translation>
     </message>
     <message>
         <source>Preview how colors appear on Apple devices like MacBook, iPhone, and iPad. Ensure consistent visuals across screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregledajte kako boje izgledaju na Appleovim uređajima kao što su MacBook, iPhone i iPad te osigurajte ujednačen prikaz na svim zaslonima.</translation>
     </message>
 </context>
 </TS>

@@ -5,1158 +5,1163 @@
     <name>PackageStrings</name>
     <message>
         <source>P3</source>
-        <translation type="unfinished"></translation>
+        <translation>P3</translation>
     </message>
     <message>
         <source>Thunderbolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbolt</translation>
     </message>
 </context>
 <context>
     <name>SectionAppMode</name>
     <message>
         <source>Add applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi applicazioni</translation>
     </message>
     <message>
         <source>Application Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore per applicazione</translation>
     </message>
     <message>
         <source>Switch to designated color mode when using different applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità colore assegnata quando si usano applicazioni diverse</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>Select a Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una modalità colore</translation>
     </message>
     <message>
         <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità colore per applicazione è temporaneamente disattivata perché la sorgente di ingresso sta inviando contenuti HDR.</translation>
     </message>
     <message>
         <source>Conflicting functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni in conflitto</translation>
     </message>
     <message>
         <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per attivare questa funzione, disattivare prima l&apos;assistente scenari intelligente.</translation>
     </message>
 </context>
 <context>
     <name>SectionFocusSync</name>
     <message>
         <source>Mirovel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirovel</translation>
     </message>
     <message>
         <source>Automatically switch display settings according to the system&apos;s Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta automaticamente le impostazioni dello schermo alla modalità Full immersion del sistema</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Set an Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta un&apos;azione</translation>
     </message>
     <message>
         <source>Please grant Vistrel 2 to access your Focus. Then your Focus will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentire a Vistrel 2 di accedere alle modalità Full immersion. Verranno poi visualizzate qui.</translation>
     </message>
     <message>
         <source>Grant access</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedi accesso</translation>
     </message>
 </context>
 <context>
     <name>SectionOsdSetting</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Resolution Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso risoluzione</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di visualizzazione</translation>
     </message>
     <message>
         <source>Power LED Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatore LED di alimentazione</translation>
     </message>
     <message>
         <source>Auto Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento automatico</translation>
     </message>
     <message>
         <source>Input Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione automatica ingresso</translation>
     </message>
     <message>
         <source>Auto Scan Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di scansione</translation>
     </message>
     <message>
         <source>USB-C Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C Awake</translation>
     </message>
     <message>
         <source>Always-On Power Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica sempre attiva</translation>
     </message>
     <message>
         <source>Power-on Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica da acceso</translation>
     </message>
     <message>
         <source>Standby Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica in standby</translation>
     </message>
     <message>
         <source>Power-off Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica da spento</translation>
     </message>
     <message>
         <source>QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV</translation>
     </message>
     <message>
         <source>FreeSync Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>FreeSync Premium</translation>
     </message>
     <message>
         <source>USB-C Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione USB-C</translation>
     </message>
     <message>
         <source>Deep Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospensione profonda</translation>
     </message>
     <message>
         <source>RGB PC Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma RGB PC</translation>
     </message>
     <message>
         <source>Backlight Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo retroilluminazione</translation>
     </message>
     <message>
         <source>The USB transmission speed changes accordingly due to USB-C™ technology limitation. Choose a configuration channel based on your needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>A causa dei limiti tecnologici di USB-C™, la velocità di trasmissione USB cambia di conseguenza. Scegliere una configurazione in base alle proprie esigenze:</translation>
     </message>
     <message>
         <source>[%1]
 Refresh rate: %2 x %3 @ %4Hz
 USB transmission speed: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1]
+Frequenza di aggiornamento: %2 x %3 a %4 Hz
+Velocità di trasmissione USB: %5</translation>
     </message>
     <message>
         <source>the graphics card maker&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>il sito web del produttore della scheda grafica</translation>
     </message>
     <message>
         <source>Sets the OSD menu language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la lingua del menu OSD.</translation>
     </message>
     <message>
         <source>Sets whether to display the resolution notice of the recommended resolution when a new input source is detected by the monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta se mostrare l&apos;avviso con la risoluzione consigliata quando il monitor rileva una nuova sorgente di ingresso.</translation>
     </message>
     <message>
         <source>Images from different input sources may appear distorted or stretched on the monitor running at its native resolution. To have the optimal display performance of each type of input sources, you can use the Display Mode function to set a proper aspect ratio for the input sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini provenienti da sorgenti di ingresso diverse possono apparire distorte o allungate su un monitor che funziona alla risoluzione nativa. Per una resa ottimale di ogni sorgente di ingresso, usare la funzione Modalità di visualizzazione per impostare un formato adeguato.</translation>
     </message>
     <message>
         <source>Sets the time to power off the monitor automatically in monitor’s standby mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il tempo dopo il quale il monitor in standby si spegne automaticamente.</translation>
     </message>
     <message>
         <source>Sets to automatically detect and select the available input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva e seleziona automaticamente la sorgente di ingresso disponibile.</translation>
     </message>
     <message>
         <source>The auto-scan interval time can be customized to suit different preferences, ensuring seamless transitions. The short setting scans more quickly but may affect device compatibility, so the standard setting is recommended for optimal performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo di scansione automatica può essere personalizzato in base alle preferenze per transizioni fluide. L&apos;impostazione breve esegue la scansione più rapidamente ma può influire sulla compatibilità dei dispositivi, quindi per prestazioni ottimali si consiglia l&apos;impostazione standard.</translation>
     </message>
     <message>
         <source>If this function is disabled, the USB-C™ port is not supplied with power while the monitor is in standby mode. To keep supplying power to the USB-C™ port in monitor’s standby mode, change the setting to ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se questa funzione è disattivata, la porta USB-C™ non viene alimentata mentre il monitor è in standby. Per continuare ad alimentare la porta USB-C™ in standby, impostare questa opzione su ATTIVA.</translation>
     </message>
     <message>
         <source>When both Power-on Charging and Standby Charging are ON, this feature allows your connected device to wake the monitor from standby mode via %1 or Hub.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando &quot;Ricarica da acceso&quot; e &quot;Ricarica in standby&quot; sono ATTIVE, questa funzione consente al dispositivo collegato di riattivare il monitor dallo standby tramite %1 o l&apos;hub.</translation>
     </message>
     <message>
         <source>(Available only when the USB-C Awake function is set to ON.)
 Enable this function to keep the USB-C™ port and USB hub supplying power even when the monitor is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Disponibile solo quando la funzione USB-C Awake è ATTIVA.)
+Attivare questa funzione per far sì che la porta USB-C™ e l&apos;hub USB continuino a fornire alimentazione anche a monitor spento.</translation>
     </message>
     <message>
         <source>Keep your %1 upstream charging your device; disabling Power-on Charging also disables Standby Charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta %1 upstream continua a ricaricare il dispositivo; disattivando &quot;Ricarica da acceso&quot; si disattiva anche &quot;Ricarica in standby&quot;.</translation>
     </message>
     <message>
         <source>Keep your %1 and Hub charging in standby mode when both USB-C Awake and Power-on Charging are ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta %1 e l&apos;hub continuano a ricaricare in standby quando USB-C Awake e &quot;Ricarica da acceso&quot; sono ATTIVE.</translation>
     </message>
     <message>
         <source>Keep your %1 and Hub charging in power-off mode when USB-C Awake is ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta %1 e l&apos;hub continuano a ricaricare a monitor spento quando USB-C Awake è ATTIVA.</translation>
     </message>
     <message>
         <source>QRV is Quavera, it controls the response time of the monitor. The primary function is to lower the screen latency so that competitive gamers can get the best possible performance. It is recommended to keep the QRV setting at &apos;High&apos; to give you the optimal image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV (Quavera) controlla il tempo di risposta del monitor. La sua funzione principale è ridurre la latenza dello schermo per offrire ai giocatori competitivi le migliori prestazioni possibili. Si consiglia di mantenere QRV su &quot;Alto&quot; per una qualità d&apos;immagine ottimale.</translation>
     </message>
     <message>
         <source>Switches FreeSync Premium on or off.&lt;br&gt;Monitors featuring with the FreeSync will eliminate screen tearing, stuttering, and juddering during gaming. If this function is enabled, the FreeSync and HDR functions are activated, with the support of your monitor, the graphic card, and the input of HDR content. Available FreeSync function varies by content.&lt;br&gt;For any questions related to FreeSync™ performance, please refer to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva FreeSync Premium.&lt;br&gt;I monitor dotati di FreeSync eliminano tearing, stuttering e judder durante il gioco. Se questa funzione è attivata, vengono attivati FreeSync e HDR, purché monitor e scheda grafica li supportino e il contenuto in ingresso sia HDR. Le funzioni FreeSync disponibili variano in base al contenuto.&lt;br&gt;Per domande sulle prestazioni di FreeSync™, consultare %1.</translation>
     </message>
     <message>
         <source>When enabled, the monitor enters deep sleep when the power button is pressed, consuming less power. When disabled, the monitor turns off the backlight without entering deep sleep when the power button is pressed, allowing it to wake up more quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivata, alla pressione del tasto di accensione il monitor entra in sospensione profonda e consuma meno energia. Se disattivata, il monitor spegne solo la retroilluminazione senza entrare in sospensione profonda, così da riattivarsi più rapidamente.</translation>
     </message>
     <message>
         <source>RGB PC Range is a representation of color values in computer graphics, in which each color channel (red, green, and blue) has a range of values from 0 to 255 or 16 to 235. These two value ranges are applied to different scenarios. Select an option that matches the RGB range setting on the connected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>La gamma RGB PC è una rappresentazione dei valori di colore nella grafica computerizzata, in cui ogni canale (rosso, verde e blu) ha un intervallo di valori da 0 a 255 oppure da 16 a 235. I due intervalli si applicano a scenari diversi. Selezionare l&apos;opzione corrispondente all&apos;impostazione della gamma RGB del dispositivo collegato.</translation>
     </message>
     <message>
         <source>This function is available only when the input is HDR-compatible. Once it&apos;s enabled, the monitor may flicker when playing HDR content as the backlight changes dynamically with the content. This is a normal phenomenon. You can disable this function as desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione è disponibile solo con un ingresso compatibile HDR. Una volta attivata, il monitor può presentare sfarfallio durante la riproduzione di contenuti HDR, poiché la retroilluminazione varia dinamicamente con il contenuto. Si tratta di un fenomeno normale. La funzione può essere disattivata in qualsiasi momento.</translation>
     </message>
     <message>
         <source>Display System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di sistema del monitor</translation>
     </message>
 </context>
 <context>
     <name>VxAutoPivotWidget</name>
     <message>
         <source>Auto Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot automatico</translation>
     </message>
     <message>
         <source>Screen pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot dello schermo</translation>
     </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Settings of brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni della luminosità.</translation>
     </message>
     <message>
         <source>Software Dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenuazione software</translation>
     </message>
     <message>
         <source>When enable the software dimming function, the brightness can be further reduced by the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con l&apos;attenuazione software attiva, la luminosità può essere ridotta ulteriormente via software.</translation>
     </message>
     <message>
         <source>When %1 is activated, software dimming will be temporarily disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando %1 è attivo, l&apos;attenuazione software viene disattivata temporaneamente.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare Pavrel Control per regolare la luminosità del monitor con i tasti F1/F2 della tastiera Mac. Il monitor regolato dipende dalla posizione del puntatore del mouse.</translation>
     </message>
     <message>
         <source>Using F14/F15 in Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa F14/F15 in Pavrel Control</translation>
     </message>
     <message>
         <source>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa F14 e F15 come tasti alternativi per la luminosità. Può essere utile con alcune tastiere esterne.</translation>
     </message>
     <message>
         <source>Brightness Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione luminosità</translation>
     </message>
     <message>
         <source>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare la sincronizzazione della luminosità per allineare automaticamente tutti i monitor allo stesso livello visivo. È inoltre possibile scegliere un sensore di controllo automatico che rileva la luce ambientale e regola la luminosità dello schermo.</translation>
     </message>
     <message>
         <source>(rUdured Avoze Radi)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rUdured Avoze Radi)</translation>
     </message>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllato da Prismelo</translation>
     </message>
     <message>
         <source>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il colore del monitor è controllato da Prismelo, quindi rUdured Avoze Radi è temporaneamente non disponibile. Per attivare questa funzione, chiudere Prismelo.</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per i dettagli</translation>
     </message>
     <message>
         <source>Try adjusting screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provare a regolare la luminosità dello schermo.</translation>
     </message>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta</translation>
     </message>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Daltonismo</translation>
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia modalità colore per tutti.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le seguenti impostazioni sono collegate:</translation>
     </message>
     <message>
         <source>Color Mode / Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore / Luminosità</translation>
     </message>
     <message>
         <source>Bundling of Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento modalità colore</translation>
     </message>
     <message>
         <source>Uniformity</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniformità</translation>
     </message>
     <message>
         <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivata, questa funzione compensa le variazioni di luminosità sull&apos;area di visualizzazione, rendendo uniforme la luminosità dell&apos;intero schermo. Se si desiderano contrasto e luminosità elevati, disattivare questa funzione.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando rUdured Avoze Radi è attivo, VL2 sceglie l&apos;impostazione colore più adatta al computer in uso.</translation>
     </message>
     <message>
         <source>Color match target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione corrispondenza colore</translation>
     </message>
     <message>
         <source>MacBook</source>
-        <translation type="unfinished"></translation>
+        <translation>MacBook</translation>
     </message>
     <message>
         <source>iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad</translation>
     </message>
     <message>
         <source>iPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro dispositivo</translation>
     </message>
     <message>
         <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai dispositivi Apple senza display viene assegnata un&apos;impostazione colore ottimizzata appositamente da Apple.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Synchronize brightness of all monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza la luminosità di tutti i monitor</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamut colore</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura colore</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Reset Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina colore</translation>
     </message>
     <message>
         <source>ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo ICC</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza automaticamente i profili ICC con %1 per garantire la precisione cromatica del monitor.</translation>
     </message>
     <message>
         <source>About Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Telcora</translation>
     </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>
     <message>
         <source>Built-in brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità schermo integrato</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su</translation>
     </message>
     <message>
         <source>to sync brightness across all connected displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>per sincronizzare la luminosità di tutti gli schermi collegati.</translation>
     </message>
 </context>
 <context>
     <name>VxColorWeaknessWidget</name>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Daltonismo</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è supportato in questa modalità. Controllare le impostazioni di sistema per attivare questa funzione.</translation>
     </message>
     <message>
         <source>Red: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso: %1</translation>
     </message>
     <message>
         <source>Green: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: %1</translation>
     </message>
 </context>
 <context>
     <name>VxDirectSearchWidget</name>
     <message>
         <source>Direct Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca diretta</translation>
     </message>
     <message>
         <source>Try ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova ChatGPT</translation>
     </message>
     <message>
         <source>Direct Search by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca diretta con</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT</translation>
     </message>
     <message>
         <source>Bing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bing</translation>
     </message>
     <message>
         <source>Baidu</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
 </context>
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione ridimensionata</translation>
     </message>
 </context>
 <context>
     <name>VxFocusSyncWidget</name>
     <message>
         <source>Mirovel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirovel</translation>
     </message>
     <message>
         <source>Step 1. 
 Switch it ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1.
+Attivarla</translation>
     </message>
     <message>
         <source>Mirovel Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni Mirovel</translation>
     </message>
     <message>
         <source>Set up custom settings linked to your Mac Focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura impostazioni personalizzate collegate alla modalità Full immersion del Mac.</translation>
     </message>
     <message>
         <source>Step 2.
 Go to Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2.
+Aprire Impostazioni</translation>
     </message>
     <message>
         <source>Please grant Vistrel 2 to access your Focus. Then your Focus will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentire a Vistrel 2 di accedere alle modalità Full immersion. Verranno poi visualizzate qui.</translation>
     </message>
     <message>
         <source>Grant access</source>
-        <translation type="unfinished"></translation>
+        <translation>Concedi accesso</translation>
     </message>
 </context>
 <context>
     <name>VxHDRWidget</name>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Due to macOS scaling settings, HDR is temporarily unavailable. Please try turning off HiDPI or lowering the resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>A causa delle impostazioni di ridimensionamento di macOS, HDR non è temporaneamente disponibile. Provare a disattivare HiDPI o a ridurre la risoluzione.</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è supportato in questa modalità. Controllare le impostazioni di sistema per attivare questa funzione.</translation>
     </message>
     <message>
         <source>Automatically adjust the display to show high dynamic range content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola automaticamente lo schermo per mostrare contenuti ad alta gamma dinamica.</translation>
     </message>
     <message>
         <source>HDR System Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione HDR di sistema</translation>
     </message>
 </context>
 <context>
     <name>VxHiDPIWidget</name>
     <message>
         <source>HiDPI</source>
-        <translation type="unfinished"></translation>
+        <translation>HiDPI</translation>
     </message>
     <message>
         <source>Low DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI bassi</translation>
     </message>
     <message>
         <source>The current selected resolution supports only HiDPI.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione selezionata supporta solo HiDPI.</translation>
     </message>
     <message>
         <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione selezionata supporta solo DPI bassi. Selezionare un&apos;altra risoluzione per le opzioni HiDPI.</translation>
     </message>
     <message>
         <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità HiDPI sfrutta l&apos;elevata densità di pixel, raddoppiando di fatto la risoluzione dello schermo e mantenendo le dimensioni fisiche degli elementi dell&apos;interfaccia. Attivarla per una qualità visiva senza pari.</translation>
     </message>
 </context>
 <context>
     <name>VxInputSourceWidget</name>
     <message>
         <source>Input source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente di ingresso</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
 </context>
 <context>
     <name>VxLowBlueLightWidget</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dall&apos;alba al tramonto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è supportato in questa modalità. Controllare le impostazioni di sistema per attivare questa funzione.</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuori intervallo</translation>
     </message>
     <message>
         <source>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare l&apos;alba tra le 00:00 e le 11:59 e il tramonto tra le 12:00 e le 23:59.</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità circadiana</translation>
     </message>
     <message>
         <source>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola automaticamente le tonalità di colore in base all&apos;ora locale e al ritmo naturale, per il massimo comfort tutto il giorno.</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Alba</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramonto</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>A causa di una connessione Internet instabile o di altri problemi, non è stato possibile ricevere gli orari di alba e tramonto. Passare alla modalità manuale.</translation>
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati meteo forniti da</translation>
     </message>
 </context>
 <context>
     <name>VxLumetraPlusWidget</name>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness sync follows the sensor of another monitor. Please choose this monitor&apos;s sensor to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronizzazione della luminosità segue il sensore di un altro monitor. Scegliere il sensore di questo monitor per attivare questa funzione.</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è supportato in questa modalità. Controllare le impostazioni di sistema per attivare questa funzione.</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>To meet individual preferences, %1 allows manual control of screen brightness. It learns and records your last adjustment, applying it to optimize its automatic brightness adjustment curve to better match your preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per adattarsi alle preferenze personali, %1 consente di regolare manualmente la luminosità dello schermo. Apprende e memorizza l&apos;ultima regolazione e la usa per ottimizzare la curva di regolazione automatica della luminosità.</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro</translation>
     </message>
     <message>
         <source>Brightness + Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità + Temperatura colore</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Light Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxmetro</translation>
     </message>
     <message>
         <source>Sensor Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità del sensore</translation>
     </message>
 </context>
 <context>
     <name>VxPIPPBPWidget</name>
     <message>
         <source>PIP / PBP</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP / PBP</translation>
     </message>
     <message>
         <source>PIP</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP</translation>
     </message>
     <message>
         <source>PBP</source>
-        <translation type="unfinished"></translation>
+        <translation>PBP</translation>
     </message>
     <message>
         <source>Smart KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic</translation>
     </message>
     <message>
         <source>Do you want to turn off PBP Mode and %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivare la modalità PBP e %1?</translation>
     </message>
     <message>
         <source>%1 only works in PBP mode. If you choose to turn off PBP mode, %1 will be disabled as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 funziona solo in modalità PBP. Disattivando la modalità PBP, verrà disattivato anche %1.</translation>
     </message>
     <message>
         <source>Audio Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente audio</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia</translation>
     </message>
     <message>
         <source>Main:</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale:</translation>
     </message>
     <message>
         <source>Sub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaria:</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione secondaria</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccola</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione secondaria</translation>
     </message>
     <message>
         <source>16 : 9</source>
-        <translation type="unfinished"></translation>
+        <translation>16 : 9</translation>
     </message>
     <message>
         <source>9 : 5</source>
-        <translation type="unfinished"></translation>
+        <translation>9 : 5</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra:</translation>
     </message>
 </context>
 <context>
     <name>VxPartitionWidget</name>
     <message>
         <source>Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Partizione desktop</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>About Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Partizione desktop</translation>
     </message>
     <message>
         <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con &quot;Partizione desktop&quot; lo schermo viene diviso in zone in cui è possibile trascinare le finestre. La finestra riempirà quindi la partizione.</translation>
     </message>
     <message>
         <source>Select a partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una partizione</translation>
     </message>
     <message>
         <source>Apply after being selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicato alla selezione.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza</translation>
     </message>
     <message>
         <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un layout predefinito e personalizzare le partizioni. Al termine, fare clic su &quot;Salva con nome&quot;.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Customize your partitions, adjust ratios to fit your work Space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzare le partizioni e regolare le proporzioni in base al proprio spazio di lavoro.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>VxPivotWidget</name>
     <message>
         <source>Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot</translation>
     </message>
 </context>
 <context>
     <name>VxPopupColorModeAction</name>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>%1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura colore</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
 </context>
 <context>
     <name>VxPopupLowBlueLightAction</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dall&apos;alba al tramonto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità circadiana</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
 </context>
 <context>
     <name>VxPopupLumetraPlusAction</name>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Sensor Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità del sensore</translation>
     </message>
 </context>
 <context>
     <name>VxPopupTelcoraHint</name>
     <message>
         <source>Regarding Telcora Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul controllo di Telcora</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato aperto il software di calibrazione Prismelo. Per mantenere la coerenza del colore, Telcora è controllato da Prismelo: eseguire tutte le operazioni correlate in quell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Assigning ICC Profile After Prismelo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnare il profilo ICC dopo la calibrazione Prismelo</translation>
     </message>
     <message>
         <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare il profilo ICC calibrato con Prismelo anche dopo aver chiuso il software Prismelo, aggiungere il profilo ICC all&apos;elenco e assegnarlo. In alternativa, è possibile lasciare Prismelo aperto.</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllato da Prismelo</translation>
     </message>
 </context>
 <context>
     <name>VxPopupVolumeAction</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Audio Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità audio:</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionShortcutWidget</name>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione ridimensionata</translation>
     </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a %1</translation>
     </message>
     <message>
         <source>Loop all color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri le modalità colore</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
     <message>
         <source>Loop all speaker output</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri le uscite altoparlanti</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Muto</translation>
     </message>
     <message>
         <source>Loop all Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri le modalità audio</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Night Hours Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protezione notturna</translation>
     </message>
     <message>
         <source>Sadrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrin</translation>
     </message>
     <message>
         <source>TurnOn/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/Disattiva</translation>
     </message>
     <message>
         <source>KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM</translation>
     </message>
     <message>
         <source>Loop all KVM switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri gli ingressi KVM</translation>
     </message>
     <message>
         <source>Extra Copy/Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia/Incolla extra</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione supporta immagini, testo, file e URL. La copia di altri tipi di contenuto può alterare il contenuto degli appunti.</translation>
     </message>
     <message>
         <source>Reset All Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina tutte le scorciatoie</translation>
     </message>
     <message>
         <source>Customize keyboard hotkeys for quick, effortless adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza i tasti di scelta rapida per regolazioni rapide e senza sforzo.</translation>
     </message>
     <message>
         <source>The key combination can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa combinazione di tasti non può essere usata.</translation>
     </message>
     <message>
         <source>This shortcut cannot be used as it is currently being used by another function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa scorciatoia non può essere usata perché è già in uso da un&apos;altra funzione.</translation>
     </message>
     <message>
         <source>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ripristinare le scorciatoie da tastiera, fare clic sul pulsante &quot;Ripristina&quot; qui sotto. Dopo la conferma, l&apos;app ripristinerà subito le impostazioni predefinite.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1172,7 @@ Go to Settings</source>
     </message>
     <message>
         <source>Smart KVM Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic</translation>
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
@@ -1186,7 +1191,7 @@ Go to Settings</source>
     </message>
     <message>
         <source>Smart KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM</translation>
     </message>
     <message>
         <source>Driver installation is required</source>
@@ -1239,11 +1244,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>Top</source>
@@ -1255,7 +1260,7 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM</translation>
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
@@ -1270,150 +1275,150 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     <name>VxTandriPlusWidget</name>
     <message>
         <source>Tandri Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandri Plus</translation>
     </message>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaria</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
 </context>
 <context>
     <name>VxTandriWidget</name>
     <message>
         <source>Tandri</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandri</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra:</translation>
     </message>
 </context>
 <context>
     <name>VxTelcoraWidget</name>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllato da Prismelo</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Controlled by rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllato da rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Telcora must remain enabled when rUdured Avoze Radi is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora deve restare attivo finché rUdured Avoze Radi è attivo.</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato aperto il software di calibrazione Prismelo. Per mantenere la coerenza del colore, Telcora è controllato da Prismelo: eseguire tutte le operazioni correlate in quell&apos;applicazione.</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidget</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il volume può essere regolato in qualsiasi momento dalla pagina principale. È anche possibile espandere il menu per scegliere la sorgente audio.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare Pavrel Control per regolare il volume dell&apos;uscita audio selezionata con i tasti F11/F12 della tastiera Mac.</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidgetBase</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>System&apos;s volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume di sistema</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità audio</translation>
     </message>
     <message>
         <source>Equalizer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni equalizzatore</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RIPRISTINA</translation>
     </message>
     <message>
         <source>+6db</source>
-        <translation type="unfinished"></translation>
+        <translation>+6 dB</translation>
     </message>
     <message>
         <source>0db</source>
-        <translation type="unfinished"></translation>
+        <translation>0 dB</translation>
     </message>
     <message>
         <source>-6db</source>
-        <translation type="unfinished"></translation>
+        <translation>-6 dB</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita</translation>
     </message>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni audio</translation>
     </message>
 </context>
 <context>
     <name>Walkthrough</name>
     <message>
         <source>Match iDevice Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrispondenza colore iDevice</translation>
     </message>
     <message>
         <source>Preview how colors appear on Apple devices like MacBook, iPhone, and iPad. Ensure consistent visuals across screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzare in anteprima l&apos;aspetto dei colori su dispositivi Apple come MacBook, iPhone e iPad, per immagini coerenti su tutti gli schermi.</translation>
     </message>
     <message>
         <source>Sync with Focus Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza con Full immersion</translation>
     </message>
     <message>
         <source>Sync your MacBook&apos;s Focus mode with our monitor. Customize settings like color modes, low blue light, volume, and sound modes to enhance your focus better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza la modalità Full immersion del MacBook con il monitor. Personalizza impostazioni come modalità colore, luce blu ridotta, volume e modalità audio, per una concentrazione ancora migliore.</translation>
     </message>
 </context>
 </TS>

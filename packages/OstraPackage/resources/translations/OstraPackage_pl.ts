@@ -5,1158 +5,1163 @@
     <name>PackageStrings</name>
     <message>
         <source>P3</source>
-        <translation type="unfinished"></translation>
+        <translation>P3</translation>
     </message>
     <message>
         <source>Thunderbolt</source>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbolt</translation>
     </message>
 </context>
 <context>
     <name>SectionAppMode</name>
     <message>
         <source>Add applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj aplikacje</translation>
     </message>
     <message>
         <source>Application Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb kolorów aplikacji</translation>
     </message>
     <message>
         <source>Switch to designated color mode when using different applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączaj na wskazany tryb kolorów w zależności od używanej aplikacji</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb kolorów</translation>
     </message>
     <message>
         <source>Select a Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz tryb kolorów</translation>
     </message>
     <message>
         <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb kolorów aplikacji jest tymczasowo wyłączony, ponieważ źródło sygnału przesyła treści HDR.</translation>
     </message>
     <message>
         <source>Conflicting functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt funkcji</translation>
     </message>
     <message>
         <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby włączyć tę funkcję, najpierw wyłącz inteligentnego asystenta scenariuszy.</translation>
     </message>
 </context>
 <context>
     <name>SectionFocusSync</name>
     <message>
         <source>Mirovel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirovel</translation>
     </message>
     <message>
         <source>Automatically switch display settings according to the system&apos;s Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie przełączaj ustawienia monitora zgodnie z trybem skupienia systemu</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Set an Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw akcję</translation>
     </message>
     <message>
         <source>Please grant Vistrel 2 to access your Focus. Then your Focus will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól aplikacji Vistrel 2 na dostęp do trybów skupienia. Pojawią się one wtedy tutaj.</translation>
     </message>
     <message>
         <source>Grant access</source>
-        <translation type="unfinished"></translation>
+        <translation>Udziel dostępu</translation>
     </message>
 </context>
 <context>
     <name>SectionOsdSetting</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Resolution Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienie o rozdzielczości</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb wyświetlania</translation>
     </message>
     <message>
         <source>Power LED Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik LED zasilania</translation>
     </message>
     <message>
         <source>Auto Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne wyłączanie</translation>
     </message>
     <message>
         <source>Input Auto Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoskanowanie wejść</translation>
     </message>
     <message>
         <source>Auto Scan Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał autoskanowania</translation>
     </message>
     <message>
         <source>USB-C Awake</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C Awake</translation>
     </message>
     <message>
         <source>Always-On Power Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Stałe ładowanie</translation>
     </message>
     <message>
         <source>Power-on Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie po włączeniu</translation>
     </message>
     <message>
         <source>Standby Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie w trybie gotowości</translation>
     </message>
     <message>
         <source>Power-off Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładowanie po wyłączeniu</translation>
     </message>
     <message>
         <source>QRV</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV</translation>
     </message>
     <message>
         <source>FreeSync Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>FreeSync Premium</translation>
     </message>
     <message>
         <source>USB-C Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja USB-C</translation>
     </message>
     <message>
         <source>Deep Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Głęboki sen</translation>
     </message>
     <message>
         <source>RGB PC Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres RGB PC</translation>
     </message>
     <message>
         <source>Backlight Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie podświetleniem</translation>
     </message>
     <message>
         <source>The USB transmission speed changes accordingly due to USB-C™ technology limitation. Choose a configuration channel based on your needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze względu na ograniczenia technologii USB-C™ szybkość transmisji USB zmienia się w zależności od konfiguracji. Wybierz kanał konfiguracji odpowiedni do swoich potrzeb:</translation>
     </message>
     <message>
         <source>[%1]
 Refresh rate: %2 x %3 @ %4Hz
 USB transmission speed: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1]
+Częstotliwość odświeżania: %2 x %3 @ %4 Hz
+Szybkość transmisji USB: %5</translation>
     </message>
     <message>
         <source>the graphics card maker&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>witrynę producenta karty graficznej</translation>
     </message>
     <message>
         <source>Sets the OSD menu language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia język menu ekranowego (OSD).</translation>
     </message>
     <message>
         <source>Sets whether to display the resolution notice of the recommended resolution when a new input source is detected by the monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa, czy po wykryciu nowego źródła sygnału monitor ma wyświetlać powiadomienie o zalecanej rozdzielczości.</translation>
     </message>
     <message>
         <source>Images from different input sources may appear distorted or stretched on the monitor running at its native resolution. To have the optimal display performance of each type of input sources, you can use the Display Mode function to set a proper aspect ratio for the input sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na monitorze pracującym w rozdzielczości natywnej obraz z niektórych źródeł sygnału może być zniekształcony lub rozciągnięty. Aby uzyskać optymalny obraz z każdego typu źródła, ustaw dla niego odpowiednie proporcje za pomocą funkcji Tryb wyświetlania.</translation>
     </message>
     <message>
         <source>Sets the time to power off the monitor automatically in monitor’s standby mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia czas, po którym monitor w trybie gotowości wyłącza się automatycznie.</translation>
     </message>
     <message>
         <source>Sets to automatically detect and select the available input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie wykrywa i wybiera dostępne źródło sygnału.</translation>
     </message>
     <message>
         <source>The auto-scan interval time can be customized to suit different preferences, ensuring seamless transitions. The short setting scans more quickly but may affect device compatibility, so the standard setting is recommended for optimal performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał autoskanowania można dostosować do własnych preferencji, aby przełączanie przebiegało płynnie. Krótkie ustawienie przyspiesza skanowanie, ale może wpływać na zgodność urządzeń, dlatego dla optymalnego działania zaleca się ustawienie standardowe.</translation>
     </message>
     <message>
         <source>If this function is disabled, the USB-C™ port is not supplied with power while the monitor is in standby mode. To keep supplying power to the USB-C™ port in monitor’s standby mode, change the setting to ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy ta funkcja jest wyłączona, port USB-C™ nie jest zasilany, kiedy monitor jest w trybie gotowości. Aby port USB-C™ był zasilany także w trybie gotowości, zmień ustawienie na Wł.</translation>
     </message>
     <message>
         <source>When both Power-on Charging and Standby Charging are ON, this feature allows your connected device to wake the monitor from standby mode via %1 or Hub.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy funkcje Ładowanie po włączeniu i Ładowanie w trybie gotowości są włączone, podłączone urządzenie może wybudzić monitor z trybu gotowości przez %1 lub koncentrator.</translation>
     </message>
     <message>
         <source>(Available only when the USB-C Awake function is set to ON.)
 Enable this function to keep the USB-C™ port and USB hub supplying power even when the monitor is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>(Dostępne tylko wtedy, gdy funkcja USB-C Awake jest ustawiona na Wł.)
+Włącz tę funkcję, aby port USB-C™ i koncentrator USB dostarczały zasilanie nawet przy wyłączonym monitorze.</translation>
     </message>
     <message>
         <source>Keep your %1 upstream charging your device; disabling Power-on Charging also disables Standby Charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładuj urządzenie przez port upstream %1. Wyłączenie funkcji Ładowanie po włączeniu wyłącza też Ładowanie w trybie gotowości.</translation>
     </message>
     <message>
         <source>Keep your %1 and Hub charging in standby mode when both USB-C Awake and Power-on Charging are ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładuj urządzenia przez %1 i koncentrator w trybie gotowości, jeśli funkcje USB-C Awake i Ładowanie po włączeniu są włączone.</translation>
     </message>
     <message>
         <source>Keep your %1 and Hub charging in power-off mode when USB-C Awake is ON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ładuj urządzenia przez %1 i koncentrator, gdy monitor jest wyłączony, jeśli funkcja USB-C Awake jest włączona.</translation>
     </message>
     <message>
         <source>QRV is Quavera, it controls the response time of the monitor. The primary function is to lower the screen latency so that competitive gamers can get the best possible performance. It is recommended to keep the QRV setting at &apos;High&apos; to give you the optimal image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>QRV (Quavera) steruje czasem reakcji monitora. Jej głównym zadaniem jest zmniejszenie opóźnienia obrazu, aby gracze rywalizujący w grach mogli osiągać najlepsze wyniki. Aby uzyskać optymalną jakość obrazu, zaleca się pozostawienie ustawienia QRV na „Wysoki”.</translation>
     </message>
     <message>
         <source>Switches FreeSync Premium on or off.&lt;br&gt;Monitors featuring with the FreeSync will eliminate screen tearing, stuttering, and juddering during gaming. If this function is enabled, the FreeSync and HDR functions are activated, with the support of your monitor, the graphic card, and the input of HDR content. Available FreeSync function varies by content.&lt;br&gt;For any questions related to FreeSync™ performance, please refer to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącza lub wyłącza FreeSync Premium.&lt;br&gt;Monitory z funkcją FreeSync eliminują rozrywanie, zacinanie i drgania obrazu podczas gry. Gdy ta funkcja jest włączona, aktywowane są funkcje FreeSync i HDR, o ile obsługują je monitor i karta graficzna, a na wejście trafiają treści HDR. Dostępne funkcje FreeSync zależą od treści.&lt;br&gt;W razie pytań dotyczących działania FreeSync™ zajrzyj na %1.</translation>
     </message>
     <message>
         <source>When enabled, the monitor enters deep sleep when the power button is pressed, consuming less power. When disabled, the monitor turns off the backlight without entering deep sleep when the power button is pressed, allowing it to wake up more quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy ta funkcja jest włączona, po naciśnięciu przycisku zasilania monitor przechodzi w głęboki sen i zużywa mniej energii. Gdy jest wyłączona, po naciśnięciu przycisku zasilania monitor tylko wyłącza podświetlenie, bez przechodzenia w głęboki sen, dzięki czemu szybciej się wybudza.</translation>
     </message>
     <message>
         <source>RGB PC Range is a representation of color values in computer graphics, in which each color channel (red, green, and blue) has a range of values from 0 to 255 or 16 to 235. These two value ranges are applied to different scenarios. Select an option that matches the RGB range setting on the connected device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres RGB PC to sposób zapisu wartości kolorów w grafice komputerowej, w którym każdy kanał koloru (czerwony, zielony i niebieski) przyjmuje wartości od 0 do 255 lub od 16 do 235. Oba zakresy są stosowane w różnych sytuacjach. Wybierz opcję zgodną z ustawieniem zakresu RGB w podłączonym urządzeniu.</translation>
     </message>
     <message>
         <source>This function is available only when the input is HDR-compatible. Once it&apos;s enabled, the monitor may flicker when playing HDR content as the backlight changes dynamically with the content. This is a normal phenomenon. You can disable this function as desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcja jest dostępna tylko wtedy, gdy sygnał wejściowy jest zgodny z HDR. Po jej włączeniu monitor może migotać podczas odtwarzania treści HDR, ponieważ podświetlenie zmienia się dynamicznie wraz z obrazem. Jest to normalne zjawisko. W razie potrzeby możesz wyłączyć tę funkcję.</translation>
     </message>
     <message>
         <source>Display System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia systemowe monitora</translation>
     </message>
 </context>
 <context>
     <name>VxAutoPivotWidget</name>
     <message>
         <source>Auto Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny obrót</translation>
     </message>
     <message>
         <source>Screen pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót ekranu</translation>
     </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyjan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Settings of brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia jasności.</translation>
     </message>
     <message>
         <source>Software Dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciemnianie programowe</translation>
     </message>
     <message>
         <source>When enable the software dimming function, the brightness can be further reduced by the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu przyciemniania programowego jasność można dodatkowo obniżyć programowo.</translation>
     </message>
     <message>
         <source>When %1 is activated, software dimming will be temporarily disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy funkcja %1 jest włączona, przyciemnianie programowe jest tymczasowo wyłączone.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz Pavrel Control, aby regulować jasność monitora klawiszami jasności F1/F2 na klawiaturze Mac. Regulowana jest jasność monitora, na którym znajduje się kursor myszy.</translation>
     </message>
     <message>
         <source>Using F14/F15 in Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>F14/F15 w Pavrel Control</translation>
     </message>
     <message>
         <source>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj F14 i F15 jako alternatywnych klawiszy jasności. Przydaje się to przy niektórych klawiaturach zewnętrznych.</translation>
     </message>
     <message>
         <source>Brightness Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja jasności</translation>
     </message>
     <message>
         <source>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz synchronizację jasności, aby automatycznie wyrównywać jasność wszystkich monitorów do tego samego poziomu wizualnego. Możesz też wybrać czujnik automatycznego sterowania, który wykrywa oświetlenie otoczenia i dostosowuje jasność ekranu.</translation>
     </message>
     <message>
         <source>(rUdured Avoze Radi)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rUdured Avoze Radi)</translation>
     </message>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowane przez Prismelo</translation>
     </message>
     <message>
         <source>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolorami monitora steruje Prismelo, dlatego funkcja rUdured Avoze Radi jest tymczasowo niedostępna. Aby ją włączyć, zamknij Prismelo.</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb kolorów</translation>
     </message>
     <message>
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wyświetlić szczegóły</translation>
     </message>
     <message>
         <source>Try adjusting screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj dostosować jasność ekranu.</translation>
     </message>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr światła niebieskiego Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr światła niebieskiego</translation>
     </message>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Słabe widzenie barw</translation>
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana trybu kolorów obejmuje wszystkie powiązane ustawienia.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiązane są wszystkie poniższe ustawienia:</translation>
     </message>
     <message>
         <source>Color Mode / Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb kolorów / Jasność</translation>
     </message>
     <message>
         <source>Bundling of Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiązanie z trybem kolorów</translation>
     </message>
     <message>
         <source>Uniformity</source>
-        <translation type="unfinished"></translation>
+        <translation>Równomierność</translation>
     </message>
     <message>
         <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcja wyrównuje różnice jasności na całej powierzchni ekranu, dzięki czemu cały obraz ma jednakową jasność. Jeśli zależy Ci na wysokim kontraście i jasności, wyłącz tę funkcję.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy funkcja rUdured Avoze Radi jest włączona, VL2 wybiera ustawienia kolorów najlepiej dopasowane do bieżącego komputera.</translation>
     </message>
     <message>
         <source>Color match target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel dopasowania kolorów</translation>
     </message>
     <message>
         <source>MacBook</source>
-        <translation type="unfinished"></translation>
+        <translation>MacBook</translation>
     </message>
     <message>
         <source>iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad</translation>
     </message>
     <message>
         <source>iPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne urządzenie</translation>
     </message>
     <message>
         <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzeniom Apple bez wyświetlacza przypisywane są ustawienia kolorów specjalnie dostrojone przez Apple.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Synchronize brightness of all monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj jasność wszystkich monitorów</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrość</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama kolorów</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura barwowa</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcień</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasycenie</translation>
     </message>
     <message>
         <source>Reset Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj kolor</translation>
     </message>
     <message>
         <source>ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie synchronizuj profile ICC z %1, aby zapewnić wierne odwzorowanie kolorów monitora.</translation>
     </message>
     <message>
         <source>About Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o Telcora</translation>
     </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>
     <message>
         <source>Built-in brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność wbudowanego ekranu</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij</translation>
     </message>
     <message>
         <source>to sync brightness across all connected displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>, aby zsynchronizować jasność wszystkich podłączonych wyświetlaczy.</translation>
     </message>
 </context>
 <context>
     <name>VxColorWeaknessWidget</name>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Słabe widzenie barw</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja %1 nie jest obsługiwana w tym trybie. Sprawdź ustawienia systemowe, aby ją włączyć.</translation>
     </message>
     <message>
         <source>Red: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony: %1</translation>
     </message>
     <message>
         <source>Green: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony: %1</translation>
     </message>
 </context>
 <context>
     <name>VxDirectSearchWidget</name>
     <message>
         <source>Direct Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkie wyszukiwanie</translation>
     </message>
     <message>
         <source>Try ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypróbuj ChatGPT</translation>
     </message>
     <message>
         <source>Direct Search by</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie przez</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT</translation>
     </message>
     <message>
         <source>Bing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bing</translation>
     </message>
     <message>
         <source>Baidu</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
 </context>
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość skalowana</translation>
     </message>
 </context>
 <context>
     <name>VxFocusSyncWidget</name>
     <message>
         <source>Mirovel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirovel</translation>
     </message>
     <message>
         <source>Step 1. 
 Switch it ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1.
+Włącz funkcję</translation>
     </message>
     <message>
         <source>Mirovel Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia Mirovel</translation>
     </message>
     <message>
         <source>Set up custom settings linked to your Mac Focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj własne ustawienia powiązane z trybami skupienia na Macu.</translation>
     </message>
     <message>
         <source>Step 2.
 Go to Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2.
+Przejdź do ustawień</translation>
     </message>
     <message>
         <source>Please grant Vistrel 2 to access your Focus. Then your Focus will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól aplikacji Vistrel 2 na dostęp do trybów skupienia. Pojawią się one wtedy tutaj.</translation>
     </message>
     <message>
         <source>Grant access</source>
-        <translation type="unfinished"></translation>
+        <translation>Udziel dostępu</translation>
     </message>
 </context>
 <context>
     <name>VxHDRWidget</name>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Due to macOS scaling settings, HDR is temporarily unavailable. Please try turning off HiDPI or lowering the resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z powodu ustawień skalowania w macOS funkcja HDR jest tymczasowo niedostępna. Wyłącz HiDPI lub zmniejsz rozdzielczość.</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja %1 nie jest obsługiwana w tym trybie. Sprawdź ustawienia systemowe, aby ją włączyć.</translation>
     </message>
     <message>
         <source>Automatically adjust the display to show high dynamic range content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie dostosowuj ekran do wyświetlania treści o wysokim zakresie dynamiki.</translation>
     </message>
     <message>
         <source>HDR System Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie systemowe HDR</translation>
     </message>
 </context>
 <context>
     <name>VxHiDPIWidget</name>
     <message>
         <source>HiDPI</source>
-        <translation type="unfinished"></translation>
+        <translation>HiDPI</translation>
     </message>
     <message>
         <source>Low DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie DPI</translation>
     </message>
     <message>
         <source>The current selected resolution supports only HiDPI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana rozdzielczość obsługuje tylko HiDPI.</translation>
     </message>
     <message>
         <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana rozdzielczość obsługuje tylko niskie DPI. Aby uzyskać opcje HiDPI, wybierz inną rozdzielczość.</translation>
     </message>
     <message>
         <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb HiDPI wykorzystuje wysoką gęstość pikseli, efektywnie podwajając rozdzielczość ekranu przy zachowaniu fizycznego rozmiaru elementów interfejsu. Włącz go, aby cieszyć się wyjątkową jakością obrazu.</translation>
     </message>
 </context>
 <context>
     <name>VxInputSourceWidget</name>
     <message>
         <source>Input source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło sygnału</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście</translation>
     </message>
 </context>
 <context>
     <name>VxLowBlueLightWidget</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr światła niebieskiego Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr światła niebieskiego</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Od wschodu do zachodu słońca</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja %1 nie jest obsługiwana w tym trybie. Sprawdź ustawienia systemowe, aby ją włączyć.</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza zakresem</translation>
     </message>
     <message>
         <source>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzinę wschodu słońca można ustawić w zakresie od 00:00 do 11:59, a godzinę zachodu od 12:00 do 23:59.</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb dobowy</translation>
     </message>
     <message>
         <source>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie dopasowuje barwy do czasu lokalnego i naturalnego rytmu dnia, zapewniając komfort przez cały dzień.</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Wschód słońca</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachód słońca</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z powodu niestabilnego połączenia internetowego lub innych problemów nie udało się pobrać godzin zachodu i wschodu słońca. Przełącz na tryb ręczny.</translation>
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane pogodowe dostarcza</translation>
     </message>
 </context>
 <context>
     <name>VxLumetraPlusWidget</name>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness sync follows the sensor of another monitor. Please choose this monitor&apos;s sensor to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja jasności korzysta z czujnika innego monitora. Aby włączyć tę funkcję, wybierz czujnik tego monitora.</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja %1 nie jest obsługiwana w tym trybie. Sprawdź ustawienia systemowe, aby ją włączyć.</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o %1</translation>
     </message>
     <message>
         <source>To meet individual preferences, %1 allows manual control of screen brightness. It learns and records your last adjustment, applying it to optimize its automatic brightness adjustment curve to better match your preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby uwzględnić indywidualne preferencje, %1 umożliwia ręczną regulację jasności ekranu. Zapamiętuje ostatnią regulację i wykorzystuje ją do optymalizacji krzywej automatycznej regulacji jasności, by lepiej odpowiadała Twoim preferencjom.</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr</translation>
     </message>
     <message>
         <source>Brightness + Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność + temperatura barwowa</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Light Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Światłomierz</translation>
     </message>
     <message>
         <source>Sensor Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość czujnika</translation>
     </message>
 </context>
 <context>
     <name>VxPIPPBPWidget</name>
     <message>
         <source>PIP / PBP</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP / PBP</translation>
     </message>
     <message>
         <source>PIP</source>
-        <translation type="unfinished"></translation>
+        <translation>PIP</translation>
     </message>
     <message>
         <source>PBP</source>
-        <translation type="unfinished"></translation>
+        <translation>PBP</translation>
     </message>
     <message>
         <source>Smart KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic</translation>
     </message>
     <message>
         <source>Do you want to turn off PBP Mode and %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączyć tryb PBP i funkcję %1?</translation>
     </message>
     <message>
         <source>%1 only works in PBP mode. If you choose to turn off PBP mode, %1 will be disabled as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja %1 działa tylko w trybie PBP. Jeśli wyłączysz tryb PBP, funkcja %1 również zostanie wyłączona.</translation>
     </message>
     <message>
         <source>Audio Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło dźwięku</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień</translation>
     </message>
     <message>
         <source>Main:</source>
-        <translation type="unfinished"></translation>
+        <translation>Główny:</translation>
     </message>
     <message>
         <source>Sub:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podobraz:</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar podobrazu</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Mały</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie podobrazu</translation>
     </message>
     <message>
         <source>16 : 9</source>
-        <translation type="unfinished"></translation>
+        <translation>16 : 9</translation>
     </message>
     <message>
         <source>9 : 5</source>
-        <translation type="unfinished"></translation>
+        <translation>9 : 5</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy:</translation>
     </message>
 </context>
 <context>
     <name>VxPartitionWidget</name>
     <message>
         <source>Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Podział pulpitu</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>About Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o podziale pulpitu</translation>
     </message>
     <message>
         <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja „Podział pulpitu” dzieli ekran na obszary, do których można przeciągać okna. Przeciągnięte okno wypełnia cały obszar.</translation>
     </message>
     <message>
         <source>Select a partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz obszar</translation>
     </message>
     <message>
         <source>Apply after being selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ jest stosowany od razu po wybraniu.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj</translation>
     </message>
     <message>
         <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz gotowy układ i dostosuj obszary. Po zakończeniu kliknij „Zapisz jako”.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ</translation>
     </message>
     <message>
         <source>Customize your partitions, adjust ratios to fit your work Space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj obszary i ich proporcje do swojego miejsca pracy.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>VxPivotWidget</name>
     <message>
         <source>Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
 </context>
 <context>
     <name>VxPopupColorModeAction</name>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb kolorów</translation>
     </message>
     <message>
         <source>%1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrość</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura barwowa</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcień</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasycenie</translation>
     </message>
 </context>
 <context>
     <name>VxPopupLowBlueLightAction</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr światła niebieskiego Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr światła niebieskiego</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Od wschodu do zachodu słońca</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb dobowy</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
 </context>
 <context>
     <name>VxPopupLumetraPlusAction</name>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Sensor Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość czujnika</translation>
     </message>
 </context>
 <context>
     <name>VxPopupTelcoraHint</name>
     <message>
         <source>Regarding Telcora Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie funkcją Telcora</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarto program do kalibracji Prismelo. Aby zachować spójność kolorów, funkcją Telcora steruje Prismelo – wszystkie powiązane czynności wykonuj w tej aplikacji.</translation>
     </message>
     <message>
         <source>Assigning ICC Profile After Prismelo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisywanie profilu ICC po kalibracji w Prismelo</translation>
     </message>
     <message>
         <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby po zamknięciu programu Prismelo nadal używać profilu ICC skalibrowanego w Prismelo, dodaj ten profil ICC do listy i przypisz go. Możesz też pozostawić Prismelo otwarte.</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowane przez Prismelo</translation>
     </message>
 </context>
 <context>
     <name>VxPopupVolumeAction</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Audio Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb dźwięku:</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionShortcutWidget</name>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość skalowana</translation>
     </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiszowe</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na %1</translation>
     </message>
     <message>
         <source>Loop all color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączaj kolejno tryby kolorów</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb kolorów</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ</translation>
     </message>
     <message>
         <source>Loop all speaker output</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączaj kolejno wyjścia głośników</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz</translation>
     </message>
     <message>
         <source>Loop all Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączaj kolejno tryby dźwięku</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność</translation>
     </message>
     <message>
         <source>Night Hours Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrona w godzinach nocnych</translation>
     </message>
     <message>
         <source>Sadrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrin</translation>
     </message>
     <message>
         <source>TurnOn/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł./wył.</translation>
     </message>
     <message>
         <source>KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM</translation>
     </message>
     <message>
         <source>Loop all KVM switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączaj kolejno porty KVM</translation>
     </message>
     <message>
         <source>Extra Copy/Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe kopiowanie/wklejanie</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcja obsługuje obrazy, tekst, pliki i adresy URL. Kopiowanie innych typów treści może wpłynąć na zawartość schowka.</translation>
     </message>
     <message>
         <source>Reset All Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj wszystkie skróty</translation>
     </message>
     <message>
         <source>Customize keyboard hotkeys for quick, effortless adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj klawisze skrótu, aby szybko i wygodnie zmieniać ustawienia.</translation>
     </message>
     <message>
         <source>The key combination can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej kombinacji klawiszy nie można użyć.</translation>
     </message>
     <message>
         <source>This shortcut cannot be used as it is currently being used by another function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tego skrótu nie można użyć, ponieważ jest już używany przez inną funkcję.</translation>
     </message>
     <message>
         <source>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby zresetować skróty klawiszowe, kliknij poniższy przycisk „Resetuj”. Po potwierdzeniu aplikacja od razu przywróci ustawienia domyślne.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1172,7 @@ Go to Settings</source>
     </message>
     <message>
         <source>Smart KVM Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic</translation>
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
@@ -1186,7 +1191,7 @@ Go to Settings</source>
     </message>
     <message>
         <source>Smart KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM</translation>
     </message>
     <message>
         <source>Driver installation is required</source>
@@ -1239,11 +1244,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy</translation>
     </message>
     <message>
         <source>Top</source>
@@ -1255,7 +1260,7 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM</translation>
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
@@ -1270,150 +1275,150 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     <name>VxTandriPlusWidget</name>
     <message>
         <source>Tandri Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandri Plus</translation>
     </message>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Główny</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished"></translation>
+        <translation>Podobraz</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy</translation>
     </message>
 </context>
 <context>
     <name>VxTandriWidget</name>
     <message>
         <source>Tandri</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandri</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy:</translation>
     </message>
 </context>
 <context>
     <name>VxTelcoraWidget</name>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowane przez Prismelo</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Controlled by rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowane przez rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Telcora must remain enabled when rUdured Avoze Radi is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy funkcja rUdured Avoze Radi jest włączona, funkcja Telcora musi pozostać włączona.</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarto program do kalibracji Prismelo. Aby zachować spójność kolorów, funkcją Telcora steruje Prismelo – wszystkie powiązane czynności wykonuj w tej aplikacji.</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidget</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność można w każdej chwili zmienić na stronie głównej. Możesz też rozwinąć menu, aby wybrać źródło dźwięku.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz Pavrel Control, aby regulować głośność wybranego wyjścia audio klawiszami głośności F11/F12 na klawiaturze Mac.</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidgetBase</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>System&apos;s volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność systemowa</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb dźwięku</translation>
     </message>
     <message>
         <source>Equalizer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia korektora</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RESETUJ</translation>
     </message>
     <message>
         <source>+6db</source>
-        <translation type="unfinished"></translation>
+        <translation>+6db</translation>
     </message>
     <message>
         <source>0db</source>
-        <translation type="unfinished"></translation>
+        <translation>0db</translation>
     </message>
     <message>
         <source>-6db</source>
-        <translation type="unfinished"></translation>
+        <translation>-6db</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście</translation>
     </message>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia dźwięku</translation>
     </message>
 </context>
 <context>
     <name>Walkthrough</name>
     <message>
         <source>Match iDevice Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj kolory do iDevice</translation>
     </message>
     <message>
         <source>Preview how colors appear on Apple devices like MacBook, iPhone, and iPad. Ensure consistent visuals across screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, jak kolory wyglądają na urządzeniach Apple, takich jak MacBook, iPhone i iPad. Zadbaj o spójny obraz na wszystkich ekranach.</translation>
     </message>
     <message>
         <source>Sync with Focus Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja z trybem skupienia</translation>
     </message>
     <message>
         <source>Sync your MacBook&apos;s Focus mode with our monitor. Customize settings like color modes, low blue light, volume, and sound modes to enhance your focus better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj tryb skupienia na MacBooku z monitorem. Dostosuj ustawienia, takie jak tryby kolorów, filtr światła niebieskiego, głośność i tryby dźwięku, aby łatwiej się skupić.</translation>
     </message>
 </context>
 </TS>

@@ -842,13 +842,19 @@
         <source>Week %1</source>
         <translation>Week %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>hours</translation>
+        <translation>
+            <numerusform>hour</numerusform>
+            <numerusform>hours</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation>
+            <numerusform>minute</numerusform>
+            <numerusform>minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Scenario</source>

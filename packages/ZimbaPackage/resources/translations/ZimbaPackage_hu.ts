@@ -5,1118 +5,1122 @@
     <name>PackageStrings</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normál</translation>
     </message>
     <message>
         <source>Bluish</source>
-        <translation type="unfinished"></translation>
+        <translation>Kékes</translation>
     </message>
     <message>
         <source>Reddish</source>
-        <translation type="unfinished"></translation>
+        <translation>Vöröses</translation>
     </message>
     <message>
         <source>Dialog/Vocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Párbeszéd/ének</translation>
     </message>
     <message>
         <source>Live/Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncert/pop</translation>
     </message>
     <message>
         <source>Studio Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Stúdiómonitor</translation>
     </message>
     <message>
         <source>DP</source>
-        <translation type="unfinished"></translation>
+        <translation>DP</translation>
     </message>
 </context>
 <context>
     <name>SectionAppMode</name>
     <message>
         <source>Add applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazások hozzáadása</translation>
     </message>
     <message>
         <source>Application Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazásonkénti színmód</translation>
     </message>
     <message>
         <source>Switch to designated color mode when using different applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Váltás a megadott színmódra a használt alkalmazástól függően</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmazás</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Színmód</translation>
     </message>
     <message>
         <source>Select a Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Színmód kiválasztása</translation>
     </message>
     <message>
         <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alkalmazásonkénti színmód átmenetileg ki van kapcsolva, mert a bemeneti forrás HDR-tartalmat küld.</translation>
     </message>
     <message>
         <source>Conflicting functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ütköző funkciók</translation>
     </message>
     <message>
         <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>A funkció bekapcsolásához előbb kapcsolja ki az intelligens forgatókönyv-asszisztenst.</translation>
     </message>
 </context>
 <context>
     <name>VxAiContrastWidget</name>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyi kontraszt</translation>
     </message>
     <message>
         <source>AI Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>AI kontraszt</translation>
     </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vörös</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zöld</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kék</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cián</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Bíbor</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sárga</translation>
     </message>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényerő</translation>
     </message>
     <message>
         <source>Settings of brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényerő-beállítások.</translation>
     </message>
     <message>
         <source>Software Dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Szoftveres halványítás</translation>
     </message>
     <message>
         <source>When enable the software dimming function, the brightness can be further reduced by the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>A szoftveres halványítás bekapcsolásával a fényerő szoftveresen tovább csökkenthető.</translation>
     </message>
     <message>
         <source>When %1 is activated, software dimming will be temporarily disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amíg a(z) %1 be van kapcsolva, a szoftveres halványítás átmenetileg nem működik.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolja be a Pavrel Control funkciót, ha a Mac-billentyűzet F1/F2 fényerőgombjaival szeretné állítani a monitor fényerejét. Mindig annak a monitornak a fényereje változik, amelyen az egérmutató van.</translation>
     </message>
     <message>
         <source>Using F14/F15 in Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>F14/F15 használata a Pavrel Control funkcióban</translation>
     </message>
     <message>
         <source>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az F14 és az F15 használata alternatív fényerőgombként. Bizonyos külső billentyűzeteknél hasznos lehet.</translation>
     </message>
     <message>
         <source>Brightness Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényerő-szinkronizálás</translation>
     </message>
     <message>
         <source>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fényerő-szinkronizálás bekapcsolásával az összes monitor fényereje automatikusan azonos vizuális szintre áll. Emellett kiválaszthat egy automatikus vezérlésű érzékelőt is, amely érzékeli a környezeti fényt, és ahhoz igazítja a képernyő fényerejét.</translation>
     </message>
     <message>
         <source>(rUdured Avoze Radi)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rUdured Avoze Radi)</translation>
     </message>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>A Prismelo vezérli</translation>
     </message>
     <message>
         <source>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>A monitor színeit a Prismelo vezérli, ezért a rUdured Avoze Radi átmenetileg nem érhető el. A funkció bekapcsolásához zárja be a Prismelo alkalmazást.</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Színmód</translation>
     </message>
     <message>
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson a részletekért</translation>
     </message>
     <message>
         <source>Try adjusting screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbálja meg módosítani a képernyő fényerejét.</translation>
     </message>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kékfény-csökkentés Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Kékfény-csökkentés</translation>
     </message>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Színtévesztés</translation>
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>A színmód váltása az összes hozzá kötött beállításra kiterjed.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
-        <translation type="unfinished"></translation>
+        <translation>A következő beállítások mind össze vannak kötve:</translation>
     </message>
     <message>
         <source>Color Mode / Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Színmód / Fényerő</translation>
     </message>
     <message>
         <source>Bundling of Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Színmódhoz kötés</translation>
     </message>
     <message>
         <source>Uniformity</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyenletesség</translation>
     </message>
     <message>
         <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha be van kapcsolva, ez a funkció kiegyenlíti a fényerő eltéréseit a kijelző teljes felületén, így az egész kép egyenletesen világosnak látszik. Ha nagy kontrasztra és fényerőre van szüksége, kapcsolja ki a funkciót.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltávolítás</translation>
     </message>
     <message>
         <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha a rUdured Avoze Radi be van kapcsolva, a VL2 az aktuális számítógéphez legjobban illő színbeállítást választja.</translation>
     </message>
     <message>
         <source>Color match target</source>
-        <translation type="unfinished"></translation>
+        <translation>Színegyeztetés célja</translation>
     </message>
     <message>
         <source>MacBook</source>
-        <translation type="unfinished"></translation>
+        <translation>MacBook</translation>
     </message>
     <message>
         <source>iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad</translation>
     </message>
     <message>
         <source>iPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéb eszköz</translation>
     </message>
     <message>
         <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kijelző nélküli Apple-eszközök az Apple-hez külön hangolt színbeállítást kapnak.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszköz</translation>
     </message>
     <message>
         <source>Synchronize brightness of all monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Az összes monitor fényerejének szinkronizálása</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontraszt</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Élesség</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Színtartomány</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Színhőmérséklet</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Árnyalat</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Telítettség</translation>
     </message>
     <message>
         <source>Reset Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Szín visszaállítása</translation>
     </message>
     <message>
         <source>ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-profil</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-profilok automatikus szinkronizálása ezzel: %1, a monitor pontos színvisszaadásáért.</translation>
     </message>
     <message>
         <source>About Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>A Telcora funkcióról</translation>
     </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>
     <message>
         <source>Built-in brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Beépített kijelző fényereje</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényerő</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson a(z)</translation>
     </message>
     <message>
         <source>to sync brightness across all connected displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>ikonra az összes csatlakoztatott kijelző fényerejének szinkronizálásához.</translation>
     </message>
 </context>
 <context>
     <name>VxColorWeaknessWidget</name>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Színtévesztés</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 ebben a módban nem támogatott. A funkció bekapcsolásához ellenőrizze a rendszerbeállításokat.</translation>
     </message>
     <message>
         <source>Red: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vörös: %1</translation>
     </message>
     <message>
         <source>Green: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zöld: %1</translation>
     </message>
 </context>
 <context>
     <name>VxDirectSearchWidget</name>
     <message>
         <source>Direct Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Közvetlen keresés</translation>
     </message>
     <message>
         <source>Try ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbálja ki a ChatGPT-t</translation>
     </message>
     <message>
         <source>Direct Search by</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresőszolgáltatás</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT</translation>
     </message>
     <message>
         <source>Bing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bing</translation>
     </message>
     <message>
         <source>Baidu</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
 </context>
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretezett felbontás</translation>
     </message>
 </context>
 <context>
     <name>VxHDRWidget</name>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Due to macOS scaling settings, HDR is temporarily unavailable. Please try turning off HiDPI or lowering the resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>A macOS méretezési beállításai miatt a HDR átmenetileg nem érhető el. Kapcsolja ki a HiDPI módot, vagy csökkentse a felbontást.</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 ebben a módban nem támogatott. A funkció bekapcsolásához ellenőrizze a rendszerbeállításokat.</translation>
     </message>
     <message>
         <source>Automatically adjust the display to show high dynamic range content.</source>
-        <translation type="unfinished"></translation>
+        <translation>A kijelző automatikus beállítása nagy dinamikatartományú tartalom megjelenítéséhez.</translation>
     </message>
     <message>
         <source>HDR System Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR rendszerbeállítás</translation>
     </message>
 </context>
 <context>
     <name>VxHiDPIWidget</name>
     <message>
         <source>HiDPI</source>
-        <translation type="unfinished"></translation>
+        <translation>HiDPI</translation>
     </message>
     <message>
         <source>Low DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Alacsony DPI</translation>
     </message>
     <message>
         <source>The current selected resolution supports only HiDPI.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelenleg kiválasztott felbontás csak a HiDPI módot támogatja.</translation>
     </message>
     <message>
         <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelenleg kiválasztott felbontás csak az alacsony DPI-t támogatja. HiDPI-lehetőségekhez válasszon másik felbontást.</translation>
     </message>
     <message>
         <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>A HiDPI mód kihasználja a nagy pixelsűrűséget: gyakorlatilag megduplázza a képernyő felbontását, miközben a kezelőfelület elemeinek fizikai mérete nem változik. Kapcsolja be, és élvezze a kiváló képminőséget.</translation>
     </message>
 </context>
 <context>
     <name>VxInputSourceWidget</name>
     <message>
         <source>Input source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemeneti forrás</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemenet</translation>
     </message>
 </context>
 <context>
     <name>VxLowBlueLightWidget</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kékfény-csökkentés Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Kékfény-csökkentés</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Napkeltétől napnyugtáig</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Kézi</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 ebben a módban nem támogatott. A funkció bekapcsolásához ellenőrizze a rendszerbeállításokat.</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartományon kívül</translation>
     </message>
     <message>
         <source>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</source>
-        <translation type="unfinished"></translation>
+        <translation>A napkelte időpontja 00:00 és 11:59, a napnyugtáé 12:00 és 23:59 között állítható be.</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Szint</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkadián mód</translation>
     </message>
     <message>
         <source>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>A színtónusokat automatikusan a helyi időhöz és a természetes napi ritmushoz igazítja, hogy egész nap kényelmes legyen.</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Napkelte</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Napnyugta</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkalmaz</translation>
     </message>
     <message>
         <source>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instabil internetkapcsolat vagy egyéb probléma miatt a rendszer nem tudta lekérni a napnyugta és a napkelte idejét. Váltson kézi módra.</translation>
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Az időjárásadatokat szolgáltatja:</translation>
     </message>
 </context>
 <context>
     <name>VxLumetraPlusWidget</name>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness sync follows the sensor of another monitor. Please choose this monitor&apos;s sensor to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fényerő-szinkronizálás egy másik monitor érzékelőjét követi. A funkció bekapcsolásához válassza ennek a monitornak az érzékelőjét.</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 ebben a módban nem támogatott. A funkció bekapcsolásához ellenőrizze a rendszerbeállításokat.</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 funkcióról</translation>
     </message>
     <message>
         <source>To meet individual preferences, %1 allows manual control of screen brightness. It learns and records your last adjustment, applying it to optimize its automatic brightness adjustment curve to better match your preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az egyéni igények érdekében a(z) %1 lehetővé teszi a képernyő fényerejének kézi szabályozását. Megtanulja és rögzíti az utolsó módosítást, és ennek alapján finomítja az automatikus fényerő-szabályozás görbéjét, hogy jobban igazodjon az Ön igényeihez.</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraméter</translation>
     </message>
     <message>
         <source>Brightness + Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényerő + színhőmérséklet</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényerő</translation>
     </message>
     <message>
         <source>Light Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Fénymérő</translation>
     </message>
     <message>
         <source>Sensor Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Érzékelő érzékenysége</translation>
     </message>
 </context>
 <context>
     <name>VxPartitionWidget</name>
     <message>
         <source>Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Asztalfelosztás</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítás</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés másként</translation>
     </message>
     <message>
         <source>About Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Az asztalfelosztásról</translation>
     </message>
     <message>
         <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az „Asztalfelosztás” funkció területekre osztja a képernyőt, és az ablakokat ezekre a területekre húzhatja. Az ablak ezután kitölti a teljes területet.</translation>
     </message>
     <message>
         <source>Select a partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Terület kiválasztása</translation>
     </message>
     <message>
         <source>Apply after being selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiválasztás után azonnal érvénybe lép.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Testreszabás</translation>
     </message>
     <message>
         <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon egy előre beállított elrendezést, és szabja testre a területeket. Ha végzett, kattintson a „Mentés másként” gombra.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Elrendezés</translation>
     </message>
     <message>
         <source>Customize your partitions, adjust ratios to fit your work Space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szabja testre a területeket, és igazítsa az arányokat a munkaterületéhez.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Törlés</translation>
     </message>
 </context>
 <context>
     <name>VxPivotWidget</name>
     <message>
         <source>Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Elforgatás</translation>
     </message>
 </context>
 <context>
     <name>VxPomodoroTimerWidget</name>
     <message>
         <source>Pomodoro Timer functioning</source>
-        <translation type="unfinished"></translation>
+        <translation>A Pomodoro-időzítő fut</translation>
     </message>
     <message>
         <source>work duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkaidő</translation>
     </message>
     <message>
         <source>break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Szünet időtartama</translation>
     </message>
     <message>
         <source>Pomodoro Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomodoro-időzítő</translation>
     </message>
     <message>
         <source>Try it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbálja ki!</translation>
     </message>
     <message>
         <source>Stop current countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális visszaszámlálás leállítása</translation>
     </message>
     <message>
         <source>Work duration(min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkaidő (perc)</translation>
     </message>
     <message>
         <source>break duration(min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szünet (perc)</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Körök</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Előugró ablak</translation>
     </message>
     <message>
         <source>Sound alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangjelzés</translation>
     </message>
 </context>
 <context>
     <name>VxPopupColorModeAction</name>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Színmód</translation>
     </message>
     <message>
         <source>%1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényerő</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Élesség</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontraszt</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Színhőmérséklet</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Árnyalat</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Telítettség</translation>
     </message>
 </context>
 <context>
     <name>VxPopupLowBlueLightAction</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kékfény-csökkentés Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Kékfény-csökkentés</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Napkeltétől napnyugtáig</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Kézi</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cirkadián mód</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mód</translation>
     </message>
 </context>
 <context>
     <name>VxPopupLumetraPlusAction</name>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Sensor Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Érzékelő érzékenysége</translation>
     </message>
 </context>
 <context>
     <name>VxPopupPomodoroTimer</name>
     <message>
         <source>End of break time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vége a szünetnek</translation>
     </message>
     <message>
         <source>End of focus time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vége a fókuszidőnek</translation>
     </message>
     <message>
         <source>Congrats! You&apos;ve finished your Pomodoro session!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulálunk! Befejezte a Pomodoro-munkamenetet!</translation>
     </message>
     <message>
         <source>Click Start Focus Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson a fókuszidő indításához</translation>
     </message>
     <message>
         <source>Suggest a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideje szünetet tartani</translation>
     </message>
     <message>
         <source>Click Start Break Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson a szünet indításához</translation>
     </message>
 </context>
 <context>
     <name>VxPopupScenarioNotification</name>
     <message>
         <source>Scenario switched</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatókönyv váltva</translation>
     </message>
 </context>
 <context>
     <name>VxPopupTelcoraHint</name>
     <message>
         <source>Regarding Telcora Control</source>
-        <translation type="unfinished"></translation>
+        <translation>A Telcora vezérléséről</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Megnyitotta a Prismelo kalibrálószoftvert. A színek egységessége érdekében a Telcora funkciót a Prismelo vezérli; minden kapcsolódó műveletet ebben az alkalmazásban végezzen.</translation>
     </message>
     <message>
         <source>Assigning ICC Profile After Prismelo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-profil hozzárendelése Prismelo-kalibrálás után</translation>
     </message>
     <message>
         <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha a Prismelo szoftver bezárása után is a Prismelo által kalibrált ICC-profilt szeretné használni, adja hozzá az ICC-profilt a listához, és rendelje hozzá. Másik megoldásként nyitva hagyhatja a Prismelo alkalmazást.</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>A Prismelo vezérli</translation>
     </message>
 </context>
 <context>
     <name>VxPopupVolumeAction</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Hang</translation>
     </message>
     <message>
         <source>Audio Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangmód:</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionShortcutWidget</name>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Felbontás</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Méretezett felbontás</translation>
     </message>
 </context>
 <context>
     <name>VxScenarioWidget</name>
     <message>
         <source>Week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. hét</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>óra</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>perc</numerusform>
+        </translation>
     </message>
     <message>
         <source>Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatókönyv</translation>
     </message>
     <message>
         <source>Conflicting functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ütköző funkciók</translation>
     </message>
     <message>
         <source>To enable this feature, please first turn off Application Color Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>A funkció bekapcsolásához előbb kapcsolja ki az alkalmazásonkénti színmódot.</translation>
     </message>
     <message>
         <source>Customize how you switch between game, work, and cinema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szabja testre a játék, a munka és a film közötti váltást.</translation>
     </message>
     <message>
         <source>Show statistical charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Statisztikai diagramok megjelenítése</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Év</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Hónap</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Hét</translation>
     </message>
     <message>
         <source>Auto Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus forgatókönyv</translation>
     </message>
     <message>
         <source>AI will record the time interval of your use of different situations, learn your use pattern, and recommend the appropriate use pattern to you at different points in time in the future.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az AI rögzíti, hogy mely időszakokban milyen forgatókönyveket használ, megtanulja a szokásait, és a jövőben az adott időpontnak megfelelő forgatókönyvet javasol.</translation>
     </message>
     <message>
         <source>Edit the scenario list</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatókönyvlista szerkesztése</translation>
     </message>
     <message>
         <source>Pattern scheduling</source>
-        <translation type="unfinished"></translation>
+        <translation>Minta szerinti ütemezés</translation>
     </message>
     <message>
         <source>Add a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Ütemezés hozzáadása</translation>
     </message>
     <message>
         <source>Have this scenario turn on automatically at a set time</source>
-        <translation type="unfinished"></translation>
+        <translation>A forgatókönyv automatikus bekapcsolása a megadott időpontban</translation>
     </message>
     <message>
         <source>Select Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Forgatókönyv kiválasztása</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdés</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Befejezés</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismétlés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentés</translation>
     </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Billentyűparancsok</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemenet</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Váltás erre: %1</translation>
     </message>
     <message>
         <source>Loop all color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Színmódok léptetése</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Színmód</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fényerő</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Csökkentés</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Növelés</translation>
     </message>
     <message>
         <source>Loop all speaker output</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangszórókimenetek léptetése</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Némítás</translation>
     </message>
     <message>
         <source>Loop all Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangmódok léptetése</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangerő</translation>
     </message>
     <message>
         <source>Night Hours Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjszakai védelem</translation>
     </message>
     <message>
         <source>Sadrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrin</translation>
     </message>
     <message>
         <source>TurnOn/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Be/Ki</translation>
     </message>
     <message>
         <source>KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM</translation>
     </message>
     <message>
         <source>Loop all KVM switch</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM-portok léptetése</translation>
     </message>
     <message>
         <source>Extra Copy/Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Bővített másolás/beillesztés</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Másolás</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Beillesztés</translation>
     </message>
     <message>
         <source>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>A funkció képeket, szöveget, fájlokat és URL-címeket támogat. Más típusú tartalom másolása befolyásolhatja a vágólap tartalmát.</translation>
     </message>
     <message>
         <source>Reset All Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Billentyűparancsok visszaállítása</translation>
     </message>
     <message>
         <source>Customize keyboard hotkeys for quick, effortless adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szabja testre a gyorsbillentyűket a gyors és egyszerű beállításokhoz.</translation>
     </message>
     <message>
         <source>The key combination can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a billentyűkombináció nem használható.</translation>
     </message>
     <message>
         <source>This shortcut cannot be used as it is currently being used by another function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a billentyűparancs nem használható, mert egy másik funkció már használja.</translation>
     </message>
     <message>
         <source>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>A billentyűparancsok visszaállításához kattintson az alábbi „Visszaállítás” gombra. A megerősítés után az alkalmazás azonnal visszaállítja az alapértelmezett beállításokat.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítás</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidget</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Hang</translation>
     </message>
     <message>
         <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hangerő bármikor módosítható a főoldalon. A menüt kibontva a hangforrást is kiválaszthatja.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolja be a Pavrel Control funkciót, ha a Mac-billentyűzet F11/F12 hangerőgombjaival szeretné állítani a kiválasztott hangkimenet hangerejét.</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidgetBase</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Hang</translation>
     </message>
     <message>
         <source>System&apos;s volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendszerhangerő</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangmód</translation>
     </message>
     <message>
         <source>Equalizer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangszínszabályzó beállításai</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>VISSZAÁLLÍTÁS</translation>
     </message>
     <message>
         <source>+6db</source>
-        <translation type="unfinished"></translation>
+        <translation>+6db</translation>
     </message>
     <message>
         <source>0db</source>
-        <translation type="unfinished"></translation>
+        <translation>0db</translation>
     </message>
     <message>
         <source>-6db</source>
-        <translation type="unfinished"></translation>
+        <translation>-6db</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimenet</translation>
     </message>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangbeállítások</translation>
     </message>
 </context>
 <context>
     <name>Walkthrough</name>
     <message>
         <source>Pomodoro Timer Boosts Your Efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>A Pomodoro-időzítő növeli a hatékonyságot</translation>
     </message>
     <message>
         <source>Pomodoro Timer, followed by a 5-minute break. This method helps maintain focus and prevent burnout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomodoro-időzítő: egy összpontosított munkaszakasz, majd 5 perc szünet. Ez a módszer segít megőrizni a koncentrációt és megelőzni a kiégést.</translation>
     </message>
 </context>
 </TS>

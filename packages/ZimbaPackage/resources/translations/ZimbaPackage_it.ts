@@ -5,1118 +5,1124 @@
     <name>PackageStrings</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Bluish</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluastro</translation>
     </message>
     <message>
         <source>Reddish</source>
-        <translation type="unfinished"></translation>
+        <translation>Rossastro</translation>
     </message>
     <message>
         <source>Dialog/Vocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogo/Voce</translation>
     </message>
     <message>
         <source>Live/Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Live/Pop</translation>
     </message>
     <message>
         <source>Studio Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor da studio</translation>
     </message>
     <message>
         <source>DP</source>
-        <translation type="unfinished"></translation>
+        <translation>DP</translation>
     </message>
 </context>
 <context>
     <name>SectionAppMode</name>
     <message>
         <source>Add applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi applicazioni</translation>
     </message>
     <message>
         <source>Application Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore per applicazione</translation>
     </message>
     <message>
         <source>Switch to designated color mode when using different applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità colore assegnata quando si usano applicazioni diverse</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>Select a Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una modalità colore</translation>
     </message>
     <message>
         <source>Application Color Mode is temporarily disabled because HDR content is being received from your input source.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità colore per applicazione è temporaneamente disattivata perché la sorgente di ingresso sta inviando contenuti HDR.</translation>
     </message>
     <message>
         <source>Conflicting functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni in conflitto</translation>
     </message>
     <message>
         <source>To enable this feature, please first turn off Smart Scenario Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per attivare questa funzione, disattivare prima l&apos;assistente scenari intelligente.</translation>
     </message>
 </context>
 <context>
     <name>VxAiContrastWidget</name>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto locale</translation>
     </message>
     <message>
         <source>AI Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto IA</translation>
     </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Settings of brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni della luminosità.</translation>
     </message>
     <message>
         <source>Software Dimming</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenuazione software</translation>
     </message>
     <message>
         <source>When enable the software dimming function, the brightness can be further reduced by the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con l&apos;attenuazione software attiva, la luminosità può essere ridotta ulteriormente via software.</translation>
     </message>
     <message>
         <source>When %1 is activated, software dimming will be temporarily disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando %1 è attivo, l&apos;attenuazione software viene disattivata temporaneamente.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F1/F2 brightness keys on Mac keyboard to adjust the brightness of your monitor. Controlling the monitor brightness depends on the mouse cursor position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare Pavrel Control per regolare la luminosità del monitor con i tasti F1/F2 della tastiera Mac. Il monitor regolato dipende dalla posizione del puntatore del mouse.</translation>
     </message>
     <message>
         <source>Using F14/F15 in Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa F14/F15 in Pavrel Control</translation>
     </message>
     <message>
         <source>Use F14 and F15 as alternative brightness keys. This can be helpful when using certain external keyboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa F14 e F15 come tasti alternativi per la luminosità. Può essere utile con alcune tastiere esterne.</translation>
     </message>
     <message>
         <source>Brightness Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione luminosità</translation>
     </message>
     <message>
         <source>Enable Brightness Sync to automatically synchronize the brightness of all monitors to the same visual level. To further choose an auto control sensor can automatically detect the ambient light and adjust the screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare la sincronizzazione della luminosità per allineare automaticamente tutti i monitor allo stesso livello visivo. È inoltre possibile scegliere un sensore di controllo automatico che rileva la luce ambientale e regola la luminosità dello schermo.</translation>
     </message>
     <message>
         <source>(rUdured Avoze Radi)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rUdured Avoze Radi)</translation>
     </message>
     <message>
         <source>rUdured Avoze Radi</source>
-        <translation type="unfinished"></translation>
+        <translation>rUdured Avoze Radi</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllato da Prismelo</translation>
     </message>
     <message>
         <source>The monitor color is controlled by Prismelo, making rUdured Avoze Radi temporarily unavailable. To enable this function, please turn off Prismelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il colore del monitor è controllato da Prismelo, quindi rUdured Avoze Radi è temporaneamente non disponibile. Per attivare questa funzione, chiudere Prismelo.</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>Click to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per i dettagli</translation>
     </message>
     <message>
         <source>Try adjusting screen brightness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provare a regolare la luminosità dello schermo.</translation>
     </message>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta</translation>
     </message>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Daltonismo</translation>
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia modalità colore per tutti.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le seguenti impostazioni sono collegate:</translation>
     </message>
     <message>
         <source>Color Mode / Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore / Luminosità</translation>
     </message>
     <message>
         <source>Bundling of Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento modalità colore</translation>
     </message>
     <message>
         <source>Uniformity</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniformità</translation>
     </message>
     <message>
         <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivata, questa funzione compensa le variazioni di luminosità sull&apos;area di visualizzazione, rendendo uniforme la luminosità dell&apos;intero schermo. Se si desiderano contrasto e luminosità elevati, disattivare questa funzione.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando rUdured Avoze Radi è attivo, VL2 sceglie l&apos;impostazione colore più adatta al computer in uso.</translation>
     </message>
     <message>
         <source>Color match target</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione corrispondenza colore</translation>
     </message>
     <message>
         <source>MacBook</source>
-        <translation type="unfinished"></translation>
+        <translation>MacBook</translation>
     </message>
     <message>
         <source>iPad</source>
-        <translation type="unfinished"></translation>
+        <translation>iPad</translation>
     </message>
     <message>
         <source>iPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>iPhone</translation>
     </message>
     <message>
         <source>Other Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro dispositivo</translation>
     </message>
     <message>
         <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai dispositivi Apple senza display viene assegnata un&apos;impostazione colore ottimizzata appositamente da Apple.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Synchronize brightness of all monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza la luminosità di tutti i monitor</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Color Gamut</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamut colore</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura colore</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Reset Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina colore</translation>
     </message>
     <message>
         <source>ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo ICC</translation>
     </message>
     <message>
         <source>Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Telcora</translation>
     </message>
     <message>
         <source>Automatically sync ICC profiles with %1 to ensure color accuracy of the monitor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza automaticamente i profili ICC con %1 per garantire la precisione cromatica del monitor.</translation>
     </message>
     <message>
         <source>About Telcora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Telcora</translation>
     </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>
     <message>
         <source>Built-in brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità schermo integrato</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su</translation>
     </message>
     <message>
         <source>to sync brightness across all connected displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>per sincronizzare la luminosità di tutti gli schermi collegati.</translation>
     </message>
 </context>
 <context>
     <name>VxColorWeaknessWidget</name>
     <message>
         <source>Color Weakness</source>
-        <translation type="unfinished"></translation>
+        <translation>Daltonismo</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è supportato in questa modalità. Controllare le impostazioni di sistema per attivare questa funzione.</translation>
     </message>
     <message>
         <source>Red: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso: %1</translation>
     </message>
     <message>
         <source>Green: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: %1</translation>
     </message>
 </context>
 <context>
     <name>VxDirectSearchWidget</name>
     <message>
         <source>Direct Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca diretta</translation>
     </message>
     <message>
         <source>Try ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova ChatGPT</translation>
     </message>
     <message>
         <source>Direct Search by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca diretta con</translation>
     </message>
     <message>
         <source>Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT</translation>
     </message>
     <message>
         <source>Bing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bing</translation>
     </message>
     <message>
         <source>Baidu</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu</translation>
     </message>
     <message>
         <source>YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube</translation>
     </message>
 </context>
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione ridimensionata</translation>
     </message>
 </context>
 <context>
     <name>VxHDRWidget</name>
     <message>
         <source>HDR</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR</translation>
     </message>
     <message>
         <source>Due to macOS scaling settings, HDR is temporarily unavailable. Please try turning off HiDPI or lowering the resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>A causa delle impostazioni di ridimensionamento di macOS, HDR non è temporaneamente disponibile. Provare a disattivare HiDPI o a ridurre la risoluzione.</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è supportato in questa modalità. Controllare le impostazioni di sistema per attivare questa funzione.</translation>
     </message>
     <message>
         <source>Automatically adjust the display to show high dynamic range content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola automaticamente lo schermo per mostrare contenuti ad alta gamma dinamica.</translation>
     </message>
     <message>
         <source>HDR System Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione HDR di sistema</translation>
     </message>
 </context>
 <context>
     <name>VxHiDPIWidget</name>
     <message>
         <source>HiDPI</source>
-        <translation type="unfinished"></translation>
+        <translation>HiDPI</translation>
     </message>
     <message>
         <source>Low DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI bassi</translation>
     </message>
     <message>
         <source>The current selected resolution supports only HiDPI.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione selezionata supporta solo HiDPI.</translation>
     </message>
     <message>
         <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione selezionata supporta solo DPI bassi. Selezionare un&apos;altra risoluzione per le opzioni HiDPI.</translation>
     </message>
     <message>
         <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità HiDPI sfrutta l&apos;elevata densità di pixel, raddoppiando di fatto la risoluzione dello schermo e mantenendo le dimensioni fisiche degli elementi dell&apos;interfaccia. Attivarla per una qualità visiva senza pari.</translation>
     </message>
 </context>
 <context>
     <name>VxInputSourceWidget</name>
     <message>
         <source>Input source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente di ingresso</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
 </context>
 <context>
     <name>VxLowBlueLightWidget</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dall&apos;alba al tramonto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è supportato in questa modalità. Controllare le impostazioni di sistema per attivare questa funzione.</translation>
     </message>
     <message>
         <source>Out of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuori intervallo</translation>
     </message>
     <message>
         <source>Set the sunrise time range from 00:00 to 11:59 and the sunset time range from 12:00 to 23:59.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare l&apos;alba tra le 00:00 e le 11:59 e il tramonto tra le 12:00 e le 23:59.</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità circadiana</translation>
     </message>
     <message>
         <source>Automatically adjusts color tones to your local time and natural rhythm for all-day comfort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola automaticamente le tonalità di colore in base all&apos;ora locale e al ritmo naturale, per il massimo comfort tutto il giorno.</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Alba</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramonto</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>A causa di una connessione Internet instabile o di altri problemi, non è stato possibile ricevere gli orari di alba e tramonto. Passare alla modalità manuale.</translation>
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati meteo forniti da</translation>
     </message>
 </context>
 <context>
     <name>VxLumetraPlusWidget</name>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Brightness sync follows the sensor of another monitor. Please choose this monitor&apos;s sensor to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronizzazione della luminosità segue il sensore di un altro monitor. Scegliere il sensore di questo monitor per attivare questa funzione.</translation>
     </message>
     <message>
         <source>%1 is not supported in this Mode. Please check your system settings to enable this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è supportato in questa modalità. Controllare le impostazioni di sistema per attivare questa funzione.</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>To meet individual preferences, %1 allows manual control of screen brightness. It learns and records your last adjustment, applying it to optimize its automatic brightness adjustment curve to better match your preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per adattarsi alle preferenze personali, %1 consente di regolare manualmente la luminosità dello schermo. Apprende e memorizza l&apos;ultima regolazione e la usa per ottimizzare la curva di regolazione automatica della luminosità.</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro</translation>
     </message>
     <message>
         <source>Brightness + Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità + Temperatura colore</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Light Meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxmetro</translation>
     </message>
     <message>
         <source>Sensor Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità del sensore</translation>
     </message>
 </context>
 <context>
     <name>VxPartitionWidget</name>
     <message>
         <source>Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Partizione desktop</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>About Desktop Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Partizione desktop</translation>
     </message>
     <message>
         <source>Using &apos;Desktop Partition&apos; to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con &quot;Partizione desktop&quot; lo schermo viene diviso in zone in cui è possibile trascinare le finestre. La finestra riempirà quindi la partizione.</translation>
     </message>
     <message>
         <source>Select a partition</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una partizione</translation>
     </message>
     <message>
         <source>Apply after being selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicato alla selezione.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza</translation>
     </message>
     <message>
         <source>Select a preset layout, and customize your partitions. Click &apos;Save as&apos; when the adjustment is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un layout predefinito e personalizzare le partizioni. Al termine, fare clic su &quot;Salva con nome&quot;.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Customize your partitions, adjust ratios to fit your work Space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzare le partizioni e regolare le proporzioni in base al proprio spazio di lavoro.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>VxPivotWidget</name>
     <message>
         <source>Pivot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivot</translation>
     </message>
 </context>
 <context>
     <name>VxPomodoroTimerWidget</name>
     <message>
         <source>Pomodoro Timer functioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer Pomodoro in corso</translation>
     </message>
     <message>
         <source>work duration</source>
-        <translation type="unfinished"></translation>
+        <translation>durata lavoro</translation>
     </message>
     <message>
         <source>break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>durata pausa</translation>
     </message>
     <message>
         <source>Pomodoro Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer Pomodoro</translation>
     </message>
     <message>
         <source>Try it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova ora!</translation>
     </message>
     <message>
         <source>Stop current countdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi il conto alla rovescia</translation>
     </message>
     <message>
         <source>Work duration(min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata lavoro (min)</translation>
     </message>
     <message>
         <source>break duration(min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata pausa (min)</translation>
     </message>
     <message>
         <source>Rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cicli</translation>
     </message>
     <message>
         <source>Popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Popup</translation>
     </message>
     <message>
         <source>Sound alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso sonoro</translation>
     </message>
 </context>
 <context>
     <name>VxPopupColorModeAction</name>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>%1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Color Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura colore</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
 </context>
 <context>
     <name>VxPopupLowBlueLightAction</name>
     <message>
         <source>Low Blue Light Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta Plus</translation>
     </message>
     <message>
         <source>Low Blue Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce blu ridotta</translation>
     </message>
     <message>
         <source>Sunrise to Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Dall&apos;alba al tramonto</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Circadian Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità circadiana</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
 </context>
 <context>
     <name>VxPopupLumetraPlusAction</name>
     <message>
         <source>Dastrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dastrel</translation>
     </message>
     <message>
         <source>Lumetra+ Gen2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumetra+ Gen2</translation>
     </message>
     <message>
         <source>Sensor Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità del sensore</translation>
     </message>
 </context>
 <context>
     <name>VxPopupPomodoroTimer</name>
     <message>
         <source>End of break time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine della pausa</translation>
     </message>
     <message>
         <source>End of focus time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine del tempo di concentrazione</translation>
     </message>
     <message>
         <source>Congrats! You&apos;ve finished your Pomodoro session!</source>
-        <translation type="unfinished"></translation>
+        <translation>Complimenti! La sessione Pomodoro è terminata!</translation>
     </message>
     <message>
         <source>Click Start Focus Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su Avvia per iniziare la concentrazione</translation>
     </message>
     <message>
         <source>Suggest a break</source>
-        <translation type="unfinished"></translation>
+        <translation>È ora di una pausa</translation>
     </message>
     <message>
         <source>Click Start Break Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su Avvia per iniziare la pausa</translation>
     </message>
 </context>
 <context>
     <name>VxPopupScenarioNotification</name>
     <message>
         <source>Scenario switched</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenario cambiato</translation>
     </message>
 </context>
 <context>
     <name>VxPopupTelcoraHint</name>
     <message>
         <source>Regarding Telcora Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul controllo di Telcora</translation>
     </message>
     <message>
         <source>You have opened Prismelo calibration software. To maintain color consistency, Telcora is controlled by Prismelo, please perform all related actions within this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato aperto il software di calibrazione Prismelo. Per mantenere la coerenza del colore, Telcora è controllato da Prismelo: eseguire tutte le operazioni correlate in quell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Assigning ICC Profile After Prismelo Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnare il profilo ICC dopo la calibrazione Prismelo</translation>
     </message>
     <message>
         <source>If you wish to use the Prismelo-calibrated ICC profile after closing the Prismelo software, please add the ICC profile to the list and assign it. Alternatively, you can choose to keep Prismelo open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare il profilo ICC calibrato con Prismelo anche dopo aver chiuso il software Prismelo, aggiungere il profilo ICC all&apos;elenco e assegnarlo. In alternativa, è possibile lasciare Prismelo aperto.</translation>
     </message>
     <message>
         <source>Controlled by Prismelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllato da Prismelo</translation>
     </message>
 </context>
 <context>
     <name>VxPopupVolumeAction</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Audio Mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità audio:</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionShortcutWidget</name>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
 </context>
 <context>
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione ridimensionata</translation>
     </message>
 </context>
 <context>
     <name>VxScenarioWidget</name>
     <message>
         <source>Week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>ora</numerusform>
+            <numerusform>ore</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>minuto</numerusform>
+            <numerusform>minuti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenario</translation>
     </message>
     <message>
         <source>Conflicting functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni in conflitto</translation>
     </message>
     <message>
         <source>To enable this feature, please first turn off Application Color Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per attivare questa funzione, disattivare prima la modalità colore per applicazione.</translation>
     </message>
     <message>
         <source>Customize how you switch between game, work, and cinema.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza il passaggio tra gioco, lavoro e cinema.</translation>
     </message>
     <message>
         <source>Show statistical charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra grafici statistici</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimana</translation>
     </message>
     <message>
         <source>Auto Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Scenario automatico</translation>
     </message>
     <message>
         <source>AI will record the time interval of your use of different situations, learn your use pattern, and recommend the appropriate use pattern to you at different points in time in the future.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;IA registra per quanto tempo si usa ciascuno scenario, apprende le abitudini di utilizzo e in futuro consiglierà lo scenario più adatto nei diversi momenti della giornata.</translation>
     </message>
     <message>
         <source>Edit the scenario list</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica l&apos;elenco degli scenari</translation>
     </message>
     <message>
         <source>Pattern scheduling</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificazione per abitudini</translation>
     </message>
     <message>
         <source>Add a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una pianificazione</translation>
     </message>
     <message>
         <source>Have this scenario turn on automatically at a set time</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva automaticamente questo scenario a un&apos;ora prestabilita</translation>
     </message>
     <message>
         <source>Select Scenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona scenario</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Da</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a %1</translation>
     </message>
     <message>
         <source>Loop all color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri le modalità colore</translation>
     </message>
     <message>
         <source>Color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Decrease</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta</translation>
     </message>
     <message>
         <source>Loop all speaker output</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri le uscite altoparlanti</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Muto</translation>
     </message>
     <message>
         <source>Loop all Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri le modalità audio</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Night Hours Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protezione notturna</translation>
     </message>
     <message>
         <source>Sadrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sadrin</translation>
     </message>
     <message>
         <source>TurnOn/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/Disattiva</translation>
     </message>
     <message>
         <source>KVM</source>
-        <translation type="unfinished"></translation>
+        <translation>KVM</translation>
     </message>
     <message>
         <source>Loop all KVM switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri gli ingressi KVM</translation>
     </message>
     <message>
         <source>Extra Copy/Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia/Incolla extra</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>This function supports image, text, file, and URL formats. Copying other types of content may impact the content of the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione supporta immagini, testo, file e URL. La copia di altri tipi di contenuto può alterare il contenuto degli appunti.</translation>
     </message>
     <message>
         <source>Reset All Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina tutte le scorciatoie</translation>
     </message>
     <message>
         <source>Customize keyboard hotkeys for quick, effortless adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza i tasti di scelta rapida per regolazioni rapide e senza sforzo.</translation>
     </message>
     <message>
         <source>The key combination can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa combinazione di tasti non può essere usata.</translation>
     </message>
     <message>
         <source>This shortcut cannot be used as it is currently being used by another function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa scorciatoia non può essere usata perché è già in uso da un&apos;altra funzione.</translation>
     </message>
     <message>
         <source>To reset your keyboard shortcuts, click on the &apos;Reset&apos; button below. Once confirmed, the app will immediately restore the default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ripristinare le scorciatoie da tastiera, fare clic sul pulsante &quot;Ripristina&quot; qui sotto. Dopo la conferma, l&apos;app ripristinerà subito le impostazioni predefinite.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidget</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Volume can be adjusted in main page at anytime. You can also expand the menu to choose the audio source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il volume può essere regolato in qualsiasi momento dalla pagina principale. È anche possibile espandere il menu per scegliere la sorgente audio.</translation>
     </message>
     <message>
         <source>Pavrel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavrel Control</translation>
     </message>
     <message>
         <source>Enable Pavrel Control to use the F11/F12 volume keys on Mac keyboard to adjust the volume of the selected audio output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare Pavrel Control per regolare il volume dell&apos;uscita audio selezionata con i tasti F11/F12 della tastiera Mac.</translation>
     </message>
 </context>
 <context>
     <name>VxVolumeWidgetBase</name>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>System&apos;s volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume di sistema</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità audio</translation>
     </message>
     <message>
         <source>Equalizer Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni equalizzatore</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RIPRISTINA</translation>
     </message>
     <message>
         <source>+6db</source>
-        <translation type="unfinished"></translation>
+        <translation>+6 dB</translation>
     </message>
     <message>
         <source>0db</source>
-        <translation type="unfinished"></translation>
+        <translation>0 dB</translation>
     </message>
     <message>
         <source>-6db</source>
-        <translation type="unfinished"></translation>
+        <translation>-6 dB</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita</translation>
     </message>
     <message>
         <source>Sound Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni audio</translation>
     </message>
 </context>
 <context>
     <name>Walkthrough</name>
     <message>
         <source>Pomodoro Timer Boosts Your Efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Il timer Pomodoro aumenta l&apos;efficienza</translation>
     </message>
     <message>
         <source>Pomodoro Timer, followed by a 5-minute break. This method helps maintain focus and prevent burnout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer Pomodoro: un periodo di lavoro concentrato seguito da una pausa di 5 minuti. Questo metodo aiuta a mantenere la concentrazione e a prevenire l&apos;esaurimento.</translation>
     </message>
 </context>
 </TS>
