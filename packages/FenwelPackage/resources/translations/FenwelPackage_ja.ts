@@ -5,75 +5,75 @@
     <name>HomePageGen3</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Channel</name>
     <message>
         <source>IR Channel Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>IR チャンネル設定</translation>
     </message>
     <message>
         <source>Set the channel to match the Tolvane for control. This helps reduce interference when multiple monitors are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane で操作するには、Tolvane と同じチャンネルに設定してください。複数のモニターを接続している場合の干渉を減らすのに役立ちます。</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Dial</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>機能</translation>
     </message>
     <message>
         <source>Adjust brightness, contrast, and volume using the Dial button.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイヤルで明るさ、コントラスト、音量を調整できます。</translation>
     </message>
     <message>
         <source>Rotate to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>回して調整</translation>
     </message>
     <message>
         <source>Press to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>押して確定</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Looping</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>機能</translation>
     </message>
     <message>
         <source>Set a primary function and 2-%1 options for easy switching.</source>
-        <translation type="unfinished"></translation>
+        <translation>メイン機能と 2～%1 個のオプションを設定すると、簡単に切り替えられます。</translation>
     </message>
     <message>
         <source>Set a primary function and at least two options for easy switching.</source>
-        <translation type="unfinished"></translation>
+        <translation>メイン機能と 2 個以上のオプションを設定すると、簡単に切り替えられます。</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Shortcut123</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>機能</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Shortcut 1, 2, 3 can be customized for easy access to different functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカットキー 1、2、3 をカスタマイズして、さまざまな機能にすばやくアクセスできます。</translation>
     </message>
     <message>
         <source>*There must be 3 items selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>*3 つの項目を選択する必要があります。</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1030,7 @@
     <name>VxSmartKvmBasicWidget</name>
     <message>
         <source>Smart KVM Basic is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic 有効</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
@@ -1038,18 +1038,18 @@
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Smart KVM Basic なら、マルチタスクも簡単です。1 組のキーボードとマウスで 2 台のコンピューターを操作できます。カーソルが画面の端を越えると自動的に切り替わるため、システム間をシームレスに行き来できます。両方のデバイスに Vistrel 2 をインストールし、PBP モードを有効にするだけで使い始められます。</translation>
     </message>
     <message>
         <source>Smart KVM Basic works only in PBP Mode. Turning off PBP Mode will also disable Smart KVM Basic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic は PBP モードでのみ機能します。PBP モードをオフにすると、Smart KVM Basic も無効になります。</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidget</name>
     <message>
         <source>Smart KVM Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM 有効</translation>
     </message>
     <message>
         <source>Smart KVM</source>
@@ -1057,52 +1057,54 @@
     </message>
     <message>
         <source>Driver installation is required</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバーのインストールが必要です</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>検索中</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>Corvane Smart KVM allows you to use a single keyboard and mouse across two connected computers. It also supports file and data transfer between the two systems.
 
 To use this feature, simply install and run Vistrel 2 on both computers, enable PBP mode and KVM Auto Switch, and you&apos;ll be able to seamlessly share your keyboard, mouse, and transfer files between the two devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Smart KVM を使うと、1 組のキーボードとマウスを、接続された 2 台のコンピューターで使用できます。2 つのシステム間でのファイルやデータの転送にも対応しています。
+
+この機能を使うには、両方のコンピューターに Vistrel 2 をインストールして起動し、PBP モードと KVM 自動切り替えを有効にしてください。キーボードとマウスをシームレスに共有し、2 台のデバイス間でファイルを転送できるようになります。</translation>
     </message>
     <message>
         <source>Smart KVM only works in PBP mode. If you&apos;d like to continue using Smart KVM, we can switch to PBP mode for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM は PBP モードでのみ機能します。Smart KVM を引き続き使用する場合は、PBP モードに切り替えます。</translation>
     </message>
     <message>
         <source>Driver installation is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバーのインストールが必要です。</translation>
     </message>
     <message>
         <source>Smart KVM requires your permission to install its driver. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM のドライバーをインストールするには、許可が必要です。今すぐインストールしますか？</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidgetBase</name>
     <message>
         <source>Auto Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>自動切り替え</translation>
     </message>
     <message>
         <source>USB-C Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C アップストリーム</translation>
     </message>
     <message>
         <source>USB-B Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-B アップストリーム</translation>
     </message>
     <message>
         <source>TBT Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>TBT アップストリーム</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1114,11 +1116,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>KVM</source>
@@ -1126,11 +1128,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>PBP モードに切り替えますか？</translation>
     </message>
     <message>
         <source>Current Device Location</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスの位置</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1181,7 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     <name>VxTolvaneWidget</name>
     <message>
         <source>Tolvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane</translation>
     </message>
 </context>
 <context>

@@ -5,75 +5,75 @@
     <name>HomePageGen3</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Channel</name>
     <message>
         <source>IR Channel Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>IR 채널 설정</translation>
     </message>
     <message>
         <source>Set the channel to match the Tolvane for control. This helps reduce interference when multiple monitors are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane으로 제어하려면 Tolvane과 같은 채널로 설정하세요. 여러 대의 모니터가 연결된 경우 간섭을 줄이는 데 도움이 됩니다.</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Dial</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>기능</translation>
     </message>
     <message>
         <source>Adjust brightness, contrast, and volume using the Dial button.</source>
-        <translation type="unfinished"></translation>
+        <translation>다이얼로 밝기, 명암비, 볼륨을 조정하세요.</translation>
     </message>
     <message>
         <source>Rotate to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>돌려서 조정</translation>
     </message>
     <message>
         <source>Press to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>눌러서 확인</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Looping</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>기능</translation>
     </message>
     <message>
         <source>Set a primary function and 2-%1 options for easy switching.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 기능과 옵션 2~%1개를 설정하여 쉽게 전환하세요.</translation>
     </message>
     <message>
         <source>Set a primary function and at least two options for easy switching.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 기능과 옵션 2개 이상을 설정하여 쉽게 전환하세요.</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Shortcut123</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>기능</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>기타</translation>
     </message>
     <message>
         <source>Shortcut 1, 2, 3 can be customized for easy access to different functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>단축 버튼 1, 2, 3을 사용자 지정하여 다양한 기능에 빠르게 접근할 수 있습니다.</translation>
     </message>
     <message>
         <source>*There must be 3 items selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>*항목 3개를 선택해야 합니다.</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1030,7 @@
     <name>VxSmartKvmBasicWidget</name>
     <message>
         <source>Smart KVM Basic is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic 켜짐</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
@@ -1038,18 +1038,18 @@
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Smart KVM Basic으로 멀티태스킹이 쉬워집니다. 키보드와 마우스 하나로 두 대의 컴퓨터를 제어할 수 있습니다. 커서가 화면 가장자리를 넘어가면 자동으로 전환되므로 두 시스템을 자연스럽게 오가며 작업할 수 있습니다. 두 장치에 Vistrel 2를 설치하고 PBP 모드를 켜기만 하면 바로 시작할 수 있습니다.</translation>
     </message>
     <message>
         <source>Smart KVM Basic works only in PBP Mode. Turning off PBP Mode will also disable Smart KVM Basic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic은 PBP 모드에서만 작동합니다. PBP 모드를 끄면 Smart KVM Basic도 함께 꺼집니다.</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidget</name>
     <message>
         <source>Smart KVM Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM 켜짐</translation>
     </message>
     <message>
         <source>Smart KVM</source>
@@ -1057,52 +1057,54 @@
     </message>
     <message>
         <source>Driver installation is required</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이버 설치가 필요합니다</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 중</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결됨</translation>
     </message>
     <message>
         <source>Corvane Smart KVM allows you to use a single keyboard and mouse across two connected computers. It also supports file and data transfer between the two systems.
 
 To use this feature, simply install and run Vistrel 2 on both computers, enable PBP mode and KVM Auto Switch, and you&apos;ll be able to seamlessly share your keyboard, mouse, and transfer files between the two devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Smart KVM을 사용하면 연결된 두 대의 컴퓨터에서 키보드와 마우스 하나를 함께 사용할 수 있습니다. 두 시스템 간의 파일 및 데이터 전송도 지원합니다.
+
+이 기능을 사용하려면 두 컴퓨터에 모두 Vistrel 2를 설치하고 실행한 다음 PBP 모드와 KVM 자동 전환을 켜세요. 그러면 키보드와 마우스를 자연스럽게 공유하고 두 장치 간에 파일을 전송할 수 있습니다.</translation>
     </message>
     <message>
         <source>Smart KVM only works in PBP mode. If you&apos;d like to continue using Smart KVM, we can switch to PBP mode for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM은 PBP 모드에서만 작동합니다. Smart KVM을 계속 사용하시려면 PBP 모드로 전환해 드릴 수 있습니다.</translation>
     </message>
     <message>
         <source>Driver installation is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이버 설치가 필요합니다.</translation>
     </message>
     <message>
         <source>Smart KVM requires your permission to install its driver. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM 드라이버를 설치하려면 사용자의 허가가 필요합니다. 지금 설치하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidgetBase</name>
     <message>
         <source>Auto Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 전환</translation>
     </message>
     <message>
         <source>USB-C Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C 업스트림</translation>
     </message>
     <message>
         <source>USB-B Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-B 업스트림</translation>
     </message>
     <message>
         <source>TBT Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>TBT 업스트림</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1114,11 +1116,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>위쪽</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>아래쪽</translation>
     </message>
     <message>
         <source>KVM</source>
@@ -1126,11 +1128,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>PBP 모드로 전환하시겠습니까?</translation>
     </message>
     <message>
         <source>Current Device Location</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치의 위치</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1181,7 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     <name>VxTolvaneWidget</name>
     <message>
         <source>Tolvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane</translation>
     </message>
 </context>
 <context>

@@ -5,75 +5,75 @@
     <name>HomePageGen3</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Channel</name>
     <message>
         <source>IR Channel Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ИК-канал</translation>
     </message>
     <message>
         <source>Set the channel to match the Tolvane for control. This helps reduce interference when multiple monitors are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите тот же канал, что и на контроллере Tolvane, чтобы управлять с него монитором. Это помогает уменьшить помехи, когда подключено несколько мониторов.</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Dial</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция</translation>
     </message>
     <message>
         <source>Adjust brightness, contrast, and volume using the Dial button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость, контрастность и громкость регулируются поворотной ручкой.</translation>
     </message>
     <message>
         <source>Rotate to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверните для настройки</translation>
     </message>
     <message>
         <source>Press to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите для подтверждения</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Looping</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция</translation>
     </message>
     <message>
         <source>Set a primary function and 2-%1 options for easy switching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите основную функцию и от 2 до %1 вариантов для быстрого переключения.</translation>
     </message>
     <message>
         <source>Set a primary function and at least two options for easy switching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите основную функцию и не менее двух вариантов для быстрого переключения.</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Shortcut123</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие</translation>
     </message>
     <message>
         <source>Shortcut 1, 2, 3 can be customized for easy access to different functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопкам 1, 2 и 3 можно назначить разные функции для быстрого доступа.</translation>
     </message>
     <message>
         <source>*There must be 3 items selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>*Должны быть выбраны 3 элемента.</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1030,7 @@
     <name>VxSmartKvmBasicWidget</name>
     <message>
         <source>Smart KVM Basic is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic включен</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
@@ -1038,18 +1038,18 @@
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Smart KVM Basic упрощает многозадачность: управляйте двумя компьютерами с помощью одной клавиатуры и мыши. Благодаря автоматическому переключению, когда курсор пересекает край экрана, вы можете работать с обеими системами без перерывов. Чтобы начать, установите Vistrel 2 на оба устройства и включите режим PBP.</translation>
     </message>
     <message>
         <source>Smart KVM Basic works only in PBP Mode. Turning off PBP Mode will also disable Smart KVM Basic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция Smart KVM Basic работает только в режиме PBP. При отключении режима PBP функция Smart KVM Basic также будет отключена.</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidget</name>
     <message>
         <source>Smart KVM Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM включен</translation>
     </message>
     <message>
         <source>Smart KVM</source>
@@ -1057,52 +1057,54 @@
     </message>
     <message>
         <source>Driver installation is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется установка драйвера</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>Corvane Smart KVM allows you to use a single keyboard and mouse across two connected computers. It also supports file and data transfer between the two systems.
 
 To use this feature, simply install and run Vistrel 2 on both computers, enable PBP mode and KVM Auto Switch, and you&apos;ll be able to seamlessly share your keyboard, mouse, and transfer files between the two devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Smart KVM позволяет использовать одну клавиатуру и мышь с двумя подключенными компьютерами. Также поддерживается передача файлов и данных между двумя системами.
+
+Чтобы воспользоваться этой функцией, установите и запустите Vistrel 2 на обоих компьютерах, затем включите режим PBP и автопереключение KVM. После этого вы сможете свободно использовать одну клавиатуру и мышь и передавать файлы между двумя устройствами.</translation>
     </message>
     <message>
         <source>Smart KVM only works in PBP mode. If you&apos;d like to continue using Smart KVM, we can switch to PBP mode for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция Smart KVM работает только в режиме PBP. Если вы хотите и дальше использовать Smart KVM, мы можем переключить монитор в режим PBP.</translation>
     </message>
     <message>
         <source>Driver installation is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется установка драйвера.</translation>
     </message>
     <message>
         <source>Smart KVM requires your permission to install its driver. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Для установки драйвера Smart KVM требуется ваше разрешение. Установить его сейчас?</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidgetBase</name>
     <message>
         <source>Auto Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопереключение</translation>
     </message>
     <message>
         <source>USB-C Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>Восходящий USB-C</translation>
     </message>
     <message>
         <source>USB-B Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>Восходящий USB-B</translation>
     </message>
     <message>
         <source>TBT Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>Восходящий TBT</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1114,11 +1116,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверху</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Снизу</translation>
     </message>
     <message>
         <source>KVM</source>
@@ -1126,11 +1128,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключиться в режим PBP?</translation>
     </message>
     <message>
         <source>Current Device Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение этого устройства</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1181,7 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     <name>VxTolvaneWidget</name>
     <message>
         <source>Tolvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane</translation>
     </message>
 </context>
 <context>

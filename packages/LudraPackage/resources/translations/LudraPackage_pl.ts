@@ -5,75 +5,75 @@
     <name>HomePageGen3</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Channel</name>
     <message>
         <source>IR Channel Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał IR</translation>
     </message>
     <message>
         <source>Set the channel to match the Tolvane for control. This helps reduce interference when multiple monitors are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw ten sam kanał co w kontrolerze Tolvane, aby sterować nim monitorem. Pomaga to ograniczyć zakłócenia, gdy podłączonych jest kilka monitorów.</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Dial</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja</translation>
     </message>
     <message>
         <source>Adjust brightness, contrast, and volume using the Dial button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność, kontrast i głośność można regulować pokrętłem.</translation>
     </message>
     <message>
         <source>Rotate to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Obróć, aby dostosować</translation>
     </message>
     <message>
         <source>Press to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij, aby potwierdzić</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Looping</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja</translation>
     </message>
     <message>
         <source>Set a primary function and 2-%1 options for easy switching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw funkcję główną i od 2 do %1 opcji, aby łatwo się między nimi przełączać.</translation>
     </message>
     <message>
         <source>Set a primary function and at least two options for easy switching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw funkcję główną i co najmniej dwie opcje, aby łatwo się między nimi przełączać.</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Shortcut123</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne</translation>
     </message>
     <message>
         <source>Shortcut 1, 2, 3 can be customized for easy access to different functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciski skrótów 1, 2 i 3 można dostosować, aby mieć szybki dostęp do różnych funkcji.</translation>
     </message>
     <message>
         <source>*There must be 3 items selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>*Muszą być wybrane 3 elementy.</translation>
     </message>
 </context>
 <context>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Move print assist to another screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś asystenta druku na inny ekran.</translation>
     </message>
     <message>
         <source>Try it!</source>
@@ -721,15 +721,15 @@
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor linii</translation>
     </message>
     <message>
         <source>Line weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii</translation>
     </message>
 </context>
 <context>
@@ -819,7 +819,7 @@
     <name>VxTolvaneWidget</name>
     <message>
         <source>Tolvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane</translation>
     </message>
 </context>
 <context>

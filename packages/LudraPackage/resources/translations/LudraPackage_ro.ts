@@ -5,75 +5,75 @@
     <name>HomePageGen3</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Channel</name>
     <message>
         <source>IR Channel Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal IR</translation>
     </message>
     <message>
         <source>Set the channel to match the Tolvane for control. This helps reduce interference when multiple monitors are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați același canal ca pe Tolvane pentru a putea controla monitorul cu acesta. Astfel se reduc interferențele atunci când sunt conectate mai multe monitoare.</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Dial</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcție</translation>
     </message>
     <message>
         <source>Adjust brightness, contrast, and volume using the Dial button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglați luminozitatea, contrastul și volumul cu butonul rotativ.</translation>
     </message>
     <message>
         <source>Rotate to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotiți pentru a regla</translation>
     </message>
     <message>
         <source>Press to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Apăsați pentru a confirma</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Looping</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcție</translation>
     </message>
     <message>
         <source>Set a primary function and 2-%1 options for easy switching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați o funcție principală și între 2 și %1 opțiuni pentru a comuta ușor între ele.</translation>
     </message>
     <message>
         <source>Set a primary function and at least two options for easy switching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setați o funcție principală și cel puțin două opțiuni pentru a comuta ușor între ele.</translation>
     </message>
 </context>
 <context>
     <name>InnerPageGen3Shortcut123</name>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcție</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasta</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Altele</translation>
     </message>
     <message>
         <source>Shortcut 1, 2, 3 can be customized for easy access to different functions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastele de comandă rapidă 1, 2 și 3 pot fi personalizate pentru acces rapid la diferite funcții.</translation>
     </message>
     <message>
         <source>*There must be 3 items selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>*Trebuie selectate 3 elemente.</translation>
     </message>
 </context>
 <context>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Move print assist to another screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mutați asistența la imprimare pe alt ecran.</translation>
     </message>
     <message>
         <source>Try it!</source>
@@ -721,15 +721,15 @@
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilă</translation>
     </message>
     <message>
         <source>Line color</source>
-        <translation type="unfinished"></translation>
+        <translation>Culoare linie</translation>
     </message>
     <message>
         <source>Line weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosime linie</translation>
     </message>
 </context>
 <context>
@@ -819,7 +819,7 @@
     <name>VxTolvaneWidget</name>
     <message>
         <source>Tolvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolvane</translation>
     </message>
 </context>
 <context>

@@ -1168,7 +1168,7 @@ Vaya a Configuración</translation>
     <name>VxSmartKvmBasicWidget</name>
     <message>
         <source>Smart KVM Basic is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic está activado</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
@@ -1176,18 +1176,18 @@ Vaya a Configuración</translation>
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Smart KVM Basic facilita la multitarea: use un solo teclado y un solo mouse para controlar dos computadoras. Gracias al cambio automático cuando el cursor cruza el borde de la pantalla, podrá trabajar sin interrupciones entre ambos sistemas. Para empezar, solo tiene que instalar Vistrel 2 en ambos dispositivos y activar el modo PBP.</translation>
     </message>
     <message>
         <source>Smart KVM Basic works only in PBP Mode. Turning off PBP Mode will also disable Smart KVM Basic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic solo funciona en modo PBP. Si desactiva el modo PBP, Smart KVM Basic también se desactivará.</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidget</name>
     <message>
         <source>Smart KVM Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM activado</translation>
     </message>
     <message>
         <source>Smart KVM</source>
@@ -1195,52 +1195,54 @@ Vaya a Configuración</translation>
     </message>
     <message>
         <source>Driver installation is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario instalar el controlador</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Corvane Smart KVM allows you to use a single keyboard and mouse across two connected computers. It also supports file and data transfer between the two systems.
 
 To use this feature, simply install and run Vistrel 2 on both computers, enable PBP mode and KVM Auto Switch, and you&apos;ll be able to seamlessly share your keyboard, mouse, and transfer files between the two devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Smart KVM le permite usar un solo teclado y un solo mouse con dos computadoras conectadas. También admite la transferencia de archivos y datos entre ambos sistemas.
+
+Para usar esta función, solo tiene que instalar y ejecutar Vistrel 2 en ambas computadoras y activar el modo PBP y el cambio automático de KVM. Así podrá compartir el teclado y el mouse y transferir archivos entre los dos dispositivos sin interrupciones.</translation>
     </message>
     <message>
         <source>Smart KVM only works in PBP mode. If you&apos;d like to continue using Smart KVM, we can switch to PBP mode for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM solo funciona en modo PBP. Si desea seguir usando Smart KVM, podemos cambiar al modo PBP por usted.</translation>
     </message>
     <message>
         <source>Driver installation is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario instalar el controlador.</translation>
     </message>
     <message>
         <source>Smart KVM requires your permission to install its driver. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM necesita su permiso para instalar su controlador. ¿Desea instalarlo ahora?</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidgetBase</name>
     <message>
         <source>Auto Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio automático</translation>
     </message>
     <message>
         <source>USB-C Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C ascendente</translation>
     </message>
     <message>
         <source>USB-B Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-B ascendente</translation>
     </message>
     <message>
         <source>TBT Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>TBT ascendente</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1252,11 +1254,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>KVM</source>
@@ -1264,11 +1266,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cambiar al modo PBP?</translation>
     </message>
     <message>
         <source>Current Device Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de este dispositivo</translation>
     </message>
 </context>
 <context>

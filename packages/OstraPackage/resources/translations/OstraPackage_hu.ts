@@ -1168,7 +1168,7 @@ Nyissa meg a beállításokat</translation>
     <name>VxSmartKvmBasicWidget</name>
     <message>
         <source>Smart KVM Basic is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic bekapcsolva</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
@@ -1176,18 +1176,18 @@ Nyissa meg a beállításokat</translation>
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Corvane Smart KVM Basic megkönnyíti a párhuzamos munkát: egyetlen billentyűzettel és egérrel két számítógépet vezérelhet. Mivel a váltás automatikus, amikor a kurzor átlépi a képernyő szélét, zökkenőmentesen dolgozhat a két rendszeren. A kezdéshez csak telepítse a Vistrel 2 alkalmazást mindkét eszközre, és kapcsolja be a PBP módot.</translation>
     </message>
     <message>
         <source>Smart KVM Basic works only in PBP Mode. Turning off PBP Mode will also disable Smart KVM Basic.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Smart KVM Basic csak PBP módban működik. A PBP mód kikapcsolásával a Smart KVM Basic is kikapcsol.</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidget</name>
     <message>
         <source>Smart KVM Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM bekapcsolva</translation>
     </message>
     <message>
         <source>Smart KVM</source>
@@ -1195,52 +1195,54 @@ Nyissa meg a beállításokat</translation>
     </message>
     <message>
         <source>Driver installation is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Illesztőprogram telepítése szükséges</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakoztatva</translation>
     </message>
     <message>
         <source>Corvane Smart KVM allows you to use a single keyboard and mouse across two connected computers. It also supports file and data transfer between the two systems.
 
 To use this feature, simply install and run Vistrel 2 on both computers, enable PBP mode and KVM Auto Switch, and you&apos;ll be able to seamlessly share your keyboard, mouse, and transfer files between the two devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Corvane Smart KVM segítségével egyetlen billentyűzetet és egeret használhat két csatlakoztatott számítógéphez. Emellett a két rendszer közötti fájl- és adatátvitelt is támogatja.
+
+A funkció használatához egyszerűen telepítse és indítsa el a Vistrel 2 alkalmazást mindkét számítógépen, majd kapcsolja be a PBP módot és a KVM automatikus váltását. Ezután zökkenőmentesen megoszthatja a billentyűzetet és az egeret, és fájlokat vihet át a két eszköz között.</translation>
     </message>
     <message>
         <source>Smart KVM only works in PBP mode. If you&apos;d like to continue using Smart KVM, we can switch to PBP mode for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>A Smart KVM csak PBP módban működik. Ha továbbra is használni szeretné a Smart KVM funkciót, átválthatunk PBP módba.</translation>
     </message>
     <message>
         <source>Driver installation is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Illesztőprogram telepítése szükséges.</translation>
     </message>
     <message>
         <source>Smart KVM requires your permission to install its driver. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>A Smart KVM engedélyt kér az illesztőprogramja telepítéséhez. Szeretné most telepíteni?</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidgetBase</name>
     <message>
         <source>Auto Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikus váltás</translation>
     </message>
     <message>
         <source>USB-C Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C upstream</translation>
     </message>
     <message>
         <source>USB-B Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-B upstream</translation>
     </message>
     <message>
         <source>TBT Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>TBT upstream</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1252,11 +1254,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Felső</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alsó</translation>
     </message>
     <message>
         <source>KVM</source>
@@ -1264,11 +1266,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Átvált PBP módba?</translation>
     </message>
     <message>
         <source>Current Device Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen eszköz helye</translation>
     </message>
 </context>
 <context>

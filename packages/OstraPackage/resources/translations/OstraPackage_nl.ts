@@ -1168,7 +1168,7 @@ Ga naar Instellingen</translation>
     <name>VxSmartKvmBasicWidget</name>
     <message>
         <source>Smart KVM Basic is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic is ingeschakeld</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
@@ -1176,18 +1176,18 @@ Ga naar Instellingen</translation>
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Smart KVM Basic maakt multitasken moeiteloos: bedien twee computers met één toetsenbord en muis. Doordat automatisch wordt omgeschakeld zodra de cursor de schermrand passeert, werkt u naadloos op beide systemen. Installeer Vistrel 2 op beide apparaten en schakel de PBP-modus in om aan de slag te gaan.</translation>
     </message>
     <message>
         <source>Smart KVM Basic works only in PBP Mode. Turning off PBP Mode will also disable Smart KVM Basic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM Basic werkt alleen in de PBP-modus. Als u de PBP-modus uitschakelt, wordt Smart KVM Basic ook uitgeschakeld.</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidget</name>
     <message>
         <source>Smart KVM Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM ingeschakeld</translation>
     </message>
     <message>
         <source>Smart KVM</source>
@@ -1195,52 +1195,54 @@ Ga naar Instellingen</translation>
     </message>
     <message>
         <source>Driver installation is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatie van stuurprogramma vereist</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met zoeken</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>Corvane Smart KVM allows you to use a single keyboard and mouse across two connected computers. It also supports file and data transfer between the two systems.
 
 To use this feature, simply install and run Vistrel 2 on both computers, enable PBP mode and KVM Auto Switch, and you&apos;ll be able to seamlessly share your keyboard, mouse, and transfer files between the two devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met Corvane Smart KVM gebruikt u één toetsenbord en muis voor twee aangesloten computers. Ook kunt u bestanden en gegevens tussen de twee systemen overzetten.
+
+Installeer en start hiervoor Vistrel 2 op beide computers en schakel de PBP-modus en &apos;Automatisch schakelen&apos; voor KVM in. Daarna deelt u naadloos uw toetsenbord en muis en zet u bestanden over tussen de twee apparaten.</translation>
     </message>
     <message>
         <source>Smart KVM only works in PBP mode. If you&apos;d like to continue using Smart KVM, we can switch to PBP mode for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM werkt alleen in de PBP-modus. Als u Smart KVM wilt blijven gebruiken, kunnen we voor u overschakelen naar de PBP-modus.</translation>
     </message>
     <message>
         <source>Driver installation is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het stuurprogramma moet worden geïnstalleerd.</translation>
     </message>
     <message>
         <source>Smart KVM requires your permission to install its driver. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart KVM heeft uw toestemming nodig om het stuurprogramma te installeren. Wilt u het nu installeren?</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidgetBase</name>
     <message>
         <source>Auto Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch schakelen</translation>
     </message>
     <message>
         <source>USB-C Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C-upstream</translation>
     </message>
     <message>
         <source>USB-B Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-B-upstream</translation>
     </message>
     <message>
         <source>TBT Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>TBT-upstream</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1252,11 +1254,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder</translation>
     </message>
     <message>
         <source>KVM</source>
@@ -1264,11 +1266,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u overschakelen naar de PBP-modus?</translation>
     </message>
     <message>
         <source>Current Device Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie van dit apparaat</translation>
     </message>
 </context>
 <context>

@@ -1168,7 +1168,7 @@ Przejdź do ustawień</translation>
     <name>VxSmartKvmBasicWidget</name>
     <message>
         <source>Smart KVM Basic is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączono Smart KVM Basic</translation>
     </message>
     <message>
         <source>Smart KVM Basic</source>
@@ -1176,18 +1176,18 @@ Przejdź do ustawień</translation>
     </message>
     <message>
         <source>Corvane Smart KVM Basic makes multitasking effortless - use one keyboard and mouse to control two computers. With automatic switching when your cursor crosses the screen edge, you can work seamlessly across systems. Just install Vistrel 2 on both devices and enable PBP Mode to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Smart KVM Basic ułatwia wielozadaniowość – steruj dwoma komputerami za pomocą jednej klawiatury i myszy. Dzięki automatycznemu przełączaniu, gdy kursor przekroczy krawędź ekranu, możesz płynnie pracować na obu systemach. Aby zacząć, wystarczy zainstalować aplikację Vistrel 2 na obu urządzeniach i włączyć tryb PBP.</translation>
     </message>
     <message>
         <source>Smart KVM Basic works only in PBP Mode. Turning off PBP Mode will also disable Smart KVM Basic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja Smart KVM Basic działa tylko w trybie PBP. Wyłączenie trybu PBP wyłączy również funkcję Smart KVM Basic.</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidget</name>
     <message>
         <source>Smart KVM Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączono Smart KVM</translation>
     </message>
     <message>
         <source>Smart KVM</source>
@@ -1195,52 +1195,54 @@ Przejdź do ustawień</translation>
     </message>
     <message>
         <source>Driver installation is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana instalacja sterownika</translation>
     </message>
     <message>
         <source>Searching</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono</translation>
     </message>
     <message>
         <source>Corvane Smart KVM allows you to use a single keyboard and mouse across two connected computers. It also supports file and data transfer between the two systems.
 
 To use this feature, simply install and run Vistrel 2 on both computers, enable PBP mode and KVM Auto Switch, and you&apos;ll be able to seamlessly share your keyboard, mouse, and transfer files between the two devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja Corvane Smart KVM pozwala używać jednej klawiatury i myszy z dwoma podłączonymi komputerami. Umożliwia też przesyłanie plików i danych między tymi systemami.
+
+Aby korzystać z tej funkcji, wystarczy zainstalować i uruchomić aplikację Vistrel 2 na obu komputerach oraz włączyć tryb PBP i automatyczne przełączanie KVM. Można wtedy płynnie współdzielić klawiaturę i mysz oraz przesyłać pliki między obydwoma urządzeniami.</translation>
     </message>
     <message>
         <source>Smart KVM only works in PBP mode. If you&apos;d like to continue using Smart KVM, we can switch to PBP mode for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja Smart KVM działa tylko w trybie PBP. Jeśli chcesz nadal korzystać z funkcji Smart KVM, możemy przełączyć monitor do trybu PBP.</translation>
     </message>
     <message>
         <source>Driver installation is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana jest instalacja sterownika.</translation>
     </message>
     <message>
         <source>Smart KVM requires your permission to install its driver. Would you like to install it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja Smart KVM potrzebuje Twojej zgody na instalację sterownika. Zainstalować go teraz?</translation>
     </message>
 </context>
 <context>
     <name>VxSmartKvmWidgetBase</name>
     <message>
         <source>Auto Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne przełączanie</translation>
     </message>
     <message>
         <source>USB-C Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C upstream</translation>
     </message>
     <message>
         <source>USB-B Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-B upstream</translation>
     </message>
     <message>
         <source>TBT Upstream</source>
-        <translation type="unfinished"></translation>
+        <translation>TBT upstream</translation>
     </message>
     <message>
         <source>Left</source>
@@ -1252,11 +1254,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Górny</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolny</translation>
     </message>
     <message>
         <source>KVM</source>
@@ -1264,11 +1266,11 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
     </message>
     <message>
         <source>Do you want to switch to PBP Mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączyć do trybu PBP?</translation>
     </message>
     <message>
         <source>Current Device Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie tego urządzenia</translation>
     </message>
 </context>
 <context>
