@@ -1,8 +1,26 @@
 #!/usr/bin/env bash
 # Brings every package's .ts files up to date with its QML (run after changing texts).
 # English stays complete: its unfinished entries take the source text.
+# With --check it changes nothing and fails when the committed .ts or glossary files are not what a run would write
+# (a text changed in QML or C++ without running this script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--check" ]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    cp -r packages modules tools "$work"/
+    bash "$work/tools/update-translations.sh" > "$work/update.log" 2>&1 || { cat "$work/update.log"; exit 1; }
+    stale=0
+    for ts_dir in packages/*Package/resources/translations; do
+        diff -rq "$ts_dir" "$work/$ts_dir" || stale=1
+    done
+    if [ "$stale" -ne 0 ]; then
+        echo "The translations are out of date: run tools/update-translations.sh and commit what it changes." >&2
+        exit 1
+    fi
+    exit 0
+fi
 lupdate=/usr/lib/qt6/bin/lupdate
 
 for package in packages/*Package; do
