@@ -344,6 +344,10 @@ Item {
             compare(findChild(addWindow, "addApplicationButton").enabled, data.application)
             if (data.bookmark !== undefined)
                 compare(findChild(addWindow, "addBookmarkButton").enabled, data.bookmark)
+            // The limit holds also for an answer that comes anyway.
+            const before = page.applicationCount
+            page.addApplication("file:///Applications/Player.app")
+            compare(page.applicationCount, before + (data.application ? 1 : 0))
         }
 
         // ---- browser bookmarks

@@ -223,6 +223,10 @@ VxAdvancedWidget {
                     console.warn("[VxAutoScenarioWidget] the chosen application has no identifier; nothing added:", fileUrl)
                     return
                 }
+                if (!canAddApplication) {
+                    console.warn("[VxAutoScenarioWidget] the scenario lists", applicationCount, "applications already; nothing added")
+                    return
+                }
                 if (appMap.hasOwnProperty(appId)) {
                     repeated.openFor({ type: Number(appMap[appId]) === workingScenario
                                              ? VxPopupScenarioAppRepeated.TypeSameScenario
