@@ -28,11 +28,14 @@
 #include <XDispatch.h>
 #include <XEnvironment.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -502,6 +505,42 @@ void QmlTestFixture::pressKey(int modifiers, int key, bool autoRepeat)
 void QmlTestFixture::registerApplication(const QString &appId, const QString &displayName, const QUrl &url)
 {
     VxPlatformProgram::instance()->registerApplication(appId, displayName, url);
+}
+
+void QmlTestFixture::setBrowserPermission(const QString &browserId, bool granted)
+{
+    VxPlatformProgram::instance()->setBrowserPermission(browserId, granted);
+}
+
+namespace {
+// A window made from the host's chooser file (its QML type derives from the file's name).
+bool isApplicationChooser(const QObject *window)
+{
+    for (const QMetaObject *meta = window->metaObject(); meta; meta = meta->superClass()) {
+        if (QByteArray(meta->className()).startsWith("VxPopupSelectApplication"))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool QmlTestFixture::answerApplicationChooser(const QUrl &fileUrl)
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const auto chooser = std::find_if(windows.cbegin(), windows.cend(), [](const QWindow *window) {
+        return window->isVisible() && isApplicationChooser(window);
+    });
+    if (chooser == windows.cend()) {
+        qWarning() << "[QmlTestFixture] no application chooser is open";
+        return false;
+    }
+    QWindow *window = *chooser;
+    // Answered: its closing is no cancel.
+    window->setProperty("_answered", true);
+    QMetaObject::invokeMethod(window, "fileSelected", Q_ARG(QUrl, fileUrl));
+    QMetaObject::invokeMethod(window, "closeWindow");
+    drain();
+    return true;
 }
 
 void QmlTestFixture::activateApplication(const QString &appId, const QString &name, const QUrl &url)

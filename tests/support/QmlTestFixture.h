@@ -226,6 +226,14 @@ public:
     Q_INVOKABLE void setEnv(const QString &key, const QVariant &value);
     /** Lists an installed application: identifier, display name and bundle URL. */
     Q_INVOKABLE void registerApplication(const QString &appId, const QString &displayName, const QUrl &url);
+    /** Whether the user lets the module follow browser `browserId`'s tabs when it asks (granted by default). */
+    Q_INVOKABLE void setBrowserPermission(const QString &browserId, bool granted);
+    /**
+     * Answers the open application chooser (VxPopupSelectApplication) with the application at
+     * `fileUrl`, as the user picking it would, and closes it; then drains. False when no chooser
+     * is open.
+     */
+    Q_INVOKABLE bool answerApplicationChooser(const QUrl &fileUrl);
     /** Brings an application to the front, as the system reports it. */
     Q_INVOKABLE void activateApplication(const QString &appId, const QString &name = QString(),
                                          const QUrl &url = QUrl());

@@ -208,8 +208,11 @@ QString VxContext::appUrlDisplayName(const QUrl &appUrl) const
 
 QString VxContext::appUrlId(const QUrl &appUrl) const
 {
-    // Without bundle metadata the application's file name is its identity.
-    return urlFileName(appUrl, false);
+    if (appUrl.isEmpty())
+        return {};
+    // The system's table knows installed applications by identifier; other bundles are known
+    // by their file name.
+    return VxPlatformProgram::instance()->appId(appUrl);
 }
 
 QString VxContext::urlFileName(const QUrl &url, bool withExtension) const

@@ -1,4 +1,5 @@
 #include <VxContext.h>
+#include <VxPlatformProgram.h>
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void copyNeverReplacesADifferentFile();
     void validValues_data();
     void validValues();
+    void applicationIdOfAFile_data();
+    void applicationIdOfAFile();
 
 private:
     QUrl write(const QString &relativePath, const QByteArray &bytes);
@@ -148,6 +151,31 @@ void TestContextFiles::validValues()
     QFETCH(QVariant, value);
     QFETCH(bool, valid);
     QCOMPARE(VxContext::isValid(value), valid);
+}
+
+void TestContextFiles::applicationIdOfAFile_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("installed application: its identifier")
+        << QUrl(QStringLiteral("file:///Applications/Editor.app")) << QStringLiteral("com.maker.Editor");
+    QTest::newRow("unknown bundle: its file name") << QUrl(QStringLiteral("file:///Applications/Tool.app"))
+                                                   << QStringLiteral("Tool");
+    QTest::newRow("bundle folder with a trailing slash")
+        << QUrl(QStringLiteral("file:///Applications/Tool.app/")) << QStringLiteral("Tool");
+    QTest::newRow("no address: no identifier") << QUrl() << QString();
+}
+
+// Applications the user picks are stored under the identifier the system reports for them in
+// front, so that a picked application is recognised when it comes to the front.
+void TestContextFiles::applicationIdOfAFile()
+{
+    QFETCH(QUrl, url);
+    QFETCH(QString, id);
+    VxPlatformProgram::instance()->registerApplication(QStringLiteral("com.maker.Editor"), QStringLiteral("Editor"),
+                                                       QUrl(QStringLiteral("file:///Applications/Editor.app")));
+    QCOMPARE(VxContext::instance()->appUrlId(url), id);
+    VxPlatformProgram::instance()->clearApplications();
 }
 
 QTEST_GUILESS_MAIN(TestContextFiles)

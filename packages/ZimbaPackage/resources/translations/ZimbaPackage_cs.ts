@@ -83,6 +83,57 @@
     </message>
 </context>
 <context>
+    <name>VxAutoScenarioWidget</name>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Scenario</source>
+        <translation>Automatický scénář</translation>
+    </message>
+    <message>
+        <source>Conflicting functions</source>
+        <translation>Konflikt funkcí</translation>
+    </message>
+    <message>
+        <source>To enable this feature, please first turn off Application Color Mode.</source>
+        <translation>Chcete-li zapnout tuto funkci, nejprve vypněte barevný režim aplikací.</translation>
+    </message>
+    <message>
+        <source>Edit the scenario list</source>
+        <translation>Upravit seznam scénářů</translation>
+    </message>
+    <message>
+        <source>Add or remove the software or webpage lists in the following three scenarios according to your needs. Each scenario mode allows up to 50 editable items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Scenario</source>
+        <translation>Vyberte scénář</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikace</translation>
+    </message>
+    <message>
+        <source>Browser Bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a browser bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -674,6 +725,17 @@
     </message>
 </context>
 <context>
+    <name>VxPopupAcknowledgedBrowser</name>
+    <message>
+        <source>Please toggle which browsers to be utilized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VxPopupColorModeAction</name>
     <message>
         <source>Color mode</source>
@@ -779,6 +841,60 @@
     <message>
         <source>Click Start Break Time</source>
         <translation>Kliknutím zahájíte přestávku</translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupScenarioAppRepeated</name>
+    <message>
+        <source>This software has already been added to another scenario list. To add it here, please remove it from the other scenario list first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This software has already been added to the scenario list. Duplicate software cannot be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VxPopupScenarioExplanation</name>
+    <message>
+        <source>Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When document processing, work, learning, or general browsing is detected, it automatically switches to eye care mode for a comfortable viewing experience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When video playback or streaming platforms are detected, it automatically switches to cinema mode for a more immersive picture and sound experience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Hra</translation>
+    </message>
+    <message>
+        <source>When gaming or cloud gaming platforms are detected, it automatically switches to game mode for an optimized gaming experience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Scenario Feature Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detects the currently active applications and browsing content, and automatically switches to the most suitable display and audio mode based on your usage scenario — so you can enjoy the best experience without any manual adjustments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,9 @@ Item {
             if (widget) {
                 findChild(widget, "scenarioNotification").close()
                 findChild(widget, "conflictWarning").close()
+                // Closing the explanation goes on to the browser choice: close that one after it.
+                findChild(widget, "assistantExplanation").close()
+                findChild(widget, "assistantBrowserChoice").close()
                 widget.closePage()
             }
             widget = null
@@ -434,6 +437,86 @@ Item {
             widget.openOtherPageRequested.connect(fileName => asked.push(fileName))
             findChild(openedPage(), "editScenarioListButton").clicked()
             compare(asked, ["VxAutoScenarioWidget.qml"])
+        }
+
+        // ---- the schedule block and the assistant switch on the real module
+
+        function test_realScheduleAddEditAndDelete() {
+            widget = createWidget()
+            const schedules = monitor.scenario.schedules
+            compare(schedules.count, 0)
+            widget.openScheduleEditor(null)
+            let editor = widget.openedPage
+            mouseClick(findChild(editor, "editorScenario2"))
+            findChild(editor, "startTimeButton").hourEdited(7)
+            findChild(editor, "endTimeButton").hourEdited(9)
+            findChild(editor, "endTimeButton").minuteEdited(30)
+            findChild(editor, "dayRow").selectedDaysEdited([1, 3])
+            compare(schedules.count, 0, "nothing reaches the module before Save")
+            findChild(editor, "saveButton").clicked()
+            fixture.drain()
+
+            compare(schedules.count, 1)
+            const made = schedules.get(0)
+            compare(made.scenario, 2)
+            compare(Qt.formatTime(made.timePeriod.startTime, "hh:mm"), "07:00")
+            compare(Qt.formatTime(made.timePeriod.endTime, "hh:mm"), "09:30")
+            compare(Array.from(made.timePeriod.days), [1, 3])
+            const repeater = findChild(openedPage(), "scheduleRows")
+            compare(repeater.count, 1)
+            compare(widget.scheduleText(made), "07:00 ~ 09:30 " + Qt.formatTime(new Date(2000, 0, 1, 9, 30), "ap"))
+
+            widget.openScheduleEditor(made)
+            editor = widget.openedPage
+            compare([editor.workingScenario, editor.startHour, editor.endHour, editor.endMinute], [2, 7, 9, 30])
+            editor.workingScenario = 3
+            editor.startHour = 8
+            compare(made.scenario, 2, "the editor works on copies")
+            editor.save()
+            fixture.drain()
+            compare(made.scenario, 3)
+            compare(Qt.formatTime(made.timePeriod.startTime, "hh:mm"), "08:00")
+            compare(schedules.count, 1)
+
+            widget.removeSchedule(made)
+            fixture.drain()
+            compare(schedules.count, 0)
+        }
+
+        function test_realAssistantSwitch_data() {
+            return [
+                { tag: "first use: the explanation, no write", acknowledged: false, appMode: false,
+                  explanation: true, warning: false, after: false },
+                { tag: "acknowledged: turns on", acknowledged: true, appMode: false, explanation: false,
+                  warning: false, after: true },
+                { tag: "application colour mode on: the conflict", acknowledged: true, appMode: true,
+                  explanation: false, warning: true, after: false },
+            ]
+        }
+        function test_realAssistantSwitch(data) {
+            fixture.reset()
+            fixture.setEnv("using.scenario-assistant", true)
+            fixture.setEnv("using.application-mode", true)
+            monitor = fixture.attachMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0])
+            verify(monitor.scenario.assistantEnabled)
+            monitor.scenario.assistantAcknowledged = data.acknowledged
+            monitor.applicationMode.state = data.appMode
+            fixture.drain()
+            widget = createWidget()
+            const page = openedPage()
+            verify(findChild(page, "assistantSwitch").visible)
+            findChild(page, "assistantSwitch").clicked()
+            compare(findChild(widget, "assistantExplanation").isOpened, data.explanation)
+            compare(findChild(widget, "conflictWarning").isOpened, data.warning)
+            compare(monitor.scenario.assistantState, data.after)
+            compare(findChild(page, "editScenarioListButton").enabled, data.after)
+            if (data.explanation) {
+                findChild(widget, "assistantExplanation").close()
+                const choice = findChild(widget, "assistantBrowserChoice")
+                verify(choice.isOpened, "the browser choice follows the explanation")
+                compare(choice.item.module, monitor.scenario)
+                choice.close()
+            }
         }
 
         function test_noModule() {

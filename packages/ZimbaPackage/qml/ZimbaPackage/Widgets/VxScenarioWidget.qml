@@ -139,7 +139,7 @@ VxWidget {
             return
         }
         if (!assistantAcknowledged) {
-            explanation.openFor({ module: root.scenario })
+            explanation.open()
             return
         }
         scenario.assistantState = !assistantState
@@ -252,25 +252,17 @@ VxWidget {
             descriptionText: qsTr("To enable this feature, please first turn off Application Color Mode.")
         }
     }
-    // The assistant's first use: the explanation, then the browser choice. Both popups come with
-    // the assistant; until the package has them, the loaders say so in the log.
+    // The assistant's first use: the explanation, then the browser choice.
     VxPopupLoader {
         id: explanation
         objectName: "assistantExplanation"
-        sourceComponent: root.popupComponent("VxPopupScenarioExplanation.qml")
+        VxPopupScenarioExplanation {}
         onClosed: browserChoice.openFor({ module: root.scenario })
     }
     VxPopupLoader {
         id: browserChoice
         objectName: "assistantBrowserChoice"
-        sourceComponent: root.popupComponent("VxPopupAcknowledgedBrowser.qml")
-    }
-    /** A popup of the package by file name, or null (with a warning) while the package has none. */
-    function popupComponent(fileName) {
-        const url = Qt.resolvedUrl("../Popups/" + fileName)
-        if (!VxContext.urlFileExists(url))
-            return null
-        return Qt.createComponent(url)
+        VxPopupAcknowledgedBrowser {}
     }
 
     RowLayout {
