@@ -3,9 +3,9 @@ import Vistrel.Style
 
 // The host's main window. Its first frame needs nothing but Qt Quick itself: the window's
 // background and the bar of its header with the application's name. The controls (header
-// pickers, monitor switcher, tiles, side panels) load right after that frame, as a desktop
-// application shows its frame first and fills it a moment later; Qt Quick Controls and the
-// packages' modules stay off the first frame's path.
+// pickers, monitor switcher, tiles, side panels) load right after that frame (loadControls()),
+// as a desktop application shows its frame first and fills it a moment later; Qt Quick Controls
+// and the packages stay off the first frame's path.
 Window {
     id: root
 
@@ -18,24 +18,33 @@ Window {
     /** True once every tile of the current monitor has loaded (or failed to); false without a monitor. */
     readonly property bool tilesLoaded: content.item !== null && content.item.tilesLoaded
 
-    // Drawn as the controls' header bar draws itself, so the window looks the same once the
-    // controls cover it.
-    SystemPalette { id: systemPalette }
+    // Drawn as the controls' header bar draws itself (the Basic style's tool bar: its height,
+    // button and text colours), so the window looks the same once the controls cover it.
     Rectangle {
         objectName: "headerBar"
         visible: content.status !== Loader.Ready
         width: parent.width
         height: 40
-        color: systemPalette.button
+        color: "#e0e0e0"
 
         Text {
             x: 16
-            anchors.verticalCenter: parent.verticalCenter
+            y: Math.round((parent.height - height) / 2) // as the header's row layout places it
             text: "Vistrel"
-            color: systemPalette.windowText
+            color: "#26282a"
             font.pixelSize: 18
             font.bold: true
         }
+    }
+
+    /**
+     * Loads the controls and the focus-action editors. The host calls it once the window has shown
+     * its first frame and the packages' translations are installed, so every text is translated
+     * from its first evaluation.
+     */
+    function loadControls() {
+        content.setSource("WindowContent.qml", { mainWindow: root })
+        focusActionEditors.active = true
     }
 
     Loader {
@@ -43,14 +52,14 @@ Window {
         objectName: "windowContent"
         anchors.fill: parent
         asynchronous: loadsInBackground
-        Component.onCompleted: setSource("WindowContent.qml", { mainWindow: root })
         onStatusChanged: if (status === Loader.Error) console.warn("[Main] the window's controls failed to load")
     }
 
-    // Focus-action editors open only on request: they load after the window has shown itself,
-    // so their imports stay off the first frame's path.
+    // Focus-action editors open only on request: their imports stay off the first frame's path.
     Loader {
+        id: focusActionEditors
         objectName: "focusActionEditors"
+        active: false
         asynchronous: loadsInBackground
         source: "FocusActionEditors.qml"
         onLoaded: item.mainWindow = root
