@@ -2,10 +2,10 @@
 // started the same way in the same run. Both run as separate processes on the offscreen
 // platform, as a user's start runs them: process start, plug-in and QML loading, the first
 // frame. Each prints "first frame" when it shows it; the time is taken from starting the
-// process to reading that line. The host's first frame is its real window (header, monitor
-// switcher, tile area); it builds the tiles after that frame and prints "all tiles shown" once
-// a frame with every tile and the values of the monitors' first sync is shown: that time is
-// reported beside it (tiles_ms, tiles_ratio).
+// process to reading that line. The host's first frame is its real window drawn with Qt Quick
+// alone (background, header bar); it loads the packages and its controls after that frame and
+// prints "all tiles shown" once a frame with every tile and the values of the monitors' first
+// sync is shown: that time is reported beside it (tiles_ms, tiles_ratio).
 //
 // Argument: how many Ostra monitors the host attaches. Ostra is the only package so far, so
 // "four packages' monitors" are four Ostra monitors of different models.

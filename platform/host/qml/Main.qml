@@ -1,324 +1,65 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Layouts
-import Vistrel
 import Vistrel.Style
 
-// The host's main window: the current monitor's widgets as tiles, a monitor switcher and a
-// side panel for the pages the widgets open.
-ApplicationWindow {
+// The host's main window. Its first frame needs nothing but Qt Quick itself: the window's
+// background and the bar of its header with the application's name. The controls (header
+// pickers, monitor switcher, tiles, side panels) load right after that frame (loadControls()),
+// as a desktop application shows its frame first and fills it a moment later; Qt Quick Controls
+// and the packages stay off the first frame's path.
+Window {
     id: root
 
-    readonly property var currentMonitor: host.current
     width: 1180
     height: 780
     visible: true
-    title: "Vistrel" + (currentMonitor ? " — " + currentMonitor.title : "")
+    title: "Vistrel" + (host.current ? " — " + host.current.title : "")
     color: VxStyle.controlPalette.bgPrimary
 
     /** True once every tile of the current monitor has loaded (or failed to); false without a monitor. */
-    property bool tilesLoaded: false
+    readonly property bool tilesLoaded: content.item !== null && content.item.tilesLoaded
 
-    function updateTilesLoaded() {
-        let loaded = currentMonitor !== null && tileRepeater.count === currentMonitor.widgetUrls.length
-        for (let i = 0; loaded && i < tileRepeater.count; ++i) {
-            const tile = tileRepeater.itemAt(i)
-            loaded = tile !== null && (tile.status === Loader.Ready || tile.status === Loader.Error)
-        }
-        tilesLoaded = loaded
-    }
+    // Drawn as the controls' header bar draws itself (the Basic style's tool bar: its height,
+    // button and text colours), so the window looks the same once the controls cover it.
+    Rectangle {
+        objectName: "headerBar"
+        visible: content.status !== Loader.Ready
+        width: parent.width
+        height: 40
+        color: "#e0e0e0"
 
-    header: ToolBar {
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            spacing: 12
-
-            Label {
-                text: "Vistrel"
-                font.pixelSize: 18
-                font.bold: true
-            }
-            Item { Layout.fillWidth: true }
-            Label { text: qsTr("Monitor") }
-            ComboBox {
-                id: monitorSwitcher
-                objectName: "monitorSwitcher"
-                Layout.preferredWidth: 260
-                model: host.monitors
-                textRole: "title"
-                currentIndex: host.currentIndex
-                onActivated: index => host.currentIndex = index
-            }
-            // The front-application and Focus pickers exist only when the host simulates
-            // applications or Focus modes: a start without them does not build them.
-            Loader {
-                active: host.applications.length > 0
-                visible: active
-                sourceComponent: RowLayout {
-                    spacing: 12
-                    Label { text: qsTr("Front application") }
-                    ComboBox {
-                        objectName: "frontApplication"
-                        Layout.preferredWidth: 200
-                        model: host.applications
-                        currentIndex: -1
-                        displayText: currentIndex < 0 ? qsTr("(none)") : currentText
-                        onActivated: index => host.activateApplication(host.applications[index])
-                    }
-                }
-            }
-            Loader {
-                active: host.focusModes.length > 0
-                visible: active
-                sourceComponent: RowLayout {
-                    spacing: 12
-                    Label { text: qsTr("Focus") }
-                    ComboBox {
-                        objectName: "focusMode"
-                        Layout.preferredWidth: 200
-                        model: [qsTr("(off)")].concat(host.focusModes)
-                        currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
-                        onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
-                    }
-                }
-            }
-            ToolButton {
-                objectName: "systemSettingsButton"
-                text: qsTr("Display System Settings")
-                onClicked: settingsPanel.showSection(0) // PageAdvanced.SectionOsdSetting
-            }
-            ToolButton {
-                objectName: "settingsButton"
-                text: qsTr("Settings")
-                onClicked: settingsPanel.showInnerPages()
-            }
-            Switch {
-                text: qsTr("Dark")
-                checked: VxContext.colorScheme === VxContext.Dark
-                onToggled: VxContext.colorScheme = checked ? VxContext.Dark : VxContext.Light
-            }
+        Text {
+            x: 16
+            y: Math.round((parent.height - height) / 2) // as the header's row layout places it
+            text: "Vistrel"
+            color: "#26282a"
+            font.pixelSize: 18
+            font.bold: true
         }
     }
 
-    ScrollView {
-        anchors.fill: parent
-        anchors.margins: 16
-        contentWidth: availableWidth
-
-        Flow {
-            id: tiles
-            width: parent.width
-            spacing: 12
-
-            Repeater {
-                id: tileRepeater
-                model: root.currentMonitor ? root.currentMonitor.widgetUrls : []
-
-                // The tiles are built between frames, after the window has shown itself: each
-                // appears once it is ready, as in a desktop application that shows its frame first.
-                onModelChanged: root.updateTilesLoaded()
-                onItemAdded: root.updateTilesLoaded()
-                onItemRemoved: root.updateTilesLoaded()
-
-                delegate: Loader {
-                    id: tile
-                    required property url modelData
-                    objectName: "tile:" + String(modelData).split("/").pop()
-                    asynchronous: loadsInBackground
-
-                    Component.onCompleted: setSource(modelData, {
-                        monitor: root.currentMonitor.model,
-                        translator: root.currentMonitor.translator,
-                        mainWindow: root,
-                        isCurrentModel: true,
-                        controlPalette: VxStyle.controlPalette,
-                        themePalette: VxStyle.themePalette(root.currentMonitor.themePaletteIndex)
-                    })
-                    onStatusChanged: {
-                        if (status === Loader.Error)
-                            console.warn("[Main] widget failed:", modelData)
-                        root.updateTilesLoaded()
-                    }
-                }
-            }
-        }
+    /**
+     * Loads the controls and the focus-action editors. The host calls it once the window has shown
+     * its first frame and the packages' translations are installed, so every text is translated
+     * from its first evaluation.
+     */
+    function loadControls() {
+        content.setSource("WindowContent.qml", { mainWindow: root })
+        focusActionEditors.active = true
     }
 
-    // Acting as macOS: the menu-bar bands of the packages, each an icon and its text; a click
-    // is the band's own click.
-    footer: ToolBar {
-        objectName: "trayBandStrip"
-        visible: VxContext.actAsMacos && trayBandRepeater.shownCount > 0
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            spacing: 12
-            Item { Layout.fillWidth: true }
-            Repeater {
-                id: trayBandRepeater
-                readonly property int shownCount: VxContext.trayBands.filter(band => band.visible).length
-                model: VxContext.trayBands
-                delegate: ToolButton {
-                    required property var modelData
-                    objectName: "trayBand:" + modelData.text
-                    visible: modelData.visible
-                    display: AbstractButton.TextBesideIcon
-                    icon.source: modelData.iconSource
-                    icon.width: modelData.iconSize.width
-                    icon.height: modelData.iconSize.height
-                    icon.color: "transparent"
-                    text: modelData.text
-                    onClicked: modelData.triggered()
-                }
-            }
-        }
-    }
-
-    // Pages that widgets open.
-    Drawer {
-        id: pagePanel
-        edge: Qt.RightEdge
-        width: 360
-        height: root.height
-        property var pageComponent: null
-
-        Loader {
-            anchors.fill: parent
-            anchors.margins: 12
-            sourceComponent: pagePanel.pageComponent
-        }
-    }
-
-    // The application's settings: the widgets' own entries, or one section of a package.
-    Drawer {
-        id: settingsPanel
-        objectName: "settingsPanel"
-        edge: Qt.LeftEdge
-        width: controlPageUrl.toString() !== "" ? 700 : 420
-        height: root.height
-        property var innerPages: []
-        property var section: null
-        /** The control-setting page on show: the current monitor's controller home page. */
-        property url controlPageUrl
-
-        // PageControlSetting: the home page the monitor's controller module names, if any.
-        function showControlSetting() {
-            const module = root.currentMonitor && root.currentMonitor.model ? root.currentMonitor.model.tolvane : null
-            const url = module ? module.homePageUrl : ""
-            if (!url || url.toString() === "") {
-                console.info("[Main] no control-setting page for the current monitor")
-                return
-            }
-            innerPages = []
-            if (section) { section.destroy(); section = null }
-            controlPageUrl = url
-            controlPageLoader.setSource(url, { monitor: root.currentMonitor.model,
-                                               translator: root.currentMonitor.translator })
-            open()
-        }
-
-        function showInnerPages() {
-            controlPageUrl = ""
-            const pages = []
-            for (let i = 0; i < tileRepeater.count; ++i) {
-                const widget = tileRepeater.itemAt(i) ? tileRepeater.itemAt(i).item : null
-                if (widget && widget.settingsInnerPage)
-                    pages.push(widget.settingsInnerPage)
-            }
-            innerPages = pages
-            section = null
-            open()
-        }
-
-        // Sections are found by type name in the current monitor's package.
-        function showSection(sectionId) {
-            const names = ["SectionOsdSetting", "SectionAppMode", "SectionFocusSync", "SectionShortcuts",
-                           "SectionPartition", "SectionScenario", "SectionKvm"]
-            const typeName = names[sectionId]
-            if (!typeName || !root.currentMonitor)
-                return
-            try {
-                section = Qt.createQmlObject("import " + root.currentMonitor.packageName + "\n" + typeName + " {}",
-                                             sectionHolder)
-                for (const key of ["monitor", "translator", "mainWindow", "isCurrentModel"]) {
-                    if (key in section)
-                        section[key] = key === "monitor" ? root.currentMonitor.model
-                                     : key === "translator" ? root.currentMonitor.translator
-                                     : key === "mainWindow" ? root : true
-                }
-            } catch (error) {
-                console.info("[Main] no settings section", typeName, "in", root.currentMonitor.packageName)
-                return
-            }
-            innerPages = []
-            controlPageUrl = ""
-            open()
-        }
-
-        onClosed: {
-            if (section) { section.destroy(); section = null }
-            controlPageUrl = ""
-        }
-
-        ScrollView {
-            anchors.fill: parent
-            anchors.margins: 12
-            contentWidth: availableWidth
-
-            Column {
-                width: parent.width
-                spacing: 12
-                Repeater {
-                    model: settingsPanel.innerPages
-                    delegate: Loader {
-                        required property var modelData
-                        width: parent.width
-                        sourceComponent: modelData
-                        // The settings window shows the entries for the current monitor.
-                        onLoaded: if ("monitor" in item) item.monitor = Qt.binding(() => root.currentMonitor
-                                                                                   ? root.currentMonitor.model : null)
-                    }
-                }
-                Loader {
-                    id: controlPageLoader
-                    objectName: "controlPage"
-                    active: settingsPanel.controlPageUrl.toString() !== ""
-                    onStatusChanged: if (status === Loader.Error) console.warn("[Main] control-setting page failed:",
-                                                                                settingsPanel.controlPageUrl)
-                }
-                Item {
-                    id: sectionHolder
-                    width: parent.width
-                    height: childrenRect.height
-                }
-            }
-        }
-    }
-
-    Connections {
-        target: VxContext
-        function onPageRequested(widget, page) {
-            pagePanel.pageComponent = page
-            pagePanel.open()
-        }
-        function onSettingsRequested(page) {
-            if (page === 3) // VxSettings.PageControlSetting
-                settingsPanel.showControlSetting()
-            else
-                settingsPanel.showInnerPages()
-        }
-        function onSectionRequested(page, section) {
-            settingsPanel.showSection(section)
-        }
-    }
-
-    // Focus-action editors open only on request: they load after the window has shown itself,
-    // so their imports stay off the first frame's path.
     Loader {
+        id: content
+        objectName: "windowContent"
+        anchors.fill: parent
+        asynchronous: loadsInBackground
+        onStatusChanged: if (status === Loader.Error) console.warn("[Main] the window's controls failed to load")
+    }
+
+    // Focus-action editors open only on request: their imports stay off the first frame's path.
+    Loader {
+        id: focusActionEditors
         objectName: "focusActionEditors"
+        active: false
         asynchronous: loadsInBackground
         source: "FocusActionEditors.qml"
         onLoaded: item.mainWindow = root

@@ -27,6 +27,8 @@ const QCommandLineOption screenshotOption("screenshot",
 const QCommandLineOption firstFrameOption("first-frame",
     "Print \"first frame\" once the window has shown its first frame and \"all tiles shown\" once a frame with "
     "every tile and the values of the first sync is shown, then quit (start-up timing).");
+const QCommandLineOption firstFrameImageOption("first-frame-image",
+    "Render the window's first frame into <file.png> as it was shown.", "file");
 const QCommandLineOption macosOption("act-as-macos", "Let the QML take its macOS branches.");
 const QCommandLineOption settingsOption("settings", "Keep settings in <dir>.", "dir");
 const QCommandLineOption localeOption("locale", "Show the interface in <lang> (en, de, zh_TW, ...).", "lang");
@@ -62,7 +64,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.setApplicationDescription("Loads the Vistrel packages and shows their widgets for simulated monitors.");
     parser.addHelpOption();
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, audioOutputsOption, latencyOption, listOption,
-                       screenshotOption, firstFrameOption, macosOption, settingsOption, localeOption, darkOption,
+                       screenshotOption, firstFrameOption, firstFrameImageOption, macosOption, settingsOption, localeOption, darkOption,
                        envOption, locationOption, appOption, frontAppOption, browserTabOption, screensOption, sampleAppOption,
                        kvmOption, focusModeOption, focusOnOption, focusGrantOption});
     if (!parser.parse(arguments)) {
@@ -91,6 +93,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     listOnly = parser.isSet(listOption);
     screenshotPath = parser.value(screenshotOption);
     firstFrame = parser.isSet(firstFrameOption);
+    firstFrameImagePath = parser.value(firstFrameImageOption);
     actAsMacos = parser.isSet(macosOption);
     settingsDir = parser.value(settingsOption);
     locale = parser.value(localeOption);

@@ -49,7 +49,6 @@ void HostWindow::setUpEngine()
     m_engine->setIncubationController(new HostIncubationController(m_engine));
     m_engine->addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
     m_engine->addImportPath(QStringLiteral("qrc:/VistrelHost/qml"));
-    m_session->addImportPaths(m_engine);
     if (m_options.actAsMacos)
         actAsMacos();
 }
@@ -75,8 +74,6 @@ void HostWindow::releaseCompiledComponents()
 bool HostWindow::load(QString *error)
 {
     setUpEngine();
-    // Before the window exists: installed later, a translation would re-evaluate every binding.
-    m_session->installTranslators();
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);
     m_engine->rootContext()->setContextProperty(QStringLiteral("loadsInBackground"), loadsInBackground);
     m_engine->load(mainQml);
@@ -89,20 +86,35 @@ bool HostWindow::load(QString *error)
     VxContext::instance()->setWindow(m_window);
     new HostKeyForwarder(m_window, this);
     QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(this, SLOT(onTilesLoadedChanged()));
-    // The window shows itself before the monitors attach, as a desktop application shows its
-    // frame at once and fills it as the monitors report.
+    // The window shows itself before the packages load and the monitors attach, as a desktop
+    // application shows its frame at once and fills it as the monitors report.
     if (!waitForFrame()) {
         *error = QStringLiteral("the window rendered no frame within %1 ms").arg(frameTimeoutMs);
         return false;
     }
     if (m_options.firstFrame)
         QTextStream(stdout) << "first frame" << Qt::endl;
+    // Nothing has changed the window since that frame: the grab renders the same scene.
+    const QString &imagePath = m_options.firstFrameImagePath;
+    if (!imagePath.isEmpty() && !m_window->grabWindow().save(imagePath, "PNG")) {
+        *error = QStringLiteral("could not write ") + imagePath;
+        return false;
+    }
+    return true;
+}
+
+void HostWindow::loadControls()
+{
+    m_session->addImportPaths(m_engine);
+    // Before any text of the controls or the widgets exists: installed later, a translation
+    // would re-evaluate every binding.
+    m_session->installTranslators();
+    QMetaObject::invokeMethod(m_window, "loadControls");
     // The packages' strings compile here, on the GUI thread, before the widgets that import
     // the same modules start compiling beside the monitors' attaching.
     m_session->compilePackageStrings(m_engine);
     if (loadsInBackground)
         compileInBackground(m_session->shownWidgets());
-    return true;
 }
 
 void HostWindow::showMonitors()

@@ -24,13 +24,18 @@ public:
     ~HostWindow() override;
 
     /**
-     * Loads the window's QML and waits until the window has shown its first frame (its frame
-     * and layout, no monitor yet), printing "first frame" on stdout with --first-frame. Call it
-     * once the packages are loaded: their widgets then compile on the QML engine's loader
-     * thread while the monitors attach. False with `error` when the window does not load or
-     * shows no frame within frameTimeoutMs.
+     * Loads the window's QML and waits until the window has shown its first frame (its
+     * background and header bar, no controls and no monitor yet), printing "first frame" on
+     * stdout with --first-frame. False with `error` when the window does not load or shows no
+     * frame within frameTimeoutMs.
      */
     bool load(QString *error);
+    /**
+     * Installs the packages' translations and lets the window build its controls between
+     * frames. Call it after load(), once the packages are loaded: their widgets then compile on
+     * the QML engine's loader thread while the monitors attach.
+     */
+    void loadControls();
     /**
      * Gives the attached monitors their package's strings and shows the first of them: the
      * window builds its tiles between frames.

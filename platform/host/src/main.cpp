@@ -100,17 +100,21 @@ int main(int argc, char *argv[])
     });
 
     HostSession session(options);
-    if (!session.loadPackages(&error))
-        return fail(error);
     if (options.listOnly) {
+        if (!session.loadPackages(&error))
+            return fail(error);
         QTextStream out(stdout);
         session.printList(out);
         return 0;
     }
-    // The window shows its frame first; its tiles appear once the monitors have attached.
+    // The window shows its frame first; the packages load after it, and its tiles appear once
+    // the monitors have attached.
     HostWindow window(&session, options);
     if (!window.load(&error))
         return fail(error);
+    if (!session.loadPackages(&error))
+        return fail(error);
+    window.loadControls();
     if (!session.attachMonitors(&error))
         return fail(error);
     if (!session.startAudioOutputs(&error))

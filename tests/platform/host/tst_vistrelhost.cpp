@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 struct Run
@@ -29,6 +31,18 @@ Run runHost(const QStringList &arguments)
         return {};
     }
     return {host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1, QString::fromUtf8(host.readAll())};
+}
+
+// The first pixel where `a` and `b` differ inside `area`; none when they are the same there.
+std::optional<QPoint> firstDifference(const QImage &a, const QImage &b, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
 }
 
 bool hasMoreThanOneColour(const QImage &image)
@@ -62,6 +76,10 @@ private Q_SLOTS:
     void scenarioFollowsTheFrontBrowserTabAndTheSchedule();
     void firstFrameComesWithTheWidgetsCompiled_data();
     void firstFrameComesWithTheWidgetsCompiled();
+    void firstFrameLooksLikeTheFilledWindow_data();
+    void firstFrameLooksLikeTheFilledWindow();
+    void firstFrameComesBeforeThePackagesLoad();
+    void missingPackagesFailAfterTheFirstFrame();
 
 private:
     QTemporaryDir m_folder;
@@ -237,6 +255,64 @@ void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled()
     QVERIFY2(!run.output.contains(".qml:"), qPrintable(run.output)); // no QML warning
     QVERIFY2(!run.output.contains("does not compile"), qPrintable(run.output));
     QVERIFY2(!run.output.contains("widget failed"), qPrintable(run.output));
+}
+
+void TestVistrelHost::firstFrameLooksLikeTheFilledWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("light") << QStringList{};
+    QTest::newRow("dark") << QStringList{"--dark"};
+    QTest::newRow("as macOS") << QStringList{"--act-as-macos"};
+}
+
+// The first frame draws the window before its controls exist: what it draws (the header bar
+// with the application's name, the background) stays where it is once the controls cover it,
+// so the window does not jump when it fills.
+void TestVistrelHost::firstFrameLooksLikeTheFilledWindow()
+{
+    QFETCH(QStringList, arguments);
+    const QString tag = QStringLiteral("look-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString first = m_folder.filePath(tag + QStringLiteral("-first.png"));
+    const QString filled = m_folder.filePath(tag + QStringLiteral("-filled.png"));
+    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
+                                                    "--first-frame-image", first, "--screenshot", filled});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    const QImage firstFrame = QImage(first).convertToFormat(QImage::Format_RGB32);
+    const QImage filledFrame = QImage(filled).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!firstFrame.isNull() && !filledFrame.isNull());
+    QCOMPARE(firstFrame.size(), filledFrame.size());
+
+    const QRect headerWithName(0, 0, 200, 40);
+    const QRect rightMargin(firstFrame.width() - 6, 50, 4, firstFrame.height() - 100); // beside the tiles
+    for (const QRect &area : {headerWithName, rightMargin}) {
+        const std::optional<QPoint> differs = firstDifference(firstFrame, filledFrame, area);
+        QVERIFY2(!differs, qPrintable(QStringLiteral("the first frame differs at %1,%2")
+                                          .arg(differs.value_or(QPoint()).x())
+                                          .arg(differs.value_or(QPoint()).y())));
+    }
+}
+
+// The window shows itself before the package plug-ins load: their loading follows the frame.
+void TestVistrelHost::firstFrameComesBeforeThePackagesLoad()
+{
+    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath("before-packages"),
+                             "--first-frame"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    const qsizetype frame = run.output.indexOf(QStringLiteral("first frame"));
+    const qsizetype packages = run.output.indexOf(QStringLiteral("[PackageLoader] loaded"));
+    QVERIFY2(frame >= 0 && packages > frame, qPrintable(run.output.left(3000)));
+}
+
+// A folder without package plug-ins is found out after the window has shown itself: the host
+// still fails loudly instead of showing an empty window.
+void TestVistrelHost::missingPackagesFailAfterTheFirstFrame()
+{
+    QVERIFY(QDir().mkpath(m_folder.filePath("no-packages")));
+    const Run run = runHost({"--plugins", m_folder.filePath("no-packages"), "--settings",
+                             m_folder.filePath("no-packages-settings"), "--first-frame"});
+    QVERIFY2(run.exitCode > 0, qPrintable(run.output));
+    QVERIFY(run.output.contains(QStringLiteral("first frame")));
+    QVERIFY2(run.output.contains(QStringLiteral("vistrel-host: no package plug-in found")), qPrintable(run.output));
 }
 
 QTEST_GUILESS_MAIN(TestVistrelHost)
