@@ -86,7 +86,7 @@
     <name>VxAutoScenarioWidget</name>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Softver</translation>
     </message>
     <message>
         <source>Auto Scenario</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Add or remove the software or webpage lists in the following three scenarios according to your needs. Each scenario mode allows up to 50 editable items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prema potrebi dodajte softver i web-stranice na popise triju scenarija u nastavku ili ih uklonite s njih. Svaki scenarij može sadržavati najviše 50 stavki.</translation>
     </message>
     <message>
         <source>Select Scenario</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>Browser Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaka preglednika</translation>
     </message>
     <message>
         <source>Please select a browser bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite oznaku preglednika</translation>
     </message>
 </context>
 <context>
@@ -728,11 +728,11 @@
     <name>VxPopupAcknowledgedBrowser</name>
     <message>
         <source>Please toggle which browsers to be utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>Odaberite preglednike koje želite koristiti</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdi</translation>
     </message>
 </context>
 <context>
@@ -847,34 +847,34 @@
     <name>VxPopupScenarioAppRepeated</name>
     <message>
         <source>This software has already been added to another scenario list. To add it here, please remove it from the other scenario list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj je softver već dodan na popis drugog scenarija. Da biste ga dodali ovdje, najprije ga uklonite s drugog popisa.</translation>
     </message>
     <message>
         <source>This software has already been added to the scenario list. Duplicate software cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovaj je softver već na popisu scenarija. Isti softver ne može se dodati dvaput.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>U redu</translation>
     </message>
 </context>
 <context>
     <name>VxPopupScenarioExplanation</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>When document processing, work, learning, or general browsing is detected, it automatically switches to eye care mode for a comfortable viewing experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada otkrije obradu dokumenata, rad, učenje ili uobičajeno pregledavanje weba, automatski prelazi u način zaštite očiju za ugodno gledanje.</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>When video playback or streaming platforms are detected, it automatically switches to cinema mode for a more immersive picture and sound experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada otkrije reprodukciju videozapisa ili platforme za streaming, automatski prelazi u način Kino za dojmljiviju sliku i zvuk.</translation>
     </message>
     <message>
         <source>Game</source>
@@ -882,19 +882,19 @@
     </message>
     <message>
         <source>When gaming or cloud gaming platforms are detected, it automatically switches to game mode for an optimized gaming experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada otkrije igre ili platforme za igranje u oblaku, automatski prelazi u način za igre za optimalan doživljaj igranja.</translation>
     </message>
     <message>
         <source>Auto Scenario Feature Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis značajke Automatski scenarij</translation>
     </message>
     <message>
         <source>Detects the currently active applications and browsing content, and automatically switches to the most suitable display and audio mode based on your usage scenario — so you can enjoy the best experience without any manual adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznaje trenutačno aktivne aplikacije i sadržaj koji pregledavate te, ovisno o načinu korištenja, automatski prelazi na najprikladniji način prikaza i zvuka – tako uživate u najboljem doživljaju bez ikakvog ručnog podešavanja.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@
     <name>VxAutoScenarioWidget</name>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Szoftverek</translation>
     </message>
     <message>
         <source>Auto Scenario</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Add or remove the software or webpage lists in the following three scenarios according to your needs. Each scenario mode allows up to 50 editable items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Igény szerint bővítse vagy szűkítse az alábbi három forgatókönyv szoftver- és weboldallistáit. Forgatókönyvenként legfeljebb 50 elem adható meg.</translation>
     </message>
     <message>
         <source>Select Scenario</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>Browser Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Böngészőkönyvjelző</translation>
     </message>
     <message>
         <source>Please select a browser bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Válasszon egy böngészőkönyvjelzőt</translation>
     </message>
 </context>
 <context>
@@ -728,11 +728,11 @@
     <name>VxPopupAcknowledgedBrowser</name>
     <message>
         <source>Please toggle which browsers to be utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a használni kívánt böngészőket</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Megerősítés</translation>
     </message>
 </context>
 <context>
@@ -847,34 +847,34 @@
     <name>VxPopupScenarioAppRepeated</name>
     <message>
         <source>This software has already been added to another scenario list. To add it here, please remove it from the other scenario list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a szoftver már szerepel egy másik forgatókönyv listáján. Ha ide szeretné felvenni, előbb távolítsa el a másik listáról.</translation>
     </message>
     <message>
         <source>This software has already been added to the scenario list. Duplicate software cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a szoftver már szerepel a forgatókönyv listáján. Ugyanaz a szoftver nem vehető fel kétszer.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>VxPopupScenarioExplanation</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Munka</translation>
     </message>
     <message>
         <source>When document processing, work, learning, or general browsing is detected, it automatically switches to eye care mode for a comfortable viewing experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentumszerkesztés, munka, tanulás vagy általános böngészés észlelésekor automatikusan szemkímélő módra vált a kényelmes képernyőhasználat érdekében.</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>When video playback or streaming platforms are detected, it automatically switches to cinema mode for a more immersive picture and sound experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videolejátszás vagy streamingplatform észlelésekor automatikusan mozimódra vált a magával ragadóbb kép- és hangélmény érdekében.</translation>
     </message>
     <message>
         <source>Game</source>
@@ -882,19 +882,19 @@
     </message>
     <message>
         <source>When gaming or cloud gaming platforms are detected, it automatically switches to game mode for an optimized gaming experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Játék vagy felhőalapú játékplatform észlelésekor automatikusan játékmódra vált az optimális játékélmény érdekében.</translation>
     </message>
     <message>
         <source>Auto Scenario Feature Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Az Automatikus forgatókönyv funkció leírása</translation>
     </message>
     <message>
         <source>Detects the currently active applications and browsing content, and automatically switches to the most suitable display and audio mode based on your usage scenario — so you can enjoy the best experience without any manual adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felismeri az éppen használt alkalmazásokat és a böngészett tartalmat, és a használati helyzetnek megfelelően automatikusan a legmegfelelőbb megjelenítési és hangmódra vált – így kézi beállítás nélkül élvezheti a legjobb élményt.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezárás</translation>
     </message>
 </context>
 <context>

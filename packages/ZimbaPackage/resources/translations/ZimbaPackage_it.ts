@@ -86,7 +86,7 @@
     <name>VxAutoScenarioWidget</name>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Auto Scenario</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Add or remove the software or webpage lists in the following three scenarios according to your needs. Each scenario mode allows up to 50 editable items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere o rimuovere software o pagine web dagli elenchi dei tre scenari seguenti in base alle proprie esigenze. Ogni scenario può contenere fino a 50 elementi.</translation>
     </message>
     <message>
         <source>Select Scenario</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>Browser Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibro del browser</translation>
     </message>
     <message>
         <source>Please select a browser bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un segnalibro del browser</translation>
     </message>
 </context>
 <context>
@@ -728,11 +728,11 @@
     <name>VxPopupAcknowledgedBrowser</name>
     <message>
         <source>Please toggle which browsers to be utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare i browser da utilizzare</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
 </context>
 <context>
@@ -847,34 +847,34 @@
     <name>VxPopupScenarioAppRepeated</name>
     <message>
         <source>This software has already been added to another scenario list. To add it here, please remove it from the other scenario list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo software è già stato aggiunto all&apos;elenco di un altro scenario. Per aggiungerlo qui, rimuoverlo prima dall&apos;altro elenco.</translation>
     </message>
     <message>
         <source>This software has already been added to the scenario list. Duplicate software cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo software è già presente nell&apos;elenco dello scenario. Non è possibile aggiungere due volte lo stesso software.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>VxPopupScenarioExplanation</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro</translation>
     </message>
     <message>
         <source>When document processing, work, learning, or general browsing is detected, it automatically switches to eye care mode for a comfortable viewing experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando rileva attività di elaborazione di documenti, lavoro, studio o navigazione generica, passa automaticamente alla modalità protezione occhi per una visione confortevole.</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinema</translation>
     </message>
     <message>
         <source>When video playback or streaming platforms are detected, it automatically switches to cinema mode for a more immersive picture and sound experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando rileva la riproduzione di video o piattaforme di streaming, passa automaticamente alla modalità cinema per immagini e audio più coinvolgenti.</translation>
     </message>
     <message>
         <source>Game</source>
@@ -882,19 +882,19 @@
     </message>
     <message>
         <source>When gaming or cloud gaming platforms are detected, it automatically switches to game mode for an optimized gaming experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando rileva giochi o piattaforme di cloud gaming, passa automaticamente alla modalità gioco per un&apos;esperienza di gioco ottimizzata.</translation>
     </message>
     <message>
         <source>Auto Scenario Feature Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione della funzione Scenario automatico</translation>
     </message>
     <message>
         <source>Detects the currently active applications and browsing content, and automatically switches to the most suitable display and audio mode based on your usage scenario — so you can enjoy the best experience without any manual adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva le applicazioni attive e i contenuti visualizzati nel browser e passa automaticamente alla modalità di visualizzazione e audio più adatta allo scenario d&apos;uso, per offrire la migliore esperienza senza alcuna regolazione manuale.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@
     <name>VxAutoScenarioWidget</name>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Auto Scenario</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Add or remove the software or webpage lists in the following three scenarios according to your needs. Each scenario mode allows up to 50 editable items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione ou remova software ou páginas da web das listas dos três cenários a seguir, conforme sua necessidade. Cada cenário permite até 50 itens.</translation>
     </message>
     <message>
         <source>Select Scenario</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>Browser Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito do navegador</translation>
     </message>
     <message>
         <source>Please select a browser bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um favorito do navegador</translation>
     </message>
 </context>
 <context>
@@ -728,11 +728,11 @@
     <name>VxPopupAcknowledgedBrowser</name>
     <message>
         <source>Please toggle which browsers to be utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione os navegadores que serão usados</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
@@ -847,34 +847,34 @@
     <name>VxPopupScenarioAppRepeated</name>
     <message>
         <source>This software has already been added to another scenario list. To add it here, please remove it from the other scenario list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este software já foi adicionado à lista de outro cenário. Para adicioná-lo aqui, remova-o primeiro da outra lista.</translation>
     </message>
     <message>
         <source>This software has already been added to the scenario list. Duplicate software cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este software já está na lista do cenário. Não é possível adicionar o mesmo software duas vezes.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>VxPopupScenarioExplanation</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho</translation>
     </message>
     <message>
         <source>When document processing, work, learning, or general browsing is detected, it automatically switches to eye care mode for a comfortable viewing experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao detectar edição de documentos, trabalho, estudo ou navegação em geral, muda automaticamente para o modo de proteção ocular, para uma visualização confortável.</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinema</translation>
     </message>
     <message>
         <source>When video playback or streaming platforms are detected, it automatically switches to cinema mode for a more immersive picture and sound experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao detectar reprodução de vídeo ou plataformas de streaming, muda automaticamente para o modo cinema, para imagem e som mais imersivos.</translation>
     </message>
     <message>
         <source>Game</source>
@@ -882,19 +882,19 @@
     </message>
     <message>
         <source>When gaming or cloud gaming platforms are detected, it automatically switches to game mode for an optimized gaming experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao detectar jogos ou plataformas de jogos na nuvem, muda automaticamente para o modo jogo, para uma experiência de jogo otimizada.</translation>
     </message>
     <message>
         <source>Auto Scenario Feature Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição do recurso Cenário automático</translation>
     </message>
     <message>
         <source>Detects the currently active applications and browsing content, and automatically switches to the most suitable display and audio mode based on your usage scenario — so you can enjoy the best experience without any manual adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecta os aplicativos ativos e o conteúdo acessado no navegador e muda automaticamente para o modo de exibição e de áudio mais adequado ao seu cenário de uso, para que você aproveite a melhor experiência sem nenhum ajuste manual.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

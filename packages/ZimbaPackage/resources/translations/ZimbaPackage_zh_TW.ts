@@ -86,7 +86,7 @@
     <name>VxAutoScenarioWidget</name>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體</translation>
     </message>
     <message>
         <source>Auto Scenario</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Add or remove the software or webpage lists in the following three scenarios according to your needs. Each scenario mode allows up to 50 editable items.</source>
-        <translation type="unfinished"></translation>
+        <translation>可依需求在以下三個情境的清單中新增或移除軟體和網頁。每個情境最多可包含 50 個項目。</translation>
     </message>
     <message>
         <source>Select Scenario</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>Browser Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽器書籤</translation>
     </message>
     <message>
         <source>Please select a browser bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取瀏覽器書籤</translation>
     </message>
 </context>
 <context>
@@ -728,11 +728,11 @@
     <name>VxPopupAcknowledgedBrowser</name>
     <message>
         <source>Please toggle which browsers to be utilized</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取要使用的瀏覽器</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
@@ -847,34 +847,34 @@
     <name>VxPopupScenarioAppRepeated</name>
     <message>
         <source>This software has already been added to another scenario list. To add it here, please remove it from the other scenario list first.</source>
-        <translation type="unfinished"></translation>
+        <translation>此軟體已新增至其他情境的清單。若要新增至此處，請先從其他情境的清單中移除。</translation>
     </message>
     <message>
         <source>This software has already been added to the scenario list. Duplicate software cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>此軟體已新增至情境清單，無法重複新增。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>VxPopupScenarioExplanation</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>工作</translation>
     </message>
     <message>
         <source>When document processing, work, learning, or general browsing is detected, it automatically switches to eye care mode for a comfortable viewing experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到文件處理、工作、學習或一般瀏覽時，會自動切換至護眼模式，帶來舒適的觀看體驗。</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>觀影</translation>
     </message>
     <message>
         <source>When video playback or streaming platforms are detected, it automatically switches to cinema mode for a more immersive picture and sound experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到影片播放或串流平台時，會自動切換至劇院模式，帶來更具臨場感的影音體驗。</translation>
     </message>
     <message>
         <source>Game</source>
@@ -882,19 +882,19 @@
     </message>
     <message>
         <source>When gaming or cloud gaming platforms are detected, it automatically switches to game mode for an optimized gaming experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到遊戲或雲端遊戲平台時，會自動切換至遊戲模式，帶來最佳化的遊戲體驗。</translation>
     </message>
     <message>
         <source>Auto Scenario Feature Description</source>
-        <translation type="unfinished"></translation>
+        <translation>自動情境功能說明</translation>
     </message>
     <message>
         <source>Detects the currently active applications and browsing content, and automatically switches to the most suitable display and audio mode based on your usage scenario — so you can enjoy the best experience without any manual adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測目前使用中的應用程式與瀏覽內容，依據您的使用情境自動切換至最合適的顯示與音訊模式，無須手動調整即可享有最佳體驗。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
