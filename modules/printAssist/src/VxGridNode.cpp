@@ -5,9 +5,10 @@
 
 namespace {
 
-QSGTransformNode *ownedTransform()
+template <typename Node>
+Node *ownedGridChild()
 {
-    auto *node = new QSGTransformNode;
+    auto *node = new Node;
     node->setFlag(QSGNode::OwnedByParent, true);
     return node;
 }
@@ -30,11 +31,19 @@ bool VxGridNode::Lines::operator==(const Lines &other) const
 }
 
 VxGridNode::VxGridNode()
-    : m_verticalLines(ownedTransform())
-    , m_horizontalLines(ownedTransform())
+    : m_allLinesDown(ownedGridChild<QSGTransformNode>())
+    , m_verticalLinesAcross(ownedGridChild<QSGTransformNode>())
+    , m_horizontalLines(ownedGridChild<QSGNode>())
 {
-    appendChildNode(m_verticalLines);
-    appendChildNode(m_horizontalLines);
+    appendChildNode(m_allLinesDown);
+    // The vertical lines first, so the horizontal ones are drawn over them.
+    m_allLinesDown->appendChildNode(m_verticalLinesAcross);
+    m_allLinesDown->appendChildNode(m_horizontalLines);
+}
+
+QSGNode *VxGridNode::verticalLines() const
+{
+    return m_verticalLinesAcross;
 }
 
 void VxGridNode::setShown(const Lines &lines)
@@ -45,6 +54,7 @@ void VxGridNode::setShown(const Lines &lines)
 
 void VxGridNode::shiftTo(double x, double y)
 {
-    translate(m_verticalLines, x, 0.0);
-    translate(m_horizontalLines, 0.0, y);
+    // The two vertical offsets cancel exactly in float, so the vertical lines stay where they were drawn.
+    translate(m_allLinesDown, 0.0, y);
+    translate(m_verticalLinesAcross, x, -y);
 }

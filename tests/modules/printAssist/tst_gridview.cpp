@@ -46,7 +46,7 @@ struct Line
     double position = 0.0; // x of a vertical line, y of a horizontal one
 };
 
-/** The lines' geometry nodes in drawing order, each with the shift its parent transform adds. */
+/** The lines' geometry nodes in drawing order, each with the shift its ancestor transforms add. */
 QList<std::pair<const QSGGeometryNode *, QPointF>> lineNodesOf(QSGNode *node, QPointF shift = {})
 {
     QList<std::pair<const QSGGeometryNode *, QPointF>> nodes;
@@ -56,6 +56,8 @@ QList<std::pair<const QSGGeometryNode *, QPointF>> lineNodesOf(QSGNode *node, QP
         } else if (child->type() == QSGNode::TransformNodeType) {
             const QMatrix4x4 matrix = static_cast<QSGTransformNode *>(child)->matrix();
             nodes << lineNodesOf(child, shift + matrix.map(QPointF(0, 0)));
+        } else {
+            nodes << lineNodesOf(child, shift);
         }
     }
     return nodes;
