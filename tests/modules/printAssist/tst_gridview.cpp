@@ -125,6 +125,7 @@ private slots:
     void nothingDrawnWhenHiddenOrNegative();
     void nodesAreReusedAcrossFrames();
     void dragMovesTheLinesWithoutDrawingThemAgain();
+    void everyLineMovesUnderTheTransformThatMovesTheHorizontalLines();
     void linesOfADirectionShareOneMaterial();
     void lineColourAndWidthFollowTheBorder();
     void pageViewIsARectangleWithABorder();
@@ -302,6 +303,30 @@ void TestGridView::dragMovesTheLinesWithoutDrawingThemAgain()
     QCOMPARE(scene.grid->frame(root), root);
     QCOMPARE(firstLineOf(root)->geometry()->vertexDataAsTexturedPoint2D()[0].tx, 0.0f);
     QCOMPARE(static_cast<const NanoMaterial *>(firstLineOf(root)->material())->info().innerColor[2], 1.0f);
+    delete root;
+}
+
+void TestGridView::everyLineMovesUnderTheTransformThatMovesTheHorizontalLines()
+{
+    // Qt's renderer moves a transform's lines by a matrix alone only when many lines lie under
+    // it; the horizontal lines alone are too few, so they must share their transform with the
+    // vertical ones.
+    GridScene scene;
+    scene.grid->setSize(QSizeF(100, 50));
+    scene.grid->setSpacings(10, 10);
+    scene.grid->setShifts(3, 4);
+    QSGNode *root = scene.grid->frame(nullptr);
+    const auto nodes = lineNodesOf(root);
+    QCOMPARE(nodes.size(), 10 + 5);
+    const QSGGeometryNode *horizontal = nodes.last().first;
+    const QString lastName = static_cast<const NanoMaterial *>(horizontal->material())->name();
+    QCOMPARE(lastName, QStringLiteral("horizontalLine_stroke"));
+    QSGNode *mover = horizontal->parent();
+    while (mover && mover->type() != QSGNode::TransformNodeType)
+        mover = mover->parent();
+    QVERIFY(mover);
+    QCOMPARE(static_cast<QSGTransformNode *>(mover)->matrix().map(QPointF(0, 0)), QPointF(0, 4));
+    QCOMPARE(lineNodesOf(mover).size(), nodes.size());
     delete root;
 }
 
