@@ -23,11 +23,10 @@ void translate(QSGTransformNode *node, double x, double y)
 
 } // namespace
 
-bool VxGridNode::Lines::operator==(const Lines &other) const
+bool VxGridNode::Lines::looksLike(const Lines &other) const
 {
-    return size == other.size && spacingX == other.spacingX && spacingY == other.spacingY
-        && verticalCount == other.verticalCount && horizontalCount == other.horizontalCount && colour == other.colour
-        && width == other.width && pixelRatio == other.pixelRatio && antialiased == other.antialiased;
+    return size == other.size && colour == other.colour && width == other.width && pixelRatio == other.pixelRatio
+        && antialiased == other.antialiased;
 }
 
 VxGridNode::VxGridNode()
@@ -44,6 +43,18 @@ VxGridNode::VxGridNode()
 QSGNode *VxGridNode::verticalLines() const
 {
     return m_verticalLinesAcross;
+}
+
+bool VxGridNode::showsVerticalLines(const Lines &lines) const
+{
+    return m_drawn && m_lines.looksLike(lines) && m_lines.spacingX == lines.spacingX
+        && m_lines.verticalCount == lines.verticalCount;
+}
+
+bool VxGridNode::showsHorizontalLines(const Lines &lines) const
+{
+    return m_drawn && m_lines.looksLike(lines) && m_lines.spacingY == lines.spacingY
+        && m_lines.horizontalCount == lines.horizontalCount;
 }
 
 void VxGridNode::setShown(const Lines &lines)

@@ -7,8 +7,8 @@
 class QSGTransformNode;
 
 /**
- * The grid view's scene-graph root. A drag only moves transforms; the lines are drawn again
- * only when what they look like, or how many there are, changes.
+ * The grid view's scene-graph root. A drag only moves transforms; the lines of an axis are
+ * drawn again only when what they look like, or how many there are on that axis, changes.
  *
  * All lines sit under one transform that moves them down by the vertical shift; the vertical
  * lines sit under a second one inside it that moves them right by the horizontal shift and
@@ -34,8 +34,8 @@ public:
         float pixelRatio = 0.0f;
         bool antialiased = false;
 
-        bool operator==(const Lines &other) const;
-        bool operator!=(const Lines &other) const { return !(*this == other); }
+        /** True when lines drawn for `other` look like these: same size, colour, width, pixel ratio and smoothing. */
+        bool looksLike(const Lines &other) const;
     };
 
     VxGridNode();
@@ -45,8 +45,10 @@ public:
     /** Holds one geometry node per horizontal line, drawn as if the shift were 0, and nothing else. */
     QSGNode *horizontalLines() const { return m_horizontalLines; }
 
-    /** True when the lines under the transforms were drawn for `lines`. */
-    bool shows(const Lines &lines) const { return m_drawn && m_lines == lines; }
+    /** True when the vertical lines were drawn for `lines`: their look, spacing and count. */
+    bool showsVerticalLines(const Lines &lines) const;
+    /** True when the horizontal lines were drawn for `lines`: their look, spacing and count. */
+    bool showsHorizontalLines(const Lines &lines) const;
     void setShown(const Lines &lines);
     /** Moves the vertical lines right by `x` and the horizontal lines down by `y`. */
     void shiftTo(double x, double y);

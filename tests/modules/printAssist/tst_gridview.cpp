@@ -126,6 +126,8 @@ private slots:
     void nodesAreReusedAcrossFrames();
     void dragMovesTheLinesWithoutDrawingThemAgain();
     void everyLineMovesUnderTheTransformThatMovesTheHorizontalLines();
+    void aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn_data();
+    void aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn();
     void linesOfADirectionShareOneMaterial();
     void lineColourAndWidthFollowTheBorder();
     void pageViewIsARectangleWithABorder();
@@ -327,6 +329,48 @@ void TestGridView::everyLineMovesUnderTheTransformThatMovesTheHorizontalLines()
     QVERIFY(mover);
     QCOMPARE(static_cast<QSGTransformNode *>(mover)->matrix().map(QPointF(0, 0)), QPointF(0, 4));
     QCOMPARE(lineNodesOf(mover).size(), nodes.size());
+    delete root;
+}
+
+void TestGridView::aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn_data()
+{
+    // On 105 x 55 with a spacing of 10, unshifted lines at 0 ... 100 and 0 ... 50; a shift
+    // above 5 pushes the last line of its axis past the far edge.
+    QTest::addColumn<QPointF>("shifts");
+    QTest::addColumn<int>("verticalCount");
+    QTest::addColumn<int>("horizontalCount");
+    QTest::addColumn<bool>("verticalDrawnAgain");
+    QTest::addColumn<bool>("horizontalDrawnAgain");
+    QTest::newRow("a vertical line leaves on the right") << QPointF(6, 0) << 10 << 6 << true << false;
+    QTest::newRow("a horizontal line leaves at the bottom") << QPointF(0, 6) << 11 << 5 << false << true;
+    QTest::newRow("both axes lose a line") << QPointF(6, 6) << 10 << 5 << true << true;
+    QTest::newRow("a drag that keeps both counts") << QPointF(3, 4) << 11 << 6 << false << false;
+}
+
+void TestGridView::aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn()
+{
+    QFETCH(QPointF, shifts);
+    QFETCH(int, verticalCount);
+    QFETCH(int, horizontalCount);
+    QFETCH(bool, verticalDrawnAgain);
+    QFETCH(bool, horizontalDrawnAgain);
+    GridScene scene;
+    scene.grid->setSize(QSizeF(105, 55));
+    scene.grid->setSpacings(10, 10);
+    QSGNode *root = scene.grid->frame(nullptr);
+    // A mark in each axis's drawn geometry that drawing that axis's lines again would wipe out.
+    const auto nodes = lineNodesOf(root);
+    QCOMPARE(nodes.size(), 11 + 6);
+    auto *firstVertical = const_cast<QSGGeometryNode *>(nodes.first().first);
+    auto *firstHorizontal = const_cast<QSGGeometryNode *>(nodes.at(11).first);
+    firstVertical->geometry()->vertexDataAsTexturedPoint2D()[0].tx = 0.25f;
+    firstHorizontal->geometry()->vertexDataAsTexturedPoint2D()[0].tx = 0.25f;
+    scene.grid->setShifts(shifts.x(), shifts.y());
+    QCOMPARE(scene.grid->frame(root), root);
+    QCOMPARE(positionsNamed(linesOf(root), "verticalLine_stroke"), evenly(shifts.x(), 10, verticalCount));
+    QCOMPARE(positionsNamed(linesOf(root), "horizontalLine_stroke"), evenly(shifts.y(), 10, horizontalCount));
+    QCOMPARE(firstVertical->geometry()->vertexDataAsTexturedPoint2D()[0].tx, verticalDrawnAgain ? 0.0f : 0.25f);
+    QCOMPARE(firstHorizontal->geometry()->vertexDataAsTexturedPoint2D()[0].tx, horizontalDrawnAgain ? 0.0f : 0.25f);
     delete root;
 }
 
