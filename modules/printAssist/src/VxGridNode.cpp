@@ -65,7 +65,7 @@ void VxGridNode::setShown(const Lines &lines)
 
 void VxGridNode::shiftTo(double x, double y)
 {
-    // The two vertical offsets cancel exactly in float, so the vertical lines stay where they were drawn.
+    // The two vertical offsets cancel, so the vertical lines keep the height they were drawn at.
     translate(m_allLinesDown, 0.0, y);
     translate(m_verticalLinesAcross, x, -y);
 }
