@@ -5,9 +5,10 @@
 
 namespace {
 
-QSGTransformNode *ownedTransform()
+template <typename Node>
+Node *ownedGridChild()
 {
-    auto *node = new QSGTransformNode;
+    auto *node = new Node;
     node->setFlag(QSGNode::OwnedByParent, true);
     return node;
 }
@@ -22,19 +23,38 @@ void translate(QSGTransformNode *node, double x, double y)
 
 } // namespace
 
-bool VxGridNode::Lines::operator==(const Lines &other) const
+bool VxGridNode::Lines::looksLike(const Lines &other) const
 {
-    return size == other.size && spacingX == other.spacingX && spacingY == other.spacingY
-        && verticalCount == other.verticalCount && horizontalCount == other.horizontalCount && colour == other.colour
-        && width == other.width && pixelRatio == other.pixelRatio && antialiased == other.antialiased;
+    return size == other.size && colour == other.colour && width == other.width && pixelRatio == other.pixelRatio
+        && antialiased == other.antialiased;
 }
 
 VxGridNode::VxGridNode()
-    : m_verticalLines(ownedTransform())
-    , m_horizontalLines(ownedTransform())
+    : m_allLinesDown(ownedGridChild<QSGTransformNode>())
+    , m_verticalLinesAcross(ownedGridChild<QSGTransformNode>())
+    , m_horizontalLines(ownedGridChild<QSGNode>())
 {
-    appendChildNode(m_verticalLines);
-    appendChildNode(m_horizontalLines);
+    appendChildNode(m_allLinesDown);
+    // The vertical lines first, so the horizontal ones are drawn over them.
+    m_allLinesDown->appendChildNode(m_verticalLinesAcross);
+    m_allLinesDown->appendChildNode(m_horizontalLines);
+}
+
+QSGNode *VxGridNode::verticalLines() const
+{
+    return m_verticalLinesAcross;
+}
+
+bool VxGridNode::showsVerticalLines(const Lines &lines) const
+{
+    return m_drawn && m_lines.looksLike(lines) && m_lines.spacingX == lines.spacingX
+        && m_lines.verticalCount == lines.verticalCount;
+}
+
+bool VxGridNode::showsHorizontalLines(const Lines &lines) const
+{
+    return m_drawn && m_lines.looksLike(lines) && m_lines.spacingY == lines.spacingY
+        && m_lines.horizontalCount == lines.horizontalCount;
 }
 
 void VxGridNode::setShown(const Lines &lines)
@@ -45,6 +65,7 @@ void VxGridNode::setShown(const Lines &lines)
 
 void VxGridNode::shiftTo(double x, double y)
 {
-    translate(m_verticalLines, x, 0.0);
-    translate(m_horizontalLines, 0.0, y);
+    // The two vertical offsets cancel, so the vertical lines keep the height they were drawn at.
+    translate(m_allLinesDown, 0.0, y);
+    translate(m_verticalLinesAcross, x, -y);
 }

@@ -85,13 +85,14 @@ QSGNode *VxGridView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     auto *node = oldNode ? static_cast<VxGridNode *>(oldNode) : new VxGridNode;
     const VxGridNode::Lines lines = currentLines();
-    // A drag keeps the lines as they are and moves them with their transforms.
-    if (!node->shows(lines)) {
+    // A drag keeps the lines as they are and moves them with their transforms; a line more or
+    // less at the far end of one axis leaves the other axis's lines, and their batch, untouched.
+    if (!node->showsVerticalLines(lines))
         drawLines(node->verticalLines(), QStringLiteral("verticalLine"), lines.verticalCount, m_spacingX, true);
+    if (!node->showsHorizontalLines(lines))
         drawLines(node->horizontalLines(), QStringLiteral("horizontalLine"), lines.horizontalCount, m_spacingY,
                   false);
-        node->setShown(lines);
-    }
+    node->setShown(lines);
     node->shiftTo(m_shiftX, m_shiftY);
     return node;
 }

@@ -46,7 +46,7 @@ struct Line
     double position = 0.0; // x of a vertical line, y of a horizontal one
 };
 
-/** The lines' geometry nodes in drawing order, each with the shift its parent transform adds. */
+/** The lines' geometry nodes in drawing order, each with the shift its ancestor transforms add. */
 QList<std::pair<const QSGGeometryNode *, QPointF>> lineNodesOf(QSGNode *node, QPointF shift = {})
 {
     QList<std::pair<const QSGGeometryNode *, QPointF>> nodes;
@@ -56,6 +56,8 @@ QList<std::pair<const QSGGeometryNode *, QPointF>> lineNodesOf(QSGNode *node, QP
         } else if (child->type() == QSGNode::TransformNodeType) {
             const QMatrix4x4 matrix = static_cast<QSGTransformNode *>(child)->matrix();
             nodes << lineNodesOf(child, shift + matrix.map(QPointF(0, 0)));
+        } else {
+            nodes << lineNodesOf(child, shift);
         }
     }
     return nodes;
@@ -123,6 +125,9 @@ private slots:
     void nothingDrawnWhenHiddenOrNegative();
     void nodesAreReusedAcrossFrames();
     void dragMovesTheLinesWithoutDrawingThemAgain();
+    void everyLineMovesUnderTheTransformThatMovesTheHorizontalLines();
+    void aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn_data();
+    void aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn();
     void linesOfADirectionShareOneMaterial();
     void lineColourAndWidthFollowTheBorder();
     void pageViewIsARectangleWithABorder();
@@ -300,6 +305,72 @@ void TestGridView::dragMovesTheLinesWithoutDrawingThemAgain()
     QCOMPARE(scene.grid->frame(root), root);
     QCOMPARE(firstLineOf(root)->geometry()->vertexDataAsTexturedPoint2D()[0].tx, 0.0f);
     QCOMPARE(static_cast<const NanoMaterial *>(firstLineOf(root)->material())->info().innerColor[2], 1.0f);
+    delete root;
+}
+
+void TestGridView::everyLineMovesUnderTheTransformThatMovesTheHorizontalLines()
+{
+    // Qt's renderer moves a transform's lines by a matrix alone only when many lines lie under
+    // it; the horizontal lines alone are too few, so they must share their transform with the
+    // vertical ones.
+    GridScene scene;
+    scene.grid->setSize(QSizeF(100, 50));
+    scene.grid->setSpacings(10, 10);
+    scene.grid->setShifts(3, 4);
+    QSGNode *root = scene.grid->frame(nullptr);
+    const auto nodes = lineNodesOf(root);
+    QCOMPARE(nodes.size(), 10 + 5);
+    const QSGGeometryNode *horizontal = nodes.last().first;
+    const QString lastName = static_cast<const NanoMaterial *>(horizontal->material())->name();
+    QCOMPARE(lastName, QStringLiteral("horizontalLine_stroke"));
+    QSGNode *mover = horizontal->parent();
+    while (mover && mover->type() != QSGNode::TransformNodeType)
+        mover = mover->parent();
+    QVERIFY(mover);
+    QCOMPARE(static_cast<QSGTransformNode *>(mover)->matrix().map(QPointF(0, 0)), QPointF(0, 4));
+    QCOMPARE(lineNodesOf(mover).size(), nodes.size());
+    delete root;
+}
+
+void TestGridView::aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn_data()
+{
+    // On 105 x 55 with a spacing of 10, unshifted lines at 0 ... 100 and 0 ... 50; a shift
+    // above 5 pushes the last line of its axis past the far edge.
+    QTest::addColumn<QPointF>("shifts");
+    QTest::addColumn<int>("verticalCount");
+    QTest::addColumn<int>("horizontalCount");
+    QTest::addColumn<bool>("verticalDrawnAgain");
+    QTest::addColumn<bool>("horizontalDrawnAgain");
+    QTest::newRow("a vertical line leaves on the right") << QPointF(6, 0) << 10 << 6 << true << false;
+    QTest::newRow("a horizontal line leaves at the bottom") << QPointF(0, 6) << 11 << 5 << false << true;
+    QTest::newRow("both axes lose a line") << QPointF(6, 6) << 10 << 5 << true << true;
+    QTest::newRow("a drag that keeps both counts") << QPointF(3, 4) << 11 << 6 << false << false;
+}
+
+void TestGridView::aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn()
+{
+    QFETCH(QPointF, shifts);
+    QFETCH(int, verticalCount);
+    QFETCH(int, horizontalCount);
+    QFETCH(bool, verticalDrawnAgain);
+    QFETCH(bool, horizontalDrawnAgain);
+    GridScene scene;
+    scene.grid->setSize(QSizeF(105, 55));
+    scene.grid->setSpacings(10, 10);
+    QSGNode *root = scene.grid->frame(nullptr);
+    // A mark in each axis's drawn geometry that drawing that axis's lines again would wipe out.
+    const auto nodes = lineNodesOf(root);
+    QCOMPARE(nodes.size(), 11 + 6);
+    auto *firstVertical = const_cast<QSGGeometryNode *>(nodes.first().first);
+    auto *firstHorizontal = const_cast<QSGGeometryNode *>(nodes.at(11).first);
+    firstVertical->geometry()->vertexDataAsTexturedPoint2D()[0].tx = 0.25f;
+    firstHorizontal->geometry()->vertexDataAsTexturedPoint2D()[0].tx = 0.25f;
+    scene.grid->setShifts(shifts.x(), shifts.y());
+    QCOMPARE(scene.grid->frame(root), root);
+    QCOMPARE(positionsNamed(linesOf(root), "verticalLine_stroke"), evenly(shifts.x(), 10, verticalCount));
+    QCOMPARE(positionsNamed(linesOf(root), "horizontalLine_stroke"), evenly(shifts.y(), 10, horizontalCount));
+    QCOMPARE(firstVertical->geometry()->vertexDataAsTexturedPoint2D()[0].tx, verticalDrawnAgain ? 0.0f : 0.25f);
+    QCOMPARE(firstHorizontal->geometry()->vertexDataAsTexturedPoint2D()[0].tx, horizontalDrawnAgain ? 0.0f : 0.25f);
     delete root;
 }
 
