@@ -119,6 +119,20 @@ QObject *QmlTestFixture::attachMonitor(const QString &packageName, const QString
     return attach(packageName, model, serial, builtIn, nullptr);
 }
 
+QHash<QString, QObject *> QmlTestFixture::attachFirstModelOfEachPackage()
+{
+    QHash<QString, QObject *> monitors;
+    for (const QString &package : packageNames()) {
+        const QStringList served = models(package);
+        QObject *monitor = served.isEmpty() ? nullptr : attachMonitor(package, served.first());
+        if (monitor)
+            monitors.insert(package, monitor);
+        else
+            qWarning() << "[QmlTestFixture]" << package << "gave no monitor model for its first model" << served;
+    }
+    return monitors;
+}
+
 QObject *QmlTestFixture::attachMonitorOnScreen(const QString &packageName, const QString &model, int screenIndex,
                                                const QString &serial)
 {

@@ -2,6 +2,7 @@
 
 #include <XClock.h>
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -81,6 +82,11 @@ public:
      * it as the Ostra package's (translator, palettes). Waits for its start-up sync.
      */
     Q_INVOKABLE QObject *attachScenarioStandIn(const QString &model, const QString &serial = QString());
+    /**
+     * Attaches one monitor of each loaded package's first model; returns them by package name. A package
+     * without models, or whose model could not be built, is missing from the result (with a warning).
+     */
+    QHash<QString, QObject *> attachFirstModelOfEachPackage();
     /** Like attachMonitor(), with the monitor on the screen at `screenIndex` of Qt.application.screens. */
     Q_INVOKABLE QObject *attachMonitorOnScreen(const QString &packageName, const QString &model, int screenIndex,
                                                const QString &serial = QString());

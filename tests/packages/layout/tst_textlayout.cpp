@@ -142,13 +142,8 @@ void TestTextLayout::initTestCase()
              qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     m_engine = std::make_unique<QQmlEngine>();
     m_fixture->prepareEngine(m_engine.get());
-    for (const QString &package : m_fixture->packageNames()) {
-        const QStringList models = m_fixture->models(package);
-        QVERIFY2(!models.isEmpty(), qPrintable(package + " serves no model"));
-        QObject *monitor = m_fixture->attachMonitor(package, models.first());
-        QVERIFY2(monitor, qPrintable(package + " built no monitor model for " + models.first()));
-        m_monitors.insert(package, monitor);
-    }
+    m_monitors = m_fixture->attachFirstModelOfEachPackage();
+    QCOMPARE(m_monitors.size(), m_fixture->packageNames().size());
     m_fixture->ownWindow()->resize(800, 600);
     m_fixture->ownWindow()->show();
     measurePages();
