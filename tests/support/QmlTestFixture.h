@@ -122,6 +122,8 @@ public:
     /** The bus transcript: {direction: "read"/"write", code, value, success, startMs, endMs}. */
     Q_INVOKABLE QVariantList transcript(QObject *monitor) const;
     Q_INVOKABLE void clearTranscript(QObject *monitor);
+    /** Makes every bus call on `code` fail, as a monitor that stops answering it (false: it answers again). */
+    Q_INVOKABLE void setCodeFailing(QObject *monitor, int code, bool failing);
 
     // ---- queues and time
 

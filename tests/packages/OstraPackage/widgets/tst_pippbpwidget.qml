@@ -235,6 +235,8 @@ Item {
                 { tag: "smart KVM, tile", packageName: "OstraPackage", model: "OS40W2", kind: "Smart KVM", via: "tile" },
                 { tag: "smart KVM, page switch", packageName: "OstraPackage", model: "OS40W2", kind: "Smart KVM",
                   via: "page" },
+                { tag: "smart KVM, page switch that turned it on", packageName: "OstraPackage", model: "OS40W2",
+                  kind: "Smart KVM", via: "page", onVia: "page" },
                 { tag: "smart KVM Basic, tile", packageName: "FenwelPackage", model: "FW40W4", kind: "Smart KVM Basic",
                   via: "tile" },
             ]
@@ -246,7 +248,13 @@ Item {
             verify(widget !== null, fixture.messages().join("\n"))
             monitor.pipPbp.mode = 2
             fixture.drain()
-            turnOn(true)
+            if (data.onVia === "page") {
+                mouseClick(findChild(openPage(), "pipPbpSwitch"))
+                fixture.drain()
+                compare(monitor.pipPbp.state, true)
+            } else {
+                turnOn(true)
+            }
             const full = data.kind === "Smart KVM"
             if (full)
                 monitor.smartKvm.state = true
@@ -259,10 +267,10 @@ Item {
 
             const loader = widget.popupWindow
             verify(loader !== null, "no warning popup")
+            const pageSwitch = data.via === "page" ? findChild(widget.openedPage ?? openPage(), "pipPbpSwitch") : null
             if (data.via === "tile") {
                 widget.requestActive(false)
             } else {
-                const pageSwitch = findChild(openPage(), "pipPbpSwitch")
                 mouseClick(pageSwitch)
                 compare(pageSwitch.checked, true)
             }
@@ -285,6 +293,43 @@ Item {
             compare(full ? monitor.smartKvm.state : monitor.smartKvmBasic.basicState, false)
             compare(fixture.writesTo(monitor, 0x6F), full ? [0] : [])
             compare(widget.smartKvmWarning, false)
+            if (pageSwitch)
+                compare(pageSwitch.checked, false)
+        }
+
+        // The warning belongs to its widget: whatever goes away under it, nothing breaks.
+        function test_smartKvmWarningWhileThingsGoAway_data() {
+            return [
+                { tag: "widget destroyed", away: "widget" },
+                { tag: "monitor detached, then confirmed", away: "monitor" },
+            ]
+        }
+        function test_smartKvmWarningWhileThingsGoAway(data) {
+            createWidget("OS40W2")
+            monitor.pipPbp.mode = 2
+            fixture.drain()
+            turnOn(true)
+            monitor.smartKvm.state = true
+            fixture.drain()
+            widget.requestActive(false)
+            const window = widget.popupWindow.item
+            verify(window !== null, "the warning did not open")
+            fixture.clearMessages()
+            fixture.clearTranscript(monitor)
+            if (data.away === "widget") {
+                fixture.destroyObject(widget)
+                widget = null
+                fixture.drain()
+                compare(fixture.writesTo(monitor, vcpMode), [])
+                compare(monitor.pipPbp.state, true)
+            } else {
+                fixture.detachMonitor(monitor)
+                monitor = null
+                compare(widget.smartKvmWarning, false)
+                window.confirmed()
+                fixture.drain()
+            }
+            compare(fixture.messages(), [])
         }
 
         function test_tileImageFollowsTheMode_data() {

@@ -215,6 +215,85 @@ Item {
             compare(children(page, "portChoice").map(r => r.checked).indexOf(true), data.index)
         }
 
+        // The port shown is the monitor's: a choice the monitor does not take springs back.
+        function test_refusedPortSpringsBack_data() {
+            return [
+                { tag: "full, drop-down", file: fullFile, model: "OS40W2", control: "combo" },
+                { tag: "full, radio button", file: fullFile, model: "OS40W2", control: "radio" },
+                { tag: "basic, drop-down", file: basicFile, model: "FW40W4", control: "combo" },
+            ]
+        }
+        function test_refusedPortSpringsBack(data) {
+            createWidget(data.file, data.model)
+            fixture.setRegister(monitor, vcpUsbUpstream, 4)
+            fixture.syncModule(monitor, "VxKvmSwitch")
+            const page = openPage()
+            const combo = findChild(widget, "portCombo")
+            compare(combo.currentIndex, 0)
+            fixture.clearTranscript(monitor)
+            fixture.setCodeFailing(monitor, vcpUsbUpstream, true)
+            if (data.control === "combo") {
+                combo.forceActiveFocus()
+                keyClick(Qt.Key_Down) // the user's own pick, which moves the drop-down by itself
+            } else {
+                mouseClick(children(page, "portChoice")[1])
+            }
+            fixture.drain()
+            const tried = fixture.transcript(monitor).filter(t => t.direction === "write" && t.code === vcpUsbUpstream)
+            compare(tried.map(t => t.success), [false])
+            compare(monitor.kvmSwitch.kvmSwitch, 4)
+            compare(combo.currentIndex, 0)
+            compare(combo.currentText, "Auto Switch")
+            compare(children(page, "portChoice").map(r => r.checked), [true, false, false])
+
+            fixture.setCodeFailing(monitor, vcpUsbUpstream, false)
+            fixture.setRegister(monitor, vcpUsbUpstream, 1)
+            fixture.syncModule(monitor, "VxKvmSwitch") // and still follows the monitor afterwards
+            compare(combo.currentIndex, 2)
+        }
+
+        // A prompt belongs to its widget: whatever goes away under an open one, nothing breaks.
+        function test_goingAwayWithAPromptOpen_data() {
+            return [
+                { tag: "full, widget destroyed", file: fullFile, model: "OS40W2", away: "widget" },
+                { tag: "basic, widget destroyed", file: basicFile, model: "FW40W4", away: "widget" },
+                { tag: "full, page closed, then confirmed", file: fullFile, model: "OS40W2", away: "page" },
+                { tag: "full, monitor detached, then confirmed", file: fullFile, model: "OS40W2", away: "monitor" },
+                { tag: "basic, monitor detached, then confirmed", file: basicFile, model: "FW40W4", away: "monitor" },
+            ]
+        }
+        function test_goingAwayWithAPromptOpen(data) {
+            fixture.setActAsMacos(true)
+            createWidget(data.file, data.model)
+            monitor.pipPbp.mode = 1
+            monitor.pipPbp.state = true
+            fixture.drain()
+            mouseClick(findChild(openPage(), "kvmSwitch"))
+            const prompt = promptWindow("pbpPrompt")
+            verify(prompt !== null, "no PBP prompt")
+            fixture.clearTranscript(monitor)
+            fixture.clearMessages()
+            if (data.away === "widget") {
+                fixture.destroyObject(widget)
+                widget = null
+                fixture.drain()
+                compare(fixture.transcript(monitor).filter(t => t.direction === "write"), [])
+            } else if (data.away === "page") {
+                widget.closePage()
+                prompt.confirmed()
+                fixture.drain()
+                compare(writesAmong([vcpSmartKvm, vcpPipPbp]), ["0x6F=1", "0x7D=2"])
+            } else {
+                fixture.detachMonitor(monitor)
+                monitor = null
+                compare(widget.functionSupported, false)
+                prompt.confirmed()
+                fixture.drain()
+                compare(widget.kvmOn, false)
+            }
+            compare(fixture.messages(), [])
+        }
+
         // ---- the switch
 
         function test_fullSwitchDecides_data() {
@@ -249,8 +328,9 @@ Item {
 
         function test_fullPromptPutsSmartKvmAheadOfPbp_data() {
             return [
-                { tag: "from the PiP layout", pipOn: true },
-                { tag: "from PiP/PbP off", pipOn: false },
+                { tag: "from the PiP layout", pipOn: true, refused: false, writes: ["0x6F=1", "0x7D=2"], on: true },
+                { tag: "from PiP/PbP off", pipOn: false, refused: false, writes: ["0x6F=1", "0x7D=2"], on: true },
+                { tag: "the monitor refuses smart KVM", pipOn: true, refused: true, writes: ["0x7D=2"], on: false },
             ]
         }
         function test_fullPromptPutsSmartKvmAheadOfPbp(data) {
@@ -266,15 +346,18 @@ Item {
             compare(prompt.currentText, "Smart KVM only works in PBP mode. If you'd like to continue using Smart KVM, we can switch to PBP mode for you.")
             fixture.clearTranscript(monitor)
             fixture.clearMonitorListChecks()
+            fixture.setCodeFailing(monitor, vcpSmartKvm, data.refused)
             prompt.confirmed()
             fixture.drain()
-            compare(writesAmong([vcpSmartKvm, vcpPipPbp]), ["0x6F=1", "0x7D=2"])
-            compare(monitor.smartKvm.state, true)
+            compare(writesAmong([vcpSmartKvm, vcpPipPbp]), data.writes)
+            compare(monitor.smartKvm.state, data.on)
             compare(monitor.pipPbp.state, true)
             compare(monitor.pipPbp.mode, 2)
             compare(fixture.registerValue(monitor, vcpPipPbp), 2)
             compare(fixture.monitorListChecks(), 1)
-            compare(findChild(page, "kvmSwitch").checked, true)
+            compare(findChild(page, "kvmSwitch").checked, data.on)
+            compare(findChild(page, "statusLine").text, data.on ? "Searching" : "-")
+            compare(findChild(widget, "portCombo").visible, !data.on)
         }
 
         function test_basicSwitchDecides_data() {
