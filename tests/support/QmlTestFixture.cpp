@@ -320,6 +320,12 @@ void QmlTestFixture::setRegister(QObject *monitor, int code, int value)
         testMonitor->simulator()->setValue(quint8(code), value);
 }
 
+void QmlTestFixture::setFailing(QObject *monitor, int code, bool failing)
+{
+    if (QmlTestMonitor *testMonitor = monitorOf(monitor))
+        testMonitor->simulator()->setFailing(quint8(code), failing);
+}
+
 QVariantList QmlTestFixture::writesTo(QObject *monitor, int code) const
 {
     QVariantList values;

@@ -111,6 +111,8 @@ public:
     Q_INVOKABLE int registerValue(QObject *monitor, int code) const;
     /** Sets a register's current value as the monitor itself would change it. */
     Q_INVOKABLE void setRegister(QObject *monitor, int code, int value);
+    /** Every read and write of `code` fails on the bus (`failing`), or succeeds again. */
+    Q_INVOKABLE void setFailing(QObject *monitor, int code, bool failing);
     /** Values successfully written to `code` since the transcript was last cleared. */
     Q_INVOKABLE QVariantList writesTo(QObject *monitor, int code) const;
     /** The bus transcript: {direction: "read"/"write", code, value, success, startMs, endMs}. */

@@ -144,6 +144,21 @@ Item {
             compare(fileName(entry("channelEntry").imageUrl), "tvk_gen3_black/tvk_gen3_channel_3.png")
         }
 
+        // The monitor starts pairing while its channel page is open: the page goes with the entry.
+        function test_pairingTakesTheChannelPageAway() {
+            openHome("FenwelPackage", "FW27U3")
+            openEntry("channelEntry")
+            fixture.setRegister(monitor, vcpChannel, 0x32)
+            fixture.syncModule(monitor, "VxTolvane")
+            compare(home.currentIndex, -1)
+            compare(home.currentInnerPage, null)
+
+            fixture.setRegister(monitor, vcpChannel, 0x02)
+            fixture.syncModule(monitor, "VxTolvane")
+            compare(entry("channelEntry").visible, true)
+            compare(openEntry("channelEntry").currentCategory, "2")
+        }
+
         // ---- keys 1, 2 and 3
 
         function test_keyRowsAndPicture_data() {
@@ -243,6 +258,81 @@ Item {
             compare(page.currentCategory, page.keySetting.category)
             chooseCategory(page, "Application")
             compare(child(page, "appBox1").displayText, "-")
+        }
+
+        // The monitor refuses a key register: the key keeps its assignment, the edit (and an
+        // application pick) stays on the page to be applied again, and then it goes through.
+        function test_refusedApplyKeepsTheEdit_data() {
+            return [
+                { tag: "inputs, key 2 refused", category: "Input", failing: vcpKey2, pick: "" },
+                { tag: "application, key 3 refused", category: "Application", failing: vcpKey3,
+                  pick: "file:///Applications/Viewer.app" },
+            ]
+        }
+        function test_refusedApplyKeepsTheEdit(data) {
+            openHome("FenwelPackage", "FW27U3")
+            const page = openEntry("shortcutEntry")
+            const before = { category: page.keySetting.category, values: page.keySetting.values }
+            chooseCategory(page, data.category)
+            if (data.pick !== "") {
+                choose(child(page, "appBox1"), "Others")
+                child(page, "appPicker").item.fileSelected(data.pick)
+                child(page, "appPicker").close()
+            }
+            const edited = page.currentOptions
+            fixture.setFailing(monitor, data.failing, true)
+
+            mouseClick(child(page, "applyButton"))
+            fixture.drain()
+
+            compare(page.keySetting.category, before.category)
+            compare(page.keySetting.values, before.values)
+            compare(page.currentCategory, data.category)
+            compare(page.currentOptions, edited)
+            verify(child(page, "applyButton").enabled)
+            if (data.pick !== "") {
+                compare(page.keySetting.appPathCacheUsed, true)
+                compare(child(page, "appBox1").displayText, "Viewer")
+            }
+
+            fixture.setFailing(monitor, data.failing, false)
+            mouseClick(child(page, "applyButton"))
+            fixture.drain()
+            compare(page.keySetting.category, data.category)
+            compare(child(page, "applyButton").enabled, false)
+            if (data.pick !== "")
+                compare(page.keySetting.appPaths[0], "/Applications/Viewer.app")
+        }
+
+        // The monitor goes while the application chooser is open: its answer has no key to go to
+        // and is dropped quietly.
+        function test_chooserAnswerAfterTheMonitorWent_data() {
+            return [
+                { tag: "a file chosen", url: "file:///Applications/Editor.app" },
+                { tag: "cancelled", url: "" },
+            ]
+        }
+        function test_chooserAnswerAfterTheMonitorWent(data) {
+            openHome("FenwelPackage", "FW27U3")
+            const page = openEntry("shortcutEntry")
+            chooseCategory(page, "Application")
+            const box = child(page, "appBox1")
+            choose(box, "Others")
+            const picker = child(page, "appPicker")
+            verify(picker.isOpened)
+            fixture.detachMonitor(monitor)
+            monitor = null
+            fixture.clearMessages()
+
+            if (data.url !== "")
+                picker.item.fileSelected(data.url)
+            else
+                picker.item.cancelled()
+            picker.close()
+
+            compare(fixture.messages(), [])
+            compare(box.displayText, "-")
+            compare(fixture.openedApplications(), [])
         }
 
         // From the page to the monitor and back: the applied application keys are written, and a

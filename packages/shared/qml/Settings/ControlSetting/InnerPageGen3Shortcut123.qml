@@ -23,6 +23,14 @@ VxSettingControllerInnerPage {
             hoveredKey = 0
     }
     function picture(name) { return controllerPage ? controllerPage.pictureUrl(name) : "" }
+    /**
+     * Key `keyNumber`'s application pick goes to the key's cache. The monitor may have gone while
+     * the box or the chooser was open; then the pick has no key to go to.
+     */
+    function cacheAppPath(keyNumber, path) {
+        if (keySetting && path !== undefined)
+            keySetting.setAppPathCache(keyNumber, path)
+    }
 
     title: translator ? translator.tolvaneKey("Shortcut123") : "Shortcut123"
     categoryDescriptor: qsTr("Function")
@@ -144,7 +152,7 @@ VxSettingControllerInnerPage {
                         if (entry === "Others") {
                             appPicker.openFor({ keyNumber: keyRow.keyNumber, box: appBox })
                         } else {
-                            root.keySetting.setAppPathCache(keyRow.keyNumber, entry)
+                            root.cacheAppPath(keyRow.keyNumber, entry)
                             restore()
                         }
                     }
@@ -183,7 +191,7 @@ VxSettingControllerInnerPage {
             property int keyNumber: 0
             property var box: null
             onFileSelected: (fileUrl) => {
-                root.keySetting.setAppPathCache(keyNumber, fileUrl.toString())
+                root.cacheAppPath(keyNumber, fileUrl.toString())
                 if (box)
                     box.restore()
             }
