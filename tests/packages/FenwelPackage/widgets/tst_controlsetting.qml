@@ -304,6 +304,30 @@ Item {
                 compare(page.keySetting.appPaths[0], "/Applications/Viewer.app")
         }
 
+        // A key's saved application stays on show after newer picks pushed it out of the five
+        // remembered candidates.
+        function test_savedApplicationShownOutsideTheCandidates() {
+            openHome("FenwelPackage", "FW27U3")
+            const page = openEntry("shortcutEntry")
+            chooseCategory(page, "Application")
+            const picker = child(page, "appPicker")
+            choose(child(page, "appBox1"), "Others")
+            picker.item.fileSelected("file:///Applications/Saved.app")
+            picker.close()
+            mouseClick(child(page, "applyButton"))
+            fixture.drain()
+            compare(page.keySetting.appPaths[0], "/Applications/Saved.app")
+
+            for (const name of ["A", "B", "C", "D", "E"]) {
+                choose(child(page, "appBox2"), "Others")
+                picker.item.fileSelected("file:///Applications/" + name + ".app")
+                picker.close()
+            }
+            verify(page.keySetting.appCandidates.indexOf("/Applications/Saved.app") < 0)
+            compare(child(page, "appBox1").displayText, "Saved")
+            compare(child(page, "appBox2").displayText, "E")
+        }
+
         // The monitor goes while the application chooser is open: its answer has no key to go to
         // and is dropped quietly.
         function test_chooserAnswerAfterTheMonitorWent_data() {

@@ -147,6 +147,10 @@ VxSettingControllerInnerPage {
                     displayTextFunction: (entry) => entry === "Others" ? qsTr("Others")
                                                   : entry === "-" ? entry : VxContext.appUrlDisplayName(entry)
                     currentIndex: candidates.indexOf(keyPath)
+                    // The key's application may have dropped out of the remembered candidates;
+                    // the box still names it.
+                    displayText: currentIndex >= 0 ? shownText(currentText)
+                                                   : displayTextFunction(keyPath)
                     onActivated: (index) => {
                         const entry = candidates[index]
                         if (entry === "Others") {
