@@ -304,28 +304,38 @@ Item {
                 compare(page.keySetting.appPaths[0], "/Applications/Viewer.app")
         }
 
-        // A key's saved application stays on show after newer picks pushed it out of the five
-        // remembered candidates.
-        function test_savedApplicationShownOutsideTheCandidates() {
-            openHome("FenwelPackage", "FW27U3")
+        // A key's saved application stays on show when it is none of the candidates: stored by an
+        // earlier run, or pushed out of the five remembered candidates by newer picks.
+        function test_savedApplicationShownOutsideTheCandidates_data() {
+            return [
+                { tag: "stored by an earlier run", stored: true },
+                { tag: "pushed out by newer picks", stored: false },
+            ]
+        }
+        function test_savedApplicationShownOutsideTheCandidates(data) {
+            if (data.stored)
+                fixture.setSetting("monitors/FW27U3_SNAPP/VxTolvane/Shortcut123/AppKey1", "/Applications/Saved.app")
+            monitor = fixture.attachMonitor("FenwelPackage", "FW27U3", "SNAPP")
+            home = fixture.create(monitor.tolvane.homePageUrl, monitor, scene)
             const page = openEntry("shortcutEntry")
             chooseCategory(page, "Application")
             const picker = child(page, "appPicker")
-            choose(child(page, "appBox1"), "Others")
-            picker.item.fileSelected("file:///Applications/Saved.app")
-            picker.close()
-            mouseClick(child(page, "applyButton"))
-            fixture.drain()
-            compare(page.keySetting.appPaths[0], "/Applications/Saved.app")
-
-            for (const name of ["A", "B", "C", "D", "E"]) {
-                choose(child(page, "appBox2"), "Others")
-                picker.item.fileSelected("file:///Applications/" + name + ".app")
+            if (!data.stored) {
+                choose(child(page, "appBox1"), "Others")
+                picker.item.fileSelected("file:///Applications/Saved.app")
                 picker.close()
+                mouseClick(child(page, "applyButton"))
+                fixture.drain()
+                for (const name of ["A", "B", "C", "D", "E"]) {
+                    choose(child(page, "appBox2"), "Others")
+                    picker.item.fileSelected("file:///Applications/" + name + ".app")
+                    picker.close()
+                }
+                compare(child(page, "appBox2").displayText, "E")
             }
+            compare(page.keySetting.appPaths[0], "/Applications/Saved.app")
             verify(page.keySetting.appCandidates.indexOf("/Applications/Saved.app") < 0)
             compare(child(page, "appBox1").displayText, "Saved")
-            compare(child(page, "appBox2").displayText, "E")
         }
 
         // The monitor goes while the application chooser is open: its answer has no key to go to
