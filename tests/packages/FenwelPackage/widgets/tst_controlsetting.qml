@@ -338,6 +338,26 @@ Item {
             compare(child(page, "appBox1").displayText, "Saved")
         }
 
+        // The settings page closes while the application chooser is open: the chooser goes with
+        // it, and the key keeps only what was picked before.
+        function test_chooserGoesWithThePage() {
+            openHome("FenwelPackage", "FW27U3")
+            const page = openEntry("shortcutEntry")
+            const key = page.keySetting
+            chooseCategory(page, "Application")
+            choose(child(page, "appBox2"), "Others")
+            verify(fixture.answerApplicationChooser("file:///Applications/One.app"))
+            choose(child(page, "appBox2"), "Others")
+
+            fixture.destroyObject(home)
+            home = null
+            fixture.clearMessages()
+
+            verify(!fixture.answerApplicationChooser("file:///Applications/Two.app"))
+            compare(key.appPaths, ["-", "/Applications/One.app", "-"])
+            compare(fixture.messages(), ["[QmlTestFixture] no application chooser is open"])
+        }
+
         // The monitor goes while the application chooser is open: its answer has no key to go to
         // and is dropped quietly.
         function test_chooserAnswerAfterTheMonitorWent_data() {
