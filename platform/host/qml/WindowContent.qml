@@ -224,9 +224,26 @@ Item {
             innerPages = []
             if (section) { section.destroy(); section = null }
             controlPageUrl = url
+            // A fresh page even for the same file: the one on show may belong to another monitor.
+            controlPageLoader.source = ""
             controlPageLoader.setSource(url, { monitor: root.currentMonitor.model,
                                                translator: root.currentMonitor.translator })
             open()
+        }
+        // The control-setting page drives the current monitor only: another monitor brings its
+        // own home page, a monitor without one (or none at all) closes the page.
+        function followCurrentMonitor() {
+            if (controlPageUrl.toString() === "")
+                return
+            const module = root.currentMonitor && root.currentMonitor.model ? root.currentMonitor.model.tolvane : null
+            if (module && module.homePageUrl.toString() !== "")
+                showControlSetting()
+            else
+                close()
+        }
+        Connections {
+            target: root
+            function onCurrentMonitorChanged() { settingsPanel.followCurrentMonitor() }
         }
 
         function showInnerPages() {

@@ -41,6 +41,16 @@ Item {
     /** Back to the list of entries. */
     function showHome() { currentIndex = -1 }
 
+    // An entry the list no longer offers (the channel entry while the monitor pairs) takes its
+    // inner page with it, so nothing is edited that the list does not show.
+    Connections {
+        target: root.currentElement
+        function onVisibleChanged() {
+            if (root.currentElement && !root.currentElement.visible)
+                root.showHome()
+        }
+    }
+
     implicitWidth: 660
     implicitHeight: 420
 

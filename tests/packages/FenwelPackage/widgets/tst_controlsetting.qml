@@ -144,6 +144,21 @@ Item {
             compare(fileName(entry("channelEntry").imageUrl), "tvk_gen3_black/tvk_gen3_channel_3.png")
         }
 
+        // The monitor starts pairing while its channel page is open: the page goes with the entry.
+        function test_pairingTakesTheChannelPageAway() {
+            openHome("FenwelPackage", "FW27U3")
+            openEntry("channelEntry")
+            fixture.setRegister(monitor, vcpChannel, 0x32)
+            fixture.syncModule(monitor, "VxTolvane")
+            compare(home.currentIndex, -1)
+            compare(home.currentInnerPage, null)
+
+            fixture.setRegister(monitor, vcpChannel, 0x02)
+            fixture.syncModule(monitor, "VxTolvane")
+            compare(entry("channelEntry").visible, true)
+            compare(openEntry("channelEntry").currentCategory, "2")
+        }
+
         // ---- keys 1, 2 and 3
 
         function test_keyRowsAndPicture_data() {
@@ -243,6 +258,135 @@ Item {
             compare(page.currentCategory, page.keySetting.category)
             chooseCategory(page, "Application")
             compare(child(page, "appBox1").displayText, "-")
+        }
+
+        // The monitor refuses a key register: the key keeps its assignment, the edit (and an
+        // application pick) stays on the page to be applied again, and then it goes through.
+        function test_refusedApplyKeepsTheEdit_data() {
+            return [
+                { tag: "inputs, key 2 refused", category: "Input", failing: vcpKey2, pick: "" },
+                { tag: "application, key 3 refused", category: "Application", failing: vcpKey3,
+                  pick: "file:///Applications/Viewer.app" },
+            ]
+        }
+        function test_refusedApplyKeepsTheEdit(data) {
+            openHome("FenwelPackage", "FW27U3")
+            const page = openEntry("shortcutEntry")
+            const before = { category: page.keySetting.category, values: page.keySetting.values }
+            chooseCategory(page, data.category)
+            if (data.pick !== "") {
+                choose(child(page, "appBox1"), "Others")
+                child(page, "appPicker").item.fileSelected(data.pick)
+                child(page, "appPicker").close()
+            }
+            const edited = page.currentOptions
+            fixture.setCodeFailing(monitor, data.failing, true)
+
+            mouseClick(child(page, "applyButton"))
+            fixture.drain()
+
+            compare(page.keySetting.category, before.category)
+            compare(page.keySetting.values, before.values)
+            compare(page.currentCategory, data.category)
+            compare(page.currentOptions, edited)
+            verify(child(page, "applyButton").enabled)
+            if (data.pick !== "") {
+                compare(page.keySetting.appPathCacheUsed, true)
+                compare(child(page, "appBox1").displayText, "Viewer")
+            }
+
+            fixture.setCodeFailing(monitor, data.failing, false)
+            mouseClick(child(page, "applyButton"))
+            fixture.drain()
+            compare(page.keySetting.category, data.category)
+            compare(child(page, "applyButton").enabled, false)
+            if (data.pick !== "")
+                compare(page.keySetting.appPaths[0], "/Applications/Viewer.app")
+        }
+
+        // A key's saved application stays on show when it is none of the candidates: stored by an
+        // earlier run, or pushed out of the five remembered candidates by newer picks.
+        function test_savedApplicationShownOutsideTheCandidates_data() {
+            return [
+                { tag: "stored by an earlier run", stored: true },
+                { tag: "pushed out by newer picks", stored: false },
+            ]
+        }
+        function test_savedApplicationShownOutsideTheCandidates(data) {
+            if (data.stored)
+                fixture.setSetting("monitors/FW27U3_SNAPP/VxTolvane/Shortcut123/AppKey1", "/Applications/Saved.app")
+            monitor = fixture.attachMonitor("FenwelPackage", "FW27U3", "SNAPP")
+            home = fixture.create(monitor.tolvane.homePageUrl, monitor, scene)
+            const page = openEntry("shortcutEntry")
+            chooseCategory(page, "Application")
+            const picker = child(page, "appPicker")
+            if (!data.stored) {
+                choose(child(page, "appBox1"), "Others")
+                picker.item.fileSelected("file:///Applications/Saved.app")
+                picker.close()
+                mouseClick(child(page, "applyButton"))
+                fixture.drain()
+                for (const name of ["A", "B", "C", "D", "E"]) {
+                    choose(child(page, "appBox2"), "Others")
+                    picker.item.fileSelected("file:///Applications/" + name + ".app")
+                    picker.close()
+                }
+                compare(child(page, "appBox2").displayText, "E")
+            }
+            compare(page.keySetting.appPaths[0], "/Applications/Saved.app")
+            verify(page.keySetting.appCandidates.indexOf("/Applications/Saved.app") < 0)
+            compare(child(page, "appBox1").displayText, "Saved")
+        }
+
+        // The settings page closes while the application chooser is open: the chooser goes with
+        // it, and the key keeps only what was picked before.
+        function test_chooserGoesWithThePage() {
+            openHome("FenwelPackage", "FW27U3")
+            const page = openEntry("shortcutEntry")
+            const key = page.keySetting
+            chooseCategory(page, "Application")
+            choose(child(page, "appBox2"), "Others")
+            verify(fixture.answerApplicationChooser("file:///Applications/One.app"))
+            choose(child(page, "appBox2"), "Others")
+
+            fixture.destroyObject(home)
+            home = null
+            fixture.clearMessages()
+
+            verify(!fixture.answerApplicationChooser("file:///Applications/Two.app"))
+            compare(key.appPaths, ["-", "/Applications/One.app", "-"])
+            compare(fixture.messages(), ["[QmlTestFixture] no application chooser is open"])
+        }
+
+        // The monitor goes while the application chooser is open: its answer has no key to go to
+        // and is dropped quietly.
+        function test_chooserAnswerAfterTheMonitorWent_data() {
+            return [
+                { tag: "a file chosen", url: "file:///Applications/Editor.app" },
+                { tag: "cancelled", url: "" },
+            ]
+        }
+        function test_chooserAnswerAfterTheMonitorWent(data) {
+            openHome("FenwelPackage", "FW27U3")
+            const page = openEntry("shortcutEntry")
+            chooseCategory(page, "Application")
+            const box = child(page, "appBox1")
+            choose(box, "Others")
+            const picker = child(page, "appPicker")
+            verify(picker.isOpened)
+            fixture.detachMonitor(monitor)
+            monitor = null
+            fixture.clearMessages()
+
+            if (data.url !== "")
+                picker.item.fileSelected(data.url)
+            else
+                picker.item.cancelled()
+            picker.close()
+
+            compare(fixture.messages(), [])
+            compare(box.displayText, "-")
+            compare(fixture.openedApplications(), [])
         }
 
         // From the page to the monitor and back: the applied application keys are written, and a

@@ -23,6 +23,14 @@ VxSettingControllerInnerPage {
             hoveredKey = 0
     }
     function picture(name) { return controllerPage ? controllerPage.pictureUrl(name) : "" }
+    /**
+     * Key `keyNumber`'s application pick goes to the key's cache. The monitor may have gone while
+     * the box or the chooser was open; then the pick has no key to go to.
+     */
+    function cacheAppPath(keyNumber, path) {
+        if (keySetting && path !== undefined)
+            keySetting.setAppPathCache(keyNumber, path)
+    }
 
     title: translator ? translator.tolvaneKey("Shortcut123") : "Shortcut123"
     categoryDescriptor: qsTr("Function")
@@ -139,12 +147,16 @@ VxSettingControllerInnerPage {
                     displayTextFunction: (entry) => entry === "Others" ? qsTr("Others")
                                                   : entry === "-" ? entry : VxContext.appUrlDisplayName(entry)
                     currentIndex: candidates.indexOf(keyPath)
+                    // The key's application may have dropped out of the remembered candidates;
+                    // the box still names it.
+                    displayText: currentIndex >= 0 ? shownText(currentText)
+                                                   : displayTextFunction(keyPath)
                     onActivated: (index) => {
                         const entry = candidates[index]
                         if (entry === "Others") {
                             appPicker.openFor({ keyNumber: keyRow.keyNumber, box: appBox })
                         } else {
-                            root.keySetting.setAppPathCache(keyRow.keyNumber, entry)
+                            root.cacheAppPath(keyRow.keyNumber, entry)
                             restore()
                         }
                     }
@@ -183,7 +195,7 @@ VxSettingControllerInnerPage {
             property int keyNumber: 0
             property var box: null
             onFileSelected: (fileUrl) => {
-                root.keySetting.setAppPathCache(keyNumber, fileUrl.toString())
+                root.cacheAppPath(keyNumber, fileUrl.toString())
                 if (box)
                     box.restore()
             }
