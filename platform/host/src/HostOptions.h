@@ -20,6 +20,7 @@ struct HostOptions
     int busLatencyMs = -1;    ///< per-transaction latency of every simulated bus; -1 = none
     bool listOnly = false;    ///< print packages, models and widgets, then quit
     QString screenshotPath;   ///< render the main window into this PNG after the first sync, then quit
+    QString openPageTile;     ///< --open-page: the tile ("VxBrightnessWidget.qml") whose page opens after the first sync; empty = none
     bool firstFrame = false;  ///< print "first frame" at the window's first frame, "all tiles shown" once it is filled, then quit
     bool actAsMacos = false;  ///< let QML take its macOS branches
     QString settingsDir;      ///< where settings live; empty = the user's default location

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void rejectsBadArguments();
     void screenshotShowsTheMainWindow_data();
     void screenshotShowsTheMainWindow();
+    void openPageShowsTheTilePage_data();
+    void openPageShowsTheTilePage();
     void frontApplicationSwitchesTheColourMode_data();
     void frontApplicationSwitchesTheColourMode();
     void scenarioFollowsTheFrontBrowserTabAndTheSchedule_data();
@@ -137,6 +139,46 @@ void TestVistrelHost::screenshotShowsTheMainWindow()
     QVERIFY(!image.isNull());
     QVERIFY(image.width() > 100 && image.height() > 100);
     QVERIFY(hasMoreThanOneColour(image));
+}
+
+void TestVistrelHost::openPageShowsTheTilePage_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("refusal"); // empty: the page opens
+    QTest::newRow("brightness page") << "VxBrightnessWidget" << QString();
+    QTest::newRow("file name with suffix") << "VxBrightnessWidget.qml" << QString();
+    QTest::newRow("German brightness page") << "VxBrightnessWidget" << QString();
+    QTest::newRow("no such tile") << "VxNoSuchWidget" << "shows no tile VxNoSuchWidget.qml";
+    QTest::newRow("path instead of a name") << "../VxBrightnessWidget" << "--open-page wants a widget file name";
+}
+
+void TestVistrelHost::openPageShowsTheTilePage()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, refusal);
+    const QStringList common{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath("page-settings")};
+    const QStringList language = QString(QTest::currentDataTag()).startsWith("German")
+                                     ? QStringList{"--locale", "de"} : QStringList{};
+    const QString withPage = m_folder.filePath(QStringLiteral("page %1.png").arg(QTest::currentDataTag()));
+    const Run run = runHost(common + language + QStringList{"--open-page", tile, "--screenshot", withPage});
+    if (!refusal.isEmpty()) {
+        QVERIFY2(run.exitCode > 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains(refusal), qPrintable(run.output));
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(!run.output.contains(".qml:"), qPrintable(run.output)); // no QML warning
+
+    const QString withoutPage = m_folder.filePath(QStringLiteral("no page %1.png").arg(QTest::currentDataTag()));
+    const Run plain = runHost(common + language + QStringList{"--screenshot", withoutPage});
+    QVERIFY2(plain.exitCode == 0, qPrintable(plain.output));
+    // The page panel slides in from the right edge over the tiles.
+    const QImage page(withPage);
+    const QImage tiles(withoutPage);
+    QCOMPARE(page.size(), tiles.size());
+    const QRect panel(page.width() - 300, 100, 280, page.height() - 200);
+    QVERIFY(page.copy(panel) != tiles.copy(panel));
+    QVERIFY(hasMoreThanOneColour(page.copy(panel)));
 }
 
 void TestVistrelHost::frontApplicationSwitchesTheColourMode_data()
