@@ -190,11 +190,13 @@ Item {
     Drawer {
         id: pagePanel
         edge: Qt.RightEdge
-        width: 360
+        // A page wider than the panel (the shortcut table) widens it, up to the window.
+        width: Math.min(root.width, Math.max(360, pageLoader.implicitWidth + 24))
         height: root.height
         property var pageComponent: null
 
         Loader {
+            id: pageLoader
             anchors.fill: parent
             anchors.margins: 12
             sourceComponent: pagePanel.pageComponent

@@ -24,6 +24,10 @@ const QCommandLineOption latencyOption("bus-latency", "Every simulated bus trans
 const QCommandLineOption listOption("list", "Print packages, models and widgets, then quit.");
 const QCommandLineOption screenshotOption("screenshot",
     "Render the main window into <file.png> after the first sync, then quit.", "file");
+const QCommandLineOption openPageOption("open-page",
+    "Open the page of the current monitor's tile <widget> (a widget file name such as VxBrightnessWidget) once the "
+    "first sync is done, as a click on the tile does; with --screenshot the picture shows the page.",
+    "widget");
 const QCommandLineOption firstFrameOption("first-frame",
     "Print \"first frame\" once the window has shown its first frame and \"all tiles shown\" once a frame with "
     "every tile and the values of the first sync is shown, then quit (start-up timing).");
@@ -66,7 +70,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     parser.addOptions({pluginsOption, monitorOption, monitorsOption, audioOutputsOption, latencyOption, listOption,
                        screenshotOption, firstFrameOption, firstFrameImageOption, macosOption, settingsOption, localeOption, darkOption,
                        envOption, locationOption, appOption, frontAppOption, browserTabOption, screensOption, sampleAppOption,
-                       kvmOption, focusModeOption, focusOnOption, focusGrantOption});
+                       kvmOption, focusModeOption, focusOnOption, focusGrantOption, openPageOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -92,6 +96,18 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     }
     listOnly = parser.isSet(listOption);
     screenshotPath = parser.value(screenshotOption);
+    if (parser.isSet(openPageOption)) {
+        // The tiles are named after their widget files; "VxBrightnessWidget" and "VxBrightnessWidget.qml" both name one.
+        QString tile = parser.value(openPageOption).trimmed();
+        if (!tile.endsWith(QLatin1String(".qml")))
+            tile += QLatin1String(".qml");
+        if (tile == QLatin1String(".qml") || tile.contains(QLatin1Char('/'))) {
+            *error = QStringLiteral("--open-page wants a widget file name such as VxBrightnessWidget, got \"%1\"")
+                         .arg(parser.value(openPageOption));
+            return false;
+        }
+        openPageTile = tile;
+    }
     firstFrame = parser.isSet(firstFrameOption);
     firstFrameImagePath = parser.value(firstFrameImageOption);
     actAsMacos = parser.isSet(macosOption);

@@ -21,6 +21,7 @@ struct HostOptions
     bool listOnly = false;    ///< print packages, models and widgets, then quit
     QString screenshotPath;   ///< render the main window into this PNG after the first sync, then quit
     QString firstFrameImagePath; ///< render the window's first frame, as shown, into this PNG
+    QString openPageTile;     ///< --open-page: the tile ("VxBrightnessWidget.qml") whose page opens after the first sync; empty = none
     bool firstFrame = false;  ///< print "first frame" at the window's first frame, "all tiles shown" once it is filled, then quit
     bool actAsMacos = false;  ///< let QML take its macOS branches
     QString settingsDir;      ///< where settings live; empty = the user's default location

@@ -13,6 +13,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
@@ -147,6 +148,44 @@ bool HostWindow::screenshotAndQuit(const QString &path, QString *error)
         return false;
     }
     return true;
+}
+
+bool HostWindow::openPageOfTile(const QString &widgetFileName, QString *error)
+{
+    // The page shows the values of the first sync, as it does for a user who clicks a filled tile.
+    m_session->waitForFirstSync();
+    if (!waitForTiles()) {
+        *error = QStringLiteral("the tiles did not load within %1 ms").arg(frameTimeoutMs);
+        return false;
+    }
+    QObject *widget = widgetOfTile(widgetFileName);
+    if (!widget) {
+        *error = QStringLiteral("the current monitor shows no tile %1").arg(widgetFileName);
+        return false;
+    }
+    if (!widget->property("page").value<QObject *>()) {
+        *error = QStringLiteral("the tile %1 has no page").arg(widgetFileName);
+        return false;
+    }
+    // openPage(component) with no component opens the tile's own page, as the tile's click does.
+    if (!QMetaObject::invokeMethod(widget, "openPage", Q_ARG(QVariant, QVariant()))) {
+        *error = QStringLiteral("the tile %1 cannot open its page").arg(widgetFileName);
+        return false;
+    }
+    return true;
+}
+
+QObject *HostWindow::widgetOfTile(const QString &widgetFileName) const
+{
+    const QString tileName = QStringLiteral("tile:") + widgetFileName;
+    QList<QQuickItem *> items{m_window->contentItem()};
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeFirst();
+        if (item->objectName() == tileName)
+            return item->property("item").value<QObject *>();
+        items += item->childItems();
+    }
+    return nullptr;
 }
 
 bool HostWindow::reportTilesShownAndQuit(QString *error)

@@ -47,6 +47,12 @@ public:
      * written.
      */
     bool screenshotAndQuit(const QString &path, QString *error);
+    /**
+     * Once the first sync is done and the tiles are built, opens the page of the current
+     * monitor's tile `widgetFileName` ("VxBrightnessWidget.qml") as a click on the tile does.
+     * False with `error` when the current monitor has no such tile or the tile has no page.
+     */
+    bool openPageOfTile(const QString &widgetFileName, QString *error);
 
     /**
      * Waits until the window has built every tile and the monitors finished their first sync,
@@ -83,6 +89,8 @@ private:
     /** Waits (at most frameTimeoutMs) until the window has built its tiles. */
     bool waitForTiles();
     bool waitForSettledFrame();
+    /** The widget the tile `widgetFileName` of the current monitor shows; null without one. */
+    QObject *widgetOfTile(const QString &widgetFileName) const;
     bool waitForFrame();
 
     HostSession *m_session = nullptr;

@@ -132,6 +132,8 @@ int main(int argc, char *argv[])
         sampleApp = std::make_unique<HostSampleApp>();
         sampleApp->show();
     }
+    if (!options.openPageTile.isEmpty() && !window.openPageOfTile(options.openPageTile, &error))
+        return fail(error);
     if (!options.screenshotPath.isEmpty())
         return window.screenshotAndQuit(options.screenshotPath, &error) ? 0 : fail(error);
     if (options.firstFrame)

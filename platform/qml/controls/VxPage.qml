@@ -13,6 +13,14 @@ Pane {
 
     function closePage() { closePageRequested() }
 
+    // A page lays its content out in a column of its own design width; that column's implicit
+    // width (its texts unwrapped on one line) is not the room the page needs.
+    contentWidth: {
+        let widest = 0
+        for (let i = 0; i < contentItem.children.length; ++i)
+            widest = Math.max(widest, contentItem.children[i].width)
+        return widest
+    }
     horizontalPadding: 16
     verticalPadding: 18
 

@@ -55,7 +55,10 @@ Window {
         }
     }
 
-    width: Math.max(isNotification ? 172 : 280, contentColumn.implicitWidth + 2 * padding)
+    // The loaded content fills the column, so the column's own implicit width only follows the
+    // window; the content's implicit width is what it needs.
+    width: Math.max(isNotification ? 172 : 280,
+                    Math.max(contentColumn.implicitWidth, contentLoader.implicitWidth) + 2 * padding)
     height: panel.implicitHeight
     color: "transparent"
     flags: isNotification

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void rejectsBadArguments();
     void screenshotShowsTheMainWindow_data();
     void screenshotShowsTheMainWindow();
+    void openPageShowsTheTilePage_data();
+    void openPageShowsTheTilePage();
     void frontApplicationSwitchesTheColourMode_data();
     void frontApplicationSwitchesTheColourMode();
     void scenarioFollowsTheFrontBrowserTabAndTheSchedule_data();
@@ -155,6 +157,65 @@ void TestVistrelHost::screenshotShowsTheMainWindow()
     QVERIFY(!image.isNull());
     QVERIFY(image.width() > 100 && image.height() > 100);
     QVERIFY(hasMoreThanOneColour(image));
+}
+
+void TestVistrelHost::openPageShowsTheTilePage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<int>("panelWidth"); // the page panel's width on the screenshot
+    QTest::addColumn<QString>("refusal"); // empty: the page opens
+    const QStringList ostra{"--monitor", "OstraPackage:OS27Q1"};
+    QTest::newRow("brightness page") << ostra << "VxBrightnessWidget" << 360 << QString();
+    QTest::newRow("file name with suffix") << ostra << "VxBrightnessWidget.qml" << 360 << QString();
+    QTest::newRow("German brightness page") << ostra + QStringList{"--locale", "de"} << "VxBrightnessWidget" << 360
+                                            << QString();
+    QTest::newRow("brightness page without colour sync")
+        << QStringList{"--monitor", "ZimbaPackage:ZB24F1"} << "VxBrightnessWidget" << 360 << QString();
+    QTest::newRow("page column with long texts") << ostra + QStringList{"--locale", "ru"} << "VxSmartKvmWidget" << 360
+                                                 << QString();
+    QTest::newRow("shortcut table wider than the panel") << ostra << "VxShortcutsWidget" << 602 + 32 + 24
+                                                         << QString();
+    QTest::newRow("no such tile") << ostra << "VxNoSuchWidget" << 0 << "shows no tile VxNoSuchWidget.qml";
+    QTest::newRow("tile without a page") << ostra << "VxInputSourceWidget" << 0 << "has no page";
+    QTest::newRow("path instead of a name") << ostra << "../VxBrightnessWidget" << 0
+                                            << "--open-page wants a widget file name";
+}
+
+void TestVistrelHost::openPageShowsTheTilePage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, tile);
+    QFETCH(int, panelWidth);
+    QFETCH(QString, refusal);
+    const QStringList common = arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings",
+                                                       m_folder.filePath("page-settings")};
+    const QString withPage = m_folder.filePath(QStringLiteral("page %1.png").arg(QTest::currentDataTag()));
+    const Run run = runHost(common + QStringList{"--open-page", tile, "--screenshot", withPage});
+    if (!refusal.isEmpty()) {
+        QVERIFY2(run.exitCode > 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains(refusal), qPrintable(run.output));
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(!run.output.contains(".qml:"), qPrintable(run.output)); // no QML warning
+
+    const QString withoutPage = m_folder.filePath(QStringLiteral("no page %1.png").arg(QTest::currentDataTag()));
+    const Run plain = runHost(common + QStringList{"--screenshot", withoutPage});
+    QVERIFY2(plain.exitCode == 0, qPrintable(plain.output));
+    // The page panel slides in from the right edge over the dimmed tiles.
+    const QImage page(withPage);
+    const QImage tiles(withoutPage);
+    QCOMPARE(page.size(), tiles.size());
+    const QRect panel(page.width() - 300, 100, 280, page.height() - 200);
+    QVERIFY(page.copy(panel) != tiles.copy(panel));
+    QVERIFY(hasMoreThanOneColour(page.copy(panel)));
+    // Along the bottom row, where no tile lies, the dimmed window ends where the panel starts.
+    const int y = page.height() - 5;
+    int panelLeft = 0;
+    while (panelLeft < page.width() && page.pixel(panelLeft, y) == page.pixel(0, y))
+        ++panelLeft;
+    QCOMPARE(page.width() - panelLeft, panelWidth);
 }
 
 void TestVistrelHost::frontApplicationSwitchesTheColourMode_data()

@@ -106,7 +106,8 @@ RowLayout {
         VxText {
             objectName: "handleText"
             readonly property real handleX: slider.leftPadding + slider.visualPosition * slider.availableWidth
-            readonly property bool rightOfHandle: slider.value < (slider.to - slider.from) / 2
+            // On the side with more room; a slider without entries has its handle at the start.
+            readonly property bool rightOfHandle: slider.visualPosition < 0.5
             anchors.verticalCenter: slider.verticalCenter
             x: rightOfHandle ? handleX + 8 : handleX - width - 8
             text: row.textAt(row.index, slider.pressed)

@@ -820,7 +820,9 @@ VxWidget {
                     id: deviceBlock
                     objectName: "deviceMatchBlock"
                     readonly property var store: root.appleColorSync
-                    readonly property int category: store ? store.deviceCategory : VxAppleColorSync.DeviceOther
+                    // A package without the colour-sync module has no such type: the block stays hidden and empty.
+                    readonly property var kinds: typeof VxAppleColorSync !== "undefined" ? VxAppleColorSync : ({})
+                    readonly property int category: store ? store.deviceCategory : -1
                     x: 12
                     width: parent.width - 12
                     spacing: 8
@@ -835,10 +837,10 @@ VxWidget {
                     BlockTitle { text: qsTr("Color match target") }
                     Repeater {
                         model: [
-                            { text: qsTr("MacBook"), category: VxAppleColorSync.DeviceMacBook },
-                            { text: qsTr("iPad"), category: VxAppleColorSync.DeviceIPad },
-                            { text: qsTr("iPhone"), category: VxAppleColorSync.DeviceIPhone },
-                            { text: qsTr("Other Device"), category: VxAppleColorSync.DeviceOther }
+                            { text: qsTr("MacBook"), category: deviceBlock.kinds.DeviceMacBook },
+                            { text: qsTr("iPad"), category: deviceBlock.kinds.DeviceIPad },
+                            { text: qsTr("iPhone"), category: deviceBlock.kinds.DeviceIPhone },
+                            { text: qsTr("Other Device"), category: deviceBlock.kinds.DeviceOther }
                         ]
                         delegate: VxRadioDelegate {
                             required property var modelData
@@ -850,19 +852,19 @@ VxWidget {
                     }
                     VxText {
                         width: parent.width
-                        visible: deviceBlock.category === VxAppleColorSync.DeviceOther
+                        visible: deviceBlock.category === deviceBlock.kinds.DeviceOther
                         wrapMode: Text.Wrap
                         text: qsTr("For non-display Apple devices, an Apple specially-tuned color setting is assigned.")
                     }
                     BlockTitle {
-                        visible: deviceBlock.category !== VxAppleColorSync.DeviceOther
+                        visible: deviceBlock.category !== deviceBlock.kinds.DeviceOther
                         text: qsTr("Device")
                     }
                     VxComboBox {
                         id: deviceBox
                         objectName: "deviceBox"
                         readonly property var devices: deviceBlock.store && deviceBlock.visible
-                                                        && deviceBlock.category !== VxAppleColorSync.DeviceOther
+                                                        && deviceBlock.category !== deviceBlock.kinds.DeviceOther
                                                         ? deviceBlock.store.devices(deviceBlock.category) : []
                         function currentDeviceIndex() {
                             const store = deviceBlock.store
@@ -875,7 +877,7 @@ VxWidget {
                             return devices.findIndex(device => device.id === similar)
                         }
                         width: parent.width
-                        visible: deviceBlock.category !== VxAppleColorSync.DeviceOther
+                        visible: deviceBlock.category !== deviceBlock.kinds.DeviceOther
                         model: devices
                         textRole: "name"
                         valueRole: "id"

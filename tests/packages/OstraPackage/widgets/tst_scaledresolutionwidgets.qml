@@ -114,6 +114,34 @@ Item {
             compare(text.text, "0x0")
         }
 
+        function test_handleTextStaysBesideTheSlider_data() {
+            const list = [[1280, 720], [1920, 1080], [2560, 1440]]
+            return [
+                { tag: "sizes, first in force", file: "VxResolutionWidget.qml", list: list, w: 1280, h: 720 },
+                { tag: "sizes, last in force", file: "VxResolutionWidget.qml", list: list, w: 2560, h: 1440 },
+                { tag: "no sizes, none in force", file: "VxResolutionWidget.qml", list: [], w: -1, h: -1 },
+                { tag: "no sizes, one in force", file: "VxResolutionWidget.qml", list: [], w: 1920, h: 1080 },
+                { tag: "no scaling steps", file: "VxDpiScalingWidget.qml", scaling: [] },
+                { tag: "one scaling step", file: "VxDpiScalingWidget.qml", scaling: [100] },
+                { tag: "scaling, last in force", file: "VxDpiScalingWidget.qml", scaling: [50, 75, 100] },
+            ]
+        }
+        function test_handleTextStaysBesideTheSlider(data) {
+            let widget = null
+            if (data.scaling !== undefined) {
+                monitor.dpiScaling = createTemporaryObject(dpiScalingStandIn, scene,
+                                                           { dpiScalingList: data.scaling, currentDpiScaling: 100 })
+                widget = createWidget(data.file)
+            } else {
+                widget = resolutionWidget(data.list, Qt.size(data.w, data.h))
+            }
+            const text = findChild(findChild(widget, "monitorRow"), "handleText")
+            verify(text.text.length > 0)
+            // The label sits left of the slider's box: the text must not reach into it.
+            verify(text.x >= 0, "text starts at " + text.x)
+            verify(text.x + text.width <= text.parent.width + 1, "text ends at " + (text.x + text.width))
+        }
+
         function test_releaseAppliesTheEntryUnderTheHandle_data() {
             return [
                 { tag: "upright", vertical: false, list: [[1280, 720], [1920, 1080, true]], w: 1920, h: 1080 },
