@@ -419,7 +419,9 @@ VxWidget {
                 objectName: "rangeText"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: root.scenario !== null ? root.rangeText(root.scenario.durationType, root.scenario.startDate, new Date()) : ""
+                // Today by the platform clock, the one the module's ranges run on; re-read with each range change.
+                text: root.scenario !== null ? root.rangeText(root.scenario.durationType, root.scenario.startDate,
+                                                              VxContext.currentDateTime()) : ""
             }
             VxImageButton {
                 objectName: "nextButton"
@@ -662,15 +664,34 @@ VxWidget {
             topPadding: 10
             bottomPadding: 18
 
-            // Working copies: nothing reaches the module before "Save".
-            readonly property var schedule: root.adjustingSchedule
-            property int workingScenario: schedule ? schedule.scenario : 1
-            property int startHour: schedule ? root.timeOf(schedule.timePeriod.startTime).hour : 0
-            property int startMinute: schedule ? root.timeOf(schedule.timePeriod.startTime).minute : 0
-            property int endHour: schedule ? root.timeOf(schedule.timePeriod.endTime).hour : 0
-            property int endMinute: schedule ? root.timeOf(schedule.timePeriod.endTime).minute : 0
-            property var workingDays: schedule ? root.daysOf(schedule.timePeriod.days) : []
+            // Working copies, taken once when the page opens (see takeCopies()): nothing reaches the
+            // module before "Save", and changes the module makes meanwhile do not undo the user's.
+            property var schedule: null
+            property int workingScenario: 1
+            property int startHour: 0
+            property int startMinute: 0
+            property int endHour: 0
+            property int endMinute: 0
+            property var workingDays: []
             readonly property bool saveEnabled: root.canSaveSchedule(startHour, startMinute, endHour, endMinute, workingDays)
+
+            /** The edited schedule's values, or those of a new one (work, midnight to midnight, no day). */
+            function takeCopies() {
+                schedule = root.adjustingSchedule
+                if (!schedule)
+                    return
+                workingScenario = schedule.scenario
+                const period = schedule.timePeriod
+                if (!period)
+                    return
+                const start = root.timeOf(period.startTime)
+                const end = root.timeOf(period.endTime)
+                startHour = start.hour
+                startMinute = start.minute
+                endHour = end.hour
+                endMinute = end.minute
+                workingDays = root.daysOf(period.days)
+            }
 
             function save() {
                 if (!saveEnabled)
@@ -685,6 +706,7 @@ VxWidget {
                 root.closePage()
             }
 
+            Component.onCompleted: takeCopies()
             Component.onDestruction: root.adjustingSchedule = null
 
             ColumnLayout {
