@@ -162,7 +162,8 @@ VxAdvancedWidget {
         id: explanation
         objectName: "assistantExplanation"
         VxPopupScenarioExplanation {}
-        onClosed: browserChoice.openFor({ module: root.scenario })
+        // The chain goes on only while there is a module to set up (its monitor may have gone).
+        onClosed: if (root.scenario !== null) browserChoice.openFor({ module: root.scenario })
     }
     VxPopupLoader {
         id: browserChoice
