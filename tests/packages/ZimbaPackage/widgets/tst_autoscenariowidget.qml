@@ -211,21 +211,29 @@ Item {
                 { tag: "scenario page, browser choice open", file: "VxScenarioWidget.qml", stage: "choice" },
             ]
         }
-        function test_monitorGoesDuringFirstUse(data) {
-            widget = fixture.create(fixture.packageUrl("ZimbaPackage", "Widgets/" + data.file), monitor, scene)
-            verify(widget !== null, fixture.messages().join("\n"))
+        /** The tile's toggle or the scenario page's switch, whichever `widget` has. */
+        function askToTurnOn() {
             if (typeof widget.clickAssistantSwitch === "function")
                 widget.clickAssistantSwitch()
             else
                 widget.requestActive(true)
+        }
+        /** `file`'s widget with its first-use chain at `stage` ("explanation" or "choice"). */
+        function startFirstUse(file, stage) {
+            widget = fixture.create(fixture.packageUrl("ZimbaPackage", "Widgets/" + file), monitor, scene)
+            verify(widget !== null, fixture.messages().join("\n"))
+            askToTurnOn()
+            verify(findChild(widget, "assistantExplanation").isOpened)
+            if (stage === "choice") {
+                findChild(widget, "assistantExplanation").close()
+                letWindowsClose()
+                verify(findChild(widget, "assistantBrowserChoice").isOpened)
+            }
+        }
+        function test_monitorGoesDuringFirstUse(data) {
+            startFirstUse(data.file, data.stage)
             const explanation = findChild(widget, "assistantExplanation")
             const choice = findChild(widget, "assistantBrowserChoice")
-            verify(explanation.isOpened)
-            if (data.stage === "choice") {
-                explanation.close()
-                letWindowsClose()
-                verify(choice.isOpened)
-            }
             fixture.clearMessages()
             fixture.detachMonitor(monitor)
             monitor = null
@@ -243,6 +251,30 @@ Item {
                 verify(!choice.isOpened)
             }
             compare(fixture.messages(), [])
+        }
+
+        // Asking again while the chain is open (a second click) neither skips the explanation
+        // nor stacks a second one over the browser choice.
+        function test_secondAskDuringFirstUse_data() {
+            return [
+                { tag: "tile, explanation open", file: "VxAutoScenarioWidget.qml", stage: "explanation" },
+                { tag: "tile, browser choice open", file: "VxAutoScenarioWidget.qml", stage: "choice" },
+                { tag: "scenario page, explanation open", file: "VxScenarioWidget.qml", stage: "explanation" },
+                { tag: "scenario page, browser choice open", file: "VxScenarioWidget.qml", stage: "choice" },
+            ]
+        }
+        function test_secondAskDuringFirstUse(data) {
+            startFirstUse(data.file, data.stage)
+            const explanation = findChild(widget, "assistantExplanation")
+            const choice = findChild(widget, "assistantBrowserChoice")
+            const shown = explanation.item || choice.item
+            askToTurnOn()
+            letWindowsClose()
+            compare(explanation.isOpened, data.stage === "explanation")
+            compare(choice.isOpened, data.stage === "choice")
+            compare(explanation.item || choice.item, shown, "the open window stays as it was")
+            verify(!monitor.scenario.assistantAcknowledged)
+            verify(!monitor.scenario.assistantState)
         }
 
         // ---- the edit page's lists

@@ -121,7 +121,9 @@ VxAdvancedWidget {
         if (scenario === null)
             return
         if (state && scenario.assistantAcknowledged !== true) {
-            explanation.open()
+            // Reopening the explanation would close it first, and its closing opens the browser choice.
+            if (!explanation.isOpened && !browserChoice.isOpened)
+                explanation.open()
             return
         }
         scenario.assistantState = state

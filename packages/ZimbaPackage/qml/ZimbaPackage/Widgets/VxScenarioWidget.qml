@@ -139,7 +139,9 @@ VxWidget {
             return
         }
         if (!assistantAcknowledged) {
-            explanation.open()
+            // Reopening the explanation would close it first, and its closing opens the browser choice.
+            if (!explanation.isOpened && !browserChoice.isOpened)
+                explanation.open()
             return
         }
         scenario.assistantState = !assistantState
