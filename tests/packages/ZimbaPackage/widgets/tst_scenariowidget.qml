@@ -529,6 +529,36 @@ Item {
             compare(schedules.count, 0)
         }
 
+        // The schedule being edited goes from the list (the list deletes it) before "Save": the
+        // user's values are kept as a new schedule, with no error.
+        function test_editedScheduleRemovedMeanwhile() {
+            widget = createWidget()
+            const schedules = monitor.scenario.schedules
+            verify(widget.saveSchedule(null, 1, 9, 0, 17, 0, [1, 2]))
+            fixture.drain()
+            compare(schedules.count, 1)
+            widget.openScheduleEditor(schedules.get(0))
+            const editor = widget.openedPage
+            editor.workingScenario = 3
+            editor.startHour = 8
+            widget.removeSchedule(schedules.get(0))
+            fixture.drain()
+            wait(0)
+            compare(schedules.count, 0)
+            compare(editor.schedule, null)
+            fixture.clearMessages()
+            editor.save()
+            fixture.drain()
+            compare(fixture.messages(), [])
+            compare(schedules.count, 1)
+            const made = schedules.get(0)
+            compare(made.scenario, 3)
+            compare(Qt.formatTime(made.timePeriod.startTime, "hh:mm"), "08:00")
+            compare(Qt.formatTime(made.timePeriod.endTime, "hh:mm"), "17:00")
+            compare(Array.from(made.timePeriod.days), [1, 2])
+            compare(widget.openedPage, null)
+        }
+
         function test_realAssistantSwitch_data() {
             return [
                 { tag: "first use: the explanation, no write", acknowledged: false, appMode: false,

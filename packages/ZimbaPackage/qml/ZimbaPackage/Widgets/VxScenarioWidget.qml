@@ -669,6 +669,8 @@ VxWidget {
 
             // Working copies, taken once when the page opens (see takeCopies()): nothing reaches the
             // module before "Save", and changes the module makes meanwhile do not undo the user's.
+            // A schedule removed while the page is open reads as null: "Save" then adds the user's
+            // values as a new one instead of writing to what is gone.
             property var schedule: null
             property int workingScenario: 1
             property int startHour: 0
