@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #ifdef VISTREL_QML_HAVE_WREN
+#include <XClock.h>
 #include <XDispatch.h>
 #include <XEnvironment.h>
 
@@ -371,6 +372,15 @@ void VxContext::removeTrayBand(QObject *band)
     });
     if (removed > 0)
         Q_EMIT trayBandsChanged();
+}
+
+QDateTime VxContext::currentDateTime() const
+{
+#ifdef VISTREL_QML_HAVE_WREN
+    return XClock::instance()->currentDateTime();
+#else
+    return QDateTime::currentDateTime();
+#endif
 }
 
 void VxContext::postLater(QObject *context, int ms, const QJSValue &function)

@@ -5,6 +5,7 @@
 #include "VxToolTipState.h"
 #include "VxTooltipManager.h"
 
+#include <QDateTime>
 #include <QFont>
 #include <QJSValue>
 #include <QList>
@@ -174,6 +175,8 @@ public:
     /** Whether openExternalUrl() would hand `url` on: http or https with a host. */
     Q_INVOKABLE static bool isOpenableExternalUrl(const QUrl &url);
 
+    /** Now by the platform's clock, the one timers and modules use (a test's fake clock moves it). */
+    Q_INVOKABLE QDateTime currentDateTime() const;
     /** Runs `function` once after `ms` milliseconds, unless `context` is gone by then. */
     Q_INVOKABLE void postLater(QObject *context, int ms, const QJSValue &function);
     /**

@@ -42,8 +42,9 @@ Item {
         }
         function cleanup() {
             if (widget) {
+                // The scenario widget (first-use rows) has no auto-scenario notification.
                 for (const name of ["autoScenarioNotification", "conflictWarning", "assistantBrowserChoice"])
-                    findChild(widget, name).close()
+                    findChild(widget, name)?.close()
                 // Closing the explanation goes on to the browser choice: close that one after it.
                 findChild(widget, "assistantExplanation").close()
                 findChild(widget, "assistantBrowserChoice").close()
@@ -198,6 +199,82 @@ Item {
             verify(monitor.scenario.assistantState)
             verify(!choice.isOpened)
             verify(widget.active)
+        }
+
+        // The monitor goes while the first-use chain is open, on either widget that starts it:
+        // the chain stops and the browser choice lets go of the module.
+        function test_monitorGoesDuringFirstUse_data() {
+            return [
+                { tag: "tile, explanation open", file: "VxAutoScenarioWidget.qml", stage: "explanation" },
+                { tag: "tile, browser choice open", file: "VxAutoScenarioWidget.qml", stage: "choice" },
+                { tag: "scenario page, explanation open", file: "VxScenarioWidget.qml", stage: "explanation" },
+                { tag: "scenario page, browser choice open", file: "VxScenarioWidget.qml", stage: "choice" },
+            ]
+        }
+        /** The tile's toggle or the scenario page's switch, whichever `widget` has. */
+        function askToTurnOn() {
+            if (typeof widget.clickAssistantSwitch === "function")
+                widget.clickAssistantSwitch()
+            else
+                widget.requestActive(true)
+        }
+        /** `file`'s widget with its first-use chain at `stage` ("explanation" or "choice"). */
+        function startFirstUse(file, stage) {
+            widget = fixture.create(fixture.packageUrl("ZimbaPackage", "Widgets/" + file), monitor, scene)
+            verify(widget !== null, fixture.messages().join("\n"))
+            askToTurnOn()
+            verify(findChild(widget, "assistantExplanation").isOpened)
+            if (stage === "choice") {
+                findChild(widget, "assistantExplanation").close()
+                letWindowsClose()
+                verify(findChild(widget, "assistantBrowserChoice").isOpened)
+            }
+        }
+        function test_monitorGoesDuringFirstUse(data) {
+            startFirstUse(data.file, data.stage)
+            const explanation = findChild(widget, "assistantExplanation")
+            const choice = findChild(widget, "assistantBrowserChoice")
+            fixture.clearMessages()
+            fixture.detachMonitor(monitor)
+            monitor = null
+            fixture.drain()
+            compare(widget.scenario, null)
+
+            if (data.stage === "explanation") {
+                explanation.close()
+                letWindowsClose()
+                verify(!choice.isOpened, "a browser choice for a module that is gone")
+            } else {
+                compare(choice.item.module, null)
+                findChild(choice.item, "confirmButton").clicked()
+                letWindowsClose()
+                verify(!choice.isOpened)
+            }
+            compare(fixture.messages(), [])
+        }
+
+        // Asking again while the chain is open (a second click) neither skips the explanation
+        // nor stacks a second one over the browser choice.
+        function test_secondAskDuringFirstUse_data() {
+            return [
+                { tag: "tile, explanation open", file: "VxAutoScenarioWidget.qml", stage: "explanation" },
+                { tag: "tile, browser choice open", file: "VxAutoScenarioWidget.qml", stage: "choice" },
+                { tag: "scenario page, explanation open", file: "VxScenarioWidget.qml", stage: "explanation" },
+                { tag: "scenario page, browser choice open", file: "VxScenarioWidget.qml", stage: "choice" },
+            ]
+        }
+        function test_secondAskDuringFirstUse(data) {
+            startFirstUse(data.file, data.stage)
+            const explanation = findChild(widget, "assistantExplanation")
+            const choice = findChild(widget, "assistantBrowserChoice")
+            const shown = explanation.item || choice.item
+            askToTurnOn()
+            letWindowsClose()
+            compare(explanation.isOpened, data.stage === "explanation")
+            compare(choice.isOpened, data.stage === "choice")
+            compare(explanation.item || choice.item, shown, "the open window stays as it was")
+            verify(!monitor.scenario.assistantAcknowledged)
+            verify(!monitor.scenario.assistantState)
         }
 
         // ---- the edit page's lists

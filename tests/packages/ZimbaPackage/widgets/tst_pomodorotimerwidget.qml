@@ -404,6 +404,32 @@ Item {
             verify(!trayWindow.isOpened)
         }
 
+        // The monitor goes while the popup speaks of its last session: the popup closes, and its
+        // start button (were it still reached) starts nothing.
+        function test_popupClosesWhenTheMonitorGoes_data() {
+            return [
+                { tag: "work ended, break next", breakMinutes: 1 },
+                { tag: "work ended, no break", breakMinutes: 0 },
+            ]
+        }
+        function test_popupClosesWhenTheMonitorGoes(data) {
+            widget = createWidget()
+            useShortSessions(2, data.breakMinutes)
+            runSession()
+            const popup = popupLoader().item
+            verify(popup !== null)
+            fixture.clearMessages()
+            fixture.detachMonitor(monitor)
+            monitor = null
+            timer = null
+            fixture.drain()
+            compare(popup.pomodoroTimer, null)
+            popup.startNextSession()
+            wait(0)
+            verify(!popupLoader().isOpened)
+            compare(fixture.messages(), [])
+        }
+
         function test_noModule() {
             monitor = createTemporaryObject(monitorWithoutModule, scene)
             fixture.clearMessages()

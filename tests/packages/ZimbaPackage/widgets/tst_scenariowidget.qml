@@ -188,6 +188,27 @@ Item {
             compare(text, Qt.formatDate(data.start, "yyyy.M") + "(Week " + week + ")")
         }
 
+        // The page's range runs on the module's clock: under the fixture's clock "today" is its
+        // date (5 January 2026), not the wall clock's.
+        function test_pageRangeTextFollowsTheClock_data() {
+            return [
+                { tag: "all runs to the clock's today", type: 0, text: start => Qt.formatDate(start, "yyyy.MM") + "~2026.01" },
+                { tag: "year", type: 1, text: start => Qt.formatDate(start, "yyyy") },
+                { tag: "month", type: 2, text: start => Qt.formatDate(start, "yyyy.M") },
+                { tag: "week", type: 3, text: start => Qt.formatDate(start, "yyyy.M") + "(Week "
+                                                           + monitor.scenario.weekNumberInMonth(start) + ")" },
+            ]
+        }
+        function test_pageRangeTextFollowsTheClock(data) {
+            compare(Qt.formatDate(VxContext.currentDateTime(), "yyyy.MM.dd"), "2026.01.05")
+            monitor.scenario.statisticsVisible = true
+            monitor.scenario.durationType = data.type
+            fixture.drain()
+            widget = createWidget()
+            const page = openedPage()
+            compare(findChild(page, "rangeText").text, data.text(monitor.scenario.startDate))
+        }
+
         function test_scenarioButtonsWriteTheScenario() {
             widget = createWidget()
             for (const value of [3, 2, 1]) {
@@ -391,6 +412,31 @@ Item {
             compare(widget.adjustingSchedule, null)
         }
 
+        // The editor copies the schedule when it opens: a change the module makes meanwhile (the
+        // other window's editor, a reload) neither resets what the user set nor shows up half.
+        function test_editorKeepsItsCopiesWhileOpen_data() {
+            return [
+                { tag: "the scenario changes", change: schedule => { schedule.scenario = 3 } },
+                { tag: "the period changes", change: schedule => {
+                    schedule.timePeriod.modify(new Date(2000, 0, 1, 6, 15), new Date(2000, 0, 1, 7, 45), [6]) } },
+            ]
+        }
+        function test_editorKeepsItsCopiesWhileOpen(data) {
+            const schedule = scheduleAt([9, 17], [0, 30], 1)
+            withSchedules([schedule])
+            widget.openScheduleEditor(schedule)
+            const editor = widget.openedPage
+            editor.endHour = 18
+            data.change(schedule)
+            schedule.calls = []
+            compare([editor.workingScenario, editor.startHour, editor.startMinute, editor.endHour, editor.endMinute],
+                    [1, 9, 0, 18, 30])
+            compare(editor.workingDays, [1, 2, 3, 4, 5])
+            editor.save()
+            compare(schedule.scenario, 1)
+            compare(schedule.calls[schedule.calls.length - 1], "modify 09:00-18:30 1,2,3,4,5")
+        }
+
         function test_cancelWritesNothing() {
             const schedule = scheduleAt([9, 17], [0, 30], 1)
             withSchedules([schedule])
@@ -481,6 +527,36 @@ Item {
             widget.removeSchedule(made)
             fixture.drain()
             compare(schedules.count, 0)
+        }
+
+        // The schedule being edited goes from the list (the list deletes it) before "Save": the
+        // user's values are kept as a new schedule, with no error.
+        function test_editedScheduleRemovedMeanwhile() {
+            widget = createWidget()
+            const schedules = monitor.scenario.schedules
+            verify(widget.saveSchedule(null, 1, 9, 0, 17, 0, [1, 2]))
+            fixture.drain()
+            compare(schedules.count, 1)
+            widget.openScheduleEditor(schedules.get(0))
+            const editor = widget.openedPage
+            editor.workingScenario = 3
+            editor.startHour = 8
+            widget.removeSchedule(schedules.get(0))
+            fixture.drain()
+            wait(0)
+            compare(schedules.count, 0)
+            compare(editor.schedule, null)
+            fixture.clearMessages()
+            editor.save()
+            fixture.drain()
+            compare(fixture.messages(), [])
+            compare(schedules.count, 1)
+            const made = schedules.get(0)
+            compare(made.scenario, 3)
+            compare(Qt.formatTime(made.timePeriod.startTime, "hh:mm"), "08:00")
+            compare(Qt.formatTime(made.timePeriod.endTime, "hh:mm"), "17:00")
+            compare(Array.from(made.timePeriod.days), [1, 2])
+            compare(widget.openedPage, null)
         }
 
         function test_realAssistantSwitch_data() {

@@ -9,8 +9,8 @@ import ZimbaPackage
 VxWindow {
     id: root
 
-    /** The scenario module whose assistant is being set up; null writes nothing. */
-    property var module: null
+    /** The scenario module whose assistant is being set up; null (also once it is gone) writes nothing. */
+    property QtObject module: null
     /** The installed default browsers offered, in the module's order. */
     readonly property var browsers: module && module.assistantDefaultBrowsers ? Array.from(module.assistantDefaultBrowsers) : []
 

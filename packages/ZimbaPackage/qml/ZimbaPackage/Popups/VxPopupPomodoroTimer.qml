@@ -11,8 +11,8 @@ VxWindow {
 
     enum Content { RunComplete, BreakEnded, SuggestBreak, StartBreak }
 
-    /** The focus timer whose session ended. */
-    property var pomodoroTimer: null
+    /** The focus timer whose session ended; null once it is gone (its monitor went). */
+    property QtObject pomodoroTimer: null
     /** The time the next session will run, as the tile shows it. */
     property string remainingTimeString
 
@@ -61,6 +61,9 @@ VxWindow {
 
     closeOnActiveLost: true
     padding: 0
+
+    // With its monitor the timer went: there is no session left to speak of.
+    onPomodoroTimerChanged: if (pomodoroTimer === null && visible) closeWindow()
     width: 260
 
     Column {

@@ -121,7 +121,9 @@ VxAdvancedWidget {
         if (scenario === null)
             return
         if (state && scenario.assistantAcknowledged !== true) {
-            explanation.open()
+            // Reopening the explanation would close it first, and its closing opens the browser choice.
+            if (!explanation.isOpened && !browserChoice.isOpened)
+                explanation.open()
             return
         }
         scenario.assistantState = state
@@ -162,7 +164,8 @@ VxAdvancedWidget {
         id: explanation
         objectName: "assistantExplanation"
         VxPopupScenarioExplanation {}
-        onClosed: browserChoice.openFor({ module: root.scenario })
+        // The chain goes on only while there is a module to set up (its monitor may have gone).
+        onClosed: if (root.scenario !== null) browserChoice.openFor({ module: root.scenario })
     }
     VxPopupLoader {
         id: browserChoice

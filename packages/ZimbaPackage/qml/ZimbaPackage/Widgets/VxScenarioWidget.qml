@@ -139,7 +139,9 @@ VxWidget {
             return
         }
         if (!assistantAcknowledged) {
-            explanation.open()
+            // Reopening the explanation would close it first, and its closing opens the browser choice.
+            if (!explanation.isOpened && !browserChoice.isOpened)
+                explanation.open()
             return
         }
         scenario.assistantState = !assistantState
@@ -257,7 +259,8 @@ VxWidget {
         id: explanation
         objectName: "assistantExplanation"
         VxPopupScenarioExplanation {}
-        onClosed: browserChoice.openFor({ module: root.scenario })
+        // The chain goes on only while there is a module to set up (its monitor may have gone).
+        onClosed: if (root.scenario !== null) browserChoice.openFor({ module: root.scenario })
     }
     VxPopupLoader {
         id: browserChoice
@@ -419,7 +422,9 @@ VxWidget {
                 objectName: "rangeText"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: root.scenario !== null ? root.rangeText(root.scenario.durationType, root.scenario.startDate, new Date()) : ""
+                // Today by the platform clock, the one the module's ranges run on; re-read with each range change.
+                text: root.scenario !== null ? root.rangeText(root.scenario.durationType, root.scenario.startDate,
+                                                              VxContext.currentDateTime()) : ""
             }
             VxImageButton {
                 objectName: "nextButton"
@@ -662,15 +667,36 @@ VxWidget {
             topPadding: 10
             bottomPadding: 18
 
-            // Working copies: nothing reaches the module before "Save".
-            readonly property var schedule: root.adjustingSchedule
-            property int workingScenario: schedule ? schedule.scenario : 1
-            property int startHour: schedule ? root.timeOf(schedule.timePeriod.startTime).hour : 0
-            property int startMinute: schedule ? root.timeOf(schedule.timePeriod.startTime).minute : 0
-            property int endHour: schedule ? root.timeOf(schedule.timePeriod.endTime).hour : 0
-            property int endMinute: schedule ? root.timeOf(schedule.timePeriod.endTime).minute : 0
-            property var workingDays: schedule ? root.daysOf(schedule.timePeriod.days) : []
+            // Working copies, taken once when the page opens (see takeCopies()): nothing reaches the
+            // module before "Save", and changes the module makes meanwhile do not undo the user's.
+            // A schedule removed while the page is open reads as null: "Save" then adds the user's
+            // values as a new one instead of writing to what is gone.
+            property var schedule: null
+            property int workingScenario: 1
+            property int startHour: 0
+            property int startMinute: 0
+            property int endHour: 0
+            property int endMinute: 0
+            property var workingDays: []
             readonly property bool saveEnabled: root.canSaveSchedule(startHour, startMinute, endHour, endMinute, workingDays)
+
+            /** The edited schedule's values, or those of a new one (work, midnight to midnight, no day). */
+            function takeCopies() {
+                schedule = root.adjustingSchedule
+                if (!schedule)
+                    return
+                workingScenario = schedule.scenario
+                const period = schedule.timePeriod
+                if (!period)
+                    return
+                const start = root.timeOf(period.startTime)
+                const end = root.timeOf(period.endTime)
+                startHour = start.hour
+                startMinute = start.minute
+                endHour = end.hour
+                endMinute = end.minute
+                workingDays = root.daysOf(period.days)
+            }
 
             function save() {
                 if (!saveEnabled)
@@ -685,6 +711,7 @@ VxWidget {
                 root.closePage()
             }
 
+            Component.onCompleted: takeCopies()
             Component.onDestruction: root.adjustingSchedule = null
 
             ColumnLayout {
