@@ -492,6 +492,89 @@ Item {
             verify(!monitor.printAssist.state)
         }
 
+        function test_leavingTheMainWindowLeavesTheTargetScreen() {
+            setUpScreens([ownScreen, smallScreen, fullHdScreen])
+            monitor.printAssist.type = VxPrintAssistView.PrintAssistType_perCm
+            widget.screenIndex = 2
+            fixture.drain()
+            const far = VxContext.monitorList[2].screen
+            compare(monitor.printAssist.targetScreen, far)
+            widget.mainWindow = createTemporaryObject(otherWindow, scene)
+            fixture.drain()
+            verify(!widget.isInMainWindow)
+            compare(monitor.printAssist.targetScreen, far)
+        }
+
+        // ---- start-up with stored settings
+
+        function test_storedSettingsAtStartUp_data() {
+            return [
+                { tag: "inch grid, red, strong, on", stored: { state: true, type: 9, lineColor: "#ff0000", lineWidth: 3 },
+                  on: true, key: "1inch", choices: ["type_1inch", "color_red", "weight_strong"] },
+                { tag: "B5 upright, gray, middle, off", stored: { state: false, type: 5, lineColor: "#d9d9d9", lineWidth: 2 },
+                  on: false, key: "B5_v", choices: ["type_b5-v", "color_gary", "weight_middle"] },
+                { tag: "out of range: defaults", stored: { state: true, type: 42, lineColor: "no colour", lineWidth: 9 },
+                  on: true, key: "A4_v", choices: ["type_a4-v", "color_blue", "weight_thin"] }
+            ]
+        }
+        function test_storedSettingsAtStartUp(data) {
+            verify(fixture.setScreens([ownScreen]))
+            for (const key in data.stored)
+                fixture.setSetting("monitors/LD27Q1_OWN1/VxPrintAssist/" + key, data.stored[key])
+            monitor = fixture.attachMonitorOnScreen("LudraPackage", "LD27Q1", 0, "OWN1")
+            widget = createWidget(scene, {})
+            compare(widget.active, data.on)
+            compare(widget.imageStr, data.key)
+            compare(monitor.printAssist.view.visible, data.on)
+            compare(control("closeButton").Window.window.visible, data.on)
+            widget.openPage()
+            const page = widget.openedPage
+            compare(findChild(page, "titleSwitch").checked, data.on)
+            for (const name of data.choices)
+                verify(choice(page, name).checked, name)
+            compare(fixture.messages().filter(message => message.indexOf("qml") >= 0), [])
+        }
+
+        // ---- destruction mid-task
+
+        function test_destructionWithThePageOpen_data() {
+            return [
+                { tag: "the widget goes", change: "widget" },
+                { tag: "the monitor is detached", change: "monitor" }
+            ]
+        }
+        function test_destructionWithThePageOpen(data) {
+            setUpScreens([ownScreen, smallScreen])
+            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
+            const module = monitor.printAssist
+            widget.openPage()
+            const page = widget.openedPage
+            mouseClick(choice(page, "type_a4-h"))
+            fixture.clearUsageEvents()
+            fixture.clearMessages()
+            if (data.change === "widget") {
+                fixture.destroyObject(widget)
+                widget = null
+                fixture.drain()
+                verify(!module.viewInited)
+                verify(!module.view.visible)
+                // Closing the page with the widget still reports what the visit changed.
+                compare(fixture.usageEvents(actionPrintAssist).filter(event => event.value === "on_update_setting").length, 1)
+            } else {
+                fixture.detachMonitor(monitor)
+                monitor = null
+                fixture.drain()
+                compare(widget.printAssist, null)
+                verify(!findChild(page, "type_a4-v").visible)
+                verify(!findChild(page, "titleSwitch").checked)
+                widget.closePage()
+                fixture.destroyObject(widget)
+                widget = null
+            }
+            wait(0) // the page window goes at the next turn of the event loop
+            compare(fixture.messages(), [])
+        }
+
         // ---- hand-over and take-back
 
         function test_handOverOnceAndTakeBack() {
@@ -512,6 +595,43 @@ Item {
             widget = createWidget(scene, {})
             verify(monitor.printAssist.viewInited)
             compare(widget.delegateItems.length, 4)
+        }
+
+        function test_goingWhileTheControlsAreInUse_data() {
+            return [
+                { tag: "the widget goes", change: "widget" },
+                { tag: "the monitor is detached", change: "monitor" }
+            ]
+        }
+        function test_goingWhileTheControlsAreInUse(data) {
+            setUpScreens([ownScreen, smallScreen])
+            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
+            const module = monitor.printAssist
+            const button = control("switchButton")
+            const tip = findChild(button, "switchToolTip")
+            mouseMove(button, 24, 24)
+            tryVerify(() => tip.visible)
+            const handle = control("moveHandle")
+            verify(fixture.placePointer(handle.mapToGlobal(24, 24)))
+            mousePress(handle, 24, 24)
+            fixture.clearMessages()
+            if (data.change === "widget") {
+                fixture.destroyObject(widget)
+                widget = null
+            } else {
+                fixture.detachMonitor(monitor)
+                monitor = null
+            }
+            fixture.drain()
+            wait(0) // the controls taken back go at the next turn of the event loop
+            fixture.drain()
+            compare(fixture.messages(), [])
+            if (data.change === "widget") {
+                verify(!module.viewInited)
+                verify(!module.view.visible)
+            } else {
+                compare(widget.printAssist, null)
+            }
         }
 
         function test_monitorDetachedWhileShowing() {

@@ -254,7 +254,8 @@ VxBasicWidget {
                 anchors.right: parent?.right
                 anchors.rightMargin: 16
                 anchors.top: parent?.top
-                anchors.topMargin: switchButton.visible ? 144 : 80
+                // The switch button goes first when the overlay's window takes its controls down.
+                anchors.topMargin: switchButton?.visible ? 144 : 80
                 down: dragArea.pressed
                 hover: dragArea.containsMouse
 
