@@ -447,7 +447,9 @@ Item {
         function test_screenIndexFallsBackHome_data() {
             return [
                 { tag: "the entry loses its screen", change: "replaceScreen" },
-                { tag: "the list shrinks", change: "detach" }
+                { tag: "the list shrinks", change: "detach" },
+                { tag: "an index past the list", change: "index", index: 3 },
+                { tag: "a negative index", change: "index", index: -2 }
             ]
         }
         function test_screenIndexFallsBackHome(data) {
@@ -456,11 +458,18 @@ Item {
             widget.screenIndex = 2
             fixture.drain()
             const far = VxContext.monitorList[2]
-            if (data.change === "replaceScreen")
+            fixture.clearMessages()
+            if (data.change === "replaceScreen") {
                 verify(fixture.setScreens([ownScreen, smallScreen, Qt.rect(3560, 0, 1600, 900)]))
-            else
+            } else if (data.change === "detach") {
                 fixture.detachMonitor(far)
+            } else {
+                widget.screenIndex = data.index
+                // At once: nothing reads an index that leads nowhere.
+                compare(widget.screenIndex, 0)
+            }
             fixture.drain()
+            compare(fixture.messages().filter(message => message.indexOf(".qml") >= 0), [])
             compare(widget.screenIndex, 0)
             compare(monitor.printAssist.targetScreen, monitor.screen)
             verify(monitor.printAssist.targetScreen !== null)

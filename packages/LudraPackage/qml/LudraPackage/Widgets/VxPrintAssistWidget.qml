@@ -140,6 +140,9 @@ VxBasicWidget {
 
     onPrintAssistChanged: handOverControls()
     onIsInMainWindowChanged: handOverControls()
+    // An index set from outside is checked at once; an entry losing its screen is checked once the
+    // binding that noticed it has settled (changing the index from inside it would loop).
+    onScreenIndexChanged: if (isInMainWindow) keepScreenIndexValid()
     onScreenAtIndexChanged: if (isInMainWindow) Qt.callLater(keepScreenIndexValid)
     Component.onCompleted: {
         screenIndex = ownScreenIndex()
