@@ -643,6 +643,31 @@ Item {
             }
         }
 
+        function test_replacedInTheMainWindow_data() {
+            return [
+                { tag: "the old copy goes", goes: "old" },
+                { tag: "the new copy goes", goes: "new" }
+            ]
+        }
+        function test_replacedInTheMainWindow(data) {
+            setUpScreens([ownScreen])
+            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
+            const module = monitor.printAssist
+            const old = widget
+            const replacement = createWidget(scene, {})
+            compare(replacement.delegateItems.length, 0) // one hand-over per module
+            fixture.destroyObject(data.goes === "old" ? old : replacement)
+            widget = data.goes === "old" ? replacement : old
+            fixture.drain()
+            wait(0) // the controls taken back go at the next turn of the event loop
+            verify(module.viewInited)
+            verify(module.view.visible)
+            compare(widget.delegateItems.length, 4)
+            mouseClick(control("closeButton"))
+            verify(!module.state)
+            verify(!module.view.visible)
+        }
+
         function test_monitorDetachedWhileShowing() {
             setUpScreens([ownScreen, smallScreen])
             turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)

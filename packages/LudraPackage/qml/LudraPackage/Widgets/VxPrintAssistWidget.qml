@@ -24,6 +24,7 @@ VxBasicWidget {
     readonly property int nextScreen: nextScreenIndex()
     /** The controls handed to the overlay (empty until the hand-over). */
     property var delegateItems: []
+    property bool _goingAway: false
 
     text: qsTr("Print Assist")
     widgetImage: VxImageSource {
@@ -148,7 +149,10 @@ VxBasicWidget {
         screenIndex = ownScreenIndex()
         handOverControls()
     }
-    Component.onDestruction: takeBackControls()
+    Component.onDestruction: {
+        _goingAway = true
+        takeBackControls()
+    }
 
     // In force whether or not the tile shows: the overlay belongs to the module, not to the tile.
     Binding {
@@ -175,6 +179,14 @@ VxBasicWidget {
         function onTypeChanged() {
             if (!root.printAssist.isTypeSupported(root.printAssist.type, root.printAssist.targetScreen))
                 root.screenIndex = root.ownScreenIndex()
+        }
+        // Another copy in the main window (one the host is replacing) took the controls and the
+        // overlay down as it went: this copy hands its own over and shows the overlay again.
+        function onViewInitedChanged() {
+            if (root.printAssist.viewInited || root._goingAway)
+                return
+            root.handOverControls()
+            root.printAssist.view.visible = root.isCurrentModel && root.printAssist.state === true
         }
     }
     Connections {
