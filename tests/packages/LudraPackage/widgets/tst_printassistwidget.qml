@@ -595,6 +595,13 @@ Item {
             const handedOver = widget.delegateItems
             widget.handOverControls()
             compare(widget.delegateItems, handedOver)
+            // The flag cleared alone leaves the controls where they are: no second set.
+            const content = control("closeButton").parent
+            const shown = content.children.length
+            monitor.printAssist.viewInited = false
+            compare(widget.delegateItems, handedOver)
+            compare(content.children.length, shown)
+            monitor.printAssist.viewInited = true
             turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
             fixture.destroyObject(widget)
             widget = null

@@ -130,6 +130,10 @@ VxBasicWidget {
         printAssist.view.initDelegate(items)
         printAssist.viewInited = true
     }
+    // Its controls are still in the overlay's window (not taken back by another copy).
+    function holdsControlsInOverlay() {
+        return delegateItems.some(item => item && item.parent !== null)
+    }
     function takeBackControls() {
         if (!printAssist || !printAssist.viewInited || !isInMainWindow)
             return
@@ -183,7 +187,7 @@ VxBasicWidget {
         // Another copy in the main window (one the host is replacing) took the controls and the
         // overlay down as it went: this copy hands its own over and shows the overlay again.
         function onViewInitedChanged() {
-            if (root.printAssist.viewInited || root._goingAway)
+            if (root.printAssist.viewInited || root._goingAway || root.holdsControlsInOverlay())
                 return
             root.handOverControls()
             root.printAssist.view.visible = root.isCurrentModel && root.printAssist.state === true
