@@ -501,6 +501,24 @@ Item {
             verify(!monitor.printAssist.state)
         }
 
+        function test_initialScreenIndex_data() {
+            return [
+                { tag: "its own monitor's entry", properties: {}, index: 1 },
+                { tag: "given at creation", properties: { screenIndex: 0 }, index: 0 }
+            ]
+        }
+        function test_initialScreenIndex(data) {
+            verify(fixture.setScreens([ownScreen, smallScreen]))
+            // The other monitor is listed first, so the own entry is not the fallback 0.
+            verify(fixture.attachMonitorOnScreen("LudraPackage", "LD25Q1", 1, "OTHER1") !== null)
+            monitor = fixture.attachMonitorOnScreen("LudraPackage", "LD27Q1", 0, "OWN1")
+            compare(VxContext.monitorList.indexOf(monitor), 1)
+            monitor.printAssist.type = VxPrintAssistView.PrintAssistType_perCm
+            widget = createWidget(scene, data.properties)
+            compare(widget.screenIndex, data.index)
+            compare(monitor.printAssist.targetScreen, VxContext.monitorList[data.index].screen)
+        }
+
         function test_leavingTheMainWindowLeavesTheTargetScreen() {
             setUpScreens([ownScreen, smallScreen, fullHdScreen])
             monitor.printAssist.type = VxPrintAssistView.PrintAssistType_perCm

@@ -16,7 +16,7 @@ VxBasicWidget {
     // A guarded reference: it turns null (and notifies) when the monitor model goes.
     readonly property QtObject printAssist: monitor?.printAssist ?? null
     /** Index into VxContext.monitorList of the screen the overlay should use (this monitor's at first). */
-    property int screenIndex: -1
+    property int screenIndex: ownScreenIndex()
     /** The icon key of the current type. */
     readonly property string imageStr: imageKey(printAssist ? printAssist.type : -1)
     /** The screen of the monitor-list entry at screenIndex; null when there is none. */
@@ -149,10 +149,7 @@ VxBasicWidget {
     // binding that noticed it has settled (changing the index from inside it would loop).
     onScreenIndexChanged: if (isInMainWindow) keepScreenIndexValid()
     onScreenAtIndexChanged: if (isInMainWindow) Qt.callLater(keepScreenIndexValid)
-    Component.onCompleted: {
-        screenIndex = ownScreenIndex()
-        handOverControls()
-    }
+    Component.onCompleted: handOverControls()
     Component.onDestruction: {
         _goingAway = true
         takeBackControls()
