@@ -693,6 +693,27 @@ Item {
             verify(!module.view.visible)
         }
 
+        function test_givenAnotherMonitor() {
+            setUpScreens([ownScreen, smallScreen])
+            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
+            const first = monitor.printAssist
+            const other = VxContext.monitorList[1]
+            other.printAssist.type = VxPrintAssistView.PrintAssistType_perCm
+            other.printAssist.state = true
+            fixture.drain()
+            widget.monitor = other
+            fixture.drain()
+            wait(0) // the controls taken back go at the next turn of the event loop
+            // The first overlay loses the controls that now drive the other module.
+            verify(!first.viewInited)
+            verify(!first.view.visible)
+            verify(other.printAssist.viewInited)
+            compare(widget.delegateItems.length, 4)
+            mouseClick(control("closeButton"))
+            verify(!other.printAssist.state)
+            verify(first.state)
+        }
+
         function test_monitorDetachedWhileShowing() {
             setUpScreens([ownScreen, smallScreen])
             turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)

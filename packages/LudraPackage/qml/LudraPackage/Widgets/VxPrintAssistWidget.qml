@@ -24,7 +24,10 @@ VxBasicWidget {
     readonly property int nextScreen: nextScreenIndex()
     /** The controls handed to the overlay (empty until the hand-over). */
     property var delegateItems: []
-    property bool _goingAway: false
+    // True while this copy takes its controls back, so it does not answer its own take-back.
+    property bool _handingBack: false
+    // The module this copy handed its controls to; null once that module is gone.
+    property QtObject _handedTo: null
 
     text: qsTr("Print Assist")
     widgetImage: VxImageSource {
@@ -129,6 +132,23 @@ VxBasicWidget {
         delegateItems = items
         printAssist.view.initDelegate(items)
         printAssist.viewInited = true
+        _handedTo = printAssist
+    }
+    // Given another monitor, the controls leave the earlier module's overlay: they now drive the new one.
+    function releaseEarlierModule() {
+        const earlier = _handedTo
+        if (!earlier || earlier === printAssist)
+            return
+        _handedTo = null
+        if (!earlier.viewInited)
+            return
+        delegateItems = []
+        earlier.view.visible = false
+        earlier.view.resetDelegate()
+        // The reaction to the flag may still be connected to the earlier module: it must not answer.
+        _handingBack = true
+        earlier.viewInited = false
+        _handingBack = false
     }
     // Its controls are still in the overlay's window (not taken back by another copy).
     function holdsControlsInOverlay() {
@@ -143,7 +163,10 @@ VxBasicWidget {
         delegateItems = []
     }
 
-    onPrintAssistChanged: handOverControls()
+    onPrintAssistChanged: {
+        releaseEarlierModule()
+        handOverControls()
+    }
     onIsInMainWindowChanged: handOverControls()
     // An index set from outside is checked at once; an entry losing its screen is checked once the
     // binding that noticed it has settled (changing the index from inside it would loop).
@@ -151,7 +174,7 @@ VxBasicWidget {
     onScreenAtIndexChanged: if (isInMainWindow) Qt.callLater(keepScreenIndexValid)
     Component.onCompleted: handOverControls()
     Component.onDestruction: {
-        _goingAway = true
+        _handingBack = true
         takeBackControls()
     }
 
@@ -184,7 +207,7 @@ VxBasicWidget {
         // Another copy in the main window (one the host is replacing) took the controls and the
         // overlay down as it went: this copy hands its own over and shows the overlay again.
         function onViewInitedChanged() {
-            if (root.printAssist.viewInited || root._goingAway || root.holdsControlsInOverlay())
+            if (root.printAssist.viewInited || root._handingBack || root.holdsControlsInOverlay())
                 return
             root.handOverControls()
             root.printAssist.view.visible = root.isCurrentModel && root.printAssist.state === true
