@@ -65,9 +65,9 @@ QScreen *VxPrintAssist::targetScreen() const
 
 void VxPrintAssist::setTargetScreen(QScreen *screen)
 {
-    if (!screen || screen == m_view->screen())
+    if (screen == m_view->screen())
         return;
-    qInfo().noquote() << "[VxPrintAssist] setTargetScreen:" << screen->name();
+    qInfo().noquote() << "[VxPrintAssist] setTargetScreen:" << (screen ? screen->name() : QStringLiteral("null"));
     m_view->setTargetScreen(screen);
     Q_EMIT targetScreenChanged();
 }

@@ -43,7 +43,7 @@ public:
     void setState(bool state);
     /** The screen the overlay is on. */
     QScreen *targetScreen() const;
-    /** Moves the overlay to `screen`; a null screen changes nothing. */
+    /** Moves the overlay to `screen`; a null screen leaves it where it is but is still announced. */
     void setTargetScreen(QScreen *screen);
     /** The paper or grid shown. */
     VxPrintAssistView::PrintAssistType type() const { return m_view->type(); }

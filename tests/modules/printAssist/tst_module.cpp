@@ -121,7 +121,7 @@ private Q_SLOTS:
     void switchToSupportedType_data();
     void switchToSupportedType();
     void moveViewDragsPageOrShiftsGrid();
-    void nullTargetScreenChangesNothing();
+    void nullTargetScreenLeavesTheOverlayWhereItIs();
     void monitorOnNewScreenKeepsItsPanelSize();
 
 private:
@@ -493,15 +493,20 @@ void TestPrintAssistModule::moveViewDragsPageOrShiftsGrid()
     QCOMPARE(module->view()->pageView()->position(), centred + QPointF(-30, 20));
 }
 
-void TestPrintAssistModule::nullTargetScreenChangesNothing()
+void TestPrintAssistModule::nullTargetScreenLeavesTheOverlayWhereItIs()
 {
     VxPrintAssist *module = startSeen();
     QScreen *before = module->targetScreen();
+    QVERIFY(before);
+    const QRect geometry = module->view()->geometry();
     QSignalSpy changed(module, &VxPrintAssist::targetScreenChanged);
     module->setTargetScreen(nullptr);
-    module->setTargetScreen(before);
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(module->targetScreen(), before);
+    QCOMPARE(module->view()->geometry(), geometry);
+    // The overlay never left: its own screen is the current value.
+    module->setTargetScreen(before);
+    QCOMPARE(changed.count(), 1);
 }
 
 void TestPrintAssistModule::monitorOnNewScreenKeepsItsPanelSize()

@@ -447,7 +447,9 @@ Item {
         function test_screenIndexFallsBackHome_data() {
             return [
                 { tag: "the entry loses its screen", change: "replaceScreen" },
-                { tag: "the list shrinks", change: "detach" }
+                { tag: "the list shrinks", change: "detach" },
+                { tag: "an index past the list", change: "index", index: 3 },
+                { tag: "a negative index", change: "index", index: -2 }
             ]
         }
         function test_screenIndexFallsBackHome(data) {
@@ -456,11 +458,18 @@ Item {
             widget.screenIndex = 2
             fixture.drain()
             const far = VxContext.monitorList[2]
-            if (data.change === "replaceScreen")
+            fixture.clearMessages()
+            if (data.change === "replaceScreen") {
                 verify(fixture.setScreens([ownScreen, smallScreen, Qt.rect(3560, 0, 1600, 900)]))
-            else
+            } else if (data.change === "detach") {
                 fixture.detachMonitor(far)
+            } else {
+                widget.screenIndex = data.index
+                // At once: nothing reads an index that leads nowhere.
+                compare(widget.screenIndex, 0)
+            }
             fixture.drain()
+            compare(fixture.messages().filter(message => message.indexOf(".qml") >= 0), [])
             compare(widget.screenIndex, 0)
             compare(monitor.printAssist.targetScreen, monitor.screen)
             verify(monitor.printAssist.targetScreen !== null)
@@ -492,6 +501,107 @@ Item {
             verify(!monitor.printAssist.state)
         }
 
+        function test_initialScreenIndex_data() {
+            return [
+                { tag: "its own monitor's entry", properties: {}, index: 1 },
+                { tag: "given at creation", properties: { screenIndex: 0 }, index: 0 }
+            ]
+        }
+        function test_initialScreenIndex(data) {
+            verify(fixture.setScreens([ownScreen, smallScreen]))
+            // The other monitor is listed first, so the own entry is not the fallback 0.
+            verify(fixture.attachMonitorOnScreen("LudraPackage", "LD25Q1", 1, "OTHER1") !== null)
+            monitor = fixture.attachMonitorOnScreen("LudraPackage", "LD27Q1", 0, "OWN1")
+            compare(VxContext.monitorList.indexOf(monitor), 1)
+            monitor.printAssist.type = VxPrintAssistView.PrintAssistType_perCm
+            widget = createWidget(scene, data.properties)
+            compare(widget.screenIndex, data.index)
+            compare(monitor.printAssist.targetScreen, VxContext.monitorList[data.index].screen)
+        }
+
+        function test_leavingTheMainWindowLeavesTheTargetScreen() {
+            setUpScreens([ownScreen, smallScreen, fullHdScreen])
+            monitor.printAssist.type = VxPrintAssistView.PrintAssistType_perCm
+            widget.screenIndex = 2
+            fixture.drain()
+            const far = VxContext.monitorList[2].screen
+            compare(monitor.printAssist.targetScreen, far)
+            widget.mainWindow = createTemporaryObject(otherWindow, scene)
+            fixture.drain()
+            verify(!widget.isInMainWindow)
+            compare(monitor.printAssist.targetScreen, far)
+        }
+
+        // ---- start-up with stored settings
+
+        function test_storedSettingsAtStartUp_data() {
+            return [
+                { tag: "inch grid, red, strong, on", stored: { state: true, type: 9, lineColor: "#ff0000", lineWidth: 3 },
+                  on: true, key: "1inch", choices: ["type_1inch", "color_red", "weight_strong"] },
+                { tag: "B5 upright, gray, middle, off", stored: { state: false, type: 5, lineColor: "#d9d9d9", lineWidth: 2 },
+                  on: false, key: "B5_v", choices: ["type_b5-v", "color_gary", "weight_middle"] },
+                { tag: "out of range: defaults", stored: { state: true, type: 42, lineColor: "no colour", lineWidth: 9 },
+                  on: true, key: "A4_v", choices: ["type_a4-v", "color_blue", "weight_thin"] }
+            ]
+        }
+        function test_storedSettingsAtStartUp(data) {
+            verify(fixture.setScreens([ownScreen]))
+            for (const key in data.stored)
+                fixture.setSetting("monitors/LD27Q1_OWN1/VxPrintAssist/" + key, data.stored[key])
+            monitor = fixture.attachMonitorOnScreen("LudraPackage", "LD27Q1", 0, "OWN1")
+            widget = createWidget(scene, {})
+            compare(widget.active, data.on)
+            compare(widget.imageStr, data.key)
+            compare(monitor.printAssist.view.visible, data.on)
+            compare(control("closeButton").Window.window.visible, data.on)
+            widget.openPage()
+            const page = widget.openedPage
+            compare(findChild(page, "titleSwitch").checked, data.on)
+            for (const name of data.choices)
+                verify(choice(page, name).checked, name)
+            compare(fixture.messages().filter(message => message.indexOf("qml") >= 0), [])
+        }
+
+        // ---- destruction mid-task
+
+        function test_destructionWithThePageOpen_data() {
+            return [
+                { tag: "the widget goes", change: "widget" },
+                { tag: "the monitor is detached", change: "monitor" }
+            ]
+        }
+        function test_destructionWithThePageOpen(data) {
+            setUpScreens([ownScreen, smallScreen])
+            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
+            const module = monitor.printAssist
+            widget.openPage()
+            const page = widget.openedPage
+            mouseClick(choice(page, "type_a4-h"))
+            fixture.clearUsageEvents()
+            fixture.clearMessages()
+            if (data.change === "widget") {
+                fixture.destroyObject(widget)
+                widget = null
+                fixture.drain()
+                verify(!module.viewInited)
+                verify(!module.view.visible)
+                // Closing the page with the widget still reports what the visit changed.
+                compare(fixture.usageEvents(actionPrintAssist).filter(event => event.value === "on_update_setting").length, 1)
+            } else {
+                fixture.detachMonitor(monitor)
+                monitor = null
+                fixture.drain()
+                compare(widget.printAssist, null)
+                verify(!findChild(page, "type_a4-v").visible)
+                verify(!findChild(page, "titleSwitch").checked)
+                widget.closePage()
+                fixture.destroyObject(widget)
+                widget = null
+            }
+            wait(0) // the page window goes at the next turn of the event loop
+            compare(fixture.messages(), [])
+        }
+
         // ---- hand-over and take-back
 
         function test_handOverOnceAndTakeBack() {
@@ -503,6 +613,13 @@ Item {
             const handedOver = widget.delegateItems
             widget.handOverControls()
             compare(widget.delegateItems, handedOver)
+            // The flag cleared alone leaves the controls where they are: no second set.
+            const content = control("closeButton").parent
+            const shown = content.children.length
+            monitor.printAssist.viewInited = false
+            compare(widget.delegateItems, handedOver)
+            compare(content.children.length, shown)
+            monitor.printAssist.viewInited = true
             turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
             fixture.destroyObject(widget)
             widget = null
@@ -512,6 +629,89 @@ Item {
             widget = createWidget(scene, {})
             verify(monitor.printAssist.viewInited)
             compare(widget.delegateItems.length, 4)
+        }
+
+        function test_goingWhileTheControlsAreInUse_data() {
+            return [
+                { tag: "the widget goes", change: "widget" },
+                { tag: "the monitor is detached", change: "monitor" }
+            ]
+        }
+        function test_goingWhileTheControlsAreInUse(data) {
+            setUpScreens([ownScreen, smallScreen])
+            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
+            const module = monitor.printAssist
+            const button = control("switchButton")
+            const tip = findChild(button, "switchToolTip")
+            mouseMove(button, 24, 24)
+            tryVerify(() => tip.visible)
+            const handle = control("moveHandle")
+            verify(fixture.placePointer(handle.mapToGlobal(24, 24)))
+            mousePress(handle, 24, 24)
+            fixture.clearMessages()
+            if (data.change === "widget") {
+                fixture.destroyObject(widget)
+                widget = null
+            } else {
+                fixture.detachMonitor(monitor)
+                monitor = null
+            }
+            fixture.drain()
+            wait(0) // the controls taken back go at the next turn of the event loop
+            fixture.drain()
+            compare(fixture.messages(), [])
+            if (data.change === "widget") {
+                verify(!module.viewInited)
+                verify(!module.view.visible)
+            } else {
+                compare(widget.printAssist, null)
+            }
+        }
+
+        function test_replacedInTheMainWindow_data() {
+            return [
+                { tag: "the old copy goes", goes: "old" },
+                { tag: "the new copy goes", goes: "new" }
+            ]
+        }
+        function test_replacedInTheMainWindow(data) {
+            setUpScreens([ownScreen])
+            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
+            const module = monitor.printAssist
+            const old = widget
+            const replacement = createWidget(scene, {})
+            compare(replacement.delegateItems.length, 0) // one hand-over per module
+            fixture.destroyObject(data.goes === "old" ? old : replacement)
+            widget = data.goes === "old" ? replacement : old
+            fixture.drain()
+            wait(0) // the controls taken back go at the next turn of the event loop
+            verify(module.viewInited)
+            verify(module.view.visible)
+            compare(widget.delegateItems.length, 4)
+            mouseClick(control("closeButton"))
+            verify(!module.state)
+            verify(!module.view.visible)
+        }
+
+        function test_givenAnotherMonitor() {
+            setUpScreens([ownScreen, smallScreen])
+            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
+            const first = monitor.printAssist
+            const other = VxContext.monitorList[1]
+            other.printAssist.type = VxPrintAssistView.PrintAssistType_perCm
+            other.printAssist.state = true
+            fixture.drain()
+            widget.monitor = other
+            fixture.drain()
+            wait(0) // the controls taken back go at the next turn of the event loop
+            // The first overlay loses the controls that now drive the other module.
+            verify(!first.viewInited)
+            verify(!first.view.visible)
+            verify(other.printAssist.viewInited)
+            compare(widget.delegateItems.length, 4)
+            mouseClick(control("closeButton"))
+            verify(!other.printAssist.state)
+            verify(first.state)
         }
 
         function test_monitorDetachedWhileShowing() {

@@ -16,7 +16,7 @@ VxBasicWidget {
     // A guarded reference: it turns null (and notifies) when the monitor model goes.
     readonly property QtObject printAssist: monitor?.printAssist ?? null
     /** Index into VxContext.monitorList of the screen the overlay should use (this monitor's at first). */
-    property int screenIndex: -1
+    property int screenIndex: ownScreenIndex()
     /** The icon key of the current type. */
     readonly property string imageStr: imageKey(printAssist ? printAssist.type : -1)
     /** The screen of the monitor-list entry at screenIndex; null when there is none. */
@@ -24,6 +24,10 @@ VxBasicWidget {
     readonly property int nextScreen: nextScreenIndex()
     /** The controls handed to the overlay (empty until the hand-over). */
     property var delegateItems: []
+    // True while this copy takes its controls back, so it does not answer its own take-back.
+    property bool _handingBack: false
+    // The module this copy handed its controls to; null once that module is gone.
+    property QtObject _handedTo: null
 
     text: qsTr("Print Assist")
     widgetImage: VxImageSource {
@@ -128,6 +132,27 @@ VxBasicWidget {
         delegateItems = items
         printAssist.view.initDelegate(items)
         printAssist.viewInited = true
+        _handedTo = printAssist
+    }
+    // Given another monitor, the controls leave the earlier module's overlay: they now drive the new one.
+    function releaseEarlierModule() {
+        const earlier = _handedTo
+        if (!earlier || earlier === printAssist)
+            return
+        _handedTo = null
+        if (!earlier.viewInited)
+            return
+        delegateItems = []
+        earlier.view.visible = false
+        earlier.view.resetDelegate()
+        // The reaction to the flag may still be connected to the earlier module: it must not answer.
+        _handingBack = true
+        earlier.viewInited = false
+        _handingBack = false
+    }
+    // Its controls are still in the overlay's window (not taken back by another copy).
+    function holdsControlsInOverlay() {
+        return delegateItems.some(item => item && item.parent !== null)
     }
     function takeBackControls() {
         if (!printAssist || !printAssist.viewInited || !isInMainWindow)
@@ -138,14 +163,20 @@ VxBasicWidget {
         delegateItems = []
     }
 
-    onPrintAssistChanged: handOverControls()
-    onIsInMainWindowChanged: handOverControls()
-    onScreenAtIndexChanged: if (isInMainWindow) Qt.callLater(keepScreenIndexValid)
-    Component.onCompleted: {
-        screenIndex = ownScreenIndex()
+    onPrintAssistChanged: {
+        releaseEarlierModule()
         handOverControls()
     }
-    Component.onDestruction: takeBackControls()
+    onIsInMainWindowChanged: handOverControls()
+    // An index set from outside is checked at once; an entry losing its screen is checked once the
+    // binding that noticed it has settled (changing the index from inside it would loop).
+    onScreenIndexChanged: if (isInMainWindow) keepScreenIndexValid()
+    onScreenAtIndexChanged: if (isInMainWindow) Qt.callLater(keepScreenIndexValid)
+    Component.onCompleted: handOverControls()
+    Component.onDestruction: {
+        _handingBack = true
+        takeBackControls()
+    }
 
     // In force whether or not the tile shows: the overlay belongs to the module, not to the tile.
     Binding {
@@ -172,6 +203,14 @@ VxBasicWidget {
         function onTypeChanged() {
             if (!root.printAssist.isTypeSupported(root.printAssist.type, root.printAssist.targetScreen))
                 root.screenIndex = root.ownScreenIndex()
+        }
+        // Another copy in the main window (one the host is replacing) took the controls and the
+        // overlay down as it went: this copy hands its own over and shows the overlay again.
+        function onViewInitedChanged() {
+            if (root.printAssist.viewInited || root._handingBack || root.holdsControlsInOverlay())
+                return
+            root.handOverControls()
+            root.printAssist.view.visible = root.isCurrentModel && root.printAssist.state === true
         }
     }
     Connections {
@@ -254,7 +293,8 @@ VxBasicWidget {
                 anchors.right: parent?.right
                 anchors.rightMargin: 16
                 anchors.top: parent?.top
-                anchors.topMargin: switchButton.visible ? 144 : 80
+                // The switch button goes first when the overlay's window takes its controls down.
+                anchors.topMargin: switchButton?.visible ? 144 : 80
                 down: dragArea.pressed
                 hover: dragArea.containsMouse
 
