@@ -1,7 +1,9 @@
 import QtQuick
 import Vistrel.Style
 
-// One line of text that scrolls back and forth when it is wider than its box.
+// One line of text that fits its box: elided at rest, and scrolled back and forth while the
+// pointer is over it when it is wider than its box, so the whole text can be read without ever
+// resting cut through a glyph.
 Item {
     id: root
 
@@ -13,22 +15,28 @@ Item {
     /** Scrolling runs only while this is true and the text overflows. */
     property bool running: true
     readonly property bool overflowing: label.implicitWidth > width
+    /** True while the text scrolls (pointer over an overflowing text). */
+    readonly property bool scrolling: running && overflowing && visible && hover.hovered
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
     clip: true
 
+    HoverHandler { id: hover }
+
+    onScrollingChanged: if (!scrolling) label.x = 0
+
     VxText {
         id: label
         height: root.height
-        x: root.overflowing ? 0
-           : root.horizontalAlignment === Text.AlignRight ? root.width - width
-           : root.horizontalAlignment === Text.AlignHCenter ? (root.width - width) / 2 : 0
+        width: root.scrolling ? implicitWidth : root.width
+        elide: root.scrolling ? Text.ElideNone : Text.ElideRight
+        horizontalAlignment: root.horizontalAlignment
 
         SequentialAnimation on x {
-            running: root.running && root.overflowing && root.visible
+            running: root.scrolling
             loops: Animation.Infinite
-            PauseAnimation { duration: 1200 }
+            PauseAnimation { duration: 600 }
             NumberAnimation {
                 to: root.width - label.implicitWidth
                 duration: Math.max(1, (label.implicitWidth - root.width) * 25)
