@@ -10,7 +10,10 @@
 #include <VxTolvaneKeyLoopingTwoPages.h>
 #include <VxUtils.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QXmlStreamReader>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -56,6 +59,8 @@ private Q_SLOTS:
     void otherRowsOfTheKeys();
     void shippedTablesOfferTheirKeys_data();
     void shippedTablesOfferTheirKeys();
+    void everyShippedTableHasRowsForEveryKey_data();
+    void everyShippedTableHasRowsForEveryKey();
 
     void restrictedRowHoldsForFirmwareAndPanel_data();
     void restrictedRowHoldsForFirmwareAndPanel();
@@ -362,6 +367,34 @@ void TestTolvaneKeyTable::shippedTablesOfferTheirKeys()
     QCOMPARE(dial->categories(),
              (QStringList{QStringLiteral("Brightness"), QStringLiteral("Contrast"), QStringLiteral("Volume")}));
     QCOMPARE(dial->optionVcpValue(QStringLiteral("Volume"), QStringLiteral("Volume")), 0x0001);
+}
+
+// Every shipped model lists all four keys, so a table without rows for one of them leaves that
+// key with nothing to offer (and every value the monitor reports for it unexplained).
+void TestTolvaneKeyTable::everyShippedTableHasRowsForEveryKey_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir tables(QStringLiteral(TOLVANE_KEY_TABLE_DIR));
+    const QStringList files = tables.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << tables.filePath(file);
+}
+
+void TestTolvaneKeyTable::everyShippedTableHasRowsForEveryKey()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QSet<QString> keysWithRows;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Code"))
+            keysWithRows.insert(xml.attributes().value(QLatin1String("Key")).toString());
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (const char *key : {"Shortcut123", "Looping", "Dial", "Channel"})
+        QVERIFY2(keysWithRows.contains(QLatin1String(key)), key);
 }
 
 // --- restricted rows ---
