@@ -124,27 +124,27 @@
     </message>
     <message>
         <source>Vertical(9:16)</source>
-        <translation>縦長(9:16)</translation>
+        <translation>縦長（9:16）</translation>
     </message>
     <message>
         <source>Social(3:4)</source>
-        <translation>ソーシャル(3:4)</translation>
+        <translation>ソーシャル（3:4）</translation>
     </message>
     <message>
         <source>Social(4:5)</source>
-        <translation>ソーシャル(4:5)</translation>
+        <translation>ソーシャル（4:5）</translation>
     </message>
     <message>
         <source>Square(1:1)</source>
-        <translation>スクエア(1:1)</translation>
+        <translation>スクエア（1:1）</translation>
     </message>
     <message>
         <source>Classic(4:3)</source>
-        <translation>クラシック(4:3)</translation>
+        <translation>クラシック（4:3）</translation>
     </message>
     <message>
         <source>Cinema(2.35:1)</source>
-        <translation>シネマ(2.35:1)</translation>
+        <translation>シネマ（2.35:1）</translation>
     </message>
     <message>
         <source>Center</source>

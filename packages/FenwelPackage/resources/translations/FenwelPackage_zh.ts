@@ -124,27 +124,27 @@
     </message>
     <message>
         <source>Vertical(9:16)</source>
-        <translation>竖屏(9:16)</translation>
+        <translation>竖屏（9:16）</translation>
     </message>
     <message>
         <source>Social(3:4)</source>
-        <translation>社交(3:4)</translation>
+        <translation>社交（3:4）</translation>
     </message>
     <message>
         <source>Social(4:5)</source>
-        <translation>社交(4:5)</translation>
+        <translation>社交（4:5）</translation>
     </message>
     <message>
         <source>Square(1:1)</source>
-        <translation>方形(1:1)</translation>
+        <translation>方形（1:1）</translation>
     </message>
     <message>
         <source>Classic(4:3)</source>
-        <translation>经典(4:3)</translation>
+        <translation>经典（4:3）</translation>
     </message>
     <message>
         <source>Cinema(2.35:1)</source>
-        <translation>影院(2.35:1)</translation>
+        <translation>影院（2.35:1）</translation>
     </message>
     <message>
         <source>Center</source>
@@ -218,7 +218,7 @@
     <name>VxAppleColorSync</name>
     <message>
         <source>Auto (%1)</source>
-        <translation>自动 (%1)</translation>
+        <translation>自动（%1）</translation>
     </message>
 </context>
 <context>

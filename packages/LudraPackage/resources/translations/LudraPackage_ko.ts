@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>Try it!</source>
-        <translation>사용해 보기!</translation>
+        <translation>사용해 보세요!</translation>
     </message>
     <message>
         <source>Grid</source>

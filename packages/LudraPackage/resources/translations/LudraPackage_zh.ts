@@ -142,7 +142,7 @@
     <name>VxAppleColorSync</name>
     <message>
         <source>Auto (%1)</source>
-        <translation>自动 (%1)</translation>
+        <translation>自动（%1）</translation>
     </message>
 </context>
 <context>

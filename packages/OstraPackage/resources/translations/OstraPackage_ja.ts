@@ -240,7 +240,7 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
     <message>
         <source>Display System Settings</source>
-        <translation>ディスプレイのシステム設定</translation>
+        <translation>モニターのシステム設定</translation>
     </message>
 </context>
 <context>

@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Try it!</source>
-        <translation>試してみる</translation>
+        <translation>試してみましょう！</translation>
     </message>
     <message>
         <source>Stop current countdown</source>

@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Try it!</source>
-        <translation>사용해 보기!</translation>
+        <translation>사용해 보세요!</translation>
     </message>
     <message>
         <source>Stop current countdown</source>
