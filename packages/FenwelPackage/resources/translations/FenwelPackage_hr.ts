@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation>Promijeni način boja za sve.</translation>
+        <translation>Promjena načina boja mijenja sve povezane postavke.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>

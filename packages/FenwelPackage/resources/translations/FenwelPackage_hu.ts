@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>HDR System Setting</source>
-        <translation>HDR rendszerbeállítás</translation>
+        <translation>HDR-rendszerbeállítás</translation>
     </message>
 </context>
 <context>

@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>Small</source>
-        <translation>Маленький</translation>
+        <translation>Малый</translation>
     </message>
     <message>
         <source>Medium</source>

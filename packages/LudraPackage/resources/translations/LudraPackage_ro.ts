@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation>Schimbați modul de culoare pentru toate.</translation>
+        <translation>Schimbarea modului de culoare se aplică tuturor setărilor legate.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Dimensiune secundar</translation>
+        <translation>Dimensiune imagine secundară</translation>
     </message>
     <message>
         <source>Small</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Poziție secundar</translation>
+        <translation>Poziție imagine secundară</translation>
     </message>
     <message>
         <source>16 : 9</source>

@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>Small</source>
-        <translation>Маленький</translation>
+        <translation>Малый</translation>
     </message>
     <message>
         <source>Medium</source>

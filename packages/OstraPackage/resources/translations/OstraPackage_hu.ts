@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>USB-C Configuration</source>
-        <translation>USB-C konfiguráció</translation>
+        <translation>USB-C-konfiguráció</translation>
     </message>
     <message>
         <source>Deep Sleep</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>RGB PC Range</source>
-        <translation>RGB PC tartomány</translation>
+        <translation>RGB PC-tartomány</translation>
     </message>
     <message>
         <source>Backlight Control</source>
@@ -162,7 +162,7 @@ Refresh rate: %2 x %3 @ %4Hz
 USB transmission speed: %5</source>
         <translation>[%1]
 Frissítési gyakoriság: %2 x %3 @ %4 Hz
-USB átviteli sebesség: %5</translation>
+USB-átviteli sebesség: %5</translation>
     </message>
     <message>
         <source>the graphics card maker&apos;s web site</source>
@@ -232,7 +232,7 @@ Ha bekapcsolja ezt a funkciót, az USB-C™ port és az USB-hub akkor is ellát 
     </message>
     <message>
         <source>RGB PC Range is a representation of color values in computer graphics, in which each color channel (red, green, and blue) has a range of values from 0 to 255 or 16 to 235. These two value ranges are applied to different scenarios. Select an option that matches the RGB range setting on the connected device.</source>
-        <translation>Az RGB PC tartomány a színértékek ábrázolásának módja a számítógépes grafikában: az egyes színcsatornák (vörös, zöld és kék) értéke 0 és 255 vagy 16 és 235 között lehet. A két tartományt különböző helyzetekben használják. Válassza azt a lehetőséget, amely megfelel a csatlakoztatott eszköz RGB-tartomány-beállításának.</translation>
+        <translation>Az RGB PC-tartomány a színértékek ábrázolásának módja a számítógépes grafikában: az egyes színcsatornák (vörös, zöld és kék) értéke 0 és 255 vagy 16 és 235 között lehet. A két tartományt különböző helyzetekben használják. Válassza azt a lehetőséget, amely megfelel a csatlakoztatott eszköz RGB-tartomány-beállításának.</translation>
     </message>
     <message>
         <source>This function is available only when the input is HDR-compatible. Once it&apos;s enabled, the monitor may flicker when playing HDR content as the backlight changes dynamically with the content. This is a normal phenomenon. You can disable this function as desired.</source>
@@ -624,7 +624,7 @@ Nyissa meg a beállításokat</translation>
     </message>
     <message>
         <source>HDR System Setting</source>
-        <translation>HDR rendszerbeállítás</translation>
+        <translation>HDR-rendszerbeállítás</translation>
     </message>
 </context>
 <context>

@@ -374,7 +374,7 @@ Activați această funcție pentru ca portul USB-C™ și hubul USB să furnizez
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation>Schimbați modul de culoare pentru toate.</translation>
+        <translation>Schimbarea modului de culoare se aplică tuturor setărilor legate.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
@@ -756,7 +756,7 @@ Accesați Setări</translation>
     </message>
     <message>
         <source>Brightness + Color Temperature</source>
-        <translation>Luminozitate + Temperatură de culoare</translation>
+        <translation>Luminozitate + temperatură de culoare</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -827,7 +827,7 @@ Accesați Setări</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Dimensiune secundar</translation>
+        <translation>Dimensiune imagine secundară</translation>
     </message>
     <message>
         <source>Small</source>
@@ -843,7 +843,7 @@ Accesați Setări</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Poziție secundar</translation>
+        <translation>Poziție imagine secundară</translation>
     </message>
     <message>
         <source>16 : 9</source>

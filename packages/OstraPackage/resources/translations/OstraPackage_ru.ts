@@ -831,7 +831,7 @@ Go to Settings</source>
     </message>
     <message>
         <source>Small</source>
-        <translation>Маленький</translation>
+        <translation>Малый</translation>
     </message>
     <message>
         <source>Medium</source>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Dialog/Vocal</source>
-        <translation>Dijalog/Vokal</translation>
+        <translation>Dijalog/vokal</translation>
     </message>
     <message>
         <source>Live/Pop</source>
-        <translation>Uživo/Pop</translation>
+        <translation>Uživo/pop</translation>
     </message>
     <message>
         <source>Studio Monitor</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation>Promijeni način boja za sve.</translation>
+        <translation>Promjena načina boja mijenja sve povezane postavke.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
@@ -685,11 +685,11 @@
     </message>
     <message>
         <source>work duration</source>
-        <translation>trajanje rada</translation>
+        <translation>Trajanje rada</translation>
     </message>
     <message>
         <source>break duration</source>
-        <translation>trajanje pauze</translation>
+        <translation>Trajanje pauze</translation>
     </message>
     <message>
         <source>Pomodoro Timer</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Click Start Focus Mode</source>
-        <translation>Kliknite Pokreni za početak fokusa</translation>
+        <translation>Kliknite za početak fokusa</translation>
     </message>
     <message>
         <source>Suggest a break</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>Click Start Break Time</source>
-        <translation>Kliknite Pokreni za početak pauze</translation>
+        <translation>Kliknite za početak pauze</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>AI Contrast</source>
-        <translation>AI kontraszt</translation>
+        <translation>AI-kontraszt</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>HDR System Setting</source>
-        <translation>HDR rendszerbeállítás</translation>
+        <translation>HDR-rendszerbeállítás</translation>
     </message>
 </context>
 <context>

@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation>Schimbați modul de culoare pentru toate.</translation>
+        <translation>Schimbarea modului de culoare se aplică tuturor setărilor legate.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>Brightness + Color Temperature</source>
-        <translation>Luminozitate + Temperatură de culoare</translation>
+        <translation>Luminozitate + temperatură de culoare</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -685,11 +685,11 @@
     </message>
     <message>
         <source>work duration</source>
-        <translation>durată lucru</translation>
+        <translation>Durată lucru</translation>
     </message>
     <message>
         <source>break duration</source>
-        <translation>durată pauză</translation>
+        <translation>Durată pauză</translation>
     </message>
     <message>
         <source>Pomodoro Timer</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Click Start Focus Mode</source>
-        <translation>Faceți clic pe Start pentru a începe concentrarea</translation>
+        <translation>Faceți clic pentru a începe concentrarea</translation>
     </message>
     <message>
         <source>Suggest a break</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>Click Start Break Time</source>
-        <translation>Faceți clic pe Start pentru a începe pauza</translation>
+        <translation>Faceți clic pentru a începe pauza</translation>
     </message>
 </context>
 <context>
