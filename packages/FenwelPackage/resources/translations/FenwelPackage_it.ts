@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Dimensione secondaria</translation>
+        <translation>Dimensione immagine secondaria</translation>
     </message>
     <message>
         <source>Small</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Posizione secondaria</translation>
+        <translation>Posizione immagine secondaria</translation>
     </message>
     <message>
         <source>16 : 9</source>

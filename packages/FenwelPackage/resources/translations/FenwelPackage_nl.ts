@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation>Kleurmodus voor alle wijzigen.</translation>
+        <translation>Kleurmodus voor alles wijzigen.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Grootte subvenster</translation>
+        <translation>Grootte subbeeld</translation>
     </message>
     <message>
         <source>Small</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Positie subvenster</translation>
+        <translation>Positie subbeeld</translation>
     </message>
     <message>
         <source>16 : 9</source>

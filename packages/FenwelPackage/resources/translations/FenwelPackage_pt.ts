@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Tamanho secundário</translation>
+        <translation>Tamanho da imagem secundária</translation>
     </message>
     <message>
         <source>Small</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Posição secundária</translation>
+        <translation>Posição da imagem secundária</translation>
     </message>
     <message>
         <source>16 : 9</source>

@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Tamaño secundario</translation>
+        <translation>Tamaño de la imagen secundaria</translation>
     </message>
     <message>
         <source>Small</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Posición secundaria</translation>
+        <translation>Posición de la imagen secundaria</translation>
     </message>
     <message>
         <source>16 : 9</source>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Low DPI</source>
-        <translation>Basse résolution</translation>
+        <translation>Faible DPI</translation>
     </message>
     <message>
         <source>The current selected resolution supports only HiDPI.</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
-        <translation>La résolution sélectionnée ne prend en charge que la basse résolution. Choisissez une autre résolution pour les options HiDPI.</translation>
+        <translation>La résolution sélectionnée ne prend en charge que le mode faible DPI. Choisissez une autre résolution pour les options HiDPI.</translation>
     </message>
     <message>
         <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Taille secondaire</translation>
+        <translation>Taille de l&apos;image secondaire</translation>
     </message>
     <message>
         <source>Small</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Position secondaire</translation>
+        <translation>Position de l&apos;image secondaire</translation>
     </message>
     <message>
         <source>16 : 9</source>

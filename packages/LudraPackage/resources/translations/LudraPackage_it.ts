@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Dimensione secondaria</translation>
+        <translation>Dimensione immagine secondaria</translation>
     </message>
     <message>
         <source>Small</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Posizione secondaria</translation>
+        <translation>Posizione immagine secondaria</translation>
     </message>
     <message>
         <source>16 : 9</source>

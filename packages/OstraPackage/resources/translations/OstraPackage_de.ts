@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Backlight Control</source>
-        <translation>Hintergrundbeleuchtung</translation>
+        <translation>Hintergrundlicht-Steuerung</translation>
     </message>
     <message>
         <source>The USB transmission speed changes accordingly due to USB-C™ technology limitation. Choose a configuration channel based on your needs:</source>
@@ -910,7 +910,7 @@ Zu den Einstellungen</translation>
     </message>
     <message>
         <source>Customize your partitions, adjust ratios to fit your work Space.</source>
-        <translation>Passen Sie Ihre Bereiche an und stellen Sie die Verhältnisse passend zu Ihrem Arbeitsplatz ein.</translation>
+        <translation>Passen Sie Ihre Bereiche an und stellen Sie die Verhältnisse passend zu Ihrer Arbeitsfläche ein.</translation>
     </message>
     <message>
         <source>Delete</source>

@@ -827,7 +827,7 @@ Vaya a Configuración</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Tamaño secundario</translation>
+        <translation>Tamaño de la imagen secundaria</translation>
     </message>
     <message>
         <source>Small</source>
@@ -843,7 +843,7 @@ Vaya a Configuración</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Posición secundaria</translation>
+        <translation>Posición de la imagen secundaria</translation>
     </message>
     <message>
         <source>16 : 9</source>

@@ -635,7 +635,7 @@ Ouvrez les Paramètres</translation>
     </message>
     <message>
         <source>Low DPI</source>
-        <translation>Basse résolution</translation>
+        <translation>Faible DPI</translation>
     </message>
     <message>
         <source>The current selected resolution supports only HiDPI.</source>
@@ -643,7 +643,7 @@ Ouvrez les Paramètres</translation>
     </message>
     <message>
         <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
-        <translation>La résolution sélectionnée ne prend en charge que la basse résolution. Choisissez une autre résolution pour les options HiDPI.</translation>
+        <translation>La résolution sélectionnée ne prend en charge que le mode faible DPI. Choisissez une autre résolution pour les options HiDPI.</translation>
     </message>
     <message>
         <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>
@@ -827,7 +827,7 @@ Ouvrez les Paramètres</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Taille secondaire</translation>
+        <translation>Taille de l&apos;image secondaire</translation>
     </message>
     <message>
         <source>Small</source>
@@ -843,7 +843,7 @@ Ouvrez les Paramètres</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Position secondaire</translation>
+        <translation>Position de l&apos;image secondaire</translation>
     </message>
     <message>
         <source>16 : 9</source>

@@ -827,7 +827,7 @@ Aprire Impostazioni</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Dimensione secondaria</translation>
+        <translation>Dimensione immagine secondaria</translation>
     </message>
     <message>
         <source>Small</source>
@@ -843,7 +843,7 @@ Aprire Impostazioni</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Posizione secondaria</translation>
+        <translation>Posizione immagine secondaria</translation>
     </message>
     <message>
         <source>16 : 9</source>

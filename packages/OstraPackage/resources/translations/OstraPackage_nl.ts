@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Backlight Control</source>
-        <translation>Achtergrondverlichting</translation>
+        <translation>Regeling achtergrondverlichting</translation>
     </message>
     <message>
         <source>The USB transmission speed changes accordingly due to USB-C™ technology limitation. Choose a configuration channel based on your needs:</source>
@@ -374,7 +374,7 @@ Schakel deze functie in om de USB-C™-poort en de USB-hub stroom te laten lever
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation>Kleurmodus voor alle wijzigen.</translation>
+        <translation>Kleurmodus voor alles wijzigen.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
@@ -827,7 +827,7 @@ Ga naar Instellingen</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Grootte subvenster</translation>
+        <translation>Grootte subbeeld</translation>
     </message>
     <message>
         <source>Small</source>
@@ -843,7 +843,7 @@ Ga naar Instellingen</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Positie subvenster</translation>
+        <translation>Positie subbeeld</translation>
     </message>
     <message>
         <source>16 : 9</source>

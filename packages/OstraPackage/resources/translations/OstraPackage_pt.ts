@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Power-on Charging</source>
-        <translation>Carregamento ligado</translation>
+        <translation>Carregamento com monitor ligado</translation>
     </message>
     <message>
         <source>Standby Charging</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Power-off Charging</source>
-        <translation>Carregamento desligado</translation>
+        <translation>Carregamento com monitor desligado</translation>
     </message>
     <message>
         <source>QRV</source>
@@ -198,7 +198,7 @@ Velocidade de transmissão USB: %5</translation>
     </message>
     <message>
         <source>When both Power-on Charging and Standby Charging are ON, this feature allows your connected device to wake the monitor from standby mode via %1 or Hub.</source>
-        <translation>Quando o &quot;Carregamento ligado&quot; e o &quot;Carregamento em espera&quot; estiverem LIGADOS, este recurso permite que o dispositivo conectado tire o monitor do modo de espera via %1 ou hub.</translation>
+        <translation>Quando o &quot;Carregamento com monitor ligado&quot; e o &quot;Carregamento em espera&quot; estiverem LIGADOS, este recurso permite que o dispositivo conectado tire o monitor do modo de espera via %1 ou hub.</translation>
     </message>
     <message>
         <source>(Available only when the USB-C Awake function is set to ON.)
@@ -208,11 +208,11 @@ Ative esta função para que a porta USB-C™ e o hub USB continuem fornecendo e
     </message>
     <message>
         <source>Keep your %1 upstream charging your device; disabling Power-on Charging also disables Standby Charging.</source>
-        <translation>A porta %1 upstream continua carregando seu dispositivo; desativar o &quot;Carregamento ligado&quot; também desativa o &quot;Carregamento em espera&quot;.</translation>
+        <translation>A porta %1 upstream continua carregando seu dispositivo; desativar o &quot;Carregamento com monitor ligado&quot; também desativa o &quot;Carregamento em espera&quot;.</translation>
     </message>
     <message>
         <source>Keep your %1 and Hub charging in standby mode when both USB-C Awake and Power-on Charging are ON.</source>
-        <translation>A porta %1 e o hub continuam carregando em espera quando o USB-C Awake e o &quot;Carregamento ligado&quot; estiverem LIGADOS.</translation>
+        <translation>A porta %1 e o hub continuam carregando em espera quando o USB-C Awake e o &quot;Carregamento com monitor ligado&quot; estiverem LIGADOS.</translation>
     </message>
     <message>
         <source>Keep your %1 and Hub charging in power-off mode when USB-C Awake is ON.</source>
@@ -827,7 +827,7 @@ Abra as Configurações</translation>
     </message>
     <message>
         <source>Sub size</source>
-        <translation>Tamanho secundário</translation>
+        <translation>Tamanho da imagem secundária</translation>
     </message>
     <message>
         <source>Small</source>
@@ -843,7 +843,7 @@ Abra as Configurações</translation>
     </message>
     <message>
         <source>Sub position</source>
-        <translation>Posição secundária</translation>
+        <translation>Posição da imagem secundária</translation>
     </message>
     <message>
         <source>16 : 9</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Power-on Charging</source>
-        <translation>Laddning vid på</translation>
+        <translation>Laddning i påslaget läge</translation>
     </message>
     <message>
         <source>Standby Charging</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Power-off Charging</source>
-        <translation>Laddning vid av</translation>
+        <translation>Laddning i avstängt läge</translation>
     </message>
     <message>
         <source>QRV</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>Backlight Control</source>
-        <translation>Bakgrundsbelysning</translation>
+        <translation>Styrning av bakgrundsbelysning</translation>
     </message>
     <message>
         <source>The USB transmission speed changes accordingly due to USB-C™ technology limitation. Choose a configuration channel based on your needs:</source>
@@ -198,7 +198,7 @@ USB-överföringshastighet: %5</translation>
     </message>
     <message>
         <source>When both Power-on Charging and Standby Charging are ON, this feature allows your connected device to wake the monitor from standby mode via %1 or Hub.</source>
-        <translation>När både ”Laddning vid på” och ”Laddning i vänteläge” är PÅ kan den anslutna enheten väcka bildskärmen ur vänteläget via %1 eller hubben.</translation>
+        <translation>När både ”Laddning i påslaget läge” och ”Laddning i vänteläge” är PÅ kan den anslutna enheten väcka bildskärmen ur vänteläget via %1 eller hubben.</translation>
     </message>
     <message>
         <source>(Available only when the USB-C Awake function is set to ON.)
@@ -208,11 +208,11 @@ Aktivera funktionen för att USB-C™-porten och USB-hubben ska fortsätta lever
     </message>
     <message>
         <source>Keep your %1 upstream charging your device; disabling Power-on Charging also disables Standby Charging.</source>
-        <translation>%1-porten (uppströms) fortsätter ladda din enhet; om ”Laddning vid på” avaktiveras avaktiveras även ”Laddning i vänteläge”.</translation>
+        <translation>%1-porten (uppströms) fortsätter ladda din enhet; om ”Laddning i påslaget läge” avaktiveras avaktiveras även ”Laddning i vänteläge”.</translation>
     </message>
     <message>
         <source>Keep your %1 and Hub charging in standby mode when both USB-C Awake and Power-on Charging are ON.</source>
-        <translation>%1-porten och hubben fortsätter ladda i vänteläge när både USB-C Awake och ”Laddning vid på” är PÅ.</translation>
+        <translation>%1-porten och hubben fortsätter ladda i vänteläge när både USB-C Awake och ”Laddning i påslaget läge” är PÅ.</translation>
     </message>
     <message>
         <source>Keep your %1 and Hub charging in power-off mode when USB-C Awake is ON.</source>

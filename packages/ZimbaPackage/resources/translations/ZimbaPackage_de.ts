@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Customize your partitions, adjust ratios to fit your work Space.</source>
-        <translation>Passen Sie Ihre Bereiche an und stellen Sie die Verhältnisse passend zu Ihrem Arbeitsplatz ein.</translation>
+        <translation>Passen Sie Ihre Bereiche an und stellen Sie die Verhältnisse passend zu Ihrer Arbeitsfläche ein.</translation>
     </message>
     <message>
         <source>Delete</source>

@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>Stop current countdown</source>
-        <translation>Detener la cuenta atrás</translation>
+        <translation>Detener la cuenta regresiva</translation>
     </message>
     <message>
         <source>Work duration(min)</source>

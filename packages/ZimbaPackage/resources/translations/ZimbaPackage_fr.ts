@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>Low DPI</source>
-        <translation>Basse résolution</translation>
+        <translation>Faible DPI</translation>
     </message>
     <message>
         <source>The current selected resolution supports only HiDPI.</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>The currently selected resolution supports only low DPI. Try selecting a different resolution for HiDPI options.</source>
-        <translation>La résolution sélectionnée ne prend en charge que la basse résolution. Choisissez une autre résolution pour les options HiDPI.</translation>
+        <translation>La résolution sélectionnée ne prend en charge que le mode faible DPI. Choisissez une autre résolution pour les options HiDPI.</translation>
     </message>
     <message>
         <source>HiDPI mode enables you to leverage the high pixel density, effectively doubling the screen resolution while maintaining the physical size of UI elements. Activate it to experience unparalleled visual quality.</source>

@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Switch color modes for all.</source>
-        <translation>Kleurmodus voor alle wijzigen.</translation>
+        <translation>Kleurmodus voor alles wijzigen.</translation>
     </message>
     <message>
         <source>The following settings are all bundled:</source>
