@@ -83,8 +83,12 @@ RadioDelegate {
                                                               : VxStyle.controlPalette.iconSystemIcoPrimary)
             }
         }
-        VxText {
+        // A caption longer than its choice (a translation in a fixed-width row) ends in "…"
+        // with the whole text as a tool tip, instead of running into the next choice.
+        VxElidedText {
             id: caption
+            objectName: "caption"
+            width: Math.min(implicitWidth, parent.width)
             visible: control.text.length > 0
             anchors.top: control._hasImage ? picture.bottom : undefined
             anchors.topMargin: 4

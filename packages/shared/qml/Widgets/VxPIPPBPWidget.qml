@@ -134,15 +134,19 @@ VxAdvancedWidget {
             sourceSize: Qt.size(84, 84)
             source: row.imageUrl
         }
-        VxText {
+        // Asks for its English width only, so the page keeps its width; a longer translation takes
+        // the space before the combo box and is elided past that.
+        VxElidedText {
+            id: inputLabel
             objectName: "inputLabel"
             visible: text.length > 0
             Layout.leftMargin: 16
             Layout.preferredWidth: 38
+            Layout.fillWidth: true
             Layout.preferredHeight: 15
             text: row.label
         }
-        Item { Layout.fillWidth: true }
+        Item { visible: !inputLabel.visible; Layout.fillWidth: true }
         VxComboBox {
             objectName: "inputCombo"
             Layout.rightMargin: 12

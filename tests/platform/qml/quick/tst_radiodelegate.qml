@@ -18,6 +18,11 @@ Item {
         }
     }
 
+    Component {
+        id: textChoice
+        VxRadioDelegate { text: "Small" }
+    }
+
     TestCase {
         name: "RadioDelegate"
         when: windowShown
@@ -58,6 +63,27 @@ Item {
             const tint = createTemporaryObject(component, scene, { color: "red" })
             verify(tint)
             compare(tint.color, Qt.color("red"))
+        }
+
+        // Choices in a row of fixed-width choices: a caption longer than its choice ends in "…"
+        // inside it instead of running into its neighbour.
+        function test_captionStaysInsideItsChoice_data() {
+            return [
+                { tag: "text row, short caption", component: textChoice, text: "Small", width: 69, elided: false },
+                { tag: "text row, long caption", component: textChoice, text: "Pequena demais para caber", width: 69,
+                  elided: true },
+                { tag: "picture choice, long caption", component: pictureChoice, text: "Sehr langer Bildtitel",
+                  width: 62, elided: true },
+            ]
+        }
+        function test_captionStaysInsideItsChoice(data) {
+            const choice = createTemporaryObject(data.component, scene, { text: data.text, width: data.width })
+            verify(choice)
+            const caption = findChild(choice, "caption")
+            verify(caption)
+            compare(caption.truncated, data.elided)
+            const right = caption.mapToItem(choice, caption.width, 0).x
+            verify(right <= choice.width + 0.5, "the caption ends at " + right + " in a choice " + choice.width + " wide")
         }
     }
 }
