@@ -266,9 +266,9 @@ void TestTextLayout::everyTextFitsItsItem_data()
 {
     QTest::addColumn<QString>("package");
     QTest::addColumn<QString>("language");
-    // The longest words (de, ru) and the widest glyphs (ja, zh_TW).
+    // Every language the packages ship besides English.
     for (const QString &package : m_fixture->packageNames()) {
-        for (const char *language : {"de", "ja", "ru", "zh_TW"})
+        for (const char *language : {"cs", "de", "es", "fr", "hr", "hu", "it", "ja", "ko", "nl", "pl", "pt", "ro", "ru", "sv", "zh", "zh_TW"})
             QTest::newRow(qPrintable(package + ' ' + language)) << package << QString::fromLatin1(language);
     }
 }

@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>Show statistical charts</source>
-        <translation>Statisztikai diagramok megjelenítése</translation>
+        <translation>Statisztikák megjelenítése</translation>
     </message>
     <message>
         <source>All</source>
