@@ -74,6 +74,9 @@ void HostWindow::releaseCompiledComponents()
 bool HostWindow::load(QString *error)
 {
     setUpEngine();
+    // The top bar's texts are built with the first frame: the host's own translations must be
+    // in place before it, as a later install would re-evaluate every binding.
+    m_session->installHostTranslator();
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);
     m_engine->rootContext()->setContextProperty(QStringLiteral("loadsInBackground"), loadsInBackground);
     m_engine->load(mainQml);
