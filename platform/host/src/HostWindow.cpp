@@ -73,10 +73,11 @@ void HostWindow::releaseCompiledComponents()
 
 bool HostWindow::load(QString *error)
 {
-    setUpEngine();
-    // The top bar's texts are built with the first frame: the host's own translations must be
-    // in place before it, as a later install would re-evaluate every binding.
+    // The host's own texts must be translated from their first evaluation: installed later, a
+    // translation would re-evaluate every binding. Before the engine exists, so that the
+    // language change reaches no QML thread yet.
     m_session->installHostTranslator();
+    setUpEngine();
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);
     m_engine->rootContext()->setContextProperty(QStringLiteral("loadsInBackground"), loadsInBackground);
     m_engine->load(mainQml);
