@@ -7,6 +7,8 @@ packages/<P>/resources/translations/<P>_<lang>.ts this fills each message from t
 rendering first, then the common one, numerus forms for texts that count) and marks it finished; English keeps its
 source texts and takes only its plural forms from en.json. It also writes
 packages/<P>/resources/translations/glossary.tsv: the glossary terms that occur in the package's texts.
+The host's own texts (platform/host/translations/vistrel-host_<lang>.ts) are filled from the same memory; the
+glossary files are the packages' alone.
 
 Exit status 1 (after writing everything it could) lists each package, language, component and source text that has
 no usable translation, so a changed text cannot slip through untranslated. Running it twice changes nothing.
@@ -21,6 +23,10 @@ import re
 import sys
 
 ENGLISH = "en"
+
+# The host's own bundle: its folder in the source tree and the name its .ts files start with.
+HOST_TRANSLATIONS = os.path.join("platform", "host", "translations")
+HOST_BUNDLE = "vistrel-host"
 
 # Qt's plural form count per language (Qt Linguist rules); languages not listed have two.
 NUMERUS_FORMS = {"ja": 1, "ko": 1, "zh": 1, "zh_TW": 1, "hu": 1, "cs": 3, "pl": 3, "ru": 3, "hr": 3, "ro": 3}
@@ -211,6 +217,13 @@ def write_glossary(ts_dir, package, terms, memories, problems):
             stream.write(content)
 
 
+def fill_bundle(ts_dir, bundle, memories, problems):
+    """Fills every <bundle>_<lang>.ts of ts_dir from the memory."""
+    for language in package_languages(ts_dir, bundle):
+        path = os.path.join(ts_dir, "%s_%s.ts" % (bundle, language))
+        fill_ts(path, bundle, language, memories.get(language), problems)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -223,10 +236,11 @@ def main():
     problems = []
     for ts_dir in sorted(glob.glob(os.path.join(args.root, "packages", "*Package", "resources", "translations"))):
         package = os.path.basename(os.path.dirname(os.path.dirname(ts_dir)))
-        for language in package_languages(ts_dir, package):
-            path = os.path.join(ts_dir, "%s_%s.ts" % (package, language))
-            fill_ts(path, package, language, memories.get(language), problems)
+        fill_bundle(ts_dir, package, memories, problems)
         write_glossary(ts_dir, package, terms, memories, problems)
+    host_dir = os.path.join(args.root, HOST_TRANSLATIONS)
+    if os.path.isdir(host_dir):
+        fill_bundle(host_dir, HOST_BUNDLE, memories, problems)
 
     if problems:
         print("Texts without a usable translation (%d):" % len(problems), file=sys.stderr)

@@ -296,11 +296,16 @@ void HostSession::prepareEngine(QQmlEngine *engine)
     }
 }
 
-void HostSession::installTranslator(const QString &packageName)
+void HostSession::installHostTranslator()
+{
+    installTranslator(QStringLiteral("vistrel-host"));
+}
+
+void HostSession::installTranslator(const QString &bundle)
 {
     const QString language = m_options.locale.isEmpty() ? QLocale().name() : m_options.locale;
     auto *translator = new QTranslator(this);
-    const QString base = QStringLiteral(":/%1/translations/%1_").arg(packageName);
+    const QString base = QStringLiteral(":/%1/translations/%1_").arg(bundle);
     // "zh_TW" first, then "zh", then English.
     if (translator->load(base + language + ".qm") || translator->load(base + language.section('_', 0, 0) + ".qm")
         || translator->load(base + "en.qm")) {

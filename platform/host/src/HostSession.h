@@ -51,6 +51,8 @@ public:
     QList<QUrl> shownWidgets() const;
     /** Installs the packages' translations, in the locale given (--locale) or the system's. */
     void installTranslators();
+    /** Installs the host's own translations (its window, controls and popups), in the same locale. */
+    void installHostTranslator();
     /** Compiles every package's PackageStrings in `engine`, ahead of prepareEngine(). */
     void compilePackageStrings(QQmlEngine *engine);
     /** Gives every monitor its package's strings, made in `engine`. */
@@ -87,7 +89,8 @@ private:
     QList<SimulatedMonitorSpec> requestedMonitors(QString *error) const;
     HostMonitor *attach(const SimulatedMonitorSpec &spec, int ordinal);
     static QScreen *screenFor(const SimulatedMonitorSpec &spec, int ordinal);
-    void installTranslator(const QString &packageName);
+    /** Installs ":/<bundle>/translations/<bundle>_<lang>.qm" (a package's or the host's). */
+    void installTranslator(const QString &bundle);
     /** The component that makes `packageName`'s PackageStrings, compiled on first use. */
     QQmlComponent *packageStrings(QQmlEngine *engine, const QString &packageName);
     void publishToQml();

@@ -74,6 +74,10 @@ void HostWindow::releaseCompiledComponents()
 
 bool HostWindow::load(QString *error)
 {
+    // The host's own texts must be translated from their first evaluation: installed later, a
+    // translation would re-evaluate every binding. Before the engine exists, so that the
+    // language change reaches no QML thread yet.
+    m_session->installHostTranslator();
     setUpEngine();
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);
     m_engine->rootContext()->setContextProperty(QStringLiteral("loadsInBackground"), loadsInBackground);

@@ -1,8 +1,8 @@
-// Creates every QML file of every package with the package's translations for a language
-// installed the way the host installs them for "--locale", opens each tile's page, and walks
-// the item tree: a visible text that neither elides nor wraps must fit its width, and a wrapped
-// text in a clipping item must fit its height. The failure lists every offender with its
-// package, file, item and text.
+// Creates every QML file of every package with the package's translations for a language, and the
+// host's own for its controls and popups, installed the way the host installs them for "--locale",
+// opens each tile's page, and walks the item tree: a visible text that neither elides nor wraps
+// must fit its width, and a wrapped text in a clipping item must fit its height. The failure lists
+// every offender with its package, file, item and text.
 
 #include <QmlTestFixture.h>
 #include <QmlTestSetup.h>
@@ -44,11 +44,24 @@ private:
     std::unique_ptr<QmlTestFixture> m_fixture;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_hostTranslator; // the host's controls and popups the package uses
     QHash<QString, QObject *> m_monitors; // package name -> monitor model of its first model
     QHash<QUrl, qreal> m_pageRoom;        // tile file -> width its page is laid out in
 };
 
 namespace {
+
+/// `bundle`'s translations as the host loads them for "--locale": the language, then its base
+/// ("zh" for "zh_TW"), then English; null when the bundle has none of them.
+std::unique_ptr<QTranslator> translatorFor(const QString &bundle, const QString &language)
+{
+    auto translator = std::make_unique<QTranslator>();
+    const QString base = QStringLiteral(":/%1/translations/%1_").arg(bundle);
+    if (translator->load(base + language + ".qm") || translator->load(base + language.section('_', 0, 0) + ".qm")
+        || translator->load(base + "en.qm"))
+        return translator;
+    return nullptr;
+}
 
 /// Tolerance for sub-pixel rounding between a text's layout and its item's geometry.
 constexpr qreal kSlack = 1.0;
@@ -158,15 +171,15 @@ void TestTextLayout::cleanupTestCase()
 
 bool TestTextLayout::installTranslator(const QString &package, const QString &language)
 {
-    // As the host does for "--locale": the language, then its base ("zh" for "zh_TW"), then English.
+    // As the host does for "--locale": its own translations first, then the package's.
     removeTranslator();
-    m_translator = std::make_unique<QTranslator>();
-    const QString base = QStringLiteral(":/%1/translations/%1_").arg(package);
-    if (!m_translator->load(base + language + ".qm") && !m_translator->load(base + language.section('_', 0, 0) + ".qm")
-        && !m_translator->load(base + "en.qm")) {
-        m_translator.reset();
+    m_hostTranslator = translatorFor(QStringLiteral("vistrel-host"), language);
+    m_translator = translatorFor(package, language);
+    if (!m_hostTranslator || !m_translator) {
+        removeTranslator();
         return false;
     }
+    QCoreApplication::installTranslator(m_hostTranslator.get());
     QCoreApplication::installTranslator(m_translator.get());
     m_engine->retranslate(); // the package's PackageStrings were made before
     return true;
@@ -174,9 +187,11 @@ bool TestTextLayout::installTranslator(const QString &package, const QString &la
 
 void TestTextLayout::removeTranslator()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
+    for (std::unique_ptr<QTranslator> *translator : {&m_translator, &m_hostTranslator}) {
+        if (*translator)
+            QCoreApplication::removeTranslator(translator->get());
+        translator->reset();
+    }
 }
 
 QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where, QQuickItem *bounds) const

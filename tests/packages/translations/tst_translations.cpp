@@ -1,11 +1,13 @@
-// The translations each package ships (its "<Package>_translations" bundle) checked against the
-// source texts of its English .ts: every text has a translation in every language, and each
+// The translations each package ships (its "<Package>_translations" bundle), and the host's own
+// ("vistrel-host_translations", the texts of its window, controls and popups), checked against the
+// source texts of their English .ts: every text has a translation in every language, and each
 // translation keeps the placeholders and rich-text tags of its source.
 
 #include <PackageTestSupport.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QTest>
@@ -15,6 +17,8 @@
 namespace {
 
 const QStringList kPackages = {"OstraPackage", "FenwelPackage", "LudraPackage", "ZimbaPackage"};
+/// The host's own bundle: its .ts files live with the host, its .qm files in the host's QML library.
+const QString kHostBundle = QStringLiteral("vistrel-host");
 const QStringList kLanguages = {"cs", "de", "en", "es", "fr", "hr", "hu", "it", "ja",
                                 "ko", "nl", "pl", "pt", "ro", "ru", "sv", "zh", "zh_TW"};
 // Counts that reach every plural form of the shipped languages (one; few; many; 11-14; 21...).
@@ -30,6 +34,8 @@ struct SourceText
 
 QString translationsFolder(const QString &package)
 {
+    if (package == kHostBundle)
+        return QStringLiteral(VISTREL_SOURCE_DIR "/platform/host/translations");
     return QStringLiteral(VISTREL_SOURCE_DIR "/packages/%1/resources/translations").arg(package);
 }
 
@@ -124,13 +130,17 @@ void TestTranslations::initTestCase()
         QVERIFY2(loader->load(), qPrintable(loader->errorString()));
         QVERIFY2(!readSourceTexts(package).isEmpty(), qPrintable(package + " has no English source texts"));
     }
+    // As loading the host's QML library (the one its controls come from) does for the host.
+    auto *hostLibrary = new QLibrary(QStringLiteral(VISTREL_QML_LIBRARY), this);
+    QVERIFY2(hostLibrary->load(), qPrintable(hostLibrary->errorString()));
+    QVERIFY2(!readSourceTexts(kHostBundle).isEmpty(), "the host has no English source texts");
 }
 
 void TestTranslations::addPackageLanguageRows()
 {
     QTest::addColumn<QString>("package");
     QTest::addColumn<QString>("language");
-    for (const QString &package : kPackages) {
+    for (const QString &package : kPackages + QStringList{kHostBundle}) {
         for (const QString &language : kLanguages)
             QTest::newRow(qPrintable(package + ' ' + language)) << package << language;
     }

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void firstFrameLooksLikeTheFilledWindow();
     void firstFrameComesBeforeThePackagesLoad();
     void missingPackagesFailAfterTheFirstFrame();
+    void headerBarSpeaksTheLocale_data();
+    void headerBarSpeaksTheLocale();
 
 private:
     QTemporaryDir m_folder;
@@ -374,6 +376,36 @@ void TestVistrelHost::missingPackagesFailAfterTheFirstFrame()
     QVERIFY2(run.exitCode > 0, qPrintable(run.output));
     QVERIFY(run.output.contains(QStringLiteral("first frame")));
     QVERIFY2(run.output.contains(QStringLiteral("vistrel-host: no package plug-in found")), qPrintable(run.output));
+}
+
+void TestVistrelHost::headerBarSpeaksTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Japanese") << QStringLiteral("ja");
+}
+
+// The header bar's pickers and buttons are the host's own texts, not a package's: with
+// "--locale" they read in that language, so the bar differs from the English one beside the
+// application's name (the monitor's title and the name stay as they are).
+void TestVistrelHost::headerBarSpeaksTheLocale()
+{
+    QFETCH(QString, locale);
+    QImage bars[2];
+    const QStringList locales{QStringLiteral("en"), locale};
+    for (int i = 0; i < 2; ++i) {
+        const QString tag = QStringLiteral("header-%1").arg(locales[i]);
+        const QString png = m_folder.filePath(tag + QStringLiteral(".png"));
+        const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag), "--locale",
+                                 locales[i], "--screenshot", png});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        bars[i] = QImage(png).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!bars[i].isNull());
+    }
+    QCOMPARE(bars[0].size(), bars[1].size());
+    const QRect besideTheName(200, 0, bars[0].width() - 200, 40);
+    QVERIFY2(firstDifference(bars[0], bars[1], besideTheName),
+             qPrintable("the header bar reads the same in English and " + locale));
 }
 
 QTEST_GUILESS_MAIN(TestVistrelHost)
