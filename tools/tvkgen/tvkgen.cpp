@@ -70,7 +70,8 @@ void drawPart(QPainter &painter, const Finish &finish, Part part, Mark mark)
     }
 }
 
-QImage frontView(const Finish &finish, const QList<Part> &marked, Mark mark)
+/** The controller's body alone, on a transparent picture. */
+QImage blankController(const Finish &finish)
 {
     QImage image(PictureWidth, PictureHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -79,6 +80,15 @@ QImage frontView(const Finish &finish, const QList<Part> &marked, Mark mark)
     painter.setPen(QPen(finish.edge, 2));
     painter.setBrush(finish.body);
     painter.drawRoundedRect(QRectF(40, 50, 220, 200), 28, 28);
+    return image;
+}
+
+QImage frontView(const Finish &finish, const QList<Part> &marked, Mark mark)
+{
+    QImage image = blankController(finish);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(finish.edge, 2));
     for (Part part : {Part::Key1, Part::Key2, Part::Key3, Part::Dot, Part::Dial})
         drawPart(painter, finish, part, marked.contains(part) ? mark : Mark::None);
     return image;
@@ -86,13 +96,10 @@ QImage frontView(const Finish &finish, const QList<Part> &marked, Mark mark)
 
 QImage channelView(const Finish &finish, int channel)
 {
-    QImage image(PictureWidth, PictureHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blankController(finish);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(finish.edge, 2));
-    painter.setBrush(finish.body);
-    painter.drawRoundedRect(QRectF(40, 50, 220, 200), 28, 28);
     // The selector: a slot with three stops, the knob on the chosen one.
     painter.setBrush(finish.key);
     painter.drawRoundedRect(QRectF(80, 135, 140, 30), 15, 15);
