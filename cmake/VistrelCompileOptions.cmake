@@ -40,8 +40,17 @@ set(VISTREL_TSAN_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp sec
 
 # vistrel_use_test_pch(target): the target's sources start from the tests' precompiled Qt headers.
 function(vistrel_use_test_pch target)
-    if(TARGET vistrel_test_pch)
-        target_precompile_headers(${target} REUSE_FROM vistrel_test_pch)
+    if(NOT TARGET vistrel_test_pch)
+        return()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vistrel_test_pch)
+    # A test that lists no header includes its own .moc, so AUTOMOC's collected file is empty; loading
+    # the precompiled headers for it cost more than half a second per test and build.
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(h|hpp)$")
+    if(NOT sources)
+        set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+            TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
 endfunction()
 
