@@ -162,6 +162,8 @@ struct PageState
     QList<std::pair<int, int>> registers;               // VCP code, value: as the monitor's own menu sets them
     QList<std::pair<const char *, QVariant>> settings;  // module property: as the user sets it on the page
     QList<std::pair<const char *, QVariant>> shows;     // module property that holds while the state is on
+    QList<std::pair<const char *, QVariant>> fileShows; // property of the file's root that holds then
+    const char *pageUrl = nullptr; // module property naming the page this monitor has, where it has one of several
 };
 
 QList<PageState> pageStates()
@@ -173,6 +175,8 @@ QList<PageState> pageStates()
     constexpr int circadianByWeather = 0;
     constexpr int circadianOwnHours = 1;
     constexpr int customPartition = 11;
+    constexpr int vcpControllerChannel = 0x65;
+    constexpr int pairingOnChannel2 = 0x32;
     return {
         {"PiP on", "VxPIPPBPWidget.qml", "pipPbp", "VxPipPbp", {{vcpPipPbpMode, pipMode}}, {},
          {{"state", true}, {"isPbpMode", false}}},
@@ -189,6 +193,8 @@ QList<PageState> pageStates()
          {{"state", true}, {"circadianState", true}, {"weather.circadianMode", circadianByWeather}}},
         {"partition on, custom layout", "VxPartitionWidget.qml", "partition", {}, {},
          {{"state", true}, {"type", customPartition}}, {{"state", true}, {"type", customPartition}}},
+        {"controller pairing", "HomePageGen3.qml", "tolvane", "VxTolvane", {{vcpControllerChannel, pairingOnChannel2}},
+         {}, {}, {{"pairing", true}}, "homePageUrl"},
     };
 }
 
@@ -395,6 +401,8 @@ void TestTextLayout::everyTextFitsItsItemInEachState()
         }
         if (!module || pages.isEmpty())
             continue; // the package's monitor has no such function
+        if (state.pageUrl && module->property(state.pageUrl).toUrl().fileName() != state.file)
+            continue; // nor such a page
         for (const auto &[code, value] : state.registers)
             m_fixture->setRegister(monitor, code, value);
         if (!state.moduleClass.isEmpty())
@@ -409,8 +417,16 @@ void TestTextLayout::everyTextFitsItsItemInEachState()
             QVERIFY2(owner && owner->property(name.constData()) == value,
                      qPrintable(QStringLiteral("%1: %2 did not take").arg(state.name, QString::fromLatin1(path))));
         }
-        for (const QUrl &url : pages)
+        for (const QUrl &url : pages) {
+            QObject *file = m_fixture->create(url, monitor);
+            for (const auto &[name, value] : state.fileShows) {
+                QVERIFY2(file && file->property(name) == value,
+                         qPrintable(QStringLiteral("%1: %2 did not show").arg(state.name, QString::fromLatin1(name))));
+            }
+            if (file)
+                m_fixture->destroyObject(file);
             offenders += offendersOfFile(package, url, monitor, state.name);
+        }
     }
     removeTranslator();
     QVERIFY2(offenders.isEmpty(), qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  "
