@@ -2,7 +2,9 @@
 // host's own for its controls and popups, installed the way the host installs them for "--locale",
 // opens each tile's page, and walks the item tree: a visible text that neither elides nor wraps
 // must fit its width, and a wrapped text in a clipping item must fit its height. The failure lists
-// every offender with its package, file, item and text.
+// every offender with its package, file, item and text. Pages with parts that show only in some
+// monitor states (PiP/PbP on, smart KVM on, ...) are laid out once more on a second monitor put in
+// each such state.
 
 #include <QmlTestFixture.h>
 #include <QmlTestSetup.h>
@@ -28,13 +30,18 @@ private Q_SLOTS:
     void cleanupTestCase();
     void everyTextFitsItsItem_data();
     void everyTextFitsItsItem();
+    void everyTextFitsItsItemInEachState_data();
+    void everyTextFitsItsItemInEachState();
 
 private:
     bool installTranslator(const QString &package, const QString &language);
     void removeTranslator();
     /// Texts of `root` that do not fit their items; with `bounds`, also those painted past its sides.
     QStringList offendersIn(QQuickItem *root, const QString &where, QQuickItem *bounds = nullptr) const;
-    QStringList offendersOfFile(const QString &package, const QUrl &url);
+    QStringList offendersOfFile(const QString &package, const QUrl &url, QObject *monitor,
+                                const QString &state = QString());
+    /// The package's second monitor, made once, that the state rows put in their states.
+    QObject *stateMonitorOf(const QString &package);
     /// The tile's page in a panel `width` wide, laid out; null when the tile has none. The caller deletes it.
     QQuickItem *openPageOf(QQuickItem *tile, qreal width);
     /// The room each page gets: the host's panel, or more where the page asks for more in English.
@@ -46,6 +53,7 @@ private:
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<QTranslator> m_hostTranslator; // the host's controls and popups the package uses
     QHash<QString, QObject *> m_monitors; // package name -> monitor model of its first model
+    QHash<QString, QObject *> m_stateMonitors; // package name -> a second one, put in page states
     QHash<QUrl, qreal> m_pageRoom;        // tile file -> width its page is laid out in
 };
 
@@ -144,6 +152,62 @@ void forceLayout(QQuickWindow *window)
         window->grabWindow();
 }
 
+/// A monitor state that shows parts of a page the default state hides.
+struct PageState
+{
+    QString name;
+    QString file;        // the tile whose page has those parts
+    const char *module;  // the monitor model's property for the module that holds the state
+    QString moduleClass; // synced after the registers changed, as the periodic sync would
+    QList<std::pair<int, int>> registers;               // VCP code, value: as the monitor's own menu sets them
+    QList<std::pair<const char *, QVariant>> settings;  // module property: as the user sets it on the page
+    QList<std::pair<const char *, QVariant>> shows;     // module property that holds while the state is on
+    QList<std::pair<const char *, QVariant>> fileShows; // property of the file's root that holds then
+    const char *pageUrl = nullptr; // module property naming the page this monitor has, where it has one of several
+};
+
+QList<PageState> pageStates()
+{
+    constexpr int vcpPipPbpMode = 0x7D;
+    constexpr int vcpLowBlueLight = 0x19;
+    constexpr int pipMode = 1;
+    constexpr int pbpMode = 2;
+    constexpr int circadianByWeather = 0;
+    constexpr int circadianOwnHours = 1;
+    constexpr int customPartition = 11;
+    constexpr int vcpControllerChannel = 0x65;
+    constexpr int pairingOnChannel2 = 0x32;
+    return {
+        {"PiP on", "VxPIPPBPWidget.qml", "pipPbp", "VxPipPbp", {{vcpPipPbpMode, pipMode}}, {},
+         {{"state", true}, {"isPbpMode", false}}},
+        {"PbP on", "VxPIPPBPWidget.qml", "pipPbp", "VxPipPbp", {{vcpPipPbpMode, pbpMode}}, {},
+         {{"state", true}, {"isPbpMode", true}}},
+        {"smart KVM on", "VxSmartKvmWidget.qml", "smartKvm", {}, {}, {{"state", true}}, {{"state", true}}},
+        {"smart KVM on", "VxSmartKvmBasicWidget.qml", "smartKvmBasic", {}, {}, {{"basicState", true}},
+         {{"basicState", true}}},
+        {"low blue light on, own hours", "VxLowBlueLightWidget.qml", "lowBlueLight", "VxLowBlueLight",
+         {{vcpLowBlueLight, 3}}, {{"circadianState", true}, {"weather.circadianMode", circadianOwnHours}},
+         {{"state", true}, {"circadianState", true}, {"weather.circadianMode", circadianOwnHours}}},
+        {"low blue light on, by the weather", "VxLowBlueLightWidget.qml", "lowBlueLight", "VxLowBlueLight",
+         {{vcpLowBlueLight, 3}}, {{"circadianState", true}, {"weather.circadianMode", circadianByWeather}},
+         {{"state", true}, {"circadianState", true}, {"weather.circadianMode", circadianByWeather}}},
+        {"partition on, custom layout", "VxPartitionWidget.qml", "partition", {}, {},
+         {{"state", true}, {"type", customPartition}}, {{"state", true}, {"type", customPartition}}},
+        {"controller pairing", "HomePageGen3.qml", "tolvane", "VxTolvane", {{vcpControllerChannel, pairingOnChannel2}},
+         {}, {}, {{"pairing", true}}, "homePageUrl"},
+    };
+}
+
+/// The object a dotted property path ("weather.circadianMode") leads to from `root`, and the last name.
+std::pair<QObject *, QByteArray> ownerOf(QObject *root, const char *path)
+{
+    QList<QByteArray> names = QByteArray(path).split('.');
+    const QByteArray last = names.takeLast();
+    for (const QByteArray &name : names)
+        root = root ? root->property(name.constData()).value<QObject *>() : nullptr;
+    return {root, last};
+}
+
 } // namespace
 
 void TestTextLayout::initTestCase()
@@ -215,11 +279,14 @@ QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where, 
     return offenders;
 }
 
-QStringList TestTextLayout::offendersOfFile(const QString &package, const QUrl &url)
+QStringList TestTextLayout::offendersOfFile(const QString &package, const QUrl &url, QObject *monitor,
+                                            const QString &state)
 {
     const QString root = m_fixture->packageUrl(package, QString()).toString();
-    const QString file = package + "/" + url.toString().mid(root.size());
-    QObject *object = m_fixture->create(url, m_monitors.value(package));
+    QString file = package + "/" + url.toString().mid(root.size());
+    if (!state.isEmpty())
+        file += " [" + state + "]";
+    QObject *object = m_fixture->create(url, monitor);
     if (!object)
         return {};
     m_fixture->drain();
@@ -296,7 +363,71 @@ void TestTextLayout::everyTextFitsItsItem()
 
     QStringList offenders;
     for (const QUrl &url : m_fixture->qmlFiles(package))
-        offenders += offendersOfFile(package, url);
+        offenders += offendersOfFile(package, url, m_monitors.value(package));
+    removeTranslator();
+    QVERIFY2(offenders.isEmpty(), qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  "
+                                             + offenders.join("\n  ")));
+}
+
+QObject *TestTextLayout::stateMonitorOf(const QString &package)
+{
+    if (!m_stateMonitors.contains(package)) {
+        const QStringList models = m_fixture->models(package);
+        m_stateMonitors.insert(package, models.isEmpty() ? nullptr : m_fixture->attachMonitor(package, models.first()));
+    }
+    return m_stateMonitors.value(package);
+}
+
+void TestTextLayout::everyTextFitsItsItemInEachState_data()
+{
+    everyTextFitsItsItem_data();
+}
+
+void TestTextLayout::everyTextFitsItsItemInEachState()
+{
+    QFETCH(QString, package);
+    QFETCH(QString, language);
+    QObject *monitor = stateMonitorOf(package);
+    QVERIFY(monitor);
+    QVERIFY2(installTranslator(package, language), qPrintable("no translations for " + language));
+
+    QStringList offenders;
+    for (const PageState &state : pageStates()) {
+        QObject *module = monitor->property(state.module).value<QObject *>();
+        QList<QUrl> pages;
+        for (const QUrl &url : m_fixture->qmlFiles(package)) {
+            if (url.fileName() == state.file)
+                pages.append(url);
+        }
+        if (!module || pages.isEmpty())
+            continue; // the package's monitor has no such function
+        if (state.pageUrl && module->property(state.pageUrl).toUrl().fileName() != state.file)
+            continue; // nor such a page
+        for (const auto &[code, value] : state.registers)
+            m_fixture->setRegister(monitor, code, value);
+        if (!state.moduleClass.isEmpty())
+            m_fixture->syncModule(monitor, state.moduleClass);
+        for (const auto &[path, value] : state.settings) {
+            const auto [owner, name] = ownerOf(module, path);
+            QVERIFY2(owner && owner->setProperty(name.constData(), value), path);
+        }
+        m_fixture->drain();
+        for (const auto &[path, value] : state.shows) {
+            const auto [owner, name] = ownerOf(module, path);
+            QVERIFY2(owner && owner->property(name.constData()) == value,
+                     qPrintable(QStringLiteral("%1: %2 did not take").arg(state.name, QString::fromLatin1(path))));
+        }
+        for (const QUrl &url : pages) {
+            QObject *file = m_fixture->create(url, monitor);
+            for (const auto &[name, value] : state.fileShows) {
+                QVERIFY2(file && file->property(name) == value,
+                         qPrintable(QStringLiteral("%1: %2 did not show").arg(state.name, QString::fromLatin1(name))));
+            }
+            if (file)
+                m_fixture->destroyObject(file);
+            offenders += offendersOfFile(package, url, monitor, state.name);
+        }
+    }
     removeTranslator();
     QVERIFY2(offenders.isEmpty(), qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  "
                                              + offenders.join("\n  ")));

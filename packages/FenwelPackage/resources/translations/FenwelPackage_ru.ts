@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation>Данные о погоде предоставлены</translation>
+        <translation>Данные о погоде от</translation>
     </message>
 </context>
 <context>

@@ -721,7 +721,7 @@ Vaya a Configuración</translation>
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation>Datos meteorológicos proporcionados por</translation>
+        <translation>Datos meteorológicos de</translation>
     </message>
 </context>
 <context>

@@ -721,7 +721,7 @@ Abra as Configurações</translation>
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation>Dados meteorológicos fornecidos por</translation>
+        <translation>Dados meteorológicos de</translation>
     </message>
 </context>
 <context>

@@ -721,7 +721,7 @@ Go to Settings</source>
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation>Данные о погоде предоставлены</translation>
+        <translation>Данные о погоде от</translation>
     </message>
 </context>
 <context>

@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation>Datos meteorológicos proporcionados por</translation>
+        <translation>Datos meteorológicos de</translation>
     </message>
 </context>
 <context>

@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Weather data provided by</source>
-        <translation>Dados meteorológicos fornecidos por</translation>
+        <translation>Dados meteorológicos de</translation>
     </message>
 </context>
 <context>

@@ -291,7 +291,13 @@ VxAdvancedWidget {
                 RowLayout {
                     objectName: "weatherNote"
                     visible: root.isCircadianAuto
-                    VxText { text: qsTr("Weather data provided by") }
+                    // Elides rather than widening the column (and every text in it) past the page.
+                    VxElidedText {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Math.ceil(implicitWidth)
+                        Layout.maximumWidth: Math.ceil(implicitWidth)
+                        text: qsTr("Weather data provided by")
+                    }
                     VxImageButton {
                         objectName: "logoButton"
                         width: 52
