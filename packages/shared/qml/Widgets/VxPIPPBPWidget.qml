@@ -134,14 +134,17 @@ VxAdvancedWidget {
             sourceSize: Qt.size(84, 84)
             source: row.imageUrl
         }
-        // Asks for its English width only, so the page keeps its width; a longer translation takes
-        // the space before the combo box and is elided past that.
+        // The row asks the page for its English width only, so a longer translation never widens the
+        // page: the label takes the room before the combo box, the combo box gives up to 40 pixels of
+        // its own, and the label is elided past that.
+        Layout.preferredWidth: 16 + 42 + 16 + 38 + 150 + 12
         VxElidedText {
             id: inputLabel
             objectName: "inputLabel"
             visible: text.length > 0
             Layout.leftMargin: 16
-            Layout.preferredWidth: 38
+            Layout.minimumWidth: 38
+            Layout.preferredWidth: Math.max(38, Math.ceil(implicitWidth))
             Layout.fillWidth: true
             Layout.preferredHeight: 15
             text: row.label
@@ -151,7 +154,11 @@ VxAdvancedWidget {
             objectName: "inputCombo"
             Layout.rightMargin: 12
             Layout.preferredHeight: 24
+            // Filling, so the layout may take it below 150 (a fixed item would keep 150).
+            Layout.fillWidth: true
+            Layout.minimumWidth: 110
             Layout.preferredWidth: 150
+            Layout.maximumWidth: 150
             model: row.choices
             displayTextFunction: (text) => row.displayText(text)
             currentIndex: row.choices.indexOf(row.current)
@@ -295,6 +302,7 @@ VxAdvancedWidget {
     Component {
         id: pipArea
         ColumnLayout {
+            id: pipColumn
             objectName: "pipArea"
             spacing: 6
             InputRow {
@@ -333,7 +341,10 @@ VxAdvancedWidget {
                     VxRadioDelegate {
                         required property var modelData
                         objectName: "sizeButton"
-                        width: 69
+                        // 69 wide, or as wide as a longer caption needs (with a gap to the next dot) while three
+                        // still fit the page.
+                        width: Math.min(Math.max(69, Math.ceil(implicitContentWidth + leftPadding + rightPadding) + 8),
+                                        Math.floor(pipColumn.width / 3))
                         text: modelData.text
                         checked: root.pipPbp.pipSize === modelData.size
                         onClicked: root.pipPbp.pipSize = modelData.size
