@@ -8,6 +8,7 @@
 
 #include <MonitorInfo.h>
 #include <SimulatedMonitor.h>
+#include <VxBundleTranslation.h>
 #include <VxContext.h>
 #include <VxFocusAction.h>
 #include <VxModelModuleInterface.h>
@@ -305,10 +306,7 @@ void HostSession::installTranslator(const QString &bundle)
 {
     const QString language = m_options.locale.isEmpty() ? QLocale().name() : m_options.locale;
     auto *translator = new QTranslator(this);
-    const QString base = QStringLiteral(":/%1/translations/%1_").arg(bundle);
-    // "zh_TW" first, then "zh", then English.
-    if (translator->load(base + language + ".qm") || translator->load(base + language.section('_', 0, 0) + ".qm")
-        || translator->load(base + "en.qm")) {
+    if (VxBundleTranslation::load(*translator, bundle, language)) {
         QCoreApplication::installTranslator(translator);
         m_translators.append(translator);
     } else {

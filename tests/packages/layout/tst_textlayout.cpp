@@ -7,6 +7,7 @@
 // each such state.
 
 #include <QmlTestFixture.h>
+#include <VxBundleTranslation.h>
 #include <QmlTestSetup.h>
 
 #include <QCoreApplication>
@@ -59,14 +60,11 @@ private:
 
 namespace {
 
-/// `bundle`'s translations as the host loads them for "--locale": the language, then its base
-/// ("zh" for "zh_TW"), then English; null when the bundle has none of them.
+/// `bundle`'s translations as the host loads them for "--locale"; null when the bundle has none.
 std::unique_ptr<QTranslator> translatorFor(const QString &bundle, const QString &language)
 {
     auto translator = std::make_unique<QTranslator>();
-    const QString base = QStringLiteral(":/%1/translations/%1_").arg(bundle);
-    if (translator->load(base + language + ".qm") || translator->load(base + language.section('_', 0, 0) + ".qm")
-        || translator->load(base + "en.qm"))
+    if (VxBundleTranslation::load(*translator, bundle, language))
         return translator;
     return nullptr;
 }
