@@ -3,11 +3,17 @@ import QtQuick.Controls.Basic
 import Vistrel.Style
 
 // A widget's detail page: a rounded panel with paddings around one content
-// item. The host shows it and destroys it when it closes.
+// item. The host shows it and destroys it when it closes. Content taller than
+// the room the host gives the page scrolls (wheel, drag, scroll bar).
 Pane {
     id: root
 
     property string title
+    /** The page's content items; they scroll inside the panel. */
+    default property alias pageData: scroller.flickableData
+    /** The scrolling area that holds the content (its contentY is the scroll position). */
+    readonly property alias flickable: scroller
+
     /** Ask the host to close this page. */
     signal closePageRequested()
 
@@ -17,12 +23,35 @@ Pane {
     // width (its texts unwrapped on one line) is not the room the page needs.
     contentWidth: {
         let widest = 0
-        for (let i = 0; i < contentItem.children.length; ++i)
-            widest = Math.max(widest, contentItem.children[i].width)
+        const children = scroller.contentItem.children
+        for (let i = 0; i < children.length; ++i)
+            widest = Math.max(widest, children[i].width)
         return widest
     }
+    contentHeight: scroller.contentItem.childrenRect.height
     horizontalPadding: 16
     verticalPadding: 18
+
+    contentItem: Flickable {
+        id: scroller
+        objectName: "pageFlickable"
+        contentWidth: width
+        contentHeight: root.contentHeight
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        // Only a page taller than its room scrolls or clips: the others behave as a plain panel.
+        interactive: contentHeight > height + 0.5
+        clip: interactive
+        ScrollBar.vertical: ScrollBar {
+            objectName: "pageScrollBar"
+            policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            // In the right padding, beside the content rather than over it.
+            parent: root
+            x: root.width - width - 2
+            y: root.topPadding
+            height: root.availableHeight
+        }
+    }
 
     background: Rectangle {
         radius: VxStyle.pageRadius

@@ -4,7 +4,8 @@ import QtTest
 import Vistrel.Controls
 
 // A page asks for the width of its content column plus its paddings: a column of fixed width
-// holding a long text that wraps asks for the column, not for the text on one line.
+// holding a long text that wraps asks for the column, not for the text on one line. Content
+// taller than the room the page gets scrolls; content that fits does not.
 Item {
     id: scene
     width: 800
@@ -36,6 +37,20 @@ Item {
         }
     }
 
+    Component {
+        id: tallPage
+        VxPage {
+            Column {
+                width: 200
+                Repeater {
+                    model: 20
+                    Rectangle { width: 200; height: 40; color: index % 2 ? "grey" : "white" }
+                }
+                Rectangle { objectName: "last"; width: 200; height: 40; color: "black" }
+            }
+        }
+    }
+
     TestCase {
         name: "Page"
         when: windowShown
@@ -50,9 +65,29 @@ Item {
         function test_implicitWidthIsTheContentColumn(data) {
             const page = createTemporaryObject(data.page, scene)
             verify(page)
-            const content = page.contentChildren[0]
+            const content = page.flickable.contentItem.children[0]
             const expected = data.width >= 0 ? data.width : content.implicitWidth + 32
             compare(page.implicitWidth, expected)
+        }
+
+        function test_scrollsOnlyWhenTallerThanItsRoom_data() {
+            return [
+                { tag: "taller than its room", height: 300, scrolls: true },
+                { tag: "room enough", height: 21 * 40 + 36 + 10, scrolls: false },
+            ]
+        }
+        function test_scrollsOnlyWhenTallerThanItsRoom(data) {
+            const page = createTemporaryObject(tallPage, scene, { width: 240, height: data.height })
+            verify(page)
+            compare(page.implicitHeight, 21 * 40 + 36)
+            compare(page.flickable.interactive, data.scrolls)
+            compare(page.flickable.clip, data.scrolls)
+            const last = findChild(page, "last")
+            for (let step = 0; step < 20; ++step)
+                mouseWheel(page, 100, 100, 0, -120)
+            const bottom = last.mapToItem(page, 0, 0, last.width, last.height)
+            verify(bottom.y + bottom.height <= page.height, "the last row stays out of reach")
+            compare(page.flickable.contentY > 0, data.scrolls)
         }
     }
 }
