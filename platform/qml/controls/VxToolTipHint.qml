@@ -37,23 +37,82 @@ Item {
 
     readonly property bool shown: condition && pending && parent !== null && parent.visible
 
+    /** Gap between the owner and the bubble, and the least room kept to the window's sides. */
+    readonly property real gap: 8
+    /**
+     * The side the bubble shows on: `placement`, or the opposite side when the bubble would
+     * leave the window there and has more room on the other. What still does not fit (a
+     * bubble beside an owner near the window's top or bottom) is pushed inside the window, so
+     * "Got it" is always within reach.
+     */
+    property int shownPlacement: placement
+
+    function opposite(side) {
+        switch (side) {
+        case VxToolTip.Left: return VxToolTip.Right
+        case VxToolTip.Right: return VxToolTip.Left
+        case VxToolTip.Top: return VxToolTip.Bottom
+        case VxToolTip.Bottom: return VxToolTip.Top
+        default: return side
+        }
+    }
+    /** Room left between the bubble on `side` of `owner` (a rectangle in the window) and the window's edge. */
+    function roomOn(side, owner, window) {
+        switch (side) {
+        case VxToolTip.Left: return owner.x - gap - width - gap
+        case VxToolTip.Right: return window.width - (owner.x + owner.width + gap + width) - gap
+        case VxToolTip.Top: return owner.y - gap - height - gap
+        case VxToolTip.Bottom: return window.height - (owner.y + owner.height + gap + height) - gap
+        default: return 0
+        }
+    }
+    function updatePlacement() {
+        const window = Window.window
+        if (!parent || !window) {
+            shownPlacement = placement
+            return
+        }
+        const owner = parent.mapToItem(null, 0, 0, parent.width, parent.height)
+        const wanted = roomOn(placement, owner, window)
+        const other = roomOn(opposite(placement), owner, window)
+        shownPlacement = wanted < 0 && other > wanted ? opposite(placement) : placement
+    }
+    onPlacementChanged: updatePlacement()
+    Connections {
+        target: root.Window.window
+        ignoreUnknownSignals: true
+        function onWidthChanged() { root.updatePlacement() }
+        function onHeightChanged() { root.updatePlacement() }
+    }
+    Connections {
+        target: root.parent
+        ignoreUnknownSignals: true
+        function onXChanged() { root.updatePlacement() }
+        function onYChanged() { root.updatePlacement() }
+        function onWidthChanged() { root.updatePlacement() }
+    }
+
     // The bubble lives in the window's overlay, so the tiles next to its owner never cover it.
     width: 200
     height: column.implicitHeight + 20
     x: !parent ? 0
-       : placement === VxToolTip.Left ? -width - 8
-       : placement === VxToolTip.Right ? parent.width + 8
+       : shownPlacement === VxToolTip.Left ? -width - gap
+       : shownPlacement === VxToolTip.Right ? parent.width + gap
        : (parent.width - width) / 2
     y: !parent ? 0
-       : placement === VxToolTip.Top ? -height - 8
-       : placement === VxToolTip.Bottom ? parent.height + 8
+       : shownPlacement === VxToolTip.Top ? -height - gap
+       : shownPlacement === VxToolTip.Bottom ? parent.height + gap
        : (parent.height - height) / 2
 
     Popup {
         id: popup
+        objectName: "hintBubble"
         // A popup asked to open before its item is in a window never opens, so wait for it.
         visible: root.shown && root.Window.window !== null
         closePolicy: Popup.NoAutoClose
+        // Whatever the side, the bubble stays this far inside the window.
+        margins: root.gap
+        onAboutToShow: root.updatePlacement()
         width: root.width
         height: root.height
         padding: 0
@@ -86,6 +145,7 @@ Item {
                     color: VxStyle.mainThemePalette.onSeriesPrimary
                 }
                 VxText {
+                    objectName: "hintConfirm"
                     anchors.right: parent.right
                     text: root.confirmText
                     typography: VxText.Body2Emphasized

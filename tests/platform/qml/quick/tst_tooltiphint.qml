@@ -1,0 +1,57 @@
+import QtQuick
+import QtTest
+import Vistrel
+import Vistrel.Controls
+
+// A first-use hint opens inside the window: beside an owner at the window's edge it shows on
+// the other side, and where neither side has room it is pushed in, so "Got it" can be clicked.
+Item {
+    id: scene
+    width: 640
+    height: 400
+
+    Component {
+        id: ownerComponent
+        Rectangle {
+            width: 80
+            height: 30
+            property alias hint: hint
+            VxToolTipHint {
+                id: hint
+                text: "A first-use hint with a sentence that wraps over a few lines."
+            }
+        }
+    }
+
+    TestCase {
+        name: "ToolTipHint"
+        when: windowShown
+
+        function test_staysInsideTheWindow_data() {
+            return [
+                { tag: "right of an owner in the middle", x: 200, y: 180, placement: VxToolTip.Right, shown: VxToolTip.Right },
+                { tag: "right of an owner at the right edge", x: 550, y: 180, placement: VxToolTip.Right, shown: VxToolTip.Left },
+                { tag: "left of an owner at the left edge", x: 10, y: 180, placement: VxToolTip.Left, shown: VxToolTip.Right },
+                { tag: "below an owner at the bottom", x: 280, y: 360, placement: VxToolTip.Bottom, shown: VxToolTip.Top },
+                { tag: "above an owner at the top", x: 280, y: 5, placement: VxToolTip.Top, shown: VxToolTip.Bottom },
+                { tag: "right of an owner in the top right corner", x: 550, y: 0, placement: VxToolTip.Right, shown: VxToolTip.Left },
+            ]
+        }
+        function test_staysInsideTheWindow(data) {
+            const owner = createTemporaryObject(ownerComponent, scene, { x: data.x, y: data.y })
+            const hint = owner.hint
+            hint.placement = data.placement
+            const bubble = findChild(hint, "hintBubble")
+            tryCompare(bubble, "opened", true)
+            compare(hint.shownPlacement, data.shown)
+            const area = bubble.contentItem.mapToItem(null, 0, 0, bubble.width, bubble.height)
+            verify(area.x >= 0 && area.x + area.width <= scene.width, "from x " + area.x + " to " + (area.x + area.width))
+            verify(area.y >= 0 && area.y + area.height <= scene.height, "from y " + area.y + " to " + (area.y + area.height))
+
+            let confirmed = false
+            hint.getIt = function() { confirmed = true }
+            mouseClick(findChild(bubble.contentItem, "hintConfirm"))
+            verify(confirmed, "\"Got it\" did not take the click")
+        }
+    }
+}
