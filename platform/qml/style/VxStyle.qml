@@ -23,6 +23,19 @@ QtObject {
     /** The accent palette of a package's theme-palette index in the current scheme. */
     function themePalette(index) { return VxColor.themePalette(index, isDark) }
 
+    /**
+     * `text` as a link to `href` for a Text in Text.RichText, in the current scheme's link
+     * colour: rich text paints its anchors in the document's own blue and ignores the item's
+     * `linkColor`, so the colour goes inside the anchor. Bind to it to follow the scheme.
+     */
+    function richTextLink(href, text) {
+        const escaped = value => String(value).replace(/&/g, "&amp;").replace(/</g, "&lt;")
+                                              .replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+        const colour = String(controlPalette.textLink)
+        return "<a href=\"" + escaped(href) + "\" style=\"color:" + colour + "\"><span style=\"color:" + colour
+               + "\">" + escaped(text) + "</span></a>"
+    }
+
     // Geometry shared by every control.
     readonly property real tileRadius: 12
     readonly property real controlRadius: 6

@@ -1285,7 +1285,7 @@ VxWidget {
                 VxText {
                     objectName: "aboutTelcoraLink"
                     textFormat: Text.RichText
-                    text: "<a href=\"about\">" + qsTr("About Telcora") + "</a>"
+                    text: VxStyle.richTextLink("about", qsTr("About Telcora"))
                     // The link names no address of its own: the page opens only the checked host setting.
                     onLinkActivated: root.openAboutTelcora()
                 }

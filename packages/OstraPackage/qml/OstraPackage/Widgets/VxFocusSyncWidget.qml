@@ -91,7 +91,7 @@ VxBasicWidget {
                     color: VxStyle.controlPalette.textDefault
                     linkColor: VxStyle.controlPalette.textLink
                     textFormat: Text.RichText
-                    text: "<a href=\"#\">" + qsTr("Mirovel Setting") + "</a>"
+                    text: VxStyle.richTextLink("#", qsTr("Mirovel Setting"))
                     onLinkActivated: root.openSettings()
 
                     HoverHandler { cursorShape: settingsLink.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor }
