@@ -19,19 +19,20 @@ Window {
     readonly property bool tilesLoaded: content.item !== null && content.item.tilesLoaded
 
     // Drawn as the controls' header bar draws itself (the Basic style's tool bar: its height,
-    // button and text colours), so the window looks the same once the controls cover it.
+    // button and text colours, in the dark scheme those WindowContent gives its controls), so
+    // the window looks the same once the controls cover it.
     Rectangle {
         objectName: "headerBar"
         visible: content.status !== Loader.Ready
         width: parent.width
         height: 40
-        color: "#e0e0e0"
+        color: VxStyle.isDark ? VxStyle.controlPalette.bgTertiary : "#e0e0e0"
 
         Text {
             x: 16
             y: Math.round((parent.height - height) / 2) // as the header's row layout places it
             text: "Vistrel"
-            color: "#26282a"
+            color: VxStyle.isDark ? VxStyle.controlPalette.textDefault : "#26282a"
             font.pixelSize: 18
             font.bold: true
         }

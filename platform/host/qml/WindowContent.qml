@@ -26,8 +26,26 @@ Item {
         tilesLoaded = loaded
     }
 
+    // The host's own controls (header, switcher, side panels) take the colour scheme too: the
+    // dark scheme paints them dark, the light one leaves the style's own colours.
+    function schemeColor(dark) { return VxStyle.isDark ? dark : undefined }
+    palette.window: schemeColor(VxStyle.controlPalette.bgSecondary)
+    palette.windowText: schemeColor(VxStyle.controlPalette.textDefault)
+    palette.base: schemeColor(VxStyle.controlPalette.bgSecondary)
+    palette.alternateBase: schemeColor(VxStyle.controlPalette.bgTertiary)
+    palette.text: schemeColor(VxStyle.controlPalette.textDefault)
+    palette.button: schemeColor(VxStyle.controlPalette.bgTertiary)
+    palette.buttonText: schemeColor(VxStyle.controlPalette.textDefault)
+    palette.mid: schemeColor(VxStyle.controlPalette.border)
+    palette.midlight: schemeColor(VxStyle.controlPalette.bgPressed)
+    palette.light: schemeColor(VxStyle.controlPalette.bgHover)
+    palette.dark: schemeColor(VxStyle.controlPalette.textSecondary)
+    palette.shadow: schemeColor(VxStyle.controlPalette.bgPrimary)
+    palette.placeholderText: schemeColor(VxStyle.controlPalette.textDisabled)
+
     ToolBar {
         id: header
+        objectName: "headerBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -52,6 +70,15 @@ Item {
                 textRole: "title"
                 currentIndex: host.currentIndex
                 onActivated: index => host.currentIndex = index
+                // A long title (model and serial) ends in "…" instead of being cut mid-glyph.
+                contentItem: Label {
+                    objectName: "monitorSwitcherText"
+                    leftPadding: 8
+                    rightPadding: monitorSwitcher.indicator.width + 4
+                    text: monitorSwitcher.displayText
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
             // The front-application and Focus pickers exist only when the host simulates
             // applications or Focus modes: a start without them does not build them.
@@ -89,6 +116,8 @@ Item {
             ToolButton {
                 objectName: "systemSettingsButton"
                 text: qsTr("Display System Settings")
+                // Only a package that has the section offers it.
+                enabled: settingsPanel.hasSection(root.currentMonitor, 0)
                 onClicked: settingsPanel.showSection(0) // PageAdvanced.SectionOsdSetting
             }
             ToolButton {
@@ -133,14 +162,23 @@ Item {
                     objectName: "tile:" + String(modelData).split("/").pop()
                     asynchronous: loadsInBackground
 
+                    readonly property int themePaletteIndex: root.currentMonitor ? root.currentMonitor.themePaletteIndex : 0
+
                     Component.onCompleted: setSource(modelData, {
                         monitor: root.currentMonitor.model,
                         translator: root.currentMonitor.translator,
                         mainWindow: root.mainWindow,
                         isCurrentModel: true,
-                        controlPalette: VxStyle.controlPalette,
-                        themePalette: VxStyle.themePalette(root.currentMonitor.themePaletteIndex)
+                        themePalette: VxStyle.themePalette(themePaletteIndex)
                     })
+                    // The palettes follow the colour scheme while the tile lives: a value handed
+                    // over once would keep the scheme the tile was made in.
+                    onLoaded: {
+                        if ("controlPalette" in item)
+                            item.controlPalette = Qt.binding(() => VxStyle.controlPalette)
+                        if ("themePalette" in item)
+                            item.themePalette = Qt.binding(() => VxStyle.themePalette(tile.themePaletteIndex))
+                    }
                     onStatusChanged: {
                         if (status === Loader.Error)
                             console.warn("[Main] widget failed:", modelData)
@@ -189,6 +227,7 @@ Item {
     // Pages that widgets open.
     Drawer {
         id: pagePanel
+        objectName: "pagePanel"
         edge: Qt.RightEdge
         // A page wider than the panel (the shortcut table) widens it, up to the window.
         width: Math.min(root.width, Math.max(360, pageLoader.implicitWidth + 24))
@@ -208,12 +247,29 @@ Item {
         id: settingsPanel
         objectName: "settingsPanel"
         edge: Qt.LeftEdge
-        width: controlPageUrl.toString() !== "" ? 700 : 420
+        // As wide as what it shows asks for (a section or a controller page has a design
+        // width of its own), within the window; what is wider still scrolls sideways.
+        width: Math.min(root.width, Math.max(420, settingsColumn.contentWanted + 2 * settingsScroll.anchors.margins
+                                                  + settingsScroll.effectiveScrollBarWidth))
         height: root.height
         property var innerPages: []
         property var section: null
         /** The control-setting page on show: the current monitor's controller home page. */
         property url controlPageUrl
+
+        readonly property var sectionTypeNames: ["SectionOsdSetting", "SectionAppMode", "SectionFocusSync",
+                                                 "SectionShortcuts", "SectionPartition", "SectionScenario",
+                                                 "SectionKvm"]
+
+        /** Whether `monitor`'s package has the settings section `sectionId` (a PageAdvanced value). */
+        function hasSection(monitor, sectionId) {
+            const typeName = sectionTypeNames[sectionId]
+            if (!typeName || !monitor)
+                return false
+            const packageName = monitor.packageName
+            return VxContext.urlFileExists("qrc:/" + packageName + "/qml/" + packageName + "/Settings/Advanced/"
+                                           + typeName + ".qml")
+        }
 
         // PageControlSetting: the home page the monitor's controller module names, if any.
         function showControlSetting() {
@@ -250,6 +306,7 @@ Item {
 
         function showInnerPages() {
             controlPageUrl = ""
+            if (section) { section.destroy(); section = null }
             const pages = []
             for (let i = 0; i < tileRepeater.count; ++i) {
                 const widget = tileRepeater.itemAt(i) ? tileRepeater.itemAt(i).item : null
@@ -257,30 +314,36 @@ Item {
                     pages.push(widget.settingsInnerPage)
             }
             innerPages = pages
-            section = null
             open()
         }
 
         // Sections are found by type name in the current monitor's package.
         function showSection(sectionId) {
-            const names = ["SectionOsdSetting", "SectionAppMode", "SectionFocusSync", "SectionShortcuts",
-                           "SectionPartition", "SectionScenario", "SectionKvm"]
-            const typeName = names[sectionId]
+            const typeName = sectionTypeNames[sectionId]
             if (!typeName || !root.currentMonitor)
                 return
-            try {
-                section = Qt.createQmlObject("import " + root.currentMonitor.packageName + "\n" + typeName + " {}",
-                                             sectionHolder)
-                for (const key of ["monitor", "translator", "mainWindow", "isCurrentModel"]) {
-                    if (key in section)
-                        section[key] = key === "monitor" ? root.currentMonitor.model
-                                     : key === "translator" ? root.currentMonitor.translator
-                                     : key === "mainWindow" ? root.mainWindow : true
-                }
-            } catch (error) {
+            if (!hasSection(root.currentMonitor, sectionId)) {
                 console.info("[Main] no settings section", typeName, "in", root.currentMonitor.packageName)
                 return
             }
+            let created = null
+            try {
+                created = Qt.createQmlObject("import " + root.currentMonitor.packageName + "\n" + typeName + " {}",
+                                             sectionHolder)
+            } catch (error) {
+                console.warn("[Main] settings section", typeName, "of", root.currentMonitor.packageName,
+                             "failed:", error)
+                return
+            }
+            for (const key of ["monitor", "translator", "mainWindow", "isCurrentModel"]) {
+                if (key in created)
+                    created[key] = key === "monitor" ? root.currentMonitor.model
+                                 : key === "translator" ? root.currentMonitor.translator
+                                 : key === "mainWindow" ? root.mainWindow : true
+            }
+            if (section)
+                section.destroy()
+            section = created
             innerPages = []
             controlPageUrl = ""
             open()
@@ -292,18 +355,32 @@ Item {
         }
 
         ScrollView {
+            id: settingsScroll
+            objectName: "settingsScroll"
+            /** Room the vertical scroll bar takes beside the content while it shows. */
+            readonly property real effectiveScrollBarWidth: ScrollBar.vertical && ScrollBar.vertical.visible
+                                                            ? ScrollBar.vertical.width : 0
             anchors.fill: parent
             anchors.margins: 12
-            contentWidth: availableWidth
+            contentWidth: settingsColumn.width
+            contentHeight: settingsColumn.height
 
             Column {
-                width: parent.width
+                id: settingsColumn
+                /** The widest of what the panel shows, at the width it was designed for. */
+                readonly property real contentWanted: {
+                    let widest = 0
+                    for (let i = 0; i < children.length; ++i)
+                        widest = Math.max(widest, children[i].width)
+                    return widest
+                }
+                width: Math.max(settingsScroll.availableWidth, contentWanted)
                 spacing: 12
                 Repeater {
                     model: settingsPanel.innerPages
+                    // Each entry keeps the width it was designed for.
                     delegate: Loader {
                         required property var modelData
-                        width: parent.width
                         sourceComponent: modelData
                         // The settings window shows the entries for the current monitor.
                         onLoaded: if ("monitor" in item) item.monitor = Qt.binding(() => root.currentMonitor
@@ -319,7 +396,8 @@ Item {
                 }
                 Item {
                     id: sectionHolder
-                    width: parent.width
+                    objectName: "sectionHolder"
+                    width: settingsPanel.section ? settingsPanel.section.width : 0
                     height: childrenRect.height
                 }
             }

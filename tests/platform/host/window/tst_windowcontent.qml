@@ -1,0 +1,269 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Vistrel
+import Vistrel.Style
+
+// The main window's controls (platform/host/qml/WindowContent.qml) on the packages' simulated
+// monitors, as a person uses them: every settings section and controller page fits the settings
+// panel, a page taller than a small window scrolls, a first-use hint stays inside the window,
+// and the tiles and the header take a colour scheme chosen while they are shown.
+Item {
+    id: scene
+    width: 1180
+    height: 780
+
+    readonly property url contentUrl: Qt.resolvedUrl("../../../../platform/host/qml/WindowContent.qml")
+    // What WindowContent reads from the host program besides the monitor.
+    readonly property bool loadsInBackground: false
+
+    // The host program's session as WindowContent sees it, with one monitor.
+    QtObject {
+        id: host
+        property var monitors: []
+        property int currentIndex: 0
+        property var current: null
+        property var applications: []
+        property var focusModes: []
+        property string initialFocusMode: ""
+        function activateApplication(appId) {}
+        function setFocusMode(modeId) {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "WindowContent"
+        when: windowShown
+
+        property var content: null
+
+        /**
+         * The window's controls showing a monitor of `model`, with the tiles of `widgetFiles`
+         * (file names in the package's Widgets folder).
+         */
+        function showMonitor(packageName, model, widgetFiles) {
+            const monitor = fixture.attachMonitor(packageName, model)
+            verify(monitor, "no monitor " + model)
+            const files = fixture.qmlFiles(packageName).map(url => String(url))
+            const translatorUrl = files.find(url => url.endsWith("/PackageStrings.qml"))
+            const translator = fixture.create(translatorUrl, monitor, scene)
+            verify(translator, "no PackageStrings in " + packageName)
+            const widgetUrls = widgetFiles.map(name => files.find(url => url.endsWith("/Widgets/" + name)))
+            verify(widgetUrls.every(url => url !== undefined), "missing widgets of " + packageName)
+            host.current = { model: monitor, translator: translator, title: model + " SER-1",
+                             packageName: packageName, widgetUrls: widgetUrls, themePaletteIndex: 3 }
+            host.monitors = [host.current]
+            const component = Qt.createComponent(scene.contentUrl)
+            compare(component.status, Component.Ready, component.errorString())
+            content = component.createObject(scene, { mainWindow: scene.Window.window, width: scene.width,
+                                                      height: scene.height })
+            verify(content)
+            tryVerify(() => content.tilesLoaded, 5000, "the tiles did not load")
+            return monitor
+        }
+        function tile(fileName) {
+            const loader = findChild(content, "tile:" + fileName)
+            verify(loader && loader.item, "no tile " + fileName)
+            return loader.item
+        }
+        function openedPanel(objectName) {
+            const panel = findChild(content, objectName)
+            verify(panel)
+            tryCompare(panel, "position", 1)
+            return panel
+        }
+
+        /** Visible items under `item` that take input: buttons, switches, check boxes, drop-downs, sliders. */
+        function controlsIn(item) {
+            let found = []
+            if (!item || !item.visible)
+                return found
+            const button = "checkable" in item && "pressed" in item && "clicked" in item
+            const comboBox = "popup" in item && "displayText" in item && "currentIndex" in item
+            const slider = "stepSize" in item && "visualPosition" in item
+            if ((button || comboBox || slider) && item.width > 0)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(controlsIn(item.children[i]))
+            return found
+        }
+        function describe(item) {
+            return (item.objectName || item.text || String(item)) + ""
+        }
+
+        function init() {
+            VxContext.colorScheme = VxContext.Light
+            fixture.setEnv("using.application-mode", true)
+            fixture.setFocusModes([["work", "Work"], ["sleep", "Sleep"]])
+        }
+        function cleanup() {
+            if (content) {
+                content.destroy()
+                content = null
+                wait(0) // the tiles go before their monitor
+            }
+            host.current = null
+            host.monitors = []
+            VxContext.colorScheme = VxContext.Light
+            fixture.reset()
+        }
+
+        function test_settingsPanelShowsEveryControl_data() {
+            const section = id => (panel => panel.showSection(id))
+            const controllerPage = panel => panel.showControlSetting()
+            const entries = panel => panel.showInnerPages()
+            return [
+                { tag: "Ostra display system settings", package: "OstraPackage", model: "OS27Q1", show: section(0) },
+                { tag: "Ostra application colour mode", package: "OstraPackage", model: "OS27Q1", show: section(1) },
+                { tag: "Ostra Mirovel", package: "OstraPackage", model: "OS27Q1", show: section(2) },
+                { tag: "Ostra settings entries", package: "OstraPackage", model: "OS27Q1", show: entries },
+                { tag: "Fenwel application colour mode", package: "FenwelPackage", model: "FW32U6", show: section(1) },
+                { tag: "Fenwel controller page", package: "FenwelPackage", model: "FW32U6", show: controllerPage },
+                { tag: "Ludra application colour mode", package: "LudraPackage", model: "LD27U3", show: section(1) },
+                { tag: "Ludra controller page", package: "LudraPackage", model: "LD27U3", show: controllerPage },
+                { tag: "Zimba application colour mode", package: "ZimbaPackage", model: "ZB27Q2", show: section(1) },
+            ]
+        }
+        // Each control of a section or page lies inside the panel, so a person can reach it.
+        function test_settingsPanelShowsEveryControl(data) {
+            if (fixture.packages.indexOf(data.package) < 0)
+                skip(data.package + " is not built")
+            showMonitor(data.package, data.model, ["VxBrightnessWidget.qml"])
+            const panel = findChild(content, "settingsPanel")
+            data.show(panel)
+            openedPanel("settingsPanel")
+            const controls = controlsIn(panel.contentItem)
+            verify(controls.length > 0, "the panel shows no control")
+            const panelItem = panel.contentItem.parent
+            for (const control of controls) {
+                const area = control.mapToItem(panelItem, 0, 0, control.width, control.height)
+                verify(area.x >= 0 && area.x + area.width <= panel.width + 0.5,
+                       describe(control) + " lies from x " + area.x + " to " + (area.x + area.width)
+                       + " in a panel " + panel.width + " wide")
+            }
+            verify(panel.width <= content.width)
+        }
+
+        // In a window narrower than a section, the panel takes the window's width and the
+        // section scrolls sideways.
+        function test_settingsPanelScrollsSidewaysInANarrowWindow() {
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+            content.width = 480
+            const panel = findChild(content, "settingsPanel")
+            panel.showSection(0)
+            openedPanel("settingsPanel")
+            compare(panel.width, 480)
+            const scroll = findChild(panel.contentItem, "settingsScroll")
+            verify(scroll.contentWidth > scroll.availableWidth)
+            const flickable = scroll.contentItem
+            flickable.contentX = flickable.contentWidth - flickable.width
+            const controls = controlsIn(panel.contentItem).filter(control => control.objectName === "control")
+            verify(controls.length > 0)
+            const area = controls[0].mapToItem(panel.contentItem.parent, 0, 0, controls[0].width, controls[0].height)
+            verify(area.x >= 0 && area.x + area.width <= panel.width, "scrolled to its end, the switch is still cut")
+        }
+
+        function test_systemSettingsOnlyWhereThePackageHasThem_data() {
+            return [
+                { tag: "Ostra", package: "OstraPackage", model: "OS27Q1", enabled: true },
+                { tag: "Fenwel", package: "FenwelPackage", model: "FW32U6", enabled: false },
+                { tag: "Zimba", package: "ZimbaPackage", model: "ZB27Q2", enabled: false },
+            ]
+        }
+        function test_systemSettingsOnlyWhereThePackageHasThem(data) {
+            if (fixture.packages.indexOf(data.package) < 0)
+                skip(data.package + " is not built")
+            showMonitor(data.package, data.model, ["VxBrightnessWidget.qml"])
+            compare(findChild(content, "systemSettingsButton").enabled, data.enabled)
+        }
+
+        function test_pageScrollsInASmallWindow_data() {
+            return [
+                { tag: "wheel", wheel: true },
+                { tag: "drag", wheel: false },
+            ]
+        }
+        // Fenwel's brightness page is taller than a small window: it scrolls to its last button.
+        function test_pageScrollsInASmallWindow(data) {
+            if (fixture.packages.indexOf("FenwelPackage") < 0)
+                skip("the Fenwel package is not built")
+            showMonitor("FenwelPackage", "FW32U6", ["VxBrightnessWidget.qml"])
+            content.height = 420
+            tile("VxBrightnessWidget.qml").openPage()
+            const panel = openedPanel("pagePanel")
+            const page = findChild(panel.contentItem, "colorModePage")
+            verify(page)
+            const flickable = page.flickable
+            verify(flickable.interactive, "a page taller than its room does not scroll")
+            const resetButton = findChild(page, "resetColorButton")
+            verify(resetButton)
+            const panelItem = panel.contentItem.parent
+            const bottomOf = item => item.mapToItem(panelItem, 0, 0, item.width, item.height).y + item.height
+            verify(bottomOf(resetButton) > panel.height, "the last button fits without scrolling")
+            for (let step = 0; step < 40 && bottomOf(resetButton) > panel.height; ++step) {
+                if (data.wheel)
+                    mouseWheel(page, page.width / 2, page.height / 2, 0, -120)
+                else
+                    mouseDrag(page, page.width - 8, page.height - 40, 0, -120)
+                wait(20)
+            }
+            verify(flickable.contentY > 0)
+            verify(bottomOf(resetButton) <= panel.height, "the last button stays out of reach")
+        }
+
+        function test_hintStaysInsideTheWindow_data() {
+            return [
+                { tag: "window of the default size", height: 780 },
+                { tag: "small window", height: 460 },
+            ]
+        }
+        // The circadian hint of the low blue light page, which the page panel shows at the
+        // window's right edge, opens inside the window and "Got it" dismisses it.
+        function test_hintStaysInsideTheWindow(data) {
+            VxContext.tooltipManager.resetAll()
+            const monitor = showMonitor("OstraPackage", "OS27Q1", ["VxLowBlueLightWidget.qml"])
+            content.height = data.height
+            monitor.lowBlueLight.circadianState = true
+            fixture.drain()
+            tile("VxLowBlueLightWidget.qml").openPage()
+            const panel = openedPanel("pagePanel")
+            const bubble = findChild(panel.contentItem, "hintBubble")
+            verify(bubble)
+            tryCompare(bubble, "opened", true)
+            const area = bubble.contentItem.mapToItem(null, 0, 0, bubble.width, bubble.height)
+            verify(area.x >= 0 && area.x + area.width <= content.width,
+                   "the hint lies from x " + area.x + " to " + (area.x + area.width))
+            verify(area.y >= 0 && area.y + area.height <= content.height,
+                   "the hint lies from y " + area.y + " to " + (area.y + area.height))
+            const confirm = findChild(bubble.contentItem, "hintConfirm")
+            mouseClick(confirm)
+            tryCompare(bubble, "visible", false)
+            verify(!VxContext.tooltipManager.isTooltipShown(VxTooltipManager.LowBlueLight))
+        }
+
+        // A scheme chosen while the window shows recolours the tiles (their palettes), the
+        // header bar and an open page at once.
+        function test_tilesHeaderAndPageFollowASchemeSwitch() {
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml", "VxVolumeWidget.qml",
+                                                    "VxFocusSyncWidget.qml"])
+            const widgets = ["VxBrightnessWidget.qml", "VxVolumeWidget.qml", "VxFocusSyncWidget.qml"].map(tile)
+            widgets[0].openPage()
+            const panel = openedPanel("pagePanel")
+            const page = findChild(panel.contentItem, "colorModePage")
+            const header = findChild(content, "headerBar")
+
+            VxContext.colorScheme = VxContext.Dark
+            for (const widget of widgets) {
+                compare(widget.controlPalette, VxColor.darkControlPalette)
+                compare(widget.themePalette, VxColor.themePalette(3, true))
+            }
+            compare(header.background.color, VxColor.darkControlPalette.bgTertiary)
+            compare(page.background.color, VxColor.darkControlPalette.bgSecondary)
+
+            VxContext.colorScheme = VxContext.Light
+            for (const widget of widgets)
+                compare(widget.controlPalette, VxColor.lightControlPalette)
+            compare(header.background.color, Qt.color("#e0e0e0"))
+        }
+    }
+}
