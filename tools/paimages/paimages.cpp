@@ -118,8 +118,14 @@ File choiceIcon(const Scheme &scheme, const Choice &choice, bool active)
     std::string svg = svgOpen(68, 48);
     svg += std::string("<rect x=\"0.75\" y=\"0.75\" width=\"66.5\" height=\"46.5\" rx=\"6\" fill=\"none\" stroke=\"")
            + (active ? scheme.accent : scheme.muted) + "\" stroke-width=\"" + (active ? "1.5" : "0.75") + "\"/>";
-    svg += paperMark(choice, 8, 9, 30, mark);
-    svg += label(choice.label, 51, 29, 9, mark);
+    // A grid's name ("0.5in") is longer than a sheet's: the grid is drawn smaller and the name a
+    // little smaller, so that a gap keeps them apart.
+    const bool grid = choice.gridStep > 0;
+    const double box = grid ? 26 : 30;
+    const double boxLeft = grid ? 6 : 8;
+    svg += paperMark(choice, boxLeft, 9 + (30 - box) / 2, box, mark);
+    const double labelCentre = grid ? (boxLeft + box + 68) / 2 : 51;
+    svg += label(choice.label, labelCentre, 29, std::string(choice.label).size() > 3 ? 8 : 9, mark);
     svg += "</svg>\n";
     return {std::string("ico48_pa_") + choice.choiceKey + (active ? "_active" : "") + ".svg", svg};
 }

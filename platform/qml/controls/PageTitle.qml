@@ -19,7 +19,9 @@ Item {
     signal toggled(bool checked)
 
     implicitWidth: 270
-    implicitHeight: 20
+    // A title longer than its room wraps (translations, "Color Mode / Brightness") instead of
+    // losing its end.
+    implicitHeight: Math.max(20, label.implicitHeight)
 
     VxText {
         id: label
@@ -27,6 +29,8 @@ Item {
         anchors.right: extraRow.left
         anchors.verticalCenter: parent.verticalCenter
         typography: root.typography
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
         elide: Text.ElideRight
     }
     Row {

@@ -82,7 +82,7 @@ RowLayout {
             iconSource: row.leftIcon
             onPressedChanged: {
                 if (pressed)
-                    pressMark.x = slider.leftPadding + slider.visualPosition * slider.availableWidth - pressMark.width / 2
+                    pressMark.x = slider.handle.x + slider.handle.width / 2 - pressMark.width / 2
                 else
                     row.entryChosen(row.index)
             }
@@ -105,11 +105,11 @@ RowLayout {
         }
         VxText {
             objectName: "handleText"
-            readonly property real handleX: slider.leftPadding + slider.visualPosition * slider.availableWidth
-            // On the side with more room; a slider without entries has its handle at the start.
+            // On the side with more room, clear of the handle; a slider without entries has its
+            // handle at the start.
             readonly property bool rightOfHandle: slider.visualPosition < 0.5
             anchors.verticalCenter: slider.verticalCenter
-            x: rightOfHandle ? handleX + 8 : handleX - width - 8
+            x: rightOfHandle ? slider.handle.x + slider.handle.width + 6 : slider.handle.x - width - 6
             text: row.textAt(row.index, slider.pressed)
             typography: VxText.Body2Regular
         }

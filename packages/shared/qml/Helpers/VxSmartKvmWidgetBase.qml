@@ -74,10 +74,13 @@ VxWidget {
                                            { text: qsTr("Bottom"), location: VxKvm.BottomLocation }]
     readonly property int currentLocation: smartKvmModule ? smartKvmModule.deviceLocation : -1
 
+    /** The model has upstream ports to switch between: without any the tile is shown as not offered. */
+    readonly property bool portsOffered: portList.length > 0
+
     text: qsTr("KVM")
     targetWidth: 308
     targetHeight: 48
-    functionSupported: kvmSupported
+    functionSupported: kvmSupported && portsOffered
 
     bindings: [
         Binding {
@@ -110,7 +113,7 @@ VxWidget {
         pbpPrompt.openFor()
     }
 
-    onClicked: openPage()
+    onClicked: if (portsOffered) openPage()
 
     VxPopupLoader {
         id: pbpPrompt
@@ -134,10 +137,12 @@ VxWidget {
             Layout.preferredHeight: 20
             elide: Text.ElideRight
             text: root.text
+            color: root.portsOffered ? root.controlPalette.textDefault : root.controlPalette.textDisabled
         }
         VxComboBox {
             objectName: "portCombo"
             visible: !root.kvmOn
+            enabled: root.portsOffered
             Layout.preferredWidth: 196
             Layout.preferredHeight: 24
             model: root.portList
@@ -166,7 +171,7 @@ VxWidget {
             Layout.rightMargin: 8
             Layout.preferredWidth: 8
             Layout.preferredHeight: 20
-            visible: root.hovered
+            visible: root.hovered && root.portsOffered
             source: VxContext.resolvedResourceUrl("qrc:/images/shared/8_right_normal.svg", root, VxStyle.colorScheme)
         }
     }

@@ -156,16 +156,21 @@ VxWidget {
                 anchors.fill: parent
                 visible: !root.macosVariant && !root.isCurrentAudioOutput
 
+                // The output's name on the part of the track beside the handle with more room,
+                // never under the handle.
                 VxText {
                     objectName: "tileOutputCaption"
-                    anchors.fill: parent
-                    anchors.leftMargin: 28
-                    anchors.rightMargin: 8
+                    readonly property bool rightOfHandle: tileSystemSlider.value < 50
+                    readonly property real handleLeft: tileSystemSlider.handle.x
+                    readonly property real handleRight: tileSystemSlider.handle.x + tileSystemSlider.handle.width
+                    x: rightOfHandle ? handleRight + 6 : tileSystemSlider.leftPadding + 8
+                    width: Math.max(0, rightOfHandle ? tileSystemSlider.width - 8 - x : handleLeft - 6 - x)
+                    height: parent.height
                     text: root.outputName(root.mediaDevices?.defaultAudioOutput)
                     textFormat: Text.PlainText
                     typography: VxText.Caption2Regular
                     elide: Text.ElideRight
-                    horizontalAlignment: tileSystemSlider.value < 50 ? Text.AlignRight : Text.AlignLeft
+                    horizontalAlignment: rightOfHandle ? Text.AlignRight : Text.AlignLeft
                     color: VxStyle.controlPalette.textSecondary
                 }
             }

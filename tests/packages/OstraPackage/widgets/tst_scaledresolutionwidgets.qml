@@ -140,6 +140,11 @@ Item {
             // The label sits left of the slider's box: the text must not reach into it.
             verify(text.x >= 0, "text starts at " + text.x)
             verify(text.x + text.width <= text.parent.width + 1, "text ends at " + (text.x + text.width))
+            // Nor may the handle cover its first or last digit.
+            const handle = findChild(findChild(widget, "monitorRow"), "scaledSlider").handle
+            verify(text.x >= handle.x + handle.width || text.x + text.width <= handle.x,
+                   "text from " + text.x + " to " + (text.x + text.width) + " under the handle from " + handle.x
+                   + " to " + (handle.x + handle.width))
         }
 
         function test_releaseAppliesTheEntryUnderTheHandle_data() {

@@ -665,6 +665,10 @@ Item {
             compare(findChild(widget, "portCombo").count, data.ports)
             compare(widget.functionSupported, false)
             compare(widget.kvmOn, false)
+            // Without ports the tile shows itself as not offered: dimmed, its drop-down disabled.
+            compare(findChild(widget, "portCombo").enabled, data.ports > 0)
+            compare(Qt.colorEqual(findChild(widget, "kvmTitle").color, widget.controlPalette.textDisabled),
+                    data.ports === 0)
             const page = openPage()
             mouseClick(findChild(page, "kvmSwitch"))
             fixture.drain()

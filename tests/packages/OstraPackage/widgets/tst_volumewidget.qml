@@ -170,6 +170,11 @@ Item {
                 compare(caption.text, "USB Headset")
                 compare(caption.textFormat, Text.PlainText)
                 compare(caption.horizontalAlignment, Text.AlignLeft)
+                // It shares the track with the handle but never lies under it.
+                const handle = systemSlider.handle
+                verify(caption.x >= handle.x + handle.width || caption.x + caption.width <= handle.x,
+                       "caption from " + caption.x + " to " + (caption.x + caption.width) + " under the handle from "
+                       + handle.x + " to " + (handle.x + handle.width))
             }
 
             fixture.clearUsageEvents()
