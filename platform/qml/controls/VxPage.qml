@@ -28,7 +28,7 @@ Pane {
             widest = Math.max(widest, children[i].width)
         return widest
     }
-    contentHeight: scroller.contentItem.childrenRect.height
+    contentHeight: scroller.contentHeight
     horizontalPadding: 16
     verticalPadding: 18
 
@@ -36,7 +36,14 @@ Pane {
         id: scroller
         objectName: "pageFlickable"
         contentWidth: width
-        contentHeight: root.contentHeight
+        // The lowest edge of the content items (childrenRect would follow this very height).
+        contentHeight: {
+            let bottom = 0
+            const children = contentItem.children
+            for (let i = 0; i < children.length; ++i)
+                bottom = Math.max(bottom, children[i].y + children[i].height)
+            return bottom
+        }
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         // Only a page taller than its room scrolls or clips: the others behave as a plain panel.

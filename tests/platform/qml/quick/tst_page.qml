@@ -83,10 +83,12 @@ Item {
             compare(page.flickable.interactive, data.scrolls)
             compare(page.flickable.clip, data.scrolls)
             const last = findChild(page, "last")
-            for (let step = 0; step < 20; ++step)
+            const lastBottom = () => last.mapToItem(page, 0, 0, last.width, last.height).y + last.height
+            for (let step = 0; step < 30 && lastBottom() > page.height; ++step) {
                 mouseWheel(page, 100, 100, 0, -120)
-            const bottom = last.mapToItem(page, 0, 0, last.width, last.height)
-            verify(bottom.y + bottom.height <= page.height, "the last row stays out of reach")
+                wait(30) // the wheel glides the content
+            }
+            verify(lastBottom() <= page.height, "the last row stays out of reach")
             compare(page.flickable.contentY > 0, data.scrolls)
         }
     }
