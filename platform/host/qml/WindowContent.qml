@@ -10,8 +10,8 @@ import Vistrel.Style
 Item {
     id: root
 
-    /** The main window this content fills; the widgets open their pages and popups over it. */
-    required property Window mainWindow
+    /** The main window this content fills (a Window); the widgets open their pages and popups over it. */
+    required property QtObject mainWindow
     readonly property var currentMonitor: host.current
 
     /** True once every tile of the current monitor has loaded (or failed to); false without a monitor. */
@@ -26,22 +26,10 @@ Item {
         tilesLoaded = loaded
     }
 
-    // The host's own controls (header, switcher, side panels) take the colour scheme too: the
-    // dark scheme paints them dark, the light one leaves the style's own colours.
+    // The host's own controls (header, switcher, side panels) take the colour scheme too: in
+    // the dark scheme they are painted with the dark palette; in the light one a reset role
+    // leaves the style's own colour.
     function schemeColor(dark) { return VxStyle.isDark ? dark : undefined }
-    palette.window: schemeColor(VxStyle.controlPalette.bgSecondary)
-    palette.windowText: schemeColor(VxStyle.controlPalette.textDefault)
-    palette.base: schemeColor(VxStyle.controlPalette.bgSecondary)
-    palette.alternateBase: schemeColor(VxStyle.controlPalette.bgTertiary)
-    palette.text: schemeColor(VxStyle.controlPalette.textDefault)
-    palette.button: schemeColor(VxStyle.controlPalette.bgTertiary)
-    palette.buttonText: schemeColor(VxStyle.controlPalette.textDefault)
-    palette.mid: schemeColor(VxStyle.controlPalette.border)
-    palette.midlight: schemeColor(VxStyle.controlPalette.bgPressed)
-    palette.light: schemeColor(VxStyle.controlPalette.bgHover)
-    palette.dark: schemeColor(VxStyle.controlPalette.textSecondary)
-    palette.shadow: schemeColor(VxStyle.controlPalette.bgPrimary)
-    palette.placeholderText: schemeColor(VxStyle.controlPalette.textDisabled)
 
     ToolBar {
         id: header
@@ -49,6 +37,20 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
+        // Its pickers, buttons and switch inherit these.
+        palette.window: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+        palette.windowText: root.schemeColor(VxStyle.controlPalette.textDefault)
+        palette.base: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+        palette.text: root.schemeColor(VxStyle.controlPalette.textDefault)
+        palette.button: root.schemeColor(VxStyle.controlPalette.bgTertiary)
+        palette.buttonText: root.schemeColor(VxStyle.controlPalette.textDefault)
+        palette.mid: root.schemeColor(VxStyle.controlPalette.border)
+        palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
+        palette.light: root.schemeColor(VxStyle.controlPalette.bgHover)
+        palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
+        palette.disabled.windowText: root.schemeColor(VxStyle.controlPalette.textDisabled)
+        palette.disabled.text: root.schemeColor(VxStyle.controlPalette.textDisabled)
+        palette.disabled.buttonText: root.schemeColor(VxStyle.controlPalette.textDisabled)
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 16
@@ -198,6 +200,9 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         visible: VxContext.actAsMacos && trayBandRepeater.shownCount > 0
+        palette.button: root.schemeColor(VxStyle.controlPalette.bgTertiary)
+        palette.buttonText: root.schemeColor(VxStyle.controlPalette.textDefault)
+        palette.windowText: root.schemeColor(VxStyle.controlPalette.textDefault)
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 16
@@ -229,6 +234,9 @@ Item {
         id: pagePanel
         objectName: "pagePanel"
         edge: Qt.RightEdge
+        palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
+        palette.mid: root.schemeColor(VxStyle.controlPalette.border)
+        palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
         // A page wider than the panel (the shortcut table) widens it, up to the window.
         width: Math.min(root.width, Math.max(360, pageLoader.implicitWidth + 24))
         height: root.height
@@ -247,6 +255,9 @@ Item {
         id: settingsPanel
         objectName: "settingsPanel"
         edge: Qt.LeftEdge
+        palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
+        palette.mid: root.schemeColor(VxStyle.controlPalette.border)
+        palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
         // As wide as what it shows asks for (a section or a controller page has a design
         // width of its own), within the window; what is wider still scrolls sideways.
         width: Math.min(root.width, Math.max(420, settingsColumn.contentWanted + 2 * settingsScroll.anchors.margins

@@ -87,11 +87,35 @@ Item {
                 found = found.concat(controlsIn(item.children[i]))
             return found
         }
+        /** A press at (x, y) of `item`, moved `distance` upwards in small steps, and released. */
+        function dragUp(item, x, y, distance) {
+            mousePress(item, x, y)
+            for (let moved = 10; moved <= distance; moved += 10)
+                mouseMove(item, x, y - moved, 16)
+            mouseRelease(item, x, y - distance, Qt.LeftButton, Qt.NoModifier, 16)
+        }
+        /** The object named `name` among the items under `item` and the objects they hold (a popup). */
+        function findHeld(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            const held = item.data ? item.data : []
+            for (let i = 0; i < held.length; ++i) {
+                const found = findHeld(held[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
         function describe(item) {
             return (item.objectName || item.text || String(item)) + ""
         }
 
+        property bool hintsWereEnabled: true
+
         function init() {
+            hintsWereEnabled = VxContext.tooltipManager.hintsEnabled
             VxContext.colorScheme = VxContext.Light
             fixture.setEnv("using.application-mode", true)
             fixture.setFocusModes([["work", "Work"], ["sleep", "Sleep"]])
@@ -104,6 +128,7 @@ Item {
             }
             host.current = null
             host.monitors = []
+            VxContext.tooltipManager.hintsEnabled = hintsWereEnabled
             VxContext.colorScheme = VxContext.Light
             fixture.reset()
         }
@@ -204,7 +229,7 @@ Item {
                 if (data.wheel)
                     mouseWheel(page, page.width / 2, page.height / 2, 0, -120)
                 else
-                    mouseDrag(page, page.width - 8, page.height - 40, 0, -120)
+                    dragUp(flickable, 4, flickable.height - 20, 120)
                 wait(20)
             }
             verify(flickable.contentY > 0)
@@ -220,6 +245,7 @@ Item {
         // The circadian hint of the low blue light page, which the page panel shows at the
         // window's right edge, opens inside the window and "Got it" dismisses it.
         function test_hintStaysInsideTheWindow(data) {
+            VxContext.tooltipManager.hintsEnabled = true
             VxContext.tooltipManager.resetAll()
             const monitor = showMonitor("OstraPackage", "OS27Q1", ["VxLowBlueLightWidget.qml"])
             content.height = data.height
@@ -227,7 +253,7 @@ Item {
             fixture.drain()
             tile("VxLowBlueLightWidget.qml").openPage()
             const panel = openedPanel("pagePanel")
-            const bubble = findChild(panel.contentItem, "hintBubble")
+            const bubble = findHeld(panel.contentItem, "hintBubble")
             verify(bubble)
             tryCompare(bubble, "opened", true)
             const area = bubble.contentItem.mapToItem(null, 0, 0, bubble.width, bubble.height)
