@@ -59,10 +59,10 @@ Item {
     /** Room left between the bubble on `side` of `owner` (a rectangle in the window) and the window's edge. */
     function roomOn(side, owner, window) {
         switch (side) {
-        case VxToolTip.Left: return owner.x - gap - width - gap
-        case VxToolTip.Right: return window.width - (owner.x + owner.width + gap + width) - gap
-        case VxToolTip.Top: return owner.y - gap - height - gap
-        case VxToolTip.Bottom: return window.height - (owner.y + owner.height + gap + height) - gap
+        case VxToolTip.Left: return owner.x - gap - bubbleWidth - gap
+        case VxToolTip.Right: return window.width - (owner.x + owner.width + gap + bubbleWidth) - gap
+        case VxToolTip.Top: return owner.y - gap - bubbleHeight - gap
+        case VxToolTip.Bottom: return window.height - (owner.y + owner.height + gap + bubbleHeight) - gap
         default: return 0
         }
     }
@@ -78,31 +78,22 @@ Item {
         shownPlacement = wanted < 0 && other > wanted ? opposite(placement) : placement
     }
     onPlacementChanged: updatePlacement()
+    // The owner moves with whatever holds it (a side panel sliding in, a page scrolling), and
+    // the window may change its size: while the bubble shows, every frame checks the side.
     Connections {
-        target: root.Window.window
-        ignoreUnknownSignals: true
-        function onWidthChanged() { root.updatePlacement() }
-        function onHeightChanged() { root.updatePlacement() }
-    }
-    Connections {
-        target: root.parent
-        ignoreUnknownSignals: true
-        function onXChanged() { root.updatePlacement() }
-        function onYChanged() { root.updatePlacement() }
-        function onWidthChanged() { root.updatePlacement() }
+        target: popup.visible ? root.Window.window : null
+        function onAfterAnimating() { root.updatePlacement() }
     }
 
-    // The bubble lives in the window's overlay, so the tiles next to its owner never cover it.
-    width: 200
-    height: column.implicitHeight + 20
-    x: !parent ? 0
-       : shownPlacement === VxToolTip.Left ? -width - gap
-       : shownPlacement === VxToolTip.Right ? parent.width + gap
-       : (parent.width - width) / 2
-    y: !parent ? 0
-       : shownPlacement === VxToolTip.Top ? -height - gap
-       : shownPlacement === VxToolTip.Bottom ? parent.height + gap
-       : (parent.height - height) / 2
+    /** The bubble's size. */
+    readonly property real bubbleWidth: 200
+    readonly property real bubbleHeight: column.implicitHeight + 20
+
+    // The hint takes no room where it is declared (a column, a layout lays it out like any
+    // item): the bubble lives in the window's overlay beside the parent, so the tiles next to
+    // its owner never cover it.
+    width: 0
+    height: 0
 
     Popup {
         id: popup
@@ -110,11 +101,21 @@ Item {
         // A popup asked to open before its item is in a window never opens, so wait for it.
         visible: root.shown && root.Window.window !== null
         closePolicy: Popup.NoAutoClose
+        // Placed against the owner itself: a positioner may move the hint item anywhere.
+        parent: root.parent
+        x: !parent ? 0
+           : root.shownPlacement === VxToolTip.Left ? -width - root.gap
+           : root.shownPlacement === VxToolTip.Right ? parent.width + root.gap
+           : (parent.width - width) / 2
+        y: !parent ? 0
+           : root.shownPlacement === VxToolTip.Top ? -height - root.gap
+           : root.shownPlacement === VxToolTip.Bottom ? parent.height + root.gap
+           : (parent.height - height) / 2
         // Whatever the side, the bubble stays this far inside the window.
         margins: root.gap
         onAboutToShow: root.updatePlacement()
-        width: root.width
-        height: root.height
+        width: root.bubbleWidth
+        height: root.bubbleHeight
         padding: 0
         background: null
         contentItem: Rectangle {
@@ -126,7 +127,7 @@ Item {
                 id: column
                 x: 10
                 y: 10
-                width: root.width - 20
+                width: root.bubbleWidth - 20
                 spacing: 6
 
                 Image {
