@@ -84,6 +84,8 @@ private Q_SLOTS:
     void missingPackagesFailAfterTheFirstFrame();
     void headerBarSpeaksTheLocale_data();
     void headerBarSpeaksTheLocale();
+    void headerBarTakesTheColourScheme_data();
+    void headerBarTakesTheColourScheme();
 
 private:
     QTemporaryDir m_folder;
@@ -406,6 +408,31 @@ void TestVistrelHost::headerBarSpeaksTheLocale()
     const QRect besideTheName(200, 0, bars[0].width() - 200, 40);
     QVERIFY2(firstDifference(bars[0], bars[1], besideTheName),
              qPrintable("the header bar reads the same in English and " + locale));
+}
+
+void TestVistrelHost::headerBarTakesTheColourScheme_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << QStringList{} << false;
+    QTest::newRow("dark") << QStringList{"--dark"} << true;
+}
+
+// The header bar with the monitor switcher and the host's buttons is painted in the scheme the
+// window starts in: dark on dark, not the style's light grey.
+void TestVistrelHost::headerBarTakesTheColourScheme()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, dark);
+    const QString tag = QStringLiteral("scheme-%1").arg(QTest::currentDataTag());
+    const QString png = m_folder.filePath(tag + QStringLiteral(".png"));
+    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
+                                                    "--screenshot", png});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!image.isNull());
+    const QColor bar = image.pixelColor(image.width() / 3, 3); // beside the name, above the pickers
+    QVERIFY2((bar.lightness() < 96) == dark, qPrintable(QStringLiteral("the header bar is %1").arg(bar.name())));
 }
 
 QTEST_GUILESS_MAIN(TestVistrelHost)
