@@ -54,8 +54,18 @@ function(vistrel_use_test_pch target)
     endif()
 endfunction()
 
+# vistrel_test_in_own_home(name): the test runs with a home folder of its own in the build folder
+# (test-homes/<name>), its standard folders (configuration, data, cache, state) inside it: whatever a
+# test or a program it starts writes outside its own temporary folders stays away from the user's home.
+function(vistrel_test_in_own_home name)
+    set(home "${CMAKE_BINARY_DIR}/test-homes/${name}")
+    file(MAKE_DIRECTORY "${home}")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config"
+        "XDG_DATA_HOME=${home}/.local/share" "XDG_CACHE_HOME=${home}/.cache" "XDG_STATE_HOME=${home}/.local/state")
+endfunction()
+
 # vistrel_add_qtest(NAME name SOURCES ... LIBS ... [ENV ...] [LABELS ...] [TIMEOUT s]): one QtTest executable registered with ctest,
-# run offscreen with settings and standard paths kept in a private folder.
+# run offscreen in a home folder of its own (vistrel_test_in_own_home).
 # Labels: "tsan" also runs the test in the ThreadSanitizer build (.ci/run builds and runs exactly those);
 # "no-sanitizer" skips it in the ASan build. A folder sets VISTREL_QTEST_LABELS to give every test in it
 # (and in its sub-folders) a label; tests/modules does so for "tsan".
@@ -73,6 +83,7 @@ function(vistrel_add_qtest)
         list(APPEND environment "TSAN_OPTIONS=${VISTREL_TSAN_OPTIONS}")
     endif()
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${environment};${T_ENV}")
+    vistrel_test_in_own_home(${T_NAME})
     set(labels ${T_LABELS} ${VISTREL_QTEST_LABELS})
     list(REMOVE_DUPLICATES labels)
     if(labels)

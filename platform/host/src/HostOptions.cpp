@@ -32,9 +32,12 @@ const QCommandLineOption firstFrameOption("first-frame",
     "Print \"first frame\" once the window has shown its first frame and \"all tiles shown\" once a frame with "
     "every tile and the values of the first sync is shown, then quit (start-up timing).");
 const QCommandLineOption firstFrameImageOption("first-frame-image",
-    "Render the window's first frame into <file.png> as it was shown.", "file");
+    "Render the window's first frame into <file.png> as it was shown; quits as --first-frame does unless "
+    "--screenshot is given.",
+    "file");
 const QCommandLineOption macosOption("act-as-macos", "Let the QML take its macOS branches.");
-const QCommandLineOption settingsOption("settings", "Keep settings in <dir>.", "dir");
+const QCommandLineOption settingsOption("settings",
+    "Keep the settings and every file the packages write (ICC profiles, caches, data) in <dir>.", "dir");
 const QCommandLineOption localeOption("locale", "Show the interface in <lang> (en, de, zh_TW, ...).", "lang");
 const QCommandLineOption darkOption("dark", "Start in the dark colour scheme.");
 const QCommandLineOption locationOption("location",
@@ -75,9 +78,14 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
         *error = parser.errorText();
         return false;
     }
+    // Qt's own options (--platform, ...) are known only to the parser's own help, which prints
+    // them and ends the process as --help does.
+    if (parser.isSet("help-all"))
+        parser.process(arguments);
     if (parser.isSet("help")) {
-        *error = parser.helpText();
-        return false;
+        helpRequested = true;
+        helpText = parser.helpText();
+        return true;
     }
 
     if (parser.isSet(pluginsOption))
@@ -108,10 +116,19 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
         }
         openPageTile = tile;
     }
-    firstFrame = parser.isSet(firstFrameOption);
     firstFrameImagePath = parser.value(firstFrameImageOption);
+    // The first frame's picture is start-up timing too: without a screenshot to wait for, the
+    // host would otherwise stay open after writing it.
+    firstFrame = parser.isSet(firstFrameOption) || parser.isSet(firstFrameImageOption);
     actAsMacos = parser.isSet(macosOption);
-    settingsDir = parser.value(settingsOption);
+    if (parser.isSet(settingsOption)) {
+        if (parser.value(settingsOption).trimmed().isEmpty()) {
+            *error = QStringLiteral("--settings wants a folder");
+            return false;
+        }
+        // The standard folders only take absolute paths.
+        settingsDir = QDir(parser.value(settingsOption)).absolutePath();
+    }
     locale = parser.value(localeOption);
     dark = parser.isSet(darkOption);
     if (parser.isSet(locationOption)) {

@@ -19,12 +19,14 @@ struct HostOptions
     QString audioOutputsFile; ///< JSON table of audio outputs replacing the machine's; empty = follow the machine
     int busLatencyMs = -1;    ///< per-transaction latency of every simulated bus; -1 = none
     bool listOnly = false;    ///< print packages, models and widgets, then quit
+    bool helpRequested = false; ///< --help: print helpText to standard output, then quit successfully
+    QString helpText;         ///< the options explained, as --help prints them
     QString screenshotPath;   ///< render the main window into this PNG after the first sync, then quit
-    QString firstFrameImagePath; ///< render the window's first frame, as shown, into this PNG
+    QString firstFrameImagePath; ///< render the window's first frame, as shown, into this PNG; implies firstFrame
     QString openPageTile;     ///< --open-page: the tile ("VxBrightnessWidget.qml") whose page opens after the first sync; empty = none
     bool firstFrame = false;  ///< print "first frame" at the window's first frame, "all tiles shown" once it is filled, then quit
     bool actAsMacos = false;  ///< let QML take its macOS branches
-    QString settingsDir;      ///< where settings live; empty = the user's default location
+    QString settingsDir;      ///< absolute folder of the settings and every file the packages write; empty = the user's folders
     QString locale;           ///< UI language; empty = the system's
     bool dark = false;        ///< start in the dark colour scheme
     QVariantMap environment;  ///< host settings given with --env key=value
@@ -48,6 +50,9 @@ struct HostOptions
     QString focusOn;          ///< the Focus mode turned on at start (--focus); empty = no Focus
     bool focusGrantRequired = false; ///< reading Focus needs Full Disk Access, not granted yet (--focus-needs-grant)
 
-    /** Parses `arguments` (argv as a list). Returns false and sets `error` on bad input. */
+    /**
+     * Parses `arguments` (argv as a list). Returns false and sets `error` on bad input. --help is
+     * no error: it returns true with helpRequested set.
+     */
     bool parse(const QStringList &arguments, QString *error);
 };

@@ -191,7 +191,11 @@ HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
 {
     const LoadedPackage *package = m_loader.package(spec.package);
     if (!package) {
-        qWarning() << "[HostSession] no package" << spec.package << "for monitor" << spec.model;
+        QStringList names;
+        for (const LoadedPackage &loaded : m_loader.packages())
+            names.append(loaded.name);
+        qWarning().noquote() << QStringLiteral("[HostSession] no package \"%1\" for monitor %2; the packages are %3")
+                                    .arg(spec.package, spec.model, names.join(QStringLiteral(", ")));
         return nullptr;
     }
     if (!package->interface->monitors().contains(spec.model)) {

@@ -20,6 +20,33 @@ QString shownValue(const QJsonValue &value)
     return QStringLiteral("that is no number");
 }
 
+bool isLatencyMs(const QJsonValue &value)
+{
+    const double ms = value.toDouble(-1);
+    return value.isDouble() && ms >= 0 && ms <= SimulatedMonitorSpec::maxBusLatencyMs && ms == double(int(ms));
+}
+
+// The first latency of a simulator description ("latency": {"read", "write", "codes": {code:
+// {"read", "write"}}}) outside 0..maxBusLatencyMs, named as the file writes it; empty when all fit.
+QString latencyOverTheCap(const QJsonObject &simulator, QJsonValue *value)
+{
+    const QJsonObject latency = simulator.value(QLatin1String("latency")).toObject();
+    for (const char *direction : {"read", "write"}) {
+        *value = latency.value(QLatin1String(direction));
+        if (!value->isUndefined() && !isLatencyMs(*value))
+            return QStringLiteral("simulator latency %1").arg(QLatin1String(direction));
+    }
+    const QJsonObject codes = latency.value(QLatin1String("codes")).toObject();
+    for (auto code = codes.begin(); code != codes.end(); ++code) {
+        for (const char *direction : {"read", "write"}) {
+            *value = code.value().toObject().value(QLatin1String(direction));
+            if (!value->isUndefined() && !isLatencyMs(*value))
+                return QStringLiteral("simulator latency %1 of code %2").arg(QLatin1String(direction), code.key());
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool SimulatedMonitorSpec::fromCommandLine(const QString &text, SimulatedMonitorSpec *spec, QString *error)
@@ -62,10 +89,9 @@ bool SimulatedMonitorSpec::readLatency(const QJsonObject &entry, int *latencyMs)
         *latencyMs = -1;
         return true;
     }
-    const double ms = value.toDouble(-1);
-    if (!value.isDouble() || ms < 0 || ms > maxBusLatencyMs || ms != double(int(ms)))
+    if (!isLatencyMs(value))
         return false;
-    *latencyMs = int(ms);
+    *latencyMs = value.toInt();
     return true;
 }
 
@@ -109,6 +135,11 @@ QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, 
 
     QList<SimulatedMonitorSpec> specs;
     const QJsonArray entries = monitors.toArray();
+    if (entries.isEmpty()) {
+        // An empty list is a mistake, not a wish for the default monitors the host attaches without a file.
+        *error = QStringLiteral("%1 lists no monitors").arg(path);
+        return {};
+    }
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonObject object = entries.at(i).toObject();
         SimulatedMonitorSpec spec;
@@ -126,6 +157,16 @@ QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, 
         spec.serial = XS::optString(object, "serial");
         spec.builtIn = XS::optString(object, "connection") == QLatin1String("builtin");
         spec.simulator = object.value("simulator").toObject();
+        QJsonValue badLatency;
+        const QString latencyName = latencyOverTheCap(spec.simulator, &badLatency);
+        if (!latencyName.isEmpty()) {
+            *error = QStringLiteral("%1: monitor %2 has %3 %4; it wants milliseconds between 0 and %5")
+                         .arg(path)
+                         .arg(i + 1)
+                         .arg(latencyName, shownValue(badLatency))
+                         .arg(maxBusLatencyMs);
+            return {};
+        }
         spec.display = object.value("display").toObject();
         spec.firmware = readText(object, "firmware", i, path);
         spec.panelName = readText(object, "panelName", i, path);
@@ -144,5 +185,7 @@ QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, 
         }
         specs.append(spec);
     }
+    if (specs.isEmpty())
+        *error = QStringLiteral("%1 lists no monitor with a package and a model").arg(path);
     return specs;
 }

@@ -21,8 +21,8 @@
  * "firmware" is the firmware version the monitor reports, as text (a number is taken as its decimal
  * text; default "1.0.0"), "panelName" its panel identifier (default: the model).
  * Only "package" and "model" are required; an entry without them is skipped with a warning.
- * A file larger than maxFileBytes, without a "monitors" list, or with a busLatencyMs outside
- * 0..maxBusLatencyMs is turned down as a whole.
+ * A file larger than maxFileBytes, without a "monitors" list, with no usable monitor in it, or
+ * with a busLatencyMs or a simulator latency outside 0..maxBusLatencyMs is turned down as a whole.
  */
 struct SimulatedMonitorSpec
 {

@@ -4,6 +4,7 @@
 #include "HostOptions.h"
 #include "HostSampleApp.h"
 #include "HostSession.h"
+#include "HostSignalQuit.h"
 #include "HostWindow.h"
 
 #include <VxContext.h>
@@ -16,6 +17,7 @@
 #include <XEnvironment.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTextStream>
@@ -25,12 +27,65 @@
 
 namespace {
 
+// Everything a run writes stays in `dir`: the settings, and through the standard folders the
+// ICC profiles with their database, the packages' data and statistics, and the caches (QML,
+// fonts, shaders). A run with --settings leaves the home folder as it found it.
 void useSettingsFolder(const QString &dir)
 {
-    QDir().mkpath(dir);
+    const QDir folder(dir);
+    folder.mkpath(QStringLiteral("."));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
-    XEnvironment::setSettingsFile(QDir(dir).filePath(QStringLiteral("vistrel-host.ini")));
+    XEnvironment::setSettingsFile(folder.filePath(QStringLiteral("vistrel-host.ini")));
+    const struct
+    {
+        const char *variable;
+        const char *subFolder;
+    } standardFolders[] = {
+        {"XDG_CONFIG_HOME", "config"},
+        {"XDG_DATA_HOME", "data"},
+        {"XDG_CACHE_HOME", "cache"},
+        {"XDG_STATE_HOME", "state"},
+    };
+    for (const auto &standard : standardFolders) {
+        const QString path = folder.filePath(QLatin1String(standard.subFolder));
+        folder.mkpath(path);
+        qputenv(standard.variable, QFile::encodeName(path));
+    }
+}
+
+// The settings folder is taken from the raw arguments as well, before the application object
+// exists: starting, it may already fill caches (fonts). The last one given counts, as for the parser.
+QString settingsFolderIn(int argc, char *argv[])
+{
+    const QLatin1String option("--settings");
+    QString folder;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        QString value;
+        if (argument == option && i + 1 < argc)
+            value = QString::fromLocal8Bit(argv[++i]);
+        else if (argument.startsWith(option + QLatin1Char('=')))
+            value = argument.mid(option.size() + 1);
+        if (!value.trimmed().isEmpty())
+            folder = QDir(value).absolutePath();
+    }
+    return folder;
+}
+
+// An unknown language, or one the host does not speak, shows English: say so instead of
+// leaving the user to wonder why --locale did nothing.
+void warnWhenLocaleHasNoTranslation(const QString &locale)
+{
+    if (locale.isEmpty())
+        return;
+    const QString base = QStringLiteral(":/vistrel-host/translations/vistrel-host_");
+    if (QFile::exists(base + locale + QStringLiteral(".qm"))
+        || QFile::exists(base + locale.section(QLatin1Char('_'), 0, 0) + QStringLiteral(".qm")))
+        return;
+    qWarning().noquote() << QStringLiteral("[vistrel-host] --locale \"%1\": no translation in this language; "
+                                           "the interface is in English")
+                                .arg(locale);
 }
 
 void startSmartKvm(const QString &state)
@@ -58,13 +113,23 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setOrganizationName(QStringLiteral("Vistrel"));
     QCoreApplication::setApplicationName(QStringLiteral("vistrel-host"));
+    const QString earlySettingsFolder = settingsFolderIn(argc, argv);
+    if (!earlySettingsFolder.isEmpty())
+        useSettingsFolder(earlySettingsFolder);
     QGuiApplication app(argc, argv); // takes Qt's own options such as --platform
+    // Ctrl+C and kill end the host as closing its window does, from here on.
+    HostSignalQuit signalQuit;
 
     HostOptions options;
     options.pluginDir = QStringLiteral(VISTREL_DEFAULT_PLUGIN_DIR);
     QString error;
     if (!options.parse(app.arguments(), &error))
         return fail(error);
+    if (options.helpRequested) {
+        QTextStream(stdout) << options.helpText;
+        return 0;
+    }
+    warnWhenLocaleHasNoTranslation(options.locale);
 
     if (!options.screens.isEmpty()) {
         if (VxSimulatedScreens::isAvailable())
@@ -74,7 +139,7 @@ int main(int argc, char *argv[])
     }
     startSmartKvm(options.kvm);
     if (!options.settingsDir.isEmpty())
-        useSettingsFolder(options.settingsDir);
+        useSettingsFolder(options.settingsDir); // the parser's reading of the folder has the last word
     for (auto it = options.environment.cbegin(); it != options.environment.cend(); ++it)
         XEnvironment::setOverride(it.key(), it.value());
     if (options.hasLocation)
@@ -138,5 +203,11 @@ int main(int argc, char *argv[])
         return window.screenshotAndQuit(options.screenshotPath, &error) ? 0 : fail(error);
     if (options.firstFrame)
         return window.reportTilesShownAndQuit(&error) ? 0 : fail(error);
+    // The quit goes through the event loop, so everything that waits for aboutToQuit (the
+    // settings' last write, the monitors' exit events) runs; a signal read during the start
+    // quits the loop as soon as it runs.
+    QObject::connect(&signalQuit, &HostSignalQuit::quitRequested, &app, &QCoreApplication::quit);
+    if (signalQuit.hasReceived())
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }

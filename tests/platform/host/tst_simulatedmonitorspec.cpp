@@ -14,6 +14,12 @@ QByteArray monitorsWithLatency(const QByteArray &latency)
     return R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1", "busLatencyMs": )" + latency + "}]}";
 }
 
+QByteArray monitorsWithSimulatorLatency(const QByteArray &latency)
+{
+    return R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1", "simulator": {"latency": )" + latency
+           + "}}]}";
+}
+
 } // namespace
 
 class TestSimulatedMonitorSpec : public QObject
@@ -56,6 +62,28 @@ void TestSimulatedMonitorSpec::descriptionFiles_data()
     QTest::newRow("latency as text") << QString() << monitorsWithLatency(R"("40")") << 0 << latencyRange << 0;
     QTest::newRow("latency with a fraction") << QString() << monitorsWithLatency("40.5") << 0 << latencyRange << 0;
 
+    // The simulator's own latencies take the same cap as busLatencyMs.
+    QTest::newRow("simulator latencies at the cap")
+        << QString() << monitorsWithSimulatorLatency(R"({"read": 10000, "write": 0, "codes": {"0x10": {"read": 10000}}})")
+        << 1 << QString() << -1;
+    QTest::newRow("simulator read latency over the cap")
+        << QString() << monitorsWithSimulatorLatency(R"({"read": 60000})") << 0
+        << QStringLiteral("simulator latency read 60000; it wants ") + latencyRange << 0;
+    QTest::newRow("simulator write latency negative")
+        << QString() << monitorsWithSimulatorLatency(R"({"write": -1})") << 0 << latencyRange << 0;
+    QTest::newRow("simulator latency of a code over the cap")
+        << QString() << monitorsWithSimulatorLatency(R"({"codes": {"0x10": {"write": 10001}}})") << 0
+        << QStringLiteral("simulator latency write of code 0x10") << 0;
+    QTest::newRow("simulator latency as text")
+        << QString() << monitorsWithSimulatorLatency(R"({"read": "40"})") << 0 << latencyRange << 0;
+
+    // An empty list is no request for the default monitors.
+    QTest::newRow("no monitors") << QString() << QByteArray(R"({"monitors": []})") << 0
+                                 << QStringLiteral("lists no monitors") << 0;
+    QTest::newRow("no monitor with a package and a model")
+        << QString() << QByteArray(R"({"monitors": [{"package": "OstraPackage"}]})") << 0
+        << QStringLiteral("lists no monitor with a package and a model") << 0;
+
     const QString notAList = QStringLiteral("\"monitors\" must be a list");
     QTest::newRow("monitors is an object")
         << QString() << QByteArray(R"({"monitors": {"package": "OstraPackage", "model": "OS27Q1"}})") << 0 << notAList << 0;
@@ -91,7 +119,8 @@ void TestSimulatedMonitorSpec::descriptionFiles()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(content), content.size());
     }
-    if (QByteArray(QTest::currentDataTag()) == "entry without a model is skipped")
+    if (QByteArray(QTest::currentDataTag()).startsWith("entry without a model")
+        || QByteArray(QTest::currentDataTag()) == "no monitor with a package and a model")
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("skipping an entry")));
 
     QString error;

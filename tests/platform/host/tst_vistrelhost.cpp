@@ -3,12 +3,17 @@
 
 #include <QImage>
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
+
+#include <csignal>
 
 namespace {
 
@@ -18,19 +23,51 @@ struct Run
     QString output; // standard output and error together
 };
 
-Run runHost(const QStringList &arguments)
+// The host runs offscreen in `home`, with no standard folder of the caller's pointing elsewhere.
+void startHost(QProcess &host, const QStringList &arguments, const QString &home)
 {
-    QProcess host;
-    host.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home);
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.remove(QLatin1String(variable));
     host.setProcessEnvironment(environment);
     host.start(QStringLiteral(VISTREL_HOST), arguments);
+}
+
+// Runs the host to its end in `home`; without one, in a temporary home of its own.
+Run runHost(const QStringList &arguments, const QString &home = {})
+{
+    const QTemporaryDir temporaryHome;
+    QProcess host;
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    startHost(host, arguments, home.isEmpty() ? temporaryHome.path() : home);
     if (!host.waitForFinished(120000)) {
         host.kill();
-        return {};
+        host.waitForFinished();
+        return {-1, QString::fromUtf8(host.readAll())};
     }
     return {host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1, QString::fromUtf8(host.readAll())};
+}
+
+// Every file below `folder`, relative to it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    return files;
+}
+
+// The long options ("--name") a text mentions.
+QSet<QString> longOptionsIn(const QString &text)
+{
+    QSet<QString> options;
+    static const QRegularExpression option(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*"));
+    for (QRegularExpressionMatchIterator it = option.globalMatch(text); it.hasNext();)
+        options.insert(it.next().captured());
+    return options;
 }
 
 // The first pixel where `a` and `b` differ inside `area`; none when they are the same there.
@@ -86,6 +123,13 @@ private Q_SLOTS:
     void headerBarSpeaksTheLocale();
     void headerBarTakesTheColourScheme_data();
     void headerBarTakesTheColourScheme();
+    void settingsFolderKeepsEverythingTheRunWrites();
+    void helpListsTheReadmeOptions();
+    void firstFrameImageAloneQuits();
+    void unusableInputIsNamed_data();
+    void unusableInputIsNamed();
+    void signalsQuitThroughTheNormalQuit_data();
+    void signalsQuitThroughTheNormalQuit();
 
 private:
     QTemporaryDir m_folder;
@@ -433,6 +477,147 @@ void TestVistrelHost::headerBarTakesTheColourScheme()
     QVERIFY(!image.isNull());
     const QColor bar = image.pixelColor(image.width() / 3, 3); // beside the name, above the pickers
     QVERIFY2((bar.lightness() < 96) == dark, qPrintable(QStringLiteral("the header bar is %1").arg(bar.name())));
+}
+
+// A run with --settings writes the settings, the ICC profile folder with its database, the
+// packages' data and the caches into that folder, and nothing into the home folder.
+void TestVistrelHost::settingsFolderKeepsEverythingTheRunWrites()
+{
+    const QString home = m_folder.filePath(QStringLiteral("untouched-home"));
+    const QString settings = m_folder.filePath(QStringLiteral("everything-here"));
+    QVERIFY(QDir().mkpath(home));
+    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--monitor",
+                             "OstraPackage:OS27Q1:KEEP-1", "--monitor", "ZimbaPackage:ZB27Q2:KEEP-2", "--open-page",
+                             "VxBrightnessWidget", "--screenshot", m_folder.filePath("everything-here.png")},
+                            home);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+
+    QVERIFY2(filesBelow(home).isEmpty(), qPrintable(filesBelow(home).join('\n')));
+    QVERIFY2(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty(),
+             qPrintable(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ')));
+    const QStringList written = filesBelow(settings);
+    QVERIFY2(written.contains(QStringLiteral("Vistrel/vistrel-host.ini")), qPrintable(written.join('\n')));
+    QVERIFY2(written.contains(QStringLiteral("data/ColorSync/Profiles/appleColorSync.db")), qPrintable(written.join('\n')));
+}
+
+// --help answers on standard output and succeeds; the README's table explains every option it lists.
+void TestVistrelHost::helpListsTheReadmeOptions()
+{
+    const QTemporaryDir home;
+    QProcess host;
+    startHost(host, {"--help"}, home.path());
+    QVERIFY(host.waitForFinished(60000));
+    const QString help = QString::fromUtf8(host.readAllStandardOutput());
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(help.contains(QStringLiteral("--settings <dir>")), qPrintable(help));
+
+    QFile readme(QStringLiteral(VISTREL_README));
+    QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString table;
+    for (const QString &line : QString::fromUtf8(readme.readAll()).split('\n')) {
+        if (line.startsWith(QLatin1String("| `--")))
+            table += line.section(QLatin1Char('|'), 1, 1) + QLatin1Char('\n'); // the option column
+    }
+    QStringList missing;
+    for (const QString &option : longOptionsIn(help)) {
+        if (!longOptionsIn(table).contains(option))
+            missing.append(option);
+    }
+    missing.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable("not in the README's table: " + missing.join(' ')));
+}
+
+// The picture of the first frame is start-up timing, like --first-frame: the host quits after it.
+void TestVistrelHost::firstFrameImageAloneQuits()
+{
+    const QString png = m_folder.filePath(QStringLiteral("first-frame-alone.png"));
+    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath("first-frame-alone"),
+                             "--first-frame-image", png});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output.right(3000)));
+    QVERIFY2(run.output.contains(QStringLiteral("all tiles shown")), qPrintable(run.output.right(3000)));
+    QVERIFY(!QImage(png).isNull());
+}
+
+void TestVistrelHost::unusableInputIsNamed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("monitorsFile"); // written and passed with --monitors when not empty
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown language") << QStringList{"--locale", "xx", "--list"} << QByteArray() << 0
+                                      << R"(--locale "xx": no translation in this language; the interface is in English)";
+    QTest::newRow("no monitors in the file") << QStringList{} << QByteArray(R"({"monitors": []})") << 1
+                                             << "lists no monitors";
+    QTest::newRow("simulator latency over the cap")
+        << QStringList{}
+        << QByteArray(R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1",
+                                          "simulator": {"latency": {"read": 60000}}}]})")
+        << 1 << "simulator latency read 60000; it wants milliseconds between 0 and 10000";
+    QTest::newRow("package named without its suffix")
+        << QStringList{"--monitor", "Ostra:OS27Q1"} << QByteArray() << 1
+        << R"(no package "Ostra" for monitor OS27Q1; the packages are )";
+}
+
+// Input the host cannot use says what is wrong, and what it does instead when it goes on.
+void TestVistrelHost::unusableInputIsNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, monitorsFile);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString tag = QStringLiteral("named-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    if (!monitorsFile.isEmpty()) {
+        QFile file(m_folder.filePath(tag + QStringLiteral(".json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(monitorsFile);
+        arguments += QStringList{"--monitors", file.fileName()};
+    }
+    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
+                                                    "--screenshot", m_folder.filePath(tag + QStringLiteral(".png"))});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.output.contains(message), qPrintable(run.output.right(3000)));
+    if (QByteArray(QTest::currentDataTag()) == "package named without its suffix") {
+        for (const char *package : {"OstraPackage", "FenwelPackage", "LudraPackage", "ZimbaPackage"})
+            QVERIFY2(run.output.section(message, 1).section('\n', 0, 0).contains(QLatin1String(package)),
+                     qPrintable(run.output.right(3000)));
+    }
+}
+
+void TestVistrelHost::signalsQuitThroughTheNormalQuit_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+// Ctrl+C or kill end the host as a user's quit does: the event loop returns, the monitor models
+// send their exit events and the settings are written before the process ends successfully.
+void TestVistrelHost::signalsQuitThroughTheNormalQuit()
+{
+    QFETCH(int, signalNumber);
+    const QString settings = m_folder.filePath(QStringLiteral("signal-%1").arg(QTest::currentDataTag()));
+    const QTemporaryDir home;
+    QProcess host;
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    startHost(host, {"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--monitor", "OstraPackage:OS27Q1:SIG-1"},
+              home.path());
+    QVERIFY(host.waitForStarted());
+    // Running: the packages have loaded, so the host listens for the signals (and their start is done).
+    QString output;
+    while (!output.contains(QStringLiteral("[PackageLoader] loaded")) && host.waitForReadyRead(60000))
+        output += QString::fromUtf8(host.readAll());
+    QVERIFY2(output.contains(QStringLiteral("[PackageLoader] loaded")), qPrintable(output));
+
+    QCOMPARE(::kill(pid_t(host.processId()), signalNumber), 0);
+    QVERIFY(host.waitForFinished(60000));
+    output += QString::fromUtf8(host.readAll());
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(output.contains(QStringLiteral("received; quitting")), qPrintable(output.right(3000)));
+    QSettings stored(settings + QStringLiteral("/Vistrel/vistrel-host.ini"), QSettings::IniFormat);
+    QVERIFY2(!stored.childGroups().isEmpty(), qPrintable(output.right(3000)));
 }
 
 QTEST_GUILESS_MAIN(TestVistrelHost)
