@@ -188,6 +188,12 @@ private:
     void postCheckAt(const QDateTime &when);
     /** No usable day now: one more try when the next local day begins. */
     void retryAtNextDay();
+    /**
+     * setManualSunTime() for times resolved from the user's clock times `riseClock` and
+     * `setClock`, which the editable fields keep even where the day's clock skips them.
+     */
+    bool setManualSunTime(const QDateTime &rise, const QDateTime &set, const QTime &riseClock,
+                          const QTime &setClock);
     void restoreManualFields();
     bool coordinatesMatchLocation() const;
 
