@@ -150,7 +150,9 @@ public:
     void updateWeatherInfo();
     /**
      * Stores a forecast reply in the application-wide cache (replacing it whole) for the
-     * coordinates `latitude`, `longitude`; false when the reply has no usable list.
+     * coordinates `latitude`, `longitude`; false when the reply has no usable list. Entries are
+     * dated by their place in the list from the first local sunrise (from today for a list of
+     * polar days), and only yesterday and the days asked for are kept.
      */
     static bool recordSunInformation(const QJsonObject &reply, double latitude, double longitude);
     /** The sun times of one cache entry; false when either is missing or zero. */
