@@ -87,7 +87,7 @@ void VxForecastClient::request(VxWeather *weather, double latitude, double longi
     call->setOption(QStringLiteral("lon"), longitude);
     call->setOption(QStringLiteral("cnt"), QStringLiteral("16"));
     call->setOption(QStringLiteral("mode"), QStringLiteral("json"));
-    call->setOption(QStringLiteral("APPID"), key);
+    call->setSecretOption(QStringLiteral("APPID"), key);
     m_call = call;
     call->execute([this, call](int code, const QString &message, const QJsonObject &reply) {
         m_call = nullptr;

@@ -5,6 +5,7 @@
 #include <VxServerLocation.h>
 #include <XClock.h>
 #include <XDispatch.h>
+#include <XWallTime.h>
 
 #include <QJsonArray>
 #include <QSettings>
@@ -26,6 +27,8 @@ const QString SunLonKey = QStringLiteral("weather/sunLon");
 const QString SunriseField = QStringLiteral("sunrise");
 const QString SunsetField = QStringLiteral("sunset");
 constexpr qint64 DaySeconds = 86400;
+/** Days the forecast request asks for, today first; the cache keeps these and yesterday. */
+constexpr int ForecastDays = 16;
 
 QDateTime now()
 {
@@ -93,14 +96,14 @@ void VxWeather::loadSettings()
         const QDateTime time = stored.toDateTime();
         if (stored.isValid() && !time.isValid())
             qWarning() << "[VxWeather] stored" << key << "is not a time:" << stored << "; using" << fallback;
-        return time.isValid() ? time : QDateTime(day, fallback);
+        return time.isValid() ? time : XWallTime::localDateTime(day, fallback);
     };
     QDateTime rise = storedTime(ManualSunriseKey, QTime(6, 0));
     QDateTime set = storedTime(ManualSunsetKey, QTime(18, 0));
     if (!isUsableDay(rise, set)) {
         qWarning() << "[VxWeather] stored manual times" << rise << set << "make no day; using 06:00 and 18:00";
-        rise = QDateTime(day, QTime(6, 0));
-        set = QDateTime(day, QTime(18, 0));
+        rise = XWallTime::localDateTime(day, QTime(6, 0));
+        set = XWallTime::localDateTime(day, QTime(18, 0));
     }
     m_manualSunrise = rise;
     m_manualSunset = set;
@@ -225,7 +228,11 @@ QList<WeatherLowBlueLight> VxWeather::buildSchedule(const QDateTime &rise, const
     // A previous day that is not usable says nothing about the night before: take today's.
     const qint64 previousDay = isUsableDay(prevRise, prevSet) ? prevRise.secsTo(prevSet) : day;
     const qint64 nightBefore = DaySeconds - previousDay;
-    const qint64 nightAfter = DaySeconds - day;
+    // The schedule ends at the next day's sunrise, the same time of day tomorrow: on a day whose
+    // clock changes that is an hour more or less than 86400 s away, and the night after follows.
+    const QDateTime localRise = rise.toLocalTime();
+    const QDateTime nextRise = XWallTime::localDateTime(localRise.date().addDays(1), localRise.time());
+    const qint64 nightAfter = set.secsTo(nextRise);
     // k·X/5 on 64-bit integers, truncated toward zero.
     const auto part = [](qint64 k, qint64 span) { return k * span / 5; };
     return {
@@ -242,7 +249,7 @@ QList<WeatherLowBlueLight> VxWeather::buildSchedule(const QDateTime &rise, const
         {set.addSecs(part(2, nightAfter)), 5},
         {set.addSecs(part(3, nightAfter)), 4},
         {set.addSecs(part(4, nightAfter)), 3},
-        {rise.addSecs(DaySeconds), 2},
+        {nextRise, 2},
     };
 }
 
@@ -280,6 +287,12 @@ void VxWeather::setAutoSunTime(const QDateTime &rise, const QDateTime &set, cons
 
 bool VxWeather::setManualSunTime(const QDateTime &rise, const QDateTime &set)
 {
+    return setManualSunTime(rise, set, rise.time(), set.time());
+}
+
+bool VxWeather::setManualSunTime(const QDateTime &rise, const QDateTime &set, const QTime &riseClock,
+                                 const QTime &setClock)
+{
     if (!isUsableDay(rise, set)) {
         qWarning() << "[VxWeather] manual sunrise" << timeText(rise) << "and sunset" << timeText(set)
                    << "refused: the sunset must come after the sunrise on the same day";
@@ -289,10 +302,10 @@ bool VxWeather::setManualSunTime(const QDateTime &rise, const QDateTime &set)
         return true;
     m_manualSunrise = rise;
     m_manualSunset = set;
-    m_manualSunRiseHour = rise.time().hour();
-    m_manualSunRiseMinute = rise.time().minute();
-    m_manualSunSetHour = set.time().hour();
-    m_manualSunSetMinute = set.time().minute();
+    m_manualSunRiseHour = riseClock.hour();
+    m_manualSunRiseMinute = riseClock.minute();
+    m_manualSunSetHour = setClock.hour();
+    m_manualSunSetMinute = setClock.minute();
     QSettings settings;
     settings.setValue(ManualSunriseKey, rise);
     settings.setValue(ManualSunsetKey, set);
@@ -321,10 +334,16 @@ void VxWeather::startCircadianFunction()
     }
     if (m_circadianMode == Manual) {
         const QDate day = today();
-        const QDateTime rise(day, QTime(m_manualSunRiseHour, m_manualSunRiseMinute));
-        const QDateTime set(day, QTime(m_manualSunSetHour, m_manualSunSetMinute));
-        if (!setManualSunTime(rise, set)) {
+        const QTime riseClock(m_manualSunRiseHour, m_manualSunRiseMinute);
+        const QTime setClock(m_manualSunSetHour, m_manualSunSetMinute);
+        // On a day whose clock skips the chosen time the schedule takes the end of the gap; the
+        // user's times stay as chosen.
+        const QDateTime rise = XWallTime::localDateTime(day, riseClock);
+        const QDateTime set = XWallTime::localDateTime(day, setClock);
+        if (!setManualSunTime(rise, set, riseClock, setClock)) {
             restoreManualFields();
+            // The schedule in force keeps running (or tries again the next day).
+            dispatchCheckTime();
             return;
         }
         qInfo().noquote() << "[VxWeather] manual set sunrise:" << rise.toString(Qt::ISODate)
@@ -371,7 +390,8 @@ void VxWeather::postCheckAt(const QDateTime &when)
 
 void VxWeather::retryAtNextDay()
 {
-    const QDateTime when(today().addDays(1), QTime(0, 0, 1));
+    // Zones that change the clock at midnight skip this time on some days: then it is the gap's end.
+    const QDateTime when = XWallTime::localDateTime(today().addDays(1), QTime(0, 0, 1));
     qInfo().noquote() << "[VxWeather] no usable sun times now; trying again at" << when.toString(Qt::ISODate);
     m_dispatch->postUniqueAtTime(this, CheckTimeKey, when, [this] {
         XDispatch::runOnOwner(this, [this] { startCircadianFunction(); });
@@ -515,19 +535,33 @@ bool VxWeather::recordSunInformation(const QJsonObject &reply, double latitude, 
         qInfo() << "[VxWeather][recordSunInformation] can't find sunrise or sunset data";
         return false;
     }
+    // The list holds consecutive days. Every entry is dated by its place in the list, counted from
+    // the local date of the first sunrise; a list of polar days alone starts today, as the
+    // request asked. A time stamp of the service ("dt") is no date: in zones far from UTC it
+    // names the next or the previous local day.
+    QDate firstDay;
+    for (qsizetype i = 0; i < list.size() && !firstDay.isValid(); ++i) {
+        const qint64 rise = epochSeconds(list.at(i).toObject().value(SunriseField).toVariant());
+        if (rise != 0)
+            firstDay = QDateTime::fromSecsSinceEpoch(rise).toLocalTime().date().addDays(-i);
+    }
+    const QDate day = today();
+    if (!firstDay.isValid())
+        firstDay = day;
+    // Only the days asked for (and yesterday, which the cache keeps): a reply may hold thousands.
+    const QDate firstKept = day.addDays(-1);
+    const QDate lastKept = day.addDays(ForecastDays - 1);
     QVariantMap map;
-    for (const QJsonValue &element : list) {
-        const QJsonObject day = element.toObject();
-        const qint64 rise = epochSeconds(day.value(SunriseField).toVariant());
-        const qint64 set = epochSeconds(day.value(SunsetField).toVariant());
-        // A day without a sunrise (polar night) is dated by the forecast's own time stamp.
-        const qint64 dated = rise != 0 ? rise : epochSeconds(day.value(QStringLiteral("dt")).toVariant());
-        if (dated == 0) {
-            qInfo() << "[VxWeather][recordSunInformation] a day without a date is not cached";
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QDate date = firstDay.addDays(i);
+        if (date > lastKept)
+            break;
+        const QJsonObject element = list.at(i).toObject();
+        if (date < firstKept || element.isEmpty())
             continue;
-        }
-        const QString key = QDateTime::fromSecsSinceEpoch(dated).toLocalTime().date().toString(Qt::ISODate);
-        map.insert(key, QVariantMap{{SunriseField, rise}, {SunsetField, set}});
+        const qint64 rise = epochSeconds(element.value(SunriseField).toVariant());
+        const qint64 set = epochSeconds(element.value(SunsetField).toVariant());
+        map.insert(date.toString(Qt::ISODate), QVariantMap{{SunriseField, rise}, {SunsetField, set}});
     }
     QSettings settings;
     settings.setValue(SunMapKey, map);

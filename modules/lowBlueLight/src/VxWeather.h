@@ -150,7 +150,9 @@ public:
     void updateWeatherInfo();
     /**
      * Stores a forecast reply in the application-wide cache (replacing it whole) for the
-     * coordinates `latitude`, `longitude`; false when the reply has no usable list.
+     * coordinates `latitude`, `longitude`; false when the reply has no usable list. Entries are
+     * dated by their place in the list from the first local sunrise (from today for a list of
+     * polar days), and only yesterday and the days asked for are kept.
      */
     static bool recordSunInformation(const QJsonObject &reply, double latitude, double longitude);
     /** The sun times of one cache entry; false when either is missing or zero. */
@@ -188,6 +190,12 @@ private:
     void postCheckAt(const QDateTime &when);
     /** No usable day now: one more try when the next local day begins. */
     void retryAtNextDay();
+    /**
+     * setManualSunTime() for times resolved from the user's clock times `riseClock` and
+     * `setClock`, which the editable fields keep even where the day's clock skips them.
+     */
+    bool setManualSunTime(const QDateTime &rise, const QDateTime &set, const QTime &riseClock,
+                          const QTime &setClock);
     void restoreManualFields();
     bool coordinatesMatchLocation() const;
 

@@ -1,5 +1,7 @@
 #include "VxTimePeriod.h"
 
+#include <XWallTime.h>
+
 #include <QJsonArray>
 #include <QtDebug>
 
@@ -61,7 +63,12 @@ QPair<QDateTime, QDateTime> VxTimePeriod::occurrenceOn(const QDate &day) const
     if (!m_days.contains(day.dayOfWeek()))
         return {};
     const QDate endDay = m_endTime < m_startTime ? day.addDays(1) : day;
-    return {QDateTime(day, m_startTime), QDateTime(endDay, m_endTime)};
+    // A time the clock skips moves to the end of the gap; a repeated one counts once, the first time.
+    const QDateTime start = XWallTime::localDateTime(day, m_startTime);
+    const QDateTime end = XWallTime::localDateTime(endDay, m_endTime);
+    if (start >= end)
+        return {}; // the whole period fell into a gap: that day it does not happen
+    return {start, end};
 }
 
 bool VxTimePeriod::inPeriod(const QDateTime &time) const
@@ -69,7 +76,8 @@ bool VxTimePeriod::inPeriod(const QDateTime &time) const
     if (!time.isValid() || isEmpty())
         return false;
     // Only the day itself and, for a period past midnight, the day before can hold the time.
-    for (const QDate &day : {time.date().addDays(-1), time.date()}) {
+    const QDate date = time.toLocalTime().date(); // days are local, whatever the time's spec
+    for (const QDate &day : {date.addDays(-1), date}) {
         const auto [start, end] = occurrenceOn(day);
         if (start.isValid() && start <= time && time < end)
             return true;
@@ -83,8 +91,9 @@ QDateTime VxTimePeriod::nextCheckTime(const QDateTime &time) const
         return {};
     QDateTime next;
     // A week and a day ahead always holds a start after `time` for any chosen day.
+    const QDate date = time.toLocalTime().date();
     for (int offset = -1; offset <= 8; ++offset) {
-        const auto [start, end] = occurrenceOn(time.date().addDays(offset));
+        const auto [start, end] = occurrenceOn(date.addDays(offset));
         for (const QDateTime &candidate : {start, end}) {
             if (candidate.isValid() && candidate > time && (!next.isValid() || candidate < next))
                 next = candidate;

@@ -25,6 +25,11 @@ public:
     /** The local date and time that corresponds to nowMs(). */
     virtual QDateTime currentDateTime() const = 0;
     /**
+     * The wall clock as milliseconds since the epoch (the instant of currentDateTime()). Unlike
+     * nowMs() it jumps when the clock is set, and moves on while the machine sleeps.
+     */
+    virtual std::int64_t wallMs() const { return currentDateTime().toMSecsSinceEpoch(); }
+    /**
      * Lets `ms` milliseconds pass for the calling thread: the system clock sleeps,
      * a fake clock moves its time on at once.
      */
@@ -72,6 +77,7 @@ public:
 
     std::int64_t nowMs() const override;
     QDateTime currentDateTime() const override;
+    std::int64_t wallMs() const override;
     void sleepFor(std::int64_t ms) override;
     bool isManual() const override { return true; }
 
@@ -84,6 +90,11 @@ public:
      * system clock; monotonic time (nowMs) is not touched.
      */
     void setWallTime(const QDateTime &when);
+    /**
+     * The machine sleeps for `ms` and resumes: the wall clock moves on, the monotonic clock
+     * (nowMs) stands still, as it does on a suspended machine.
+     */
+    void sleepMachine(std::int64_t ms);
 
     /** Installs a fake clock for the life of the scope. */
     class Scope
@@ -96,7 +107,7 @@ public:
     };
 
 private:
-    const QDateTime m_start;
+    const std::int64_t m_startWallMs; // the start as an instant: milliseconds since the epoch
     std::atomic<std::int64_t> m_nowMs{0};
     std::atomic<std::int64_t> m_wallOffsetMs{0}; // wall clock minus (start + monotonic time)
 };

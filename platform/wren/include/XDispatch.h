@@ -73,7 +73,11 @@ public:
     void postLater(QObject *context, const QString &key, int ms, Task task);
     /** Like postLater(), first dropping waiting tasks with the same context and key. */
     void postUniqueLater(QObject *context, const QString &key, int ms, Task task);
-    /** Appends a task once the clock reaches `when`, first dropping waiting tasks with the same context and key. */
+    /**
+     * Appends a task once the wall clock reaches `when`, first dropping waiting tasks with the same
+     * context and key. It waits for that instant even when the wall clock is set forward or back,
+     * or moves on while the machine sleeps. An invalid `when` is refused with a warning.
+     */
     void postUniqueAtTime(QObject *context, const QString &key, const QDateTime &when, Task task);
 
     /**

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -50,6 +51,11 @@ public:
 
     /** Adds the query item `name`=`value` (texts as they are, numbers in shortest form). */
     void setOption(const QString &name, const QJsonValue &value);
+    /**
+     * Adds a query item whose value is a secret (a service key): no log line of this call shows
+     * it, wherever it sits in a logged URL (a redirect may carry it in its path or host).
+     */
+    void setSecretOption(const QString &name, const QString &value);
     /** Gives up after `ms` milliseconds (XClock time); 15000 by default. */
     void setTimeout(int ms);
     int timeout() const { return m_timeoutMs; }
@@ -77,6 +83,8 @@ Q_SIGNALS:
 
 private:
     bool isAllowed(const QUrl &url) const;
+    /** `url` for this call's log lines: redacted(), and the secrets hidden wherever they sit. */
+    QString loggedUrl(const QUrl &url) const;
     void onReplyFinished();
     void onRedirected(const QUrl &target);
     void refuseRedirect(const QUrl &target);
@@ -90,6 +98,7 @@ private:
     QUrl m_url;
     QString m_method;
     QString m_query;
+    QStringList m_secrets;
     int m_timeoutMs = 15000;
     qint64 m_maxReplyBytes = 4 * 1024 * 1024;
     Callback m_callback;

@@ -23,6 +23,13 @@ thread_local const DispatchQueue *t_currentQueue = nullptr;
 
 /** Longest single wait of an idle worker; it re-reads the clock after it. */
 constexpr std::int64_t kMaxWaitMs = 60 * 60 * 1000;
+/**
+ * Longest wait while a timed posting waits: the system clock tells nobody when it is set or
+ * the machine resumes, so the queue looks at the wall clock this often.
+ */
+constexpr std::int64_t kWallCheckMs = 30 * 1000;
+/** A wall clock that moved less than this against the monotonic clock is read as jitter. */
+constexpr std::int64_t kWallJumpToleranceMs = 500;
 
 struct WorkerTable
 {
@@ -217,7 +224,7 @@ void DispatchQueue::workerLoop()
                     m_wake.wait(lock, woken);
                 } else {
                     const std::int64_t waitMs =
-                        std::clamp<std::int64_t>(m_later.begin()->first.dueMs - nowMs, 1, kMaxWaitMs);
+                        std::clamp<std::int64_t>(m_later.begin()->first.dueMs - nowMs, 1, longestWaitLocked());
                     m_wake.wait_for(lock, std::chrono::milliseconds(waitMs), woken);
                 }
                 m_idle = false;
@@ -270,9 +277,17 @@ bool DispatchQueue::enqueue(Entry entry, Placement placement, bool unique, std::
         } else {
             if (unique)
                 takeMatchingLocked(entry.contextId, entry.key, false, dropped);
+            // A timed entry waits among the delayed ones even when its time has passed, so that
+            // entries that fall due together run in the order of their times.
+            const bool timed = entry.wallDueMs != NotTimed;
+            if (timed) {
+                dueMs = timedDueLocked(entry.wallDueMs, XClock::now());
+                ++m_timedWaiting;
+            }
+            const bool delayed = timed || dueMs >= 0;
             Waiting &waiting = m_waitingByContext[entry.contextId];
-            ++(dueMs >= 0 ? waiting.later : waiting.ready);
-            if (dueMs >= 0) {
+            ++(delayed ? waiting.later : waiting.ready);
+            if (delayed) {
                 m_later.emplace(DueKey{dueMs, m_sequence++}, std::move(entry));
                 m_scheduleChanged = true; // an idle worker re-reads when its next task falls due
             } else {
@@ -381,6 +396,7 @@ void DispatchQueue::takeMatchingLocked(const QObject *context, const QString &ke
     }
     for (auto it = m_later.begin(); anyLater && it != m_later.end();) {
         if (matches(it->second)) {
+            leftLaterLocked(it->second);
             out.push_back(std::move(it->second));
             it = m_later.erase(it);
             forgetLocked(context, true);
@@ -402,13 +418,60 @@ void DispatchQueue::forgetLocked(const QObject *context, bool delayed)
 
 void DispatchQueue::promoteDueLocked(std::int64_t nowMs)
 {
+    replanTimedLocked(nowMs);
     while (!m_later.empty() && m_later.begin()->first.dueMs <= nowMs) {
+        leftLaterLocked(m_later.begin()->second);
         Waiting &waiting = m_waitingByContext[m_later.begin()->second.contextId];
         --waiting.later;
         ++waiting.ready;
         m_lanes[std::size_t(Placement::Back)].push_back(std::move(m_later.begin()->second));
         m_later.erase(m_later.begin());
     }
+}
+
+std::int64_t DispatchQueue::timedDueLocked(std::int64_t wallDueMs, std::int64_t nowMs)
+{
+    const std::int64_t wallNowMs = XClock::instance()->wallMs();
+    if (m_timedWaiting == 0)
+        m_plannedWallOffsetMs = wallNowMs - nowMs;
+    else
+        replanTimedLocked(nowMs);
+    return nowMs + (wallDueMs - wallNowMs); // in the past for a time that has passed: runs at once
+}
+
+void DispatchQueue::replanTimedLocked(std::int64_t nowMs)
+{
+    if (m_timedWaiting == 0)
+        return;
+    const std::int64_t wallNowMs = XClock::instance()->wallMs();
+    const std::int64_t offsetMs = wallNowMs - nowMs;
+    if (std::abs(offsetMs - m_plannedWallOffsetMs) <= kWallJumpToleranceMs)
+        return;
+    m_plannedWallOffsetMs = offsetMs;
+    std::vector<decltype(m_later)::node_type> timed;
+    for (auto it = m_later.begin(); it != m_later.end();) {
+        auto next = std::next(it);
+        if (it->second.wallDueMs != NotTimed)
+            timed.push_back(m_later.extract(it));
+        it = next;
+    }
+    // Each keeps its sequence number, so timed entries due at the same moment keep their order;
+    // those the clock passed stay in the order of their times.
+    for (auto &node : timed) {
+        node.key().dueMs = nowMs + (node.mapped().wallDueMs - wallNowMs);
+        m_later.insert(std::move(node));
+    }
+}
+
+void DispatchQueue::leftLaterLocked(const Entry &entry)
+{
+    if (entry.wallDueMs != NotTimed)
+        --m_timedWaiting;
+}
+
+std::int64_t DispatchQueue::longestWaitLocked() const
+{
+    return m_timedWaiting > 0 ? kWallCheckMs : kMaxWaitMs;
 }
 
 bool DispatchQueue::isDrainedLocked(std::int64_t nowMs) const
@@ -503,6 +566,7 @@ void DispatchQueue::shutdown()
         m_stopping = true;
         ready.swap(m_lanes);
         later.swap(m_later);
+        m_timedWaiting = 0;
         m_waitingByContext.clear();
     }
     m_wake.notify_all();
@@ -611,8 +675,10 @@ void DispatchQueue::armTimer()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const XClock *clock = XClock::instance();
-        if (!m_later.empty() && !clock->isManual())
-            delayMs = std::max<std::int64_t>(0, m_later.begin()->first.dueMs - clock->nowMs());
+        if (!m_later.empty() && !clock->isManual()) {
+            delayMs = std::clamp<std::int64_t>(m_later.begin()->first.dueMs - clock->nowMs(), 0,
+                                               longestWaitLocked());
+        }
     }
     if (delayMs < 0) {
         if (m_timer)

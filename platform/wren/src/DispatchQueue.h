@@ -35,6 +35,9 @@ class DispatchQueue : public std::enable_shared_from_this<DispatchQueue>
 public:
     using Task = std::function<void()>;
 
+    /** The wall time of an entry that waits for a duration, not for a wall-clock instant. */
+    static constexpr std::int64_t NotTimed = INT64_MIN;
+
     struct Entry
     {
         QPointer<QObject> context;
@@ -42,6 +45,8 @@ public:
         const QObject *contextId = nullptr;
         QString key;
         Task task;
+        /** A timed posting's wall-clock instant (ms since the epoch); NotTimed for the others. */
+        std::int64_t wallDueMs = NotTimed;
     };
 
     /**
@@ -66,7 +71,9 @@ public:
     bool isMain() const { return m_onMain; }
 
     /**
-     * Queues `entry` in its lane now, or once the clock reaches `dueMs` (dueMs >= 0). A unique
+     * Queues `entry` in its lane now, or once the clock reaches `dueMs` (dueMs >= 0). An entry
+     * with a wall time waits for that instant of the wall clock instead (dueMs is ignored), and is
+     * planned again whenever the wall clock moves against the monotonic one. A unique
      * posting first drops the waiting tasks with the same context and key; a unique Front posting
      * takes the place of a Front task it replaces. Returns false when the queue has stopped
      * (the entry is dropped).
@@ -101,6 +108,17 @@ private:
 
     // All of these expect m_mutex held.
     void promoteDueLocked(std::int64_t nowMs);
+    /** The monotonic due time of an entry waiting for the wall-clock instant `wallDueMs`. */
+    std::int64_t timedDueLocked(std::int64_t wallDueMs, std::int64_t nowMs);
+    /**
+     * Plans the waiting timed entries again when the wall clock moved against the monotonic
+     * clock since they were planned (set by hand or a time server, or resumed from sleep).
+     */
+    void replanTimedLocked(std::int64_t nowMs);
+    /** Counts an entry that left the delayed tasks (run, dropped or removed). */
+    void leftLaterLocked(const Entry &entry);
+    /** How long an idle queue may wait before it looks at the clock again. */
+    std::int64_t longestWaitLocked() const;
     void takeMatchingLocked(const QObject *context, const QString &key, bool allKeys, std::vector<Entry> &out);
     bool isDrainedLocked(std::int64_t nowMs) const;
     /** Counts one waiting task of `context` less (a delayed one or a ready one). */
@@ -142,6 +160,10 @@ private:
     /** How many tasks each context has waiting; postings and has() skip the scans they can. */
     std::unordered_map<const QObject *, Waiting> m_waitingByContext;
     std::uint64_t m_sequence = 0;
+    /** How many of m_later wait for a wall-clock instant. */
+    int m_timedWaiting = 0;
+    /** Wall clock minus monotonic clock when the timed entries were last planned. */
+    std::int64_t m_plannedWallOffsetMs = 0;
     bool m_stopping = false;
     bool m_idle = false;
     bool m_clockMoved = false;

@@ -1,7 +1,7 @@
 #include "XClock.h"
 
 FakeClock::FakeClock(const QDateTime &start)
-    : m_start(start)
+    : m_startWallMs(start.toMSecsSinceEpoch())
 {
 }
 
@@ -18,7 +18,13 @@ std::int64_t FakeClock::nowMs() const
 
 QDateTime FakeClock::currentDateTime() const
 {
-    return m_start.addMSecs(nowMs() + m_wallOffsetMs.load(std::memory_order_acquire));
+    // From the instant, so that a test that switches time zones reads the zone in force.
+    return QDateTime::fromMSecsSinceEpoch(wallMs(), Qt::LocalTime);
+}
+
+std::int64_t FakeClock::wallMs() const
+{
+    return m_startWallMs + nowMs() + m_wallOffsetMs.load(std::memory_order_acquire);
 }
 
 void FakeClock::sleepFor(std::int64_t ms)
@@ -41,6 +47,14 @@ void FakeClock::advanceTo(const QDateTime &when)
 
 void FakeClock::setWallTime(const QDateTime &when)
 {
-    m_wallOffsetMs.store(m_start.addMSecs(nowMs()).msecsTo(when), std::memory_order_release);
+    m_wallOffsetMs.store(when.toMSecsSinceEpoch() - (m_startWallMs + nowMs()), std::memory_order_release);
+    notifyTimeChanged();
+}
+
+void FakeClock::sleepMachine(std::int64_t ms)
+{
+    if (ms <= 0)
+        return;
+    m_wallOffsetMs.fetch_add(ms, std::memory_order_acq_rel);
     notifyTimeChanged();
 }

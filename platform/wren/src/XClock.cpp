@@ -23,6 +23,8 @@ public:
 
     QDateTime currentDateTime() const override { return QDateTime::currentDateTime(); }
 
+    std::int64_t wallMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
+
     void sleepFor(std::int64_t ms) override
     {
         if (ms > 0)

@@ -37,17 +37,6 @@ std::int64_t dueAfter(int ms)
     return XClock::now() + std::max(0, ms);
 }
 
-std::int64_t dueAt(const QDateTime &when)
-{
-    const XClock *clock = XClock::instance();
-    const std::int64_t nowMs = clock->nowMs();
-    if (!when.isValid()) {
-        qWarning() << "[XDispatch] invalid due time, running the task now";
-        return nowMs;
-    }
-    return nowMs + std::max<std::int64_t>(0, clock->currentDateTime().msecsTo(when));
-}
-
 } // namespace
 
 XDispatch::XDispatch(const QString &name)
@@ -131,8 +120,15 @@ void XDispatch::postUniqueLater(QObject *context, const QString &key, int ms, Ta
 
 void XDispatch::postUniqueAtTime(QObject *context, const QString &key, const QDateTime &when, Task task)
 {
-    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, true,
-                      dueAt(when));
+    if (!when.isValid()) {
+        // Running it now would repeat a "tomorrow at ..." task at once, over and over.
+        qWarning().noquote() << "[XDispatch] refused timed task" << key << "on queue" << name()
+                             << ": its due time is invalid";
+        return;
+    }
+    DispatchQueue::Entry entry = makeEntry(context, key, std::move(task));
+    entry.wallDueMs = when.toMSecsSinceEpoch();
+    d->queue->enqueue(std::move(entry), DispatchQueue::Placement::Back, true);
 }
 
 void XDispatch::remove(QObject *context, const QString &key, bool allKeys)

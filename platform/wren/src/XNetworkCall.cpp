@@ -69,6 +69,25 @@ void XNetworkCall::setOption(const QString &name, const QJsonValue &value)
                + QString::fromLatin1(QUrl::toPercentEncoding(optionText(value)));
 }
 
+void XNetworkCall::setSecretOption(const QString &name, const QString &value)
+{
+    setOption(name, value);
+    if (!value.isEmpty())
+        m_secrets.append(value);
+}
+
+QString XNetworkCall::loggedUrl(const QUrl &url) const
+{
+    QString text = redacted(url);
+    const QString hidden = QStringLiteral("***");
+    for (const QString &secret : m_secrets) {
+        // As the URL carries it (percent-encoded) and as it reads.
+        text.replace(QString::fromLatin1(QUrl::toPercentEncoding(secret)), hidden, Qt::CaseInsensitive);
+        text.replace(secret, hidden, Qt::CaseInsensitive);
+    }
+    return text;
+}
+
 void XNetworkCall::setTimeout(int ms)
 {
     m_timeoutMs = qMax(0, ms);
@@ -133,7 +152,7 @@ void XNetworkCall::execute(Callback callback)
 
     const QUrl url = requestUrl();
     if (!isAllowed(url)) {
-        qWarning().noquote() << "[XNetworkCall] refused URL (only https, or http to loopback):" << redacted(url);
+        qWarning().noquote() << "[XNetworkCall] refused URL (only https, or http to loopback):" << loggedUrl(url);
         // Called back later all the same, so callers see one behaviour.
         QMetaObject::invokeMethod(
             this, [this] { finish(RefusedUrl, QStringLiteral("refused URL: only https is allowed"), {}); },
@@ -141,7 +160,7 @@ void XNetworkCall::execute(Callback callback)
         return;
     }
 
-    qInfo().noquote() << "[XNetworkCall]" << m_method << redacted(url);
+    qInfo().noquote() << "[XNetworkCall]" << m_method << loggedUrl(url);
     m_manager = new QNetworkAccessManager(this);
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
@@ -160,7 +179,7 @@ void XNetworkCall::onTimeout()
 {
     if (m_done)
         return;
-    qWarning().noquote() << "[XNetworkCall] timed out after" << m_timeoutMs << "ms:" << redacted(requestUrl());
+    qWarning().noquote() << "[XNetworkCall] timed out after" << m_timeoutMs << "ms:" << loggedUrl(requestUrl());
     dropReply();
     finish(Timeout, QStringLiteral("timed out after %1 ms").arg(m_timeoutMs), {});
 }
@@ -171,7 +190,7 @@ void XNetworkCall::onRedirected(const QUrl &target)
         return;
     const QUrl next = m_reply->url().resolved(target);
     if (isAllowed(next)) {
-        qInfo().noquote() << "[XNetworkCall] redirected to" << redacted(next);
+        qInfo().noquote() << "[XNetworkCall] redirected to" << loggedUrl(next);
         Q_EMIT m_reply->redirectAllowed();
         return;
     }
@@ -181,8 +200,8 @@ void XNetworkCall::onRedirected(const QUrl &target)
 
 void XNetworkCall::refuseRedirect(const QUrl &target)
 {
-    qWarning().noquote() << "[XNetworkCall] refused redirect (only https, or http to loopback) to" << redacted(target)
-                         << "for" << redacted(requestUrl());
+    qWarning().noquote() << "[XNetworkCall] refused redirect (only https, or http to loopback) to" << loggedUrl(target)
+                         << "for" << loggedUrl(requestUrl());
     finish(RefusedUrl, QStringLiteral("refused redirect: only https is allowed"), {});
 }
 
@@ -202,7 +221,7 @@ void XNetworkCall::checkReplySize()
 void XNetworkCall::failTooLarge()
 {
     qWarning().noquote() << "[XNetworkCall] reply larger than" << m_maxReplyBytes << "bytes, dropped:"
-                         << redacted(requestUrl());
+                         << loggedUrl(requestUrl());
     dropReply();
     finish(ReplyTooLarge, QStringLiteral("reply larger than %1 bytes").arg(m_maxReplyBytes), {});
 }
@@ -241,7 +260,7 @@ void XNetworkCall::onReplyFinished()
     if (!status.isValid()) {
         // Qt's own error text quotes the URL, key included: only the error's name goes out.
         const QString name = networkErrorName(reply->error());
-        qWarning().noquote() << "[XNetworkCall] network error" << name << "for" << redacted(requestUrl());
+        qWarning().noquote() << "[XNetworkCall] network error" << name << "for" << loggedUrl(requestUrl());
         finish(NetworkError, QStringLiteral("network error: ") + name, {});
         return;
     }
@@ -252,14 +271,14 @@ void XNetworkCall::onReplyFinished()
     const int httpStatus = status.toInt();
     if (httpStatus < 200 || httpStatus >= 300) {
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        qWarning().noquote() << "[XNetworkCall] HTTP" << httpStatus << "for" << redacted(requestUrl());
+        qWarning().noquote() << "[XNetworkCall] HTTP" << httpStatus << "for" << loggedUrl(requestUrl());
         finish(httpStatus, QStringLiteral("HTTP %1 %2").arg(httpStatus).arg(reason).trimmed(), object);
         return;
     }
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         const QString why = parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                         : QStringLiteral("not a JSON object");
-        qWarning().noquote() << "[XNetworkCall] malformed reply (" << why << ") for" << redacted(requestUrl());
+        qWarning().noquote() << "[XNetworkCall] malformed reply (" << why << ") for" << loggedUrl(requestUrl());
         finish(InvalidReply, QStringLiteral("malformed JSON reply: ") + why, {});
         return;
     }

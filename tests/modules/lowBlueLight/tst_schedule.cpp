@@ -1,10 +1,15 @@
 #include "WeatherTestWorld.h"
 
+#include <TimeZoneTable.h>
+#include <VxServerLocation.h>
 #include <VxWeather.h>
 #include <XDispatch.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +73,9 @@ private Q_SLOTS:
     void manualTimesFromSettingsAreOutsideInput();
     void switchingOffRemovesThePendingCheck();
     void manualModeStartsFromTheLastAutomaticTimes();
+
+    void clockChangesInEveryZone_data();
+    void clockChangesInEveryZone();
 };
 
 // --- the points of a day ---
@@ -356,6 +364,113 @@ void TestSchedule::manualModeStartsFromTheLastAutomaticTimes()
     QCOMPARE(weather->manualSunRiseMinute(), 45);
     QCOMPARE(weather->manualSunSetHour(), 16);
     QCOMPARE(weather->manualSunSetMinute(), 20);
+}
+
+
+// --- clock changes ---
+
+namespace {
+
+/** The (sunrise, sunset) of every schedule a weather object builds while the test watches. */
+using SunTimes = QList<QPair<QDateTime, QDateTime>>;
+
+/**
+ * Follows the checks one point at a time until `until`: each check comes one second after its
+ * point, not a millisecond earlier, and announces one level, that of its point (the check after
+ * the last point starts the next day's schedule and announces that one's level).
+ */
+void followThePoints(WeatherTestWorld &world, VxWeather *weather, const QDateTime &until, SunTimes &built)
+{
+    QList<int> seen;
+    const QMetaObject::Connection connection = QObject::connect(
+        weather, &VxWeather::lowBlueLightLevelChanged, weather, [&] { seen << weather->lowBlueLightLevel(); });
+    while (world.clock().currentDateTime() < until) {
+        const QList<WeatherLowBlueLight> schedule = weather->schedule();
+        QVERIFY(!schedule.isEmpty());
+        const QPair<QDateTime, QDateTime> sun{schedule.at(3).time, schedule.at(8).time};
+        if (built.isEmpty() || built.constLast() != sun)
+            built.append(sun);
+        const QDateTime now = world.clock().currentDateTime();
+        const auto next = std::find_if(schedule.cbegin(), schedule.cend(), [&now](const WeatherLowBlueLight &point) {
+            return point.time.addSecs(1) > now;
+        });
+        QVERIFY2(next != schedule.cend(), qPrintable(describe(schedule)));
+        const QByteArray what = next->time.toString(Qt::ISODate).toLatin1();
+        seen.clear();
+        world.advanceTo(next->time.addMSecs(999));
+        QVERIFY2(seen.isEmpty(), what.constData());
+        world.advanceTo(next->time.addSecs(1));
+        QVERIFY2(seen.size() == 1, what.constData());
+        if (next != schedule.cend() - 1)
+            QVERIFY2(seen.first() == next->level, what.constData());
+    }
+    QObject::disconnect(connection);
+}
+
+} // namespace
+
+void TestSchedule::clockChangesInEveryZone_data()
+{
+    TimeZoneTable::addRows({QStringLiteral("manual"), QStringLiteral("sun")});
+}
+
+void TestSchedule::clockChangesInEveryZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(ClockChange, change);
+    QFETCH(QString, variant);
+    const TimeZoneScope scope(zone);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("refused|make no day|due time")));
+
+    // The day of the change; the user's sunrise (or, for an evening change, sunset) at a reading
+    // it skips or repeats.
+    const QDate day = change.isValid() ? change.day() : TimeZoneTable::ordinaryDay();
+    QTime riseClock(6, 0);
+    QTime setClock(18, 0);
+    if (change.isValid()) {
+        const QTime changed = change.firstReading().addSecs(change.isGap() ? change.lengthSecs() / 2 : 600).time();
+        (changed.hour() < 12 ? riseClock : setClock) = QTime(changed.hour(), changed.minute());
+    }
+    const auto instantOn = [&change](const QDate &date, const QTime &time) {
+        return change.instantOf(QDateTime(date, time, Qt::UTC));
+    };
+
+    WeatherTestWorld world(instantOn(day.addDays(-1), QTime(12, 0)));
+    const bool manual = variant == QLatin1String("manual");
+    world.storeCircadian(true, manual ? VxWeather::Manual : VxWeather::Auto, riseClock, setClock);
+    if (!manual) {
+        // The service's times are instants: the cache holds them for the days around the change.
+        QVariantMap cache;
+        for (int offset = -2; offset <= 2; ++offset) {
+            const QDate date = day.addDays(offset);
+            cache.insert(date.toString(Qt::ISODate),
+                         QVariantMap{{QStringLiteral("sunrise"), instantOn(date, riseClock).toSecsSinceEpoch()},
+                                     {QStringLiteral("sunset"), instantOn(date, setClock).toSecsSinceEpoch()}});
+        }
+        world.storeSetting(QStringLiteral("weather/sunriseSunsetMap"), cache);
+        world.storeSetting(QStringLiteral("weather/sunLat"), 10.0);
+        world.storeSetting(QStringLiteral("weather/sunLon"), 20.0);
+        VxServerLocation::instance()->setLocation(VxServerLocation::Known, 10.0, 20.0);
+    }
+    VxWeather *weather = world.addWeather();
+    world.settle();
+
+    SunTimes built;
+    followThePoints(world, weather, instantOn(day.addDays(1), QTime(12, 0)), built);
+    VxServerLocation::instance()->setLocation(VxServerLocation::Unknown, 0, 0);
+
+    // Each day's schedule came from that day's times, the change day's by the one rule.
+    const SunTimes expected{{instantOn(day.addDays(-1), riseClock), instantOn(day.addDays(-1), setClock)},
+                            {instantOn(day, riseClock), instantOn(day, setClock)},
+                            {instantOn(day.addDays(1), riseClock), instantOn(day.addDays(1), setClock)}};
+    QCOMPARE(built, expected);
+    if (!manual) {
+        QCOMPARE(weather->status(), VxWeather::Success);
+        return;
+    }
+    // The user's times stay as chosen, also where the day's clock skipped them.
+    QCOMPARE(QTime(weather->manualSunRiseHour(), weather->manualSunRiseMinute()), riseClock);
+    QCOMPARE(QTime(weather->manualSunSetHour(), weather->manualSunSetMinute()), setClock);
 }
 
 QTEST_GUILESS_MAIN(TestSchedule)

@@ -1,6 +1,7 @@
 #include "WeatherTestWorld.h"
 
 #include <LoopbackServer.h>
+#include <TimeZoneTable.h>
 #include <VxForecastClient.h>
 #include <VxServerLocation.h>
 #include <VxWeather.h>
@@ -11,9 +12,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -83,6 +86,12 @@ private Q_SLOTS:
     void unusableDayTriesAgainAtTheNextDay();
     void staleServerOverADayWithSeveralMonitors();
     void noLocationNoRequest();
+    void retryAtTheNextDayInEveryZone_data() { TimeZoneTable::addRows(); }
+    void retryAtTheNextDayInEveryZone();
+    void polarDaysAreDatedByTheLocalDay_data();
+    void polarDaysAreDatedByTheLocalDay();
+    void cacheKeepsOnlyTheDaysAskedFor();
+    void keyInARedirectPathStaysOutOfTheLog();
 
 private:
     VxWeather *startAuto(int monitors = 1);
@@ -346,6 +355,119 @@ void TestWeatherClient::noLocationNoRequest()
     VxServerLocation::instance()->setLocation(VxServerLocation::Known, Lat, Lon);
     waitForAnswers(1);
     QCOMPARE(weather->status(), VxWeather::Success);
+}
+
+
+void TestWeatherClient::retryAtTheNextDayInEveryZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(ClockChange, change);
+    const TimeZoneScope scope(zone);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("due time")));
+
+    // The next day of the retry is the change's own, or the one after for an evening change.
+    QDate retryDay = TimeZoneTable::ordinaryDay();
+    if (change.isValid())
+        retryDay = change.firstReading().time().hour() < 12 ? change.day() : change.day().addDays(1);
+    const QDateTime retryAt = change.instantOf(QDateTime(retryDay, QTime(0, 0, 1), Qt::UTC));
+    m_world->clock().setWallTime(change.instantOf(QDateTime(retryDay.addDays(-1), QTime(9, 0), Qt::UTC)));
+
+    // A polar day now; the next day the service knows ordinary days.
+    m_server->enqueue({200, replyWith({QJsonObject{{"dt", epoch(retryDay.addDays(-1), QTime(12, 0))},
+                                                   {"sunrise", 0},
+                                                   {"sunset", 0}}})});
+    m_server->answer(200, forecast(retryDay.addDays(-1), 16));
+    VxWeather *weather = startAuto();
+    waitForAnswers(1);
+    QCOMPARE(weather->status(), VxWeather::EternalCycle);
+
+    m_world->advanceTo(retryAt.addMSecs(-1));
+    QCOMPARE(m_server->requests(), 1);
+    m_world->advanceTo(retryAt);
+    waitForAnswers(2);
+    QCOMPARE(weather->status(), VxWeather::Success);
+    // One request per retry, not one after another.
+    m_world->advance(2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!VxForecastClient::instance()->isBusy(), WaitMs);
+    QCOMPARE(m_server->requests(), 2);
+}
+
+void TestWeatherClient::polarDaysAreDatedByTheLocalDay_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("dayTomorrow");
+    for (const QByteArray &zone : TimeZoneTable::zones()) {
+        QTest::newRow((zone + " polar days only").constData()) << zone << false;
+        QTest::newRow((zone + " polar today, a day tomorrow").constData()) << zone << true;
+    }
+}
+
+void TestWeatherClient::polarDaysAreDatedByTheLocalDay()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, dayTomorrow);
+    const TimeZoneScope scope(zone);
+    const QDate today = m_world->today();
+
+    // The service stamps a day ("dt") at noon UTC: in UTC+14 that is the next local day.
+    QJsonArray list;
+    for (int i = 0; i < 16; ++i) {
+        const QDate day = today.addDays(i);
+        const qint64 noonUtc = QDateTime(day, QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+        if (dayTomorrow && i > 0)
+            list.append(QJsonObject{{"dt", noonUtc}, {"sunrise", epoch(day, QTime(9, 0))}, {"sunset", epoch(day, QTime(15, 0))}});
+        else
+            list.append(QJsonObject{{"dt", noonUtc}, {"sunrise", 0}, {"sunset", 0}});
+    }
+    m_server->answer(200, replyWith(list));
+    VxWeather *weather = startAuto();
+    waitForAnswers(1);
+
+    QCOMPARE(weather->status(), VxWeather::EternalCycle);
+    const QVariantMap cache = m_world->setting(QStringLiteral("weather/sunriseSunsetMap")).toMap();
+    QCOMPARE(cache.firstKey(), today.toString(Qt::ISODate));
+    QCOMPARE(cache.value(today.toString(Qt::ISODate)).toMap().value(QStringLiteral("sunrise")).toLongLong(), 0);
+    if (dayTomorrow) {
+        const QVariantMap tomorrow = cache.value(today.addDays(1).toString(Qt::ISODate)).toMap();
+        QCOMPARE(tomorrow.value(QStringLiteral("sunrise")).toLongLong(), epoch(today.addDays(1), QTime(9, 0)));
+    }
+}
+
+void TestWeatherClient::cacheKeepsOnlyTheDaysAskedFor()
+{
+    // A reply far longer than asked for: yesterday and the 16 days from today stay.
+    m_server->answer(200, forecast(m_world->today().addDays(-1), 4000));
+    VxWeather *weather = startAuto();
+    waitForAnswers(1);
+    QCOMPARE(weather->status(), VxWeather::Success);
+
+    const QDate today = m_world->today();
+    QStringList expected;
+    for (int offset = -1; offset < 16; ++offset)
+        expected << today.addDays(offset).toString(Qt::ISODate);
+    QCOMPARE(m_world->setting(QStringLiteral("weather/sunriseSunsetMap")).toMap().keys(), expected);
+}
+
+void TestWeatherClient::keyInARedirectPathStaysOutOfTheLog()
+{
+    // The service moved: its redirect carries the key in the path. The key must reach no log line
+    // (cleanup() checks every line).
+    const QByteArray movedPath = "/k/" + Key.toUtf8() + "/f";
+    m_server->enqueue({302, {}, "Location: " + movedPath + "\r\n"});
+    m_server->answerAt(movedPath, {200, forecast(m_world->today(), 16)});
+    VxWeather *weather = startAuto();
+    waitForAnswers(2);
+    QCOMPARE(weather->status(), VxWeather::Success);
+
+    QStringList log;
+    {
+        QMutexLocker locker(&g_logMutex);
+        log = g_log;
+    }
+    const auto redirect = std::find_if(log.cbegin(), log.cend(),
+                                       [](const QString &line) { return line.contains(QLatin1String("redirected to")); });
+    QVERIFY(redirect != log.cend());
+    QVERIFY2(redirect->contains(QLatin1String("/k/***/f")), qPrintable(*redirect));
 }
 
 QTEST_GUILESS_MAIN(TestWeatherClient)

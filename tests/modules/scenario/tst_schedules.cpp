@@ -3,6 +3,7 @@
 #include "VxScenarioScheduleList.h"
 
 #include <ModuleTestFixture.h>
+#include <TimeZoneTable.h>
 #include <VxDataCollection.h>
 #include <VxTimePeriod.h>
 #include <VxUtils.h>
@@ -43,8 +44,18 @@ private Q_SLOTS:
     void badStoredElementsAreDropped();
     void editsPlanAndSave();
     void reapplyOfAScheduleGoneDoesNothing();
+    void clockChangesInEveryZone_data() { TimeZoneTable::addRows(); }
+    void clockChangesInEveryZone();
+    void wallClockJumps_data();
+    void wallClockJumps();
 
 private:
+    /** A fixture on the scenario test monitor; made anew by a test that changes the time zone. */
+    void makeFixture();
+    /** Starts the module with one Video schedule between the readings, the clock at `now`. */
+    void startWithVideoBetween(const QDateTime &startReading, const QDateTime &endReading, const QDateTime &now);
+    /** Moves the clock to `instant`: nothing switches before it, and at it one write of `scenario`. */
+    void expectSwitchAt(const QDateTime &instant, int scenario);
     VxScenario *scenario() const { return m_fixture->module<VxScenario>(); }
     void storeSchedules(const StoredSchedules &schedules);
     /** Moves the clock to `time` of the test's Monday (or later day), in steps the queue sees. */
@@ -75,6 +86,12 @@ QList<int> scheduled(const QSignalSpy &spy)
 
 void TestScenarioSchedules::init()
 {
+    makeFixture();
+}
+
+void TestScenarioSchedules::makeFixture()
+{
+    m_fixture.reset(); // first: its clock leaves the stage before the new one takes it
     m_fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("scenario"));
     m_fixture->setMonitor(QStringLiteral("VXAPPMODE"), QStringLiteral("SC0002"));
     m_fixture->addModule<VxScenario>();
@@ -272,6 +289,112 @@ void TestScenarioSchedules::reapplyOfAScheduleGoneDoesNothing()
     m_fixture->releaseQueue();
 
     QCOMPARE(scheduled(spy), QList<int>{});
+    QCOMPARE(scenario()->currentScenarioValue(), 1);
+}
+
+void TestScenarioSchedules::startWithVideoBetween(const QDateTime &startReading, const QDateTime &endReading,
+                                                  const QDateTime &now)
+{
+    const auto hhmm = [](const QDateTime &reading) { return reading.time().toString(QStringLiteral("hh:mm")); };
+    storeSchedules({{2, hhmm(startReading), hhmm(endReading), {startReading.date().dayOfWeek()}}});
+    m_fixture->clock().setWallTime(now);
+    m_fixture->start();
+    m_fixture->clearTranscript();
+}
+
+void TestScenarioSchedules::expectSwitchAt(const QDateTime &instant, int scenario)
+{
+    const QByteArray when = instant.toString(Qt::ISODateWithMs).toLatin1();
+    advanceTo(instant.addSecs(-1));
+    QVERIFY2(m_fixture->writesTo(VcpScenario).isEmpty(), when.constData());
+    advanceTo(instant);
+    QCOMPARE(m_fixture->writesTo(VcpScenario), QList<int>{scenario});
+    m_fixture->clearTranscript();
+}
+
+void TestScenarioSchedules::clockChangesInEveryZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(ClockChange, change);
+    const TimeZoneScope scope(zone);
+    makeFixture(); // its clock reads the zone's local time
+
+    QDateTime start;
+    QDateTime end;
+    QDateTime begins;
+    QDateTime ends;
+    if (!change.isValid()) {
+        start = QDateTime(TimeZoneTable::ordinaryDay(), QTime(9, 0), Qt::UTC);
+        end = QDateTime(TimeZoneTable::ordinaryDay(), QTime(18, 0), Qt::UTC);
+        begins = QDateTime(start.date(), start.time());
+        ends = QDateTime(end.date(), end.time());
+    } else if (change.isGap()) {
+        // Begins at a reading the clock skips, so at the end of the gap.
+        const QDateTime skipped = change.firstReading().addSecs(change.lengthSecs() / 2);
+        start = QDateTime(skipped.date(), QTime(skipped.time().hour(), skipped.time().minute()), Qt::UTC);
+        end = start.addSecs(2 * 3600);
+        begins = change.atUtc;
+        ends = change.instantOf(end);
+    } else {
+        // Inside the readings the clock shows twice: it runs once, the first time.
+        start = change.firstReading().addSecs(600);
+        end = change.firstReading().addSecs(1200);
+        begins = change.instantOf(start);
+        ends = change.instantOf(end);
+    }
+    startWithVideoBetween(start, end, change.instantOf(start.addSecs(-4 * 3600)));
+
+    expectSwitchAt(begins, 2);
+    expectSwitchAt(ends, 1);
+    // Through the rest of the change (the second showing of repeated readings) and the next day.
+    advanceTo(ends.addDays(1));
+    QCOMPARE(m_fixture->writesTo(VcpScenario), QList<int>{});
+}
+
+void TestScenarioSchedules::wallClockJumps_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("startAt");
+    QTest::addColumn<QString>("how");      // "set": the clock is set to `to`; "sleep": the machine sleeps until `to`
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("workAt");   // the switch back to Work, on the clock as set
+
+    for (const QByteArray &zone : TimeZoneTable::zones()) {
+        QTest::newRow((zone + " set on").constData()) << zone << "10:00" << "set" << "17:59" << "18:00";
+        QTest::newRow((zone + " set back").constData()) << zone << "17:00" << "set" << "08:00" << "18:00";
+        QTest::newRow((zone + " sleep past the end").constData()) << zone << "17:00" << "sleep" << "19:00" << "19:00";
+        QTest::newRow((zone + " sleep short of the end").constData()) << zone << "12:00" << "sleep" << "16:00" << "18:00";
+    }
+}
+
+void TestScenarioSchedules::wallClockJumps()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, startAt);
+    QFETCH(QString, how);
+    QFETCH(QString, to);
+    QFETCH(QString, workAt);
+    const TimeZoneScope scope(zone);
+    makeFixture();
+
+    // A Wednesday 09:00 to 18:00 Video schedule, running at the start.
+    const QDate day = TimeZoneTable::ordinaryDay();
+    const auto at = [&day](const QString &time) { return QDateTime(day, QTime::fromString(time, QStringLiteral("hh:mm"))); };
+    startWithVideoBetween(QDateTime(day, QTime(9, 0), Qt::UTC), QDateTime(day, QTime(18, 0), Qt::UTC), at(startAt));
+    QCOMPARE(scenario()->currentScenarioValue(), 2);
+
+    if (how == QLatin1String("set"))
+        m_fixture->clock().setWallTime(at(to));
+    else
+        m_fixture->clock().sleepMachine(at(startAt).msecsTo(at(to)));
+    m_fixture->settle();
+    if (at(workAt) > at(to))
+        expectSwitchAt(at(workAt), 1);
+    else
+        QCOMPARE(m_fixture->writesTo(VcpScenario), QList<int>{1});
+    m_fixture->clearTranscript();
+    advanceTo(at(workAt).addDays(1));
+    QCOMPARE(m_fixture->writesTo(VcpScenario), QList<int>{});
     QCOMPARE(scenario()->currentScenarioValue(), 1);
 }
 

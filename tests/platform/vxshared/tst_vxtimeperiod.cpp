@@ -1,5 +1,7 @@
 #include "VxTimePeriod.h"
 
+#include <TimeZoneTable.h>
+
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void storedForm_data();
     void storedForm();
     void modifySignalsOnlyChanges();
+    void clockChangesInEveryZone_data() { TimeZoneTable::addRows(); }
+    void clockChangesInEveryZone();
 };
 
 namespace {
@@ -135,6 +139,95 @@ void TestVxTimePeriod::modifySignalsOnlyChanges()
     QCOMPARE(modified.count(), 1);
     QCOMPARE(period.days(), (QList<int>{1, 2}));
     QCOMPARE(period.startTime(), QTime(9, 0));
+}
+
+
+namespace {
+
+/** A reading (local date and time in a UTC-spec date-time) cut to whole minutes. */
+QDateTime wholeMinutes(const QDateTime &reading)
+{
+    return QDateTime(reading.date(), QTime(reading.time().hour(), reading.time().minute()), Qt::UTC);
+}
+
+VxTimePeriod *periodBetween(const QDateTime &startReading, const QDateTime &endReading, QObject *parent)
+{
+    auto *period = new VxTimePeriod(parent);
+    period->modify(startReading.time(), endReading.time(), {startReading.date().dayOfWeek()});
+    return period;
+}
+
+/** Every begin and end of `period` after `from` up to `to`, as nextCheckTime() steps through them. */
+QList<QDateTime> checkTimes(const VxTimePeriod &period, const QDateTime &from, const QDateTime &to)
+{
+    QList<QDateTime> times;
+    for (QDateTime next = period.nextCheckTime(from); next.isValid() && next <= to; next = period.nextCheckTime(next))
+        times.append(next);
+    return times;
+}
+
+/** How often `period` begins between `from` and `to`, looking every minute. */
+int runsBetween(const VxTimePeriod &period, const QDateTime &from, const QDateTime &to)
+{
+    int runs = 0;
+    bool inside = period.inPeriod(from);
+    for (QDateTime time = from.addSecs(60); time <= to; time = time.addSecs(60)) {
+        const bool now = period.inPeriod(time);
+        runs += now && !inside;
+        inside = now;
+    }
+    return runs;
+}
+
+} // namespace
+
+void TestVxTimePeriod::clockChangesInEveryZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(ClockChange, change);
+    const TimeZoneScope scope(zone);
+    QObject owner;
+
+    if (!change.isValid()) {
+        const QDate day = TimeZoneTable::ordinaryDay();
+        const VxTimePeriod *period = periodOf(QStringLiteral("09:00"), QStringLiteral("18:00"), {day.dayOfWeek()}, &owner);
+        QCOMPARE(checkTimes(*period, QDateTime(day, QTime(8, 0)), QDateTime(day.addDays(1), QTime(8, 0))),
+                 (QList<QDateTime>{QDateTime(day, QTime(9, 0)), QDateTime(day, QTime(18, 0))}));
+        QCOMPARE(runsBetween(*period, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(20, 0))), 1);
+        return;
+    }
+
+    const QDateTime first = change.firstReading();
+    const QDateTime dayBefore = change.instantOf(first.addDays(-1));
+    const QDateTime dayAfter = change.instantOf(first.addDays(1));
+    if (change.isGap()) {
+        // A period that begins in the gap begins where the gap ends.
+        const QDateTime inGap = wholeMinutes(first.addSecs(change.lengthSecs() / 2));
+        const VxTimePeriod *beginsInGap = periodBetween(inGap, inGap.addSecs(2 * 3600), &owner);
+        QCOMPARE(checkTimes(*beginsInGap, dayBefore, dayAfter),
+                 (QList<QDateTime>{change.atUtc, change.instantOf(inGap.addSecs(2 * 3600))}));
+        QVERIFY(!beginsInGap->inPeriod(change.atUtc.addSecs(-1)));
+        QVERIFY(beginsInGap->inPeriod(change.atUtc));
+
+        // One that ends in it, from the evening before across midnight, ends there.
+        const QDateTime evening = wholeMinutes(first.addSecs(-3 * 3600));
+        const VxTimePeriod *endsInGap = periodBetween(evening, inGap, &owner);
+        QCOMPARE(checkTimes(*endsInGap, dayBefore, dayAfter),
+                 (QList<QDateTime>{change.instantOf(evening), change.atUtc}));
+        QVERIFY(endsInGap->inPeriod(change.atUtc.addSecs(-1)));
+        QVERIFY(!endsInGap->inPeriod(change.atUtc));
+        QCOMPARE(runsBetween(*endsInGap, dayBefore, dayAfter), 1);
+        return;
+    }
+
+    // A period inside the repeated readings runs once, at their first occurrence.
+    const QDateTime start = first.addSecs(600);
+    const QDateTime end = first.addSecs(1200);
+    const VxTimePeriod *repeated = periodBetween(start, end, &owner);
+    QCOMPARE(checkTimes(*repeated, dayBefore, dayAfter),
+             (QList<QDateTime>{change.instantOf(start), change.instantOf(end)}));
+    QCOMPARE(change.instantOf(end).secsTo(change.atUtc), qint64(change.lengthSecs() - 1200));
+    QCOMPARE(runsBetween(*repeated, dayBefore, dayAfter), 1);
 }
 
 QTEST_GUILESS_MAIN(TestVxTimePeriod)

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QStringList>
 #include <QTest>
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void syncFromInsideATaskRunsAtOnce();
     void mainQueueRunsOnTheGuiThread();
     void mainQueueDelayedTaskRunsWhenClockMoves();
+    void mainQueueTimedTaskRunsWhenTheWallClockIsSet();
     void runInContextLaterUsesTheContextThread();
     void runOnOwnerWhileGuiWaits_data();
     void runOnOwnerWhileGuiWaits();
@@ -255,7 +257,10 @@ void TestXDispatch::delayedTasksFollowTheClock_data()
 {
     // Script steps: "later:<key>:<ms>:<label>", "uniqueLater:<key>:<ms>:<label>",
     // "at:<key>:<ms from now>:<label>" (postUniqueAtTime), "post:<key>:<label>",
-    // "advance:<ms>" followed by a drain. Expected: labels that ran, in order.
+    // "invalidAt:<key>:<label>" (postUniqueAtTime with an invalid time), "advance:<ms>",
+    // "wall:<ms>" (the wall clock is set on or back; the monotonic clock stands), "sleep:<ms>" (the
+    // machine sleeps: the wall clock moves on, the monotonic clock stands), each followed by a
+    // drain. Expected: labels that ran, in order.
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("expected");
 
@@ -273,6 +278,27 @@ void TestXDispatch::delayedTasksFollowTheClock_data()
     QTest::newRow("at a past time runs now") << "at:k:-5000:a" << "a";
     QTest::newRow("unique at time replaces a delayed post of the key")
         << "later:k:100:a at:k:200:b advance:200" << "b";
+    QTest::newRow("an invalid time is refused, never run now") << "invalidAt:k:a advance:86400000" << "";
+    QTest::newRow("an invalid time leaves the waiting task of its key")
+        << "at:k:1000:a invalidAt:k:b advance:1000" << "a";
+
+    // 10:00, a task at 18:00; the clock is set to 17:59.
+    QTest::newRow("clock set on: not before its wall time")
+        << "at:k:28800000:a wall:28740000 advance:59999" << "";
+    QTest::newRow("clock set on: at its wall time") << "at:k:28800000:a wall:28740000 advance:60000" << "a";
+    QTest::newRow("clock set past it: runs at once") << "at:k:3600000:a wall:7200000" << "a";
+    QTest::newRow("clock set back: not before its wall time")
+        << "at:k:3600000:a wall:-7200000 advance:10799999" << "";
+    QTest::newRow("clock set back: at its wall time") << "at:k:3600000:a wall:-7200000 advance:10800000" << "a";
+    QTest::newRow("clock set back and on again") << "at:k:3600000:a wall:-7200000 wall:10800000" << "a";
+    QTest::newRow("sleep past it: runs on resume, once") << "at:k:3600000:a sleep:7200000 advance:7200000" << "a";
+    QTest::newRow("sleep short of it: at its wall time")
+        << "at:k:3600000:a sleep:1800000 advance:1799999 advance:1" << "a";
+    QTest::newRow("sleep short of it: not before") << "at:k:3600000:a sleep:1800000 advance:1799999" << "";
+    QTest::newRow("timed tasks passed together keep their order")
+        << "at:k1:200:b at:k2:100:a at:k3:300:c wall:1000" << "a,b,c";
+    QTest::newRow("delays are durations: a set clock does not move them")
+        << "later:k:1000:a wall:3600000 sleep:3600000 advance:999" << "";
 }
 
 void TestXDispatch::delayedTasksFollowTheClock()
@@ -287,6 +313,14 @@ void TestXDispatch::delayedTasksFollowTheClock()
         const QString how = part.at(0);
         if (how == QLatin1String("advance")) {
             m_clock->advance(part.at(1).toInt());
+        } else if (how == QLatin1String("wall")) {
+            m_clock->setWallTime(m_clock->currentDateTime().addMSecs(part.at(1).toInt()));
+        } else if (how == QLatin1String("sleep")) {
+            m_clock->sleepMachine(part.at(1).toInt());
+        } else if (how == QLatin1String("invalidAt")) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("due time is invalid")));
+            const QString label = part.at(2);
+            m_queue->postUniqueAtTime(ctx, part.at(1), QDateTime(), [&journal, label] { journal.add(label); });
         } else if (how == QLatin1String("post")) {
             const QString label = part.at(2);
             m_queue->post(ctx, part.at(1), [&journal, label] { journal.add(label); });
@@ -421,6 +455,17 @@ void TestXDispatch::mainQueueDelayedTaskRunsWhenClockMoves()
     QCoreApplication::processEvents();
     QVERIFY(!ran);
     m_clock->advance(100);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, kWaitMs); // through the event loop, no sync()
+}
+
+void TestXDispatch::mainQueueTimedTaskRunsWhenTheWallClockIsSet()
+{
+    bool ran = false;
+    const QDateTime when = m_clock->currentDateTime().addSecs(3600);
+    XDispatch::main()->postUniqueAtTime(m_context.get(), QStringLiteral("at"), when, [&ran] { ran = true; });
+    QCoreApplication::processEvents();
+    QVERIFY(!ran);
+    m_clock->setWallTime(when);
     QTRY_VERIFY_WITH_TIMEOUT(ran, kWaitMs); // through the event loop, no sync()
 }
 
