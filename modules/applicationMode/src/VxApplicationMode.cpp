@@ -193,9 +193,13 @@ void VxApplicationMode::onFrontApplication(const QString &appId)
 
 void VxApplicationMode::registerMode(const QUrl &appUrl, VxVCPNode *colorMode)
 {
-    const QString appId = appUrl.isEmpty() ? QString() : VxPlatformProgram::instance()->appId(appUrl);
-    if (appId.isEmpty()) {
+    if (appUrl.isEmpty()) {
         qWarning() << "[VxApplicationMode] register mode: no application chosen; nothing mapped";
+        return;
+    }
+    const QString appId = VxPlatformProgram::instance()->appId(appUrl);
+    if (appId.isEmpty()) {
+        qWarning() << "[VxApplicationMode] register mode:" << appUrl << "is no application; nothing mapped";
         return;
     }
     storeMode(appId, colorMode, Edit::Register);

@@ -165,6 +165,7 @@ void VxPomodoroTimer::setRemainingTime(int seconds)
 
 void VxPomodoroTimer::setRemainingLoops(int loops)
 {
+    loops = clamped("remainingLoops", loops, MinLoops, MaxLoops);
     if (loops == m_remainingLoops)
         return;
     m_remainingLoops = loops;

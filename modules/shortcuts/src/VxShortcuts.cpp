@@ -163,6 +163,16 @@ bool skipsRepeats(int title)
         || title == VxActionInterface::KvmSwitch;
 }
 
+/**
+ * The shortcuts modules of this package's monitors. The combinations are application-wide, so a
+ * reset on one monitor has the others re-read them. GUI thread only; one list per package.
+ */
+QList<VxShortcuts *> &liveShortcutModules()
+{
+    static QList<VxShortcuts *> modules;
+    return modules;
+}
+
 } // namespace
 
 VxShortcuts::VxShortcuts(VxMonitorModel *model)
@@ -179,9 +189,13 @@ VxShortcuts::VxShortcuts(VxMonitorModel *model)
     connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::activeKeyEvent, this,
             &VxShortcuts::onActiveKeyEvent);
     m_blockedKeys = blockedKeyList();
+    liveShortcutModules().append(this);
 }
 
-VxShortcuts::~VxShortcuts() = default;
+VxShortcuts::~VxShortcuts()
+{
+    liveShortcutModules().removeAll(this);
+}
 
 quint64 VxShortcuts::settingsReads()
 {
@@ -241,6 +255,10 @@ void VxShortcuts::setModifyShortcuts(bool modify)
     if (m_modifyShortcuts == modify)
         return;
     m_modifyShortcuts = modify;
+    // However capture ends (Escape, the widget, a capture that took or refused its keys), no row
+    // stays marked as being captured, and a later capture mode alone assigns to none.
+    if (!modify)
+        m_captureIndex = -1;
     // The host's actions touch GUI objects: follow on the GUI thread, and not at all once
     // this module is gone.
     XDispatch::main()->postLater(this, QStringLiteral("setModifyShortcuts"), ActivityUpdateDelayMs,
@@ -298,13 +316,22 @@ void VxShortcuts::resetToDefaultSetting()
     const QList<VxShortcutAction *> actions = model->shortcutActions();
     for (const VxShortcutAction *action : actions)
         registerShortcutKeys(action->name(), {});
-    loadAllShortcuts(true);
-    QSettings settings;
-    for (VxShortcutAction *action : actions) {
-        action->setEnabled(true);
-        const QString key = VxShortcutNames::settingsKey(action->title(), action->name());
-        if (!key.isEmpty())
-            settings.setValue(key + QStringLiteral("/enabled"), true);
+    // Also on a monitor that is not the current one: the stored combinations are the user's for
+    // every monitor, and left in place they would come back at the next load.
+    loadEveryShortcut(true);
+    {
+        QSettings settings;
+        for (VxShortcutAction *action : actions) {
+            action->setEnabled(true);
+            const QString key = VxShortcutNames::settingsKey(action->title(), action->name());
+            if (!key.isEmpty())
+                settings.setValue(key + QStringLiteral("/enabled"), true);
+        }
+    }
+    // The current monitor, when it is another one, takes the defaults in force.
+    for (VxShortcuts *other : liveShortcutModules()) {
+        if (other != this)
+            other->loadAllShortcuts(false);
     }
     Q_EMIT modifyShortcutsChanged();
 }
@@ -352,8 +379,16 @@ bool VxShortcuts::isShortcutEnabled(int title, int name) const
 
 void VxShortcuts::loadAllShortcuts(bool fromDefaults)
 {
-    VxMonitorModel *model = monitorModel();
+    const VxMonitorModel *model = monitorModel();
     if (!model || !model->isCurrentModel())
+        return;
+    loadEveryShortcut(fromDefaults);
+}
+
+void VxShortcuts::loadEveryShortcut(bool fromDefaults)
+{
+    VxMonitorModel *model = monitorModel();
+    if (!model)
         return;
     // One settings object for the whole load: its changes reach the file once, at the end.
     QSettings settings;

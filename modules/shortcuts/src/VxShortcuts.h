@@ -160,7 +160,10 @@ private:
     static QString defaultTablePathFor(const VxShortcuts *module);
 
     // loading and saving
+    /** Loads every combination, only while this monitor is the host's current one. */
     void loadAllShortcuts(bool fromDefaults);
+    /** Loads every combination of this monitor's actions, current or not. */
+    void loadEveryShortcut(bool fromDefaults);
     void loadShortcut(QSettings &settings, int title, int name, bool fromDefaults);
     /** The stored combination text of an action, the default when none is stored or it cannot be used. */
     QString storedCombination(const QSettings &settings, int title, int name, const QString &defaultText) const;

@@ -62,14 +62,12 @@ void VxSmartKvm::readSchemaExt(const QByteArray &xml)
 {
     QString kind;
     if (loadVCPFunctionStringByCategory(xml, QStringLiteral("SmartKvm Type"), kind) && kind == QLatin1String("SmartKvm")) {
+        // The kind and the native part reach the service when this monitor starts a session
+        // (claimService): another monitor's session may be running.
         m_smartKvmEnable = true;
         setSmartKvmBasicEnable(true);
-        kvm()->setKvmType(VxKvm::KvmTypeFull);
-        kvm()->loadLibrary();
     }
     VxSmartKvmBasic::readSchemaExt(xml);
-    // The constructor could not know the kind yet.
-    updateScreenRect();
 }
 
 void VxSmartKvm::loadSettings()
@@ -86,6 +84,8 @@ void VxSmartKvm::loadSettings()
     m_kvmLocationPortrait = storedLocation(PortraitKey, {VxKvm::TopLocation, VxKvm::BottomLocation},
                                            current == VxKvm::BottomLocation ? VxKvm::BottomLocation
                                                                             : VxKvm::TopLocation);
+    const bool landscape = !autoPivot() || autoPivot()->isLandscape();
+    setOwnLocation(landscape ? m_kvmLocationLandscape : m_kvmLocationPortrait);
 }
 
 void VxSmartKvm::applyValues()
@@ -169,9 +169,15 @@ void VxSmartKvm::adoptState(bool on)
 
 // --- service ---
 
+bool VxSmartKvm::drivesService() const
+{
+    return m_smartKvmEnable && state();
+}
+
 void VxSmartKvm::updateScreenRect()
 {
-    if (!m_smartKvmEnable)
+    // Off, this monitor holds no session: the rectangle may be another monitor's.
+    if (!drivesService())
         return;
     kvm()->setScreenRect(kvm()->isConnected() ? nativeScreenRect() : QRect());
 }
@@ -182,10 +188,16 @@ void VxSmartKvm::updateKvmActivation()
         return;
     const bool on = state();
     XDispatch::main()->post(this, QString(), [this, on] {
-        if (on)
-            activateSession();
-        else
+        if (!on) {
             deactivateOwnSession();
+            return;
+        }
+        // This monitor takes the service over: its kind, its location for the screen's
+        // orientation, its rectangle.
+        claimService();
+        onPivotChanged();
+        updateScreenRect();
+        activateSession();
     });
 }
 
@@ -312,13 +324,22 @@ void VxSmartKvm::setDeviceLocation(VxKvm::KvmDeviceLocation location)
         return;
     }
     const bool portrait = isPortraitLocation(location);
-    if (portrait)
-        m_kvmLocationPortrait = location;
-    else
-        m_kvmLocationLandscape = location;
+    VxKvm::KvmDeviceLocation &remembered = portrait ? m_kvmLocationPortrait : m_kvmLocationLandscape;
+    const bool changed = remembered != location || ownLocation() != location;
+    remembered = location;
+    setOwnLocation(location);
+    if (!drivesService()) {
+        // Kept for this monitor's next session; the service may be another monitor's.
+        if (!changed)
+            return;
+        qInfo().noquote() << "[VxSmartKvm] keep Device Location: " + locationText(location);
+        setModuleSetting(portrait ? PortraitKey : LandscapeKey, int(location));
+        Q_EMIT deviceLocationChanged();
+        return;
+    }
     if (location == kvm()->getKvmDeviceLocation())
         return;
-    kvm()->setKvmDeviceLocation(location);
+    setServiceLocation(location);
     qInfo().noquote() << "[VxSmartKvm] set Device Location: " + locationText(location);
     setModuleSetting(portrait ? PortraitKey : LandscapeKey, int(location));
 }

@@ -73,6 +73,10 @@ Q_SIGNALS:
     void isConnectedChanged();
     void isDriverInstalledChanged();
 
+protected:
+    /** Smart KVM is on at this monitor. */
+    bool drivesService() const override;
+
 private:
     void setStateFromUser(bool on);
     void onPipPbpAboutToLeavePbp();

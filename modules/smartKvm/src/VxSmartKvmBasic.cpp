@@ -71,7 +71,7 @@ void VxSmartKvmBasic::connectModules()
     if (m_autoPivot)
         connect(m_autoPivot, &VxAutoPivot::currentPivotChanged, this, [this] { onPivotChanged(); });
     connect(m_kvm, &VxKvm::kvmChanged, this, &VxSmartKvmBasic::onKvmChanged);
-    connect(m_kvm, &VxKvm::deviceLocationChanged, this, &VxSmartKvmBasic::deviceLocationChanged);
+    connect(m_kvm, &VxKvm::deviceLocationChanged, this, &VxSmartKvmBasic::onServiceLocationChanged);
     connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::screenGeometryChanged, this,
             [this] { updateScreenRect(); });
     connect(monitorModel(), &MonitorModel::screenChanged, this, [this] { updateScreenRect(); });
@@ -83,9 +83,10 @@ void VxSmartKvmBasic::readSchemaExt(const QByteArray &xml)
 {
     QString kind;
     if (loadVCPFunctionStringByCategory(xml, SmartKvmTypeCategory, kind) && kind == QLatin1String("SmartKvmBasic")) {
+        // The service learns the kind when this monitor starts a session (claimService), not
+        // here: another monitor's session may be running.
         m_smartKvmBasicEnable = true;
         m_basicKind = true;
-        m_kvm->setKvmType(VxKvm::KvmTypeBasic);
     }
     if (m_smartKvmBasicEnable)
         readDefaultPort(xml);
@@ -148,7 +149,11 @@ void VxSmartKvmBasic::loadSettings()
                        m_kvm->getKvmDeviceLocation());
     if (m_autoPivot)
         location = remappedForPivot(location, m_autoPivot->currentPivot());
-    m_kvm->setKvmDeviceLocation(location);
+    m_ownLocation = location;
+    // Off, this monitor keeps its location for when it is turned on: the service may be
+    // another monitor's session.
+    if (on)
+        setServiceLocation(location);
 }
 
 VxKvm::KvmDeviceLocation VxSmartKvmBasic::storedLocation(const QString &key, std::initializer_list<int> allowed,
@@ -182,6 +187,37 @@ void VxSmartKvmBasic::applyValues()
 }
 
 // --- service ---
+
+bool VxSmartKvmBasic::drivesService() const
+{
+    return m_smartKvmBasicEnable && basicState();
+}
+
+void VxSmartKvmBasic::claimService()
+{
+    if (m_basicKind) {
+        m_kvm->setKvmType(VxKvm::KvmTypeBasic);
+        return;
+    }
+    m_kvm->setKvmType(VxKvm::KvmTypeFull);
+    m_kvm->loadLibrary();
+}
+
+void VxSmartKvmBasic::setServiceLocation(VxKvm::KvmDeviceLocation location)
+{
+    m_settingServiceLocation = true;
+    m_kvm->setKvmDeviceLocation(location);
+    m_settingServiceLocation = false;
+}
+
+void VxSmartKvmBasic::onServiceLocationChanged()
+{
+    // Another monitor or the service itself moved this computer's picture: the port of the other
+    // computer follows. This module's own change computes it itself.
+    if (!m_settingServiceLocation && drivesService())
+        updateTargetKvmUsb();
+    Q_EMIT deviceLocationChanged();
+}
 
 void VxSmartKvmBasic::activateSession()
 {
@@ -218,6 +254,12 @@ void VxSmartKvmBasic::updateKvmActivation()
         deactivateOwnSession();
         return;
     }
+    // This monitor takes the service over: its kind, its location (turned with the screen while
+    // it was off), its rectangle.
+    claimService();
+    const VxKvm::KvmDeviceLocation location =
+        m_autoPivot ? remappedForPivot(m_ownLocation, m_autoPivot->currentPivot()) : m_ownLocation;
+    setDeviceLocation(location);
     updateScreenRect();
     activateSession();
     updateTargetKvmUsb();
@@ -374,7 +416,7 @@ void VxSmartKvmBasic::runKvmChangeTask()
 
 VxKvm::KvmDeviceLocation VxSmartKvmBasic::deviceLocation() const
 {
-    return m_kvm->getKvmDeviceLocation();
+    return drivesService() ? m_kvm->getKvmDeviceLocation() : m_ownLocation;
 }
 
 bool VxSmartKvmBasic::isLocationValue(int value)
@@ -407,9 +449,20 @@ void VxSmartKvmBasic::setDeviceLocation(VxKvm::KvmDeviceLocation location)
         qWarning() << "[VxSmartKvmBasic] setDeviceLocation refused:" << int(location) << "is no location";
         return;
     }
+    if (!drivesService()) {
+        // Kept for this monitor's next session; the service may be another monitor's.
+        if (location == m_ownLocation)
+            return;
+        m_ownLocation = location;
+        qInfo().noquote() << "[VxSmartKvmBasic] keep Device Location: " + locationText(location);
+        setModuleSetting(BasicLocationKey, int(location));
+        Q_EMIT deviceLocationChanged();
+        return;
+    }
+    m_ownLocation = location;
     if (location == m_kvm->getKvmDeviceLocation())
         return;
-    m_kvm->setKvmDeviceLocation(location);
+    setServiceLocation(location);
     qInfo().noquote() << "[VxSmartKvmBasic] set Device Location: " + locationText(location);
     setModuleSetting(BasicLocationKey, int(location));
     updateTargetKvmUsb();

@@ -71,7 +71,11 @@ public:
     bool basicState() const { return m_basicState.load(); }
     /** Turns Smart KVM Basic on or off at once (GUI thread); only where the model offers it. */
     void setBasicState(bool on);
-    /** The location the service holds now; LeftLocation where the model has no smart KVM. */
+    /**
+     * Where this computer's picture sits: while this monitor drives the service, the location the
+     * service holds; otherwise the one this monitor keeps for when it is turned on (LeftLocation
+     * where the model has no smart KVM).
+     */
     VxKvm::KvmDeviceLocation deviceLocation() const;
     int deviceLocationValue() const { return int(deviceLocation()); }
     /** The location follows a swap of the two pictures. */
@@ -104,6 +108,19 @@ protected:
     VxKvmSwitch *kvmSwitch() const { return m_kvmSwitch; }
     VxAutoPivot *autoPivot() const { return m_autoPivot; }
     VxKvm *kvm() const { return m_kvm; }
+    /**
+     * Whether this monitor's smart KVM is on, so that it drives the shared service. The service
+     * is one per process: a monitor whose smart KVM is off configures nothing of it, so another
+     * monitor's session keeps its kind, rectangle and location.
+     */
+    virtual bool drivesService() const;
+    /** Makes the service this kind's (and loads the full kind's native part) before a session starts. */
+    void claimService();
+    /** The location this monitor keeps for its own session. */
+    VxKvm::KvmDeviceLocation ownLocation() const { return m_ownLocation; }
+    void setOwnLocation(VxKvm::KvmDeviceLocation location) { m_ownLocation = location; }
+    /** Hands `location` to the service; this module's own change needs no second target computation. */
+    void setServiceLocation(VxKvm::KvmDeviceLocation location);
     /** The PiP/PbP module shows a picture-by-picture layout now. */
     bool inPbpMode() const;
     /** The full kind selects the function too (both kinds then talk to the service). */
@@ -125,6 +142,7 @@ private:
     void onPipPbpModeChanged();
     void onSwapped();
     void onKvmChanged();
+    void onServiceLocationChanged();
     void runKvmChangeTask();
     void setDeviceLocationFromUser(int location);
     QString subWindowInput() const;
@@ -145,4 +163,8 @@ private:
     QString m_defaultKvmPortName = QStringLiteral("USB-C");
     std::atomic<int> m_targetKvmUsb{VxKvmSwitch::TypeC}; // read by the port task on the queue
     bool m_sessionActive = false; // this module activated the service and has not ended it
+    // This computer's location for this monitor's session; the service holds it while this
+    // monitor drives it. GUI thread.
+    VxKvm::KvmDeviceLocation m_ownLocation = VxKvm::LeftLocation;
+    bool m_settingServiceLocation = false; // inside this module's own setKvmDeviceLocation
 };

@@ -30,7 +30,11 @@ public:
 
     /** The identifier of a running application; "" for null. */
     QString appId(NSRunningApplication *application) const;
-    /** The identifier of the application at `url`; the bundle's base name when it is not in the table. */
+    /**
+     * The identifier of the application at `url`; for one not in the table, the base name of an
+     * existing application file (an executable or a desktop entry; on macOS a bundle). Empty for
+     * anything else: a document, a folder, a path to nothing, an address that is no local file.
+     */
     QString appId(const QUrl &url) const;
     /** The name the user sees; the identifier when unknown. */
     QString appDisplayName(const QString &appId) const;

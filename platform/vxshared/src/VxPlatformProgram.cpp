@@ -24,17 +24,43 @@ QString VxPlatformProgram::appId(NSRunningApplication *application) const
     return application ? application->bundleIdentifier() : QString();
 }
 
+namespace {
+
+/**
+ * Whether `file` is something the system starts as an application: on macOS an application
+ * bundle, elsewhere an executable file or a desktop entry.
+ */
+bool isApplicationFile(const QFileInfo &file)
+{
+#ifdef Q_OS_MACOS
+    return file.isDir() && file.suffix() == QLatin1String("app");
+#else
+    if (!file.isFile())
+        return false;
+    return file.isExecutable() || file.suffix() == QLatin1String("desktop");
+#endif
+}
+
+} // namespace
+
 QString VxPlatformProgram::appId(const QUrl &url) const
 {
-    QMutexLocker lock(&m_mutex);
-    for (auto it = m_applications.cbegin(); it != m_applications.cend(); ++it) {
-        if (it->url == url)
-            return it.key();
+    {
+        QMutexLocker lock(&m_mutex);
+        for (auto it = m_applications.cbegin(); it != m_applications.cend(); ++it) {
+            if (it->url == url)
+                return it.key();
+        }
     }
     QString path = url.toLocalFile();
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    return QFileInfo(path).completeBaseName();
+    // Only an application has an identifier: a document, a folder or a path to nothing has none,
+    // so callers never map or report it.
+    const QFileInfo file(path);
+    if (path.isEmpty() || !isApplicationFile(file))
+        return {};
+    return file.completeBaseName();
 }
 
 QString VxPlatformProgram::appDisplayName(const QString &appId) const

@@ -9,6 +9,7 @@
 #include <XEnvironment.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -245,6 +246,8 @@ void TestApplicationMode::refusedEditsChangeNothing_data()
     QTest::newRow("replace without a colour mode") << "replace" << Editor << "" << "replace mode:";
     QTest::newRow("remove an unmapped application") << "remove" << Player << "" << "remove mode:";
     QTest::newRow("remove an empty identifier") << "remove" << "" << "" << "remove mode:";
+    QTest::newRow("register a document") << "register" << "notes.txt" << "Game" << "register mode:";
+    QTest::newRow("register a path to nothing") << "register" << "Gone.app" << "Game" << "register mode:";
 }
 
 void TestApplicationMode::refusedEditsChangeNothing()
@@ -255,6 +258,19 @@ void TestApplicationMode::refusedEditsChangeNothing()
     QFETCH(QString, warning);
     const QString stored = record({{Editor, QStringLiteral("sRGB")}});
     m_fixture->storeModuleSetting<VxApplicationMode>(QStringLiteral("record"), stored);
+    // The player is installed; the other files the user may pick are no applications.
+    const QUrl playerUrl = QUrl::fromLocalFile(QStringLiteral("/Applications/Player.app"));
+    VxPlatformProgram::instance()->registerApplication(QLatin1String(Player), QStringLiteral("Player"), playerUrl);
+    QTemporaryDir picked;
+    QVERIFY(picked.isValid());
+    QFile document(picked.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(document.open(QIODevice::WriteOnly) && document.write("text") == 4);
+    document.close();
+    QUrl appUrl;
+    if (appId == QLatin1String(Player))
+        appUrl = playerUrl;
+    else if (!appId.isEmpty())
+        appUrl = QUrl::fromLocalFile(picked.filePath(appId));
     VxApplicationMode *mode = start();
     VxDataCollection::clearRecordedEvents();
     QSignalSpy mapChanged(mode, &VxApplicationMode::modeMapChanged);
@@ -263,8 +279,7 @@ void TestApplicationMode::refusedEditsChangeNothing()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("^\\[VxApplicationMode\\] ") + QRegularExpression::escape(warning)));
     if (operation == QLatin1String("register"))
-        mode->registerMode(appId.isEmpty() ? QUrl() : QUrl::fromLocalFile(QStringLiteral("/Applications/Player.app")),
-                           colorMode);
+        mode->registerMode(appUrl, colorMode);
     else if (operation == QLatin1String("replace"))
         mode->replaceMode(appId, colorMode);
     else

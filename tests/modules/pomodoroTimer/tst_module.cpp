@@ -293,6 +293,9 @@ void TestPomodoroTimer::settersClampToTheWidgetRanges_data()
     QTest::newRow("rounds 11") << "loops" << 11 << 10 << true;
     QTest::newRow("notifications -1") << "notifications" << -1 << 0 << true;
     QTest::newRow("notifications sound only") << "notifications" << 2 << 2 << false;
+    QTest::newRow("rounds left -1") << "remainingLoops" << -1 << 0 << true;
+    QTest::newRow("rounds left 11") << "remainingLoops" << 11 << 10 << true;
+    QTest::newRow("rounds left 4") << "remainingLoops" << 4 << 4 << false;
 }
 
 void TestPomodoroTimer::settersClampToTheWidgetRanges()
@@ -308,7 +311,9 @@ void TestPomodoroTimer::settersClampToTheWidgetRanges()
     QVERIFY(timer()->setProperty(qPrintable(property), requested));
 
     QCOMPARE(timer()->property(qPrintable(property)).toInt(), expected);
-    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxPomodoroTimer"), property).toInt(), expected);
+    // The rounds left belong to the run in progress and are not kept.
+    if (property != QLatin1String("remainingLoops"))
+        QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxPomodoroTimer"), property).toInt(), expected);
 }
 
 void TestPomodoroTimer::lengthChangeShowsOnlyInAWaitingSession_data()

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void captureAssignsOrRefuses_data();
     void captureAssignsOrRefuses();
     void escapeEndsCaptureWithoutChange();
+    void endedCaptureMarksNoRow_data();
+    void endedCaptureMarksNoRow();
     void heldKeysAreShownWhileCapturing_data();
     void heldKeysAreShownWhileCapturing();
     void captureWithoutActionOnlyShowsKeys();
@@ -113,8 +115,11 @@ private Q_SLOTS:
     void enablingIsSharedAndReset();
     void resetRestoresDefaults();
     void twoMonitorsShareCombinations();
+    void resetOnAnotherMonitorResetsTheStoredCombinations();
 
 private:
+    /** A second monitor of the same package, built the way the fixture builds the first, not current. */
+    std::unique_ptr<ModuleTestModel> buildSecondMonitor();
     /** The monitor and module of the build; settings stored before the build need it first. */
     void prepare(const QString &model = QStringLiteral("VXKEYS1"));
     void build(const QString &model = QStringLiteral("VXKEYS1"));
@@ -436,6 +441,37 @@ void TestShortcutsModule::escapeEndsCaptureWithoutChange()
     QVERIFY(customEvents().isEmpty());
 }
 
+void TestShortcutsModule::endedCaptureMarksNoRow_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("the widget ends it") << false;
+}
+
+void TestShortcutsModule::endedCaptureMarksNoRow()
+{
+    QFETCH(bool, byEscape);
+    start();
+    module()->setActive(true);
+    module()->registerShortcuts(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB, true);
+    QVERIFY(module()->checkModifyShortcuts(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB));
+
+    if (byEscape)
+        press(Qt::NoModifier, Qt::Key_Escape);
+    else
+        module()->setModifyShortcuts(false);
+
+    QVERIFY(!module()->modifyShortcuts());
+    QVERIFY(!module()->checkModifyShortcuts(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB));
+    // Capture mode switched on again without choosing a row assigns to none.
+    module()->setModifyShortcuts(true);
+    press(Qt::ShiftModifier, Qt::Key_B);
+    QCOMPARE(module()->pressKeyName(), QStringLiteral("Shift+B"));
+    QCOMPARE(module()->shortcutCombo(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB),
+             QStringLiteral("Alt+Ctrl+3"));
+    QVERIFY(customEvents().isEmpty());
+}
+
 void TestShortcutsModule::heldKeysAreShownWhileCapturing_data()
 {
     QTest::addColumn<Press>("pressed");
@@ -744,12 +780,8 @@ void TestShortcutsModule::resetRestoresDefaults()
     QVERIFY(!action(VxShortcutAction::Input_SwitchtoDisplayport)->hasCombination());
 }
 
-void TestShortcutsModule::twoMonitorsShareCombinations()
+std::unique_ptr<ModuleTestModel> TestShortcutsModule::buildSecondMonitor()
 {
-    start();
-    module()->setActive(true);
-
-    // A second monitor of the same package, built the way the fixture builds the first.
     auto simulator = std::make_shared<SimulatedMonitor>();
     simulator->seedForModel(QStringLiteral("VXKEYS1"));
     auto info = QSharedPointer<MonitorInfo>::create();
@@ -760,10 +792,19 @@ void TestShortcutsModule::twoMonitorsShareCombinations()
     auto second = std::make_unique<ModuleTestModel>(
         info, QList<ModuleTestModel::ModuleFactory>{[](VxMonitorModel *m) { return new VxShortcuts(m); }},
         QStringLiteral("1.0.0"), ModuleTestModel::BeforeStartup{});
-    auto *secondModule = qobject_cast<VxShortcuts *>(second->VxMonitorModel::module(QStringLiteral("VxShortcuts")));
-    QVERIFY(secondModule);
     second->dispatch()->sync();
     XDispatch::main()->sync();
+    return second;
+}
+
+void TestShortcutsModule::twoMonitorsShareCombinations()
+{
+    start();
+    module()->setActive(true);
+
+    auto second = buildSecondMonitor();
+    auto *secondModule = qobject_cast<VxShortcuts *>(second->VxMonitorModel::module(QStringLiteral("VxShortcuts")));
+    QVERIFY(secondModule);
 
     // Not current: nothing loaded, keys ignored; its switch is its own.
     QVERIFY(!secondModule->active());
@@ -795,6 +836,46 @@ void TestShortcutsModule::twoMonitorsShareCombinations()
     QVERIFY(module()->active());
     QCOMPARE(second->monitorSetting(QStringLiteral("active")).toBool(), false);
     QCOMPARE(model()->monitorSetting(QStringLiteral("active")).toBool(), true);
+    second.reset();
+}
+
+void TestShortcutsModule::resetOnAnotherMonitorResetsTheStoredCombinations()
+{
+    start();
+    module()->setActive(true);
+    module()->registerShortcuts(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB, true);
+    press(Qt::ShiftModifier, Qt::Key_A);
+    QCOMPARE(appSetting(QStringLiteral("ColorMode/SwitchtosRGB")).toString(), QStringLiteral("Shift+A"));
+    auto second = buildSecondMonitor();
+    auto *secondModule = qobject_cast<VxShortcuts *>(second->VxMonitorModel::module(QStringLiteral("VxShortcuts")));
+    QVERIFY(secondModule);
+
+    // The user resets on the monitor that is not the current one.
+    secondModule->resetToDefaultSetting();
+
+    QCOMPARE(appSetting(QStringLiteral("ColorMode/SwitchtosRGB")).toString(), QStringLiteral("Alt+Ctrl+3"));
+    QCOMPARE(secondModule->shortcutCombo(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB),
+             QStringLiteral("Alt+Ctrl+3"));
+    // The current monitor takes the defaults at once: the old combination runs nothing.
+    QCOMPARE(module()->shortcutCombo(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB),
+             QStringLiteral("Alt+Ctrl+3"));
+    selectColorMode(Brevan);
+    m_fixture->clearTranscript();
+    press(Qt::ShiftModifier, Qt::Key_A);
+    QVERIFY(m_fixture->writesTo(0xDC).isEmpty());
+
+    // Nothing of the user's combination comes back when the monitors change places.
+    model()->setCurrentModel(false);
+    second->setCurrentModel(true);
+    m_fixture->settle();
+    second->dispatch()->sync();
+    QCOMPARE(secondModule->shortcutCombo(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB),
+             QStringLiteral("Alt+Ctrl+3"));
+    second->setCurrentModel(false);
+    model()->setCurrentModel(true);
+    m_fixture->settle();
+    QCOMPARE(module()->shortcutCombo(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB),
+             QStringLiteral("Alt+Ctrl+3"));
     second.reset();
 }
 

@@ -414,7 +414,8 @@ void TestSmartKvmBasic::startUp()
     QCOMPARE(smartKvm()->swappedLocationEnabled(), on);
     QCOMPARE(smartKvm()->deviceLocation(), location);
     QCOMPARE(VxKvm::instance()->isActive(), on);
-    QCOMPARE(VxKvm::instance()->kvmType(), VxKvm::KvmTypeBasic);
+    // The service learns the kind only from a monitor that starts a session.
+    QCOMPARE(VxKvm::instance()->kvmType(), on ? VxKvm::KvmTypeBasic : VxKvm::KvmTypeNone);
     // A start never moves the port: it went to Auto when smart KVM was turned off.
     QVERIFY(!ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpUsbUpstream)
                  .contains(VxKvmSwitch::Auto));

@@ -318,6 +318,7 @@ void TestSmartKvmFull::installDriver()
 void TestSmartKvmFull::connectionGivesTheScreenRectangle()
 {
     start();
+    turnOn();
     QSignalSpy connected(smartKvm(), &VxSmartKvm::isConnectedChanged);
 
     VxKvm::instance()->setConnected(true);
@@ -442,7 +443,8 @@ void TestSmartKvmFull::startUpState()
 
     QVERIFY(smartKvm()->smartKvmEnable());
     QVERIFY(smartKvm()->smartKvmBasicEnable());
-    QCOMPARE(VxKvm::instance()->kvmType(), VxKvm::KvmTypeFull);
+    // The service learns the kind only from a monitor that starts a session.
+    QCOMPARE(VxKvm::instance()->kvmType(), on ? VxKvm::KvmTypeFull : VxKvm::KvmTypeNone);
     QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpSmartKvm), smartKvmWrites);
     QVERIFY(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpUsbUpstream).isEmpty());
     QCOMPARE(smartKvm()->state(), on);

@@ -159,10 +159,10 @@ void TestContextFiles::applicationIdOfAFile_data()
     QTest::addColumn<QString>("id");
     QTest::newRow("installed application: its identifier")
         << QUrl(QStringLiteral("file:///Applications/Editor.app")) << QStringLiteral("com.maker.Editor");
-    QTest::newRow("unknown bundle: its file name") << QUrl(QStringLiteral("file:///Applications/Tool.app"))
-                                                   << QStringLiteral("Tool");
-    QTest::newRow("bundle folder with a trailing slash")
-        << QUrl(QStringLiteral("file:///Applications/Tool.app/")) << QStringLiteral("Tool");
+    QTest::newRow("unknown program: its file name") << QUrl(QStringLiteral("file:///bin/sh")) << QStringLiteral("sh");
+    QTest::newRow("path to nothing: no identifier") << QUrl(QStringLiteral("file:///Applications/Tool.app"))
+                                                    << QString();
+    QTest::newRow("folder with a trailing slash: no identifier") << QUrl(QStringLiteral("file:///tmp/")) << QString();
     QTest::newRow("no address: no identifier") << QUrl() << QString();
 }
 

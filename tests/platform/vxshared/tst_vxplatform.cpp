@@ -190,12 +190,64 @@ private Q_SLOTS:
         QCOMPARE(program->appDisplayName(QStringLiteral("com.example.editor")), QStringLiteral("Editor"));
         QCOMPARE(program->appId(QUrl::fromLocalFile(QStringLiteral("/Applications/Editor.app"))),
                  QStringLiteral("com.example.editor"));
-        QCOMPARE(program->appId(QUrl::fromLocalFile(QStringLiteral("/Applications/Other.app/"))), QStringLiteral("Other"));
+        QCOMPARE(program->appId(QUrl::fromLocalFile(QStringLiteral("/Applications/Other.app/"))), QString());
         QCOMPARE(program->appDisplayName(QStringLiteral("unknown.id")), QStringLiteral("unknown.id"));
 
         // Arguments stay arguments: nothing is handed to a shell.
         QVERIFY(program->launch(QStringLiteral("open"), {QStringLiteral("-a"), QStringLiteral("Editor; rm -rf ~")}));
         QCOMPARE(program->launches().last(), QStringLiteral("open -a Editor; rm -rf ~"));
+    }
+
+    // Only what the system starts as an application has an identifier; anything else the user
+    // points at is no application and is never mapped or reported.
+    void applicationIdOfAFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("executable");
+        QTest::addColumn<QString>("id");
+
+        const QString none;
+        QTest::newRow("a program") << "editor" << "#!/bin/sh\n" << true << "editor";
+        QTest::newRow("a desktop entry") << "org.maker.Player.desktop" << "[Desktop Entry]\n" << false
+                                         << "org.maker.Player";
+        QTest::newRow("a document") << "notes.txt" << "text" << false << none;
+        QTest::newRow("a path to nothing") << "Missing.app" << none << false << none;
+        QTest::newRow("a folder") << "Folder.app/" << none << false << none;
+    }
+
+    void applicationIdOfAFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, content);
+        QFETCH(bool, executable);
+        QFETCH(QString, id);
+        VxPlatformProgram *program = VxPlatformProgram::instance();
+        program->clearApplications();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(name);
+        if (name.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content.toUtf8());
+            file.close();
+            QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+            if (executable)
+                permissions |= QFileDevice::ExeOwner;
+            QVERIFY(file.setPermissions(permissions));
+        }
+
+        QCOMPARE(program->appId(QUrl::fromLocalFile(path)), id);
+        // The table knows its applications wherever they are.
+        program->registerApplication(QStringLiteral("com.maker.Known"), QStringLiteral("Known"),
+                                     QUrl::fromLocalFile(path));
+        QCOMPARE(program->appId(QUrl::fromLocalFile(path)), QStringLiteral("com.maker.Known"));
+        program->clearApplications();
+        QCOMPARE(program->appId(QUrl(QStringLiteral("https://example.com/editor"))), QString());
+        QCOMPARE(program->appId(QUrl()), QString());
     }
 
     void focusModes()

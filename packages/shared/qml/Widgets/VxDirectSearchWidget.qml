@@ -19,6 +19,11 @@ VxWidget {
     // The usage event names the service, never the query.
     readonly property var engineEventNames: ["google", "chatgpt", "bing", "baidu", "youtube"]
     readonly property bool knownEngine: engine >= 0 && engine < engineIcons.length
+    // The last search was not opened (the address was refused): the text stays, marked, until
+    // the user changes it or the service.
+    property bool searchRefused: false
+
+    onEngineChanged: searchRefused = false
 
     text: qsTr("Direct Search")
     targetWidth: 308
@@ -28,11 +33,18 @@ VxWidget {
         return fileName === "" ? "" : VxContext.resolvedResourceUrl("qrc:/images/packages/" + fileName, root,
                                                                     VxStyle.colorScheme)
     }
-    /** Opens the query in the browser, clears the field and reports the search. */
+    /**
+     * Opens the query in the browser, clears the field and reports the search. When the opener
+     * refuses the address, the user's text stays and no search is reported.
+     */
     function startSearch() {
         if (!directSearch || !knownEngine)
             return
-        VxContext.openExternalUrl(directSearch.searchUrl(queryField.text))
+        if (!VxContext.openExternalUrl(directSearch.searchUrl(queryField.text))) {
+            searchRefused = true
+            return
+        }
+        searchRefused = false
         queryField.clear()
         directSearch.fireCustomEvent(VxDataCollection.ACT_DIRECT_SEARCH, engineEventNames[engine],
                                      VxDataCollection.SOURCE_USER)
@@ -63,11 +75,14 @@ VxWidget {
         padding: 0
         font.pixelSize: 10
         background: null
-        color: VxStyle.controlPalette.textDefault
-        placeholderTextColor: VxStyle.controlPalette.textDisabled
+        // A refused search shows in the warning colour, the placeholder too (ChatGPT takes no text).
+        color: root.searchRefused ? VxStyle.controlPalette.textWarning : VxStyle.controlPalette.textDefault
+        placeholderTextColor: root.searchRefused ? VxStyle.controlPalette.textWarning
+                                                 : VxStyle.controlPalette.textDisabled
         enabled: !root.isChatGpt
         placeholderText: root.isChatGpt ? qsTr("Try ChatGPT") : qsTr("Direct Search")
         onAccepted: root.startSearch()
+        onTextChanged: root.searchRefused = false
     }
 
     VxImageButton {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vistrel
+import Vistrel.Style
 import OstraPackage
 
 // The direct-search tile on a simulated Ostra monitor; web addresses are recorded by the
@@ -84,12 +85,39 @@ Item {
                 fixture.setEnv("google.url", data.url)
             createWidget()
             fixture.clearMessages()
-            child("queryField").text = "secret words"
+            fixture.clearUsageEvents()
+            const field = child("queryField")
+            field.text = "secret words"
+            compare(widget.searchRefused, false)
             mouseClick(child("searchButton"))
             compare(fixture.openedUrls().length, 0)
             const messages = fixture.messages()
             verify(messages.some(m => m.indexOf("[VxContext] refused to open") >= 0), messages.join("\n"))
             verify(!messages.some(m => m.indexOf("secret") >= 0), messages.join("\n"))
+            // Nothing was searched: the text stays, shown as refused, and no search is reported.
+            compare(field.text, "secret words")
+            compare(searchEvents().length, 0)
+            verify(widget.searchRefused)
+            verify(Qt.colorEqual(field.color, VxStyle.controlPalette.textWarning))
+            // Typing again takes the mark away.
+            field.text = "other words"
+            compare(widget.searchRefused, false)
+            verify(Qt.colorEqual(field.color, VxStyle.controlPalette.textDefault))
+        }
+
+        function test_refusedChatGptIsNotReported() {
+            fixture.setEnv("chatgpt.url", "file:///etc/passwd")
+            createWidget()
+            monitor.directSearch.searchEngine = VxDirectSearch.ChatGPT
+            fixture.clearUsageEvents()
+            const field = child("queryField")
+            mouseClick(child("searchButton"))
+            compare(fixture.openedUrls().length, 0)
+            compare(searchEvents().length, 0)
+            verify(Qt.colorEqual(field.placeholderTextColor, VxStyle.controlPalette.textWarning))
+            // Another service starts afresh.
+            monitor.directSearch.searchEngine = VxDirectSearch.Google
+            compare(widget.searchRefused, false)
         }
 
         function test_chatGptOpensWithoutQuery() {

@@ -342,8 +342,10 @@ Item {
             return [
                 { tag: "a new application joins the chosen scenario", file: "file:///Applications/Player.app",
                   scenario: 3, repeated: -1, added: { "com.maker.Editor": 1, "com.maker.Player": 3 } },
-                { tag: "an unknown bundle is known by its file name", file: "file:///Applications/Tool.app",
-                  scenario: 1, repeated: -1, added: { "com.maker.Editor": 1, "Tool": 1 } },
+                { tag: "an unknown program is known by its file name", file: "file:///bin/sh",
+                  scenario: 1, repeated: -1, added: { "com.maker.Editor": 1, "sh": 1 } },
+                { tag: "a path to nothing is no application", file: "file:///Applications/Tool.app", scenario: 1,
+                  repeated: -1, warning: true, added: { "com.maker.Editor": 1 } },
                 { tag: "mapped to the same scenario", file: "file:///Applications/Editor.app", scenario: 1,
                   repeated: 0, added: { "com.maker.Editor": 1 } },
                 { tag: "mapped to another scenario", file: "file:///Applications/Editor.app", scenario: 2,
