@@ -439,6 +439,10 @@ void TestTelcora::probeFindsTheCalibrationApplication_data()
     QTest::newRow("no lock file") << QStringLiteral("none") << false;
     QTest::newRow("held by a live process") << QStringLiteral("live") << true;
     QTest::newRow("left by a killed process") << QStringLiteral("killed") << false;
+    // Without a record naming a holder, only the file's age tells a leftover from one being written.
+    QTest::newRow("empty, left long ago") << QStringLiteral("empty old") << false;
+    QTest::newRow("unreadable record, left long ago") << QStringLiteral("garbage old") << false;
+    QTest::newRow("empty, just made") << QStringLiteral("empty fresh") << true;
 }
 
 void TestTelcora::probeFindsTheCalibrationApplication()
@@ -446,20 +450,35 @@ void TestTelcora::probeFindsTheCalibrationApplication()
     QFETCH(QString, holder);
     QFETCH(bool, paused);
     LockHolder application;
-    if (holder != "none")
+    if (holder == "live" || holder == "killed")
         QVERIFY(application.start(lockPath()));
     if (holder == "killed")
         application.kill();
+    if (holder.startsWith("empty") || holder.startsWith("garbage")) {
+        QFile lock(lockPath());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(holder.startsWith("garbage") ? QByteArray("not a\nlock record\n") : QByteArray());
+        QVERIFY(lock.flush()); // a later write would date the file anew
+        const QDateTime written = QDateTime::currentDateTime().addSecs(holder.endsWith("old") ? -3600 : 0);
+        QVERIFY(lock.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    QByteArray leftBehind;
+    if (holder != "none") {
+        QFile lock(lockPath());
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        leftBehind = lock.readAll();
+    }
 
     start();
     m_fixture->advance(10000);
 
     QCOMPARE(telcora()->paused(), paused);
+    // The probe only looks: whatever was there stays as it was.
     QCOMPARE(QFile::exists(lockPath()), holder != "none");
     if (holder != "none") {
         QFile lock(lockPath());
         QVERIFY(lock.open(QIODevice::ReadOnly));
-        QCOMPARE(lock.readAll().isEmpty(), false);
+        QCOMPARE(lock.readAll(), leftBehind);
     }
     QVERIFY(QDir(QDir::tempPath()).entryList({"*.lock*"}, QDir::Files).size() == (holder != "none" ? 1 : 0));
 }
