@@ -115,6 +115,7 @@ private Q_SLOTS:
     void hostileIdentifiersInstallAndRecordNothing_data();
     void hostileIdentifiersInstallAndRecordNothing();
     void hostileRecordsAreNotLoaded();
+    void linksLeadingOutAreNeitherLoadedNorInstalled();
     void refusedProfileLeavesEverythingAsItWas();
     void genericModelInstallsNothingOfTheBorrowedFolder();
     void firstConnectionReportsFromTheInitialSync();
@@ -392,6 +393,38 @@ void TestTelcora::hostileRecordsAreNotLoaded()
     start();
     QCOMPARE(m_fixture->model()->colorMode()->currentIccProfile(), QStringLiteral("OS27Q1/sRGB Profile.icc"));
     QCOMPARE(installed(), QStringLiteral("OS27Q1/sRGB Profile.icc"));
+}
+
+void TestTelcora::linksLeadingOutAreNeitherLoadedNorInstalled()
+{
+    // A file of the user folder by name, somewhere else in truth.
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secret.icc"));
+    {
+        QFile file(secret);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(36, 'x') + "acsp");
+    }
+    const QString userFolder = VxIccFolder::rootPath() + QStringLiteral("/User Upload");
+    QVERIFY(QDir().mkpath(userFolder));
+    const QString link = userFolder + QStringLiteral("/secret.icc");
+    QVERIFY(QFile::link(secret, link));
+    m_fixture->storeModuleSetting<VxTelcora>(QStringLiteral("record/sRGB"), QStringLiteral("User Upload/secret.icc"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring a stored profile"));
+    start();
+    QCOMPARE(m_fixture->model()->colorMode()->currentIccProfile(), QStringLiteral("OS27Q1/sRGB Profile.icc"));
+    QCOMPARE(installed(), QStringLiteral("OS27Q1/sRGB Profile.icc"));
+
+    VxPlatform::instance()->clearCalls();
+    VxDataCollection::clearRecordedEvents();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not installed"));
+    telcora()->setSystemIccProfile(QUrl::fromLocalFile(link));
+
+    QVERIFY(iccCalls().isEmpty());
+    QCOMPARE(m_fixture->storedModuleSetting("VxTelcora", "record/sRGB").toString(),
+             QStringLiteral("User Upload/secret.icc")); // as it was: nothing new recorded
+    QCOMPARE(m_fixture->model()->colorMode()->currentIccProfile(), QStringLiteral("OS27Q1/sRGB Profile.icc"));
+    QVERIFY(telcoraEvents().isEmpty());
 }
 
 void TestTelcora::refusedProfileLeavesEverythingAsItWas()
