@@ -215,7 +215,8 @@ public:
 
     /**
      * Re-syncs module `moduleClassName` whenever `signal` of `sender` fires; ForceSyncColorMode
-     * re-reads the colour mode instead. A module this model does not have is skipped.
+     * re-reads the colour mode instead. A module this model does not have is skipped. Each
+     * emission syncs every partner of that signal once, however many pairs name the signal.
      */
     void registerForceSyncPairs(QObject *sender, const QMetaMethod &signal, const QString &moduleClassName);
     template<typename Func>

@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 std::atomic<bool> s_loadSettingsEnabled{true};
@@ -801,6 +803,17 @@ void VxMonitorModel::connectForceSyncPair(ForceSyncPair &pair)
 {
     if (pair.connected || !pair.sender)
         return;
+    // One connection per signal: the slot serves every pair of that signal, so a second
+    // connection would run all of them once more on each emission.
+    const bool signalConnected = std::any_of(m_forceSyncPairs.cbegin(), m_forceSyncPairs.cend(),
+                                             [&pair](const ForceSyncPair &other) {
+                                                 return other.connected && other.sender == pair.sender
+                                                        && other.signal == pair.signal;
+                                             });
+    if (signalConnected) {
+        pair.connected = true;
+        return;
+    }
     const int slotIndex = metaObject()->indexOfSlot("onForceSyncSignal()");
     pair.connected = bool(connect(pair.sender.data(), pair.signal, this, metaObject()->method(slotIndex)));
 }
@@ -809,9 +822,14 @@ void VxMonitorModel::onForceSyncSignal()
 {
     QObject *from = sender();
     const int signalIndex = senderSignalIndex();
+    // A partner named by several pairs of this signal is synced once per emission.
+    QSet<QString> partners;
     for (const ForceSyncPair &pair : std::as_const(m_forceSyncPairs)) {
         if (pair.sender != from || pair.signal.methodIndex() != signalIndex)
             continue;
+        if (partners.contains(pair.moduleClassName))
+            continue;
+        partners.insert(pair.moduleClassName);
         if (pair.moduleClassName == QLatin1String(ForceSyncColorMode)) {
             forceSyncColorMode();
             continue;

@@ -303,6 +303,29 @@ private Q_SLOTS:
         QVERIFY(RecordingModule::callTexts().isEmpty());
     }
 
+    void forceSyncRunsEachPartnerOncePerEmission()
+    {
+        auto model = makeModel();
+        // Several modules follow the colour mode, and one of them is named twice.
+        for (const char *partner : {"RecordingModuleA", "RecordingModuleB", "RecordingModuleB"})
+            model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged, QString::fromLatin1(partner));
+        auto countOf = [](const QString &text) { return RecordingModule::callTexts().count(text); };
+
+        for (const QString &mode : {QStringLiteral("sRGB"), QStringLiteral("Standard")}) {
+            RecordingModule::clearCalls();
+            model->setColorMode(model->getColorModeByName(mode));
+            TestMonitor::settle(model.get());
+            QCoreApplication::processEvents();
+            TestMonitor::settle(model.get());
+            QCOMPARE(model->colorMode()->name(), mode);
+            for (const QString &module : {QStringLiteral("RecordingModuleA"), QStringLiteral("RecordingModuleB")}) {
+                QCOMPARE(countOf(module + QStringLiteral(":onForceSyncRequested")), 1);
+                QCOMPARE(countOf(module + QStringLiteral(":syncPeriodically")), 1);
+                QCOMPARE(countOf(module + QStringLiteral(":task")), 1);
+            }
+        }
+    }
+
     void forceSyncPairColorModeRereadsTheMode()
     {
         auto model = makeModel();
