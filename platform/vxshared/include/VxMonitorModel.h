@@ -187,7 +187,10 @@ public:
     void loadModuleSettings();
     void initForceSyncConnections();
     void readVcpDelays();
-    /** Decides the first connection: true when this monitor has no record of `version`; records it. */
+    /**
+     * Decides the first connection: true when this monitor has no record of `version`. The
+     * version is recorded only while auto-sync is on (a start without it syncs nothing).
+     */
     bool checkFirstConnected(const QString &version);
     void initialSync();
     void syncMonitorPeriodically();

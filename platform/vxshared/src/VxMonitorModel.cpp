@@ -593,7 +593,9 @@ bool VxMonitorModel::checkFirstConnected(const QString &version)
 {
     QStringList versions = monitorSetting(kConnectedVersionsKey).toStringList();
     const bool first = !versions.contains(version);
-    if (first) {
+    // Only a start that syncs consumes the first connection: one without auto-sync reports and
+    // adopts nothing, so the next start that syncs must still find the version unrecorded.
+    if (first && autoSyncEnabled()) {
         versions.append(version);
         setMonitorSetting(kConnectedVersionsKey, versions);
     }

@@ -234,6 +234,40 @@ private Q_SLOTS:
         upgraded->dispatch()->sync();
     }
 
+    void firstConnectionWaitsForAStartThatSyncs()
+    {
+        storeEarlierRun(QStringLiteral("SN1"), false);
+        const auto build = [] {
+            return std::make_unique<TestMonitorModel>(nullptr, TestMonitor::makeInfo(QStringLiteral("SN1")));
+        };
+        const auto tasksSawFirstConnection = [] {
+            const QList<RecordingModule::Call> calls = RecordingModule::calls();
+            const bool anyTask = std::any_of(calls.begin(), calls.end(),
+                                             [](const auto &call) { return call.text.endsWith(QLatin1String(":task")); });
+            return anyTask && std::all_of(calls.begin(), calls.end(), [](const auto &call) {
+                       return !call.text.endsWith(QLatin1String(":task")) || call.firstConnection;
+                   });
+        };
+
+        VxMonitorModel::setAutoSyncEnabled(false);
+        auto quiet = build();
+        QVERIFY(quiet->isFirstTimeConnected()); // decided as ever, but nothing syncs to use it
+        TestMonitor::settle(quiet.get());
+        quiet.reset();
+
+        VxMonitorModel::setAutoSyncEnabled(true);
+        RecordingModule::clearCalls();
+        auto syncing = build();
+        QVERIFY(syncing->isFirstTimeConnected());
+        TestMonitor::settle(syncing.get());
+        QVERIFY(tasksSawFirstConnection());
+        syncing.reset();
+
+        auto again = build();
+        QVERIFY(!again->isFirstTimeConnected());
+        TestMonitor::settle(again.get());
+    }
+
     void periodicSyncFollowsTheClockAndSyncEnable()
     {
         auto model = makeModel();
