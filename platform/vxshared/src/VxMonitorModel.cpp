@@ -379,16 +379,35 @@ bool VxMonitorModel::syncColorMode()
     });
 }
 
-void VxMonitorModel::colorModeStep()
+void VxMonitorModel::colorModeStep(LateLoad lateLoad)
 {
     const bool known = syncColorMode();
     if (known && m_settingsLoadPending.exchange(false)) {
         qInfo() << "[VxMonitorModel] colour mode of" << modelName() << "read: loading the values stored for it now";
         // Taken on the GUI thread inside the hand-over of loadAndApplyModules.
         ModuleList modules;
-        if (XDispatch::runOnOwner(this, [this, &modules] { modules = guardedModules(); }))
-            loadAndApplyModules(modules);
+        if (!XDispatch::runOnOwner(this, [this, &modules] { modules = guardedModules(); })
+            || !loadAndApplyModules(modules))
+            return;
+        if (lateLoad == LateLoad::ResyncModules)
+            resyncAfterLateLoad(modules);
     }
+}
+
+void VxMonitorModel::resyncAfterLateLoad(const ModuleList &modules)
+{
+    // The lists of this round, and those the mode change forced, were built before the values
+    // were loaded: they would take a reading that differs from what was loaded for a change
+    // made by the user, and drop it. Where an apply write failed the module would then show
+    // the stored value while the monitor holds another. Lists built now compare with what was
+    // loaded and applied, so the next read decides. Built while this task holds the queue, they
+    // replace the forced lists still waiting instead of reading after them.
+    XDispatch::runOnOwner(this, [this, &modules] {
+        for (const QPointer<VxModelModuleInterface> &module : modules) {
+            if (module)
+                forceSyncModule(module.data());
+        }
+    });
 }
 
 void VxMonitorModel::resetCurrentColorMode()
@@ -609,8 +628,9 @@ void VxMonitorModel::initialSync()
     m_startupRoundPending = true;
     m_dispatch->post(this, QStringLiteral("initialSync"), [this, modules] {
         beginStartupReads();
+        // The start-up round's lists are built below, after any load this step makes.
         if (!m_colorModeReadByStartup.exchange(false) || m_settingsLoadPending.load())
-            colorModeStep();
+            colorModeStep(LateLoad::ListsFollow);
         for (const QPointer<VxModelModuleInterface> &module : modules) {
             if (isTearingDown())
                 return;
@@ -649,7 +669,7 @@ void VxMonitorModel::startPeriodicRound()
 {
     auto round = std::make_shared<VxSyncRound>();
     if (m_syncCurrentColorMode.load() || isColorModeSyncHeld() || m_settingsLoadPending.load())
-        round->addStep([this] { colorModeStep(); });
+        round->addStep([this] { colorModeStep(LateLoad::ResyncModules); });
     addSyncLists(*round, guardedModules(), true);
     round->setFinished([this] { scheduleNextRound(); });
     round->start(m_dispatch.get(), this, QStringLiteral("syncPeriodically"));
