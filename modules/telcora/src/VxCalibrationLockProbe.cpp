@@ -1,5 +1,6 @@
 #include "VxCalibrationLockProbe.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -20,6 +21,13 @@ bool processIsAlive(qint64 pid)
 
 } // namespace
 
+bool VxCalibrationLockProbe::isOlderThanStaleTime(const QFileInfo &file)
+{
+    const qint64 ageMs = file.lastModified().msecsTo(QDateTime::currentDateTimeUtc());
+    // A time far in the future is as wrong as one far in the past.
+    return qAbs(ageMs) > StaleLockTimeMs;
+}
+
 QStringList VxCalibrationLockProbe::lockFileNames()
 {
     static const QStringList names{QStringLiteral("Hexamo.lock")};
@@ -37,7 +45,8 @@ QString VxCalibrationLockProbe::findHeldLock()
 
 bool VxCalibrationLockProbe::isHeld(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    const QFileInfo file(path);
+    if (!file.exists())
         return false;
     // getLockInfo() reads the holder's record without locking or touching the file.
     const QLockFile reader(path);
@@ -45,8 +54,10 @@ bool VxCalibrationLockProbe::isHeld(const QString &path)
     QString hostName;
     QString application;
     if (!reader.getLockInfo(&pid, &hostName, &application)) {
-        // A file we cannot read as a lock record is still someone's: treat it as held.
-        return true;
+        // No record names a holder: the application may be writing it this moment, so the file
+        // is its own only while it is fresh. One left empty or unreadable past the stale time
+        // is a leftover, and it stays where it is: it is not ours to remove.
+        return !isOlderThanStaleTime(file);
     }
     // A holder on another computer (a shared temporary folder) cannot be checked: it is live.
     if (!hostName.isEmpty() && hostName != QSysInfo::machineHostName())

@@ -17,6 +17,8 @@
 namespace {
 
 const QString attachedAlias = QStringLiteral("tempDb");
+const QString VersionsTableSql
+    = QStringLiteral("CREATE TABLE IF NOT EXISTS versions (model TEXT PRIMARY KEY, version TEXT NOT NULL)");
 
 QString errorText(const QSqlQuery &query)
 {
@@ -98,13 +100,12 @@ bool VxColorSyncDatabase::isDatabase(QSqlDatabase &db)
     return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
 }
 
-void VxColorSyncDatabase::moveAsideBrokenFile(const QString &path)
+void VxColorSyncDatabase::moveAsideBrokenFile(const QString &path, const char *reason)
 {
     const QString aside = path + QStringLiteral(".broken-")
                           + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
     const bool moved = QFile::rename(path, aside) || QFile::remove(path);
-    qWarning().noquote() << "[VxAppleColorSync] local database is damaged, moved aside:" << aside
-                         << "result:" << XS::formatBool(moved);
+    qWarning().noquote() << "[VxAppleColorSync]" << reason << aside << "result:" << XS::formatBool(moved);
 }
 
 void VxColorSyncDatabase::setupDatabase(const QString &packagedPath)
@@ -119,15 +120,8 @@ void VxColorSyncDatabase::setupDatabase(const QString &packagedPath)
     if (!session.isOpen())
         return;
     QSqlDatabase &db = session.db();
-    if (!isDatabase(db)) {
-        db.close();
-        moveAsideBrokenFile(path);
-        XS::saveData(path, {});
-        if (!db.open()) {
-            qWarning().noquote() << "[VxAppleColorSync] fail to open database: " + db.lastError().text();
-            return;
-        }
-    }
+    if (!isDatabase(db) && !rebuild(db, "local database is damaged, moved aside:"))
+        return;
     if (!packaged || !attachPackaged(db, packaged->fileName()))
         return;
 
@@ -142,6 +136,14 @@ void VxColorSyncDatabase::setupDatabase(const QString &packagedPath)
         while (meta.next())
             tables.append({meta.value(0).toString(), meta.value(1).toString()});
     }
+    // "IF NOT EXISTS" keeps a table of another shape, which no migration or lookup could use
+    // again: such a file is as damaged as one that is no database at all.
+    if (!matchesPackagedSchema(db, tables)) {
+        detachPackaged(db);
+        if (!rebuild(db, "local database has other tables than the package's, moved aside:")
+            || !attachPackaged(db, packaged->fileName()))
+            return;
+    }
     for (const auto &[name, sql] : std::as_const(tables)) {
         QString statement = sql;
         statement.replace(QStringLiteral("CREATE TABLE"), QStringLiteral("CREATE TABLE IF NOT EXISTS"));
@@ -152,9 +154,51 @@ void VxColorSyncDatabase::setupDatabase(const QString &packagedPath)
     detachPackaged(db);
 
     QSqlQuery versions(db);
-    if (!versions.exec(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS versions (model TEXT PRIMARY KEY, version TEXT NOT NULL)")))
+    if (!versions.exec(VersionsTableSql))
         qWarning().noquote() << "[VxAppleColorSync] failed to create versions table:" << errorText(versions);
+}
+
+bool VxColorSyncDatabase::rebuild(QSqlDatabase &db, const char *reason)
+{
+    const QString path = localFilePath();
+    db.close();
+    moveAsideBrokenFile(path, reason);
+    XS::saveData(path, {});
+    if (!db.open()) {
+        qWarning().noquote() << "[VxAppleColorSync] fail to open database: " + db.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QStringList VxColorSyncDatabase::columnsOf(QSqlDatabase &db, const QString &schema, const QString &table)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?, ?) ORDER BY cid"));
+    query.addBindValue(table);
+    query.addBindValue(schema);
+    QStringList columns;
+    if (!query.exec()) {
+        qWarning().noquote() << "[VxAppleColorSync] fail to read the columns of" << table << errorText(query);
+        return columns;
+    }
+    while (query.next())
+        columns.append(query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString().toUpper());
+    return columns;
+}
+
+bool VxColorSyncDatabase::matchesPackagedSchema(QSqlDatabase &db, const QList<QPair<QString, QString>> &tables)
+{
+    // A table the local file lacks is created below; one it has must have the same columns.
+    const auto matches = [&db](const QString &table, const QStringList &expected) {
+        const QStringList local = columnsOf(db, QStringLiteral("main"), table);
+        return local.isEmpty() || local == expected;
+    };
+    for (const auto &table : tables) {
+        if (!matches(table.first, columnsOf(db, attachedAlias, table.first)))
+            return false;
+    }
+    return matches(QStringLiteral("versions"), {QStringLiteral("model TEXT"), QStringLiteral("version TEXT")});
 }
 
 QVersionNumber VxColorSyncDatabase::databaseVersion(const QString &model)

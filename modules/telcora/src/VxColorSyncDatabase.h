@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVersionNumber>
@@ -50,7 +52,8 @@ public:
 
     /**
      * Makes sure the local file exists and holds the packaged tables' structure and the versions
-     * table. A local file that is no database is moved aside (with a warning) and rebuilt.
+     * table. A local file that is no database, or whose tables have other columns than the
+     * package's (an older or foreign version), is moved aside (with a warning) and rebuilt.
      */
     static void setupDatabase(const QString &packagedPath);
     /** The packaged version last copied for `model`; null when none was (or on failure). */
@@ -73,7 +76,13 @@ private:
     class Session;
     static QSqlDatabase connection();
     static bool isDatabase(QSqlDatabase &db);
-    static void moveAsideBrokenFile(const QString &path);
+    static void moveAsideBrokenFile(const QString &path, const char *reason);
+    /** Moves the local file aside and opens an empty one in its place; false when it cannot be opened. */
+    static bool rebuild(QSqlDatabase &db, const char *reason);
+    /** "name TYPE" of every column of `table` in the attached `schema`, in order; empty when it has no such table. */
+    static QStringList columnsOf(QSqlDatabase &db, const QString &schema, const QString &table);
+    /** Whether every table the local file shares with the package (and its versions table) has their columns. */
+    static bool matchesPackagedSchema(QSqlDatabase &db, const QList<QPair<QString, QString>> &tables);
     static bool attachPackaged(QSqlDatabase &db, const QString &nativePath);
     static bool detachPackaged(QSqlDatabase &db);
     static bool runMigrationSteps(QSqlDatabase &db, const QString &model, const QVersionNumber &version);

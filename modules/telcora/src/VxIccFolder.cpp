@@ -3,6 +3,7 @@
 #include <VxPlatform.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 QString VxIccFolder::customFolderName()
@@ -49,5 +50,25 @@ QString VxIccFolder::resolveInside(const QString &identifier, const QString &fol
     if (rest.startsWith(QLatin1String("../")) || rest == QLatin1String("..")
         || (directOnly && rest.contains(QLatin1Char('/'))))
         return {};
+    if (!reallyLiesInside(clean, folder, directOnly))
+        return {};
     return clean;
+}
+
+bool VxIccFolder::reallyLiesInside(const QString &identifier, const QString &folder, bool directOnly)
+{
+    const QFileInfo file(rootPath() + QLatin1Char('/') + identifier);
+    // Nothing there yet: no link to follow, and nothing for the platform to install either.
+    if (!file.exists() && !file.isSymLink())
+        return true;
+    // A link (or a linked folder on the way) may lead anywhere: what counts is where the file
+    // really is. A dangling link resolves to nothing and is refused.
+    const QString real = file.canonicalFilePath();
+    const QString realRoot = QFileInfo(rootPath()).canonicalFilePath();
+    if (real.isEmpty() || realRoot.isEmpty())
+        return false;
+    const QString realFolder = realRoot + QLatin1Char('/') + folder + QLatin1Char('/');
+    if (!real.startsWith(realFolder))
+        return false;
+    return !directOnly || !real.mid(realFolder.size()).contains(QLatin1Char('/'));
 }

@@ -31,7 +31,13 @@ public:
     /**
      * The clean form of `identifier` when it names a file directly inside `folder` or below it
      * (`folder` relative to the ICC folder, no trailing slash); an empty string otherwise.
-     * `directOnly` refuses sub-folders (a database row names one file of its folder).
+     * `directOnly` refuses sub-folders (a database row names one file of its folder). A file
+     * that exists must also really lie there once links are resolved: a link in the folder that
+     * leads elsewhere is refused.
      */
     static QString resolveInside(const QString &identifier, const QString &folder, bool directOnly = false);
+
+private:
+    /** Whether the file `identifier` names, when it exists, still lies in `folder` with links resolved. */
+    static bool reallyLiesInside(const QString &identifier, const QString &folder, bool directOnly);
 };

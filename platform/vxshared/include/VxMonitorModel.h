@@ -49,7 +49,9 @@ class VxSettingsStore;
  *                                never seen before or the module asked to skip it. Module values
  *                                are kept per colour mode: when the mode cannot be read, the modules
  *                                load and apply with colorMode() null (only what belongs to no
- *                                mode), and load and apply again once a later round reads the mode.
+ *                                mode), and load and apply again once a later round reads the mode;
+ *                                every module is then synced again, so that a value the monitor
+ *                                refused is replaced by what it holds.
  *                                Without auto-sync the mode is never read and stays null.
  *   5. initForceSyncConnections  connects the registered force-sync pairs
  *   6. (when autoSyncEnabled) initialSync() (queued: colour mode unless step 4 just read it,
@@ -187,7 +189,10 @@ public:
     void loadModuleSettings();
     void initForceSyncConnections();
     void readVcpDelays();
-    /** Decides the first connection: true when this monitor has no record of `version`; records it. */
+    /**
+     * Decides the first connection: true when this monitor has no record of `version`. The
+     * version is recorded only while auto-sync is on (a start without it syncs nothing).
+     */
     bool checkFirstConnected(const QString &version);
     void initialSync();
     void syncMonitorPeriodically();
@@ -215,7 +220,8 @@ public:
 
     /**
      * Re-syncs module `moduleClassName` whenever `signal` of `sender` fires; ForceSyncColorMode
-     * re-reads the colour mode instead. A module this model does not have is skipped.
+     * re-reads the colour mode instead. A module this model does not have is skipped. Each
+     * emission syncs every partner of that signal once, however many pairs name the signal.
      */
     void registerForceSyncPairs(QObject *sender, const QMetaMethod &signal, const QString &moduleClassName);
     template<typename Func>
@@ -336,8 +342,15 @@ private:
      * current mode is known now (false when the read failed or the hand-over was refused).
      */
     bool syncColorMode();
+    /** What a colour-mode step does after a settings load it ran late (the mode unknown before). */
+    enum class LateLoad {
+        ListsFollow,   ///< the job builds its module lists afterwards (the start-up round)
+        ResyncModules, ///< the job's lists were built before: every module is synced again
+    };
     /** The colour-mode read of a round; runs the deferred settings load once the mode is known. */
-    void colorModeStep();
+    void colorModeStep(LateLoad lateLoad);
+    /** Queues a sync of every module built after a late load, so their next read decides. */
+    void resyncAfterLateLoad(const ModuleList &modules);
     /** loadSettings() of every module (GUI thread), then applyValues() (here, on the queue). */
     bool loadAndApplyModules(const ModuleList &modules);
     /** The modules as guarded pointers, taken on the GUI thread for a queued task. */

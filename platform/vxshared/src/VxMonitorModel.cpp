@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 std::atomic<bool> s_loadSettingsEnabled{true};
@@ -377,16 +379,35 @@ bool VxMonitorModel::syncColorMode()
     });
 }
 
-void VxMonitorModel::colorModeStep()
+void VxMonitorModel::colorModeStep(LateLoad lateLoad)
 {
     const bool known = syncColorMode();
     if (known && m_settingsLoadPending.exchange(false)) {
         qInfo() << "[VxMonitorModel] colour mode of" << modelName() << "read: loading the values stored for it now";
         // Taken on the GUI thread inside the hand-over of loadAndApplyModules.
         ModuleList modules;
-        if (XDispatch::runOnOwner(this, [this, &modules] { modules = guardedModules(); }))
-            loadAndApplyModules(modules);
+        if (!XDispatch::runOnOwner(this, [this, &modules] { modules = guardedModules(); })
+            || !loadAndApplyModules(modules))
+            return;
+        if (lateLoad == LateLoad::ResyncModules)
+            resyncAfterLateLoad(modules);
     }
+}
+
+void VxMonitorModel::resyncAfterLateLoad(const ModuleList &modules)
+{
+    // The lists of this round, and those the mode change forced, were built before the values
+    // were loaded: they would take a reading that differs from what was loaded for a change
+    // made by the user, and drop it. Where an apply write failed the module would then show
+    // the stored value while the monitor holds another. Lists built now compare with what was
+    // loaded and applied, so the next read decides. Built while this task holds the queue, they
+    // replace the forced lists still waiting instead of reading after them.
+    XDispatch::runOnOwner(this, [this, &modules] {
+        for (const QPointer<VxModelModuleInterface> &module : modules) {
+            if (module)
+                forceSyncModule(module.data());
+        }
+    });
 }
 
 void VxMonitorModel::resetCurrentColorMode()
@@ -591,7 +612,9 @@ bool VxMonitorModel::checkFirstConnected(const QString &version)
 {
     QStringList versions = monitorSetting(kConnectedVersionsKey).toStringList();
     const bool first = !versions.contains(version);
-    if (first) {
+    // Only a start that syncs consumes the first connection: one without auto-sync reports and
+    // adopts nothing, so the next start that syncs must still find the version unrecorded.
+    if (first && autoSyncEnabled()) {
         versions.append(version);
         setMonitorSetting(kConnectedVersionsKey, versions);
     }
@@ -605,8 +628,9 @@ void VxMonitorModel::initialSync()
     m_startupRoundPending = true;
     m_dispatch->post(this, QStringLiteral("initialSync"), [this, modules] {
         beginStartupReads();
+        // The start-up round's lists are built below, after any load this step makes.
         if (!m_colorModeReadByStartup.exchange(false) || m_settingsLoadPending.load())
-            colorModeStep();
+            colorModeStep(LateLoad::ListsFollow);
         for (const QPointer<VxModelModuleInterface> &module : modules) {
             if (isTearingDown())
                 return;
@@ -645,7 +669,7 @@ void VxMonitorModel::startPeriodicRound()
 {
     auto round = std::make_shared<VxSyncRound>();
     if (m_syncCurrentColorMode.load() || isColorModeSyncHeld() || m_settingsLoadPending.load())
-        round->addStep([this] { colorModeStep(); });
+        round->addStep([this] { colorModeStep(LateLoad::ResyncModules); });
     addSyncLists(*round, guardedModules(), true);
     round->setFinished([this] { scheduleNextRound(); });
     round->start(m_dispatch.get(), this, QStringLiteral("syncPeriodically"));
@@ -801,6 +825,17 @@ void VxMonitorModel::connectForceSyncPair(ForceSyncPair &pair)
 {
     if (pair.connected || !pair.sender)
         return;
+    // One connection per signal: the slot serves every pair of that signal, so a second
+    // connection would run all of them once more on each emission.
+    const bool signalConnected = std::any_of(m_forceSyncPairs.cbegin(), m_forceSyncPairs.cend(),
+                                             [&pair](const ForceSyncPair &other) {
+                                                 return other.connected && other.sender == pair.sender
+                                                        && other.signal == pair.signal;
+                                             });
+    if (signalConnected) {
+        pair.connected = true;
+        return;
+    }
     const int slotIndex = metaObject()->indexOfSlot("onForceSyncSignal()");
     pair.connected = bool(connect(pair.sender.data(), pair.signal, this, metaObject()->method(slotIndex)));
 }
@@ -809,9 +844,14 @@ void VxMonitorModel::onForceSyncSignal()
 {
     QObject *from = sender();
     const int signalIndex = senderSignalIndex();
+    // A partner named by several pairs of this signal is synced once per emission.
+    QSet<QString> partners;
     for (const ForceSyncPair &pair : std::as_const(m_forceSyncPairs)) {
         if (pair.sender != from || pair.signal.methodIndex() != signalIndex)
             continue;
+        if (partners.contains(pair.moduleClassName))
+            continue;
+        partners.insert(pair.moduleClassName);
         if (pair.moduleClassName == QLatin1String(ForceSyncColorMode)) {
             forceSyncColorMode();
             continue;

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void hardwareBrightnessOffLeavesTheMonitorAlone();
     void returningMonitorGetsTheUsersValuesBack_data();
     void returningMonitorGetsTheUsersValuesBack();
+    void refusedStartupWriteShowsWhatTheMonitorHolds();
     void destroyedDuringStartupFinishesCleanly_data();
     void destroyedDuringStartupFinishesCleanly();
     void periodicSyncHandsOverOnlyChanges_data();
@@ -871,6 +872,31 @@ void TestBrightnessModule::returningMonitorGetsTheUsersValuesBack()
     const QList<VxUsageEvent> restored = eventsOf(VxDataCollection::ACT_BRIGHTNESS);
     QCOMPARE(restored.size(), 1);
     QCOMPARE(restored.first().source, int(VxDataCollection::SOURCE_RESTORE));
+}
+
+void TestBrightnessModule::refusedStartupWriteShowsWhatTheMonitorHolds()
+{
+    describeDdcMonitor();
+    monitor()->setValue(VcpContrast, 70);
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->storeModuleSetting<VxBrightness>(QStringLiteral("Standard/displayContrast"), 50);
+    // The monitor answers, but refuses the stored contrast; its colour mode is read only at the
+    // first periodic round, so the values are loaded and applied there, late.
+    monitor()->setWriteHook(VcpContrast, [](int) { return false; });
+    auto modeReads = std::make_shared<std::atomic<int>>(0);
+    monitor()->setReadHook(0xDC, [modeReads](int &, int &) { return ++*modeReads > 2; });
+    // Not the monitor the window shows: its poll stays paused, only forced syncs read.
+    m_fixture->setBeforeStartup(
+        [](VxMonitorModel *model) { model->module(QStringLiteral("VxBrightness"))->setSyncEnable(false); });
+
+    m_fixture->start();
+    QCOMPARE(brightness()->colorModeName(), QString());
+    m_fixture->advance(m_fixture->model()->syncInterval());
+
+    QCOMPARE(brightness()->colorModeName(), QStringLiteral("Standard"));
+    QCOMPARE(m_fixture->writesTo(VcpContrast), QList<int>{50});
+    QCOMPARE(monitor()->value(VcpContrast), 70);
+    QCOMPARE(brightness()->displayContrast(), 70);
 }
 
 void TestBrightnessModule::destroyedDuringStartupFinishesCleanly_data()

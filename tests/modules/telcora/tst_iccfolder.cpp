@@ -1,6 +1,8 @@
 #include <VxIccFolder.h>
 #include <VxPlatform.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +64,52 @@ private Q_SLOTS:
         QFETCH(bool, directOnly);
         QFETCH(QString, resolved);
         QCOMPARE(VxIccFolder::resolveInside(identifier, folder, directOnly), resolved);
+    }
+
+    void linksCountWhereTheyLead_data()
+    {
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("directOnly");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("a plain file") << "User Upload/mine.icc" << "User Upload" << true << true;
+        QTest::newRow("a file not there yet") << "User Upload/later.icc" << "User Upload" << true << true;
+        QTest::newRow("link to a file of the same folder") << "User Upload/again.icc" << "User Upload" << true << true;
+        QTest::newRow("link out of the ICC folder") << "User Upload/out.icc" << "User Upload" << true << false;
+        QTest::newRow("link into the model folder") << "User Upload/borrowed.icc" << "User Upload" << true << false;
+        QTest::newRow("dangling link") << "User Upload/dangling.icc" << "User Upload" << true << false;
+        QTest::newRow("linked sub-folder leading out") << "OS27Q1/AppleColorSync/x.icc" << "OS27Q1" << false << false;
+    }
+    void linksCountWhereTheyLead()
+    {
+        QFETCH(QString, identifier);
+        QFETCH(QString, folder);
+        QFETCH(bool, directOnly);
+        QFETCH(bool, accepted);
+
+        QTemporaryDir links; // its own ICC folder, beside a folder outside it
+        QVERIFY(links.isValid());
+        const QString root = links.filePath("ICC");
+        const QString outside = links.filePath("outside");
+        for (const QString &dir : {root + "/User Upload", root + "/OS27Q1", outside})
+            QVERIFY(QDir().mkpath(dir));
+        for (const QString &file : {root + "/User Upload/mine.icc", root + "/OS27Q1/sRGB Profile.icc",
+                                    outside + "/secret.icc", outside + "/x.icc"}) {
+            QFile made(file);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(root + "/User Upload/mine.icc", root + "/User Upload/again.icc"));
+        QVERIFY(QFile::link(outside + "/secret.icc", root + "/User Upload/out.icc"));
+        QVERIFY(QFile::link(root + "/OS27Q1/sRGB Profile.icc", root + "/User Upload/borrowed.icc"));
+        QVERIFY(QFile::link(outside + "/gone.icc", root + "/User Upload/dangling.icc"));
+        QVERIFY(QFile::link(outside, root + "/OS27Q1/AppleColorSync"));
+        VxPlatform::instance()->setIccFolder(root);
+
+        const QString resolved = VxIccFolder::resolveInside(identifier, folder, directOnly);
+
+        VxPlatform::instance()->setIccFolder(m_root.path());
+        QCOMPARE(resolved, accepted ? identifier : QString());
     }
 
     void localPathsBecomeIdentifiers()

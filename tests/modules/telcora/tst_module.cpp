@@ -115,6 +115,7 @@ private Q_SLOTS:
     void hostileIdentifiersInstallAndRecordNothing_data();
     void hostileIdentifiersInstallAndRecordNothing();
     void hostileRecordsAreNotLoaded();
+    void linksLeadingOutAreNeitherLoadedNorInstalled();
     void refusedProfileLeavesEverythingAsItWas();
     void genericModelInstallsNothingOfTheBorrowedFolder();
     void firstConnectionReportsFromTheInitialSync();
@@ -394,6 +395,38 @@ void TestTelcora::hostileRecordsAreNotLoaded()
     QCOMPARE(installed(), QStringLiteral("OS27Q1/sRGB Profile.icc"));
 }
 
+void TestTelcora::linksLeadingOutAreNeitherLoadedNorInstalled()
+{
+    // A file of the user folder by name, somewhere else in truth.
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secret.icc"));
+    {
+        QFile file(secret);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(36, 'x') + "acsp");
+    }
+    const QString userFolder = VxIccFolder::rootPath() + QStringLiteral("/User Upload");
+    QVERIFY(QDir().mkpath(userFolder));
+    const QString link = userFolder + QStringLiteral("/secret.icc");
+    QVERIFY(QFile::link(secret, link));
+    m_fixture->storeModuleSetting<VxTelcora>(QStringLiteral("record/sRGB"), QStringLiteral("User Upload/secret.icc"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignoring a stored profile"));
+    start();
+    QCOMPARE(m_fixture->model()->colorMode()->currentIccProfile(), QStringLiteral("OS27Q1/sRGB Profile.icc"));
+    QCOMPARE(installed(), QStringLiteral("OS27Q1/sRGB Profile.icc"));
+
+    VxPlatform::instance()->clearCalls();
+    VxDataCollection::clearRecordedEvents();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not installed"));
+    telcora()->setSystemIccProfile(QUrl::fromLocalFile(link));
+
+    QVERIFY(iccCalls().isEmpty());
+    QCOMPARE(m_fixture->storedModuleSetting("VxTelcora", "record/sRGB").toString(),
+             QStringLiteral("User Upload/secret.icc")); // as it was: nothing new recorded
+    QCOMPARE(m_fixture->model()->colorMode()->currentIccProfile(), QStringLiteral("OS27Q1/sRGB Profile.icc"));
+    QVERIFY(telcoraEvents().isEmpty());
+}
+
 void TestTelcora::refusedProfileLeavesEverythingAsItWas()
 {
     start();
@@ -439,6 +472,10 @@ void TestTelcora::probeFindsTheCalibrationApplication_data()
     QTest::newRow("no lock file") << QStringLiteral("none") << false;
     QTest::newRow("held by a live process") << QStringLiteral("live") << true;
     QTest::newRow("left by a killed process") << QStringLiteral("killed") << false;
+    // Without a record naming a holder, only the file's age tells a leftover from one being written.
+    QTest::newRow("empty, left long ago") << QStringLiteral("empty old") << false;
+    QTest::newRow("unreadable record, left long ago") << QStringLiteral("garbage old") << false;
+    QTest::newRow("empty, just made") << QStringLiteral("empty fresh") << true;
 }
 
 void TestTelcora::probeFindsTheCalibrationApplication()
@@ -446,20 +483,35 @@ void TestTelcora::probeFindsTheCalibrationApplication()
     QFETCH(QString, holder);
     QFETCH(bool, paused);
     LockHolder application;
-    if (holder != "none")
+    if (holder == "live" || holder == "killed")
         QVERIFY(application.start(lockPath()));
     if (holder == "killed")
         application.kill();
+    if (holder.startsWith("empty") || holder.startsWith("garbage")) {
+        QFile lock(lockPath());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(holder.startsWith("garbage") ? QByteArray("not a\nlock record\n") : QByteArray());
+        QVERIFY(lock.flush()); // a later write would date the file anew
+        const QDateTime written = QDateTime::currentDateTime().addSecs(holder.endsWith("old") ? -3600 : 0);
+        QVERIFY(lock.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    QByteArray leftBehind;
+    if (holder != "none") {
+        QFile lock(lockPath());
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        leftBehind = lock.readAll();
+    }
 
     start();
     m_fixture->advance(10000);
 
     QCOMPARE(telcora()->paused(), paused);
+    // The probe only looks: whatever was there stays as it was.
     QCOMPARE(QFile::exists(lockPath()), holder != "none");
     if (holder != "none") {
         QFile lock(lockPath());
         QVERIFY(lock.open(QIODevice::ReadOnly));
-        QCOMPARE(lock.readAll().isEmpty(), false);
+        QCOMPARE(lock.readAll(), leftBehind);
     }
     QVERIFY(QDir(QDir::tempPath()).entryList({"*.lock*"}, QDir::Files).size() == (holder != "none" ? 1 : 0));
 }

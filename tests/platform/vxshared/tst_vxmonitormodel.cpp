@@ -234,6 +234,40 @@ private Q_SLOTS:
         upgraded->dispatch()->sync();
     }
 
+    void firstConnectionWaitsForAStartThatSyncs()
+    {
+        storeEarlierRun(QStringLiteral("SN1"), false);
+        const auto build = [] {
+            return std::make_unique<TestMonitorModel>(nullptr, TestMonitor::makeInfo(QStringLiteral("SN1")));
+        };
+        const auto tasksSawFirstConnection = [] {
+            const QList<RecordingModule::Call> calls = RecordingModule::calls();
+            const bool anyTask = std::any_of(calls.begin(), calls.end(),
+                                             [](const auto &call) { return call.text.endsWith(QLatin1String(":task")); });
+            return anyTask && std::all_of(calls.begin(), calls.end(), [](const auto &call) {
+                       return !call.text.endsWith(QLatin1String(":task")) || call.firstConnection;
+                   });
+        };
+
+        VxMonitorModel::setAutoSyncEnabled(false);
+        auto quiet = build();
+        QVERIFY(quiet->isFirstTimeConnected()); // decided as ever, but nothing syncs to use it
+        TestMonitor::settle(quiet.get());
+        quiet.reset();
+
+        VxMonitorModel::setAutoSyncEnabled(true);
+        RecordingModule::clearCalls();
+        auto syncing = build();
+        QVERIFY(syncing->isFirstTimeConnected());
+        TestMonitor::settle(syncing.get());
+        QVERIFY(tasksSawFirstConnection());
+        syncing.reset();
+
+        auto again = build();
+        QVERIFY(!again->isFirstTimeConnected());
+        TestMonitor::settle(again.get());
+    }
+
     void periodicSyncFollowsTheClockAndSyncEnable()
     {
         auto model = makeModel();
@@ -301,6 +335,29 @@ private Q_SLOTS:
         Q_EMIT model->moduleB()->levelChanged();
         TestMonitor::settle(model.get());
         QVERIFY(RecordingModule::callTexts().isEmpty());
+    }
+
+    void forceSyncRunsEachPartnerOncePerEmission()
+    {
+        auto model = makeModel();
+        // Several modules follow the colour mode, and one of them is named twice.
+        for (const char *partner : {"RecordingModuleA", "RecordingModuleB", "RecordingModuleB"})
+            model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged, QString::fromLatin1(partner));
+        auto countOf = [](const QString &text) { return RecordingModule::callTexts().count(text); };
+
+        for (const QString &mode : {QStringLiteral("sRGB"), QStringLiteral("Standard")}) {
+            RecordingModule::clearCalls();
+            model->setColorMode(model->getColorModeByName(mode));
+            TestMonitor::settle(model.get());
+            QCoreApplication::processEvents();
+            TestMonitor::settle(model.get());
+            QCOMPARE(model->colorMode()->name(), mode);
+            for (const QString &module : {QStringLiteral("RecordingModuleA"), QStringLiteral("RecordingModuleB")}) {
+                QCOMPARE(countOf(module + QStringLiteral(":onForceSyncRequested")), 1);
+                QCOMPARE(countOf(module + QStringLiteral(":syncPeriodically")), 1);
+                QCOMPARE(countOf(module + QStringLiteral(":task")), 1);
+            }
+        }
     }
 
     void forceSyncPairColorModeRereadsTheMode()

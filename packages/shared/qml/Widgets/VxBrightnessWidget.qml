@@ -504,12 +504,15 @@ VxWidget {
         }
     }
 
-    /** The ICC profiles of a folder, in the model's order. */
+    /** The ICC profiles of a folder, in the model's order; a link that leads out of the folder is left out. */
     component IccFolderListModel: FolderListModel {
         readonly property var fileList: {
             const files = []
-            for (let i = 0; i < count; ++i)
-                files.push({ fileName: get(i, "fileName"), fileUrl: get(i, "fileUrl") })
+            for (let i = 0; i < count; ++i) {
+                const fileUrl = get(i, "fileUrl")
+                if (VxContext.urlIsInFolder(fileUrl, folder))
+                    files.push({ fileName: get(i, "fileName"), fileUrl: fileUrl })
+            }
             return files
         }
         showDirs: false

@@ -197,6 +197,41 @@ private Q_SLOTS:
         QCOMPARE(aside.size(), 1);
     }
 
+    void foreignTablesAreMovedAsideAndRebuilt_data()
+    {
+        QTest::addColumn<QString>("table");
+
+        QTest::newRow("an older device table") << "CREATE TABLE device (id TEXT PRIMARY KEY, name TEXT)";
+        QTest::newRow("a mapping of other columns")
+            << "CREATE TABLE icc_mapping (model TEXT, device TEXT, file TEXT, PRIMARY KEY (model, device))";
+        QTest::newRow("a versions table of another shape") << "CREATE TABLE versions (name TEXT PRIMARY KEY, version TEXT)";
+    }
+    void foreignTablesAreMovedAsideAndRebuilt()
+    {
+        QFETCH(QString, table);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+            db.setDatabaseName(VxColorSyncDatabase::localFilePath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(table));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("foreign");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("other tables than the package's, moved aside"));
+
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS27Q1"));
+
+        QCOMPARE(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS27Q1")), QVersionNumber(1, 26));
+        QCOMPARE(mapping("OS27Q1", "Unknown"), QStringLiteral("General.icc"));
+        QCOMPARE(QDir(m_folder->path()).entryList({"appleColorSync.db.broken-*"}, QDir::Files).size(), 1);
+
+        // The rebuilt file is in order: the next start keeps it and its rows.
+        QTest::failOnWarning(QRegularExpression("moved aside"));
+        VxColorSyncDatabase::setupDatabase(Packaged);
+        QCOMPARE(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS27Q1")), QVersionNumber(1, 26));
+        QCOMPARE(QDir(m_folder->path()).entryList({"appleColorSync.db.broken-*"}, QDir::Files).size(), 1);
+    }
+
     void twoPackagesShareTheConnection()
     {
         // A second package ships its own copy; each migrates its own model through the one connection.

@@ -421,6 +421,22 @@ Item {
                 compare(fixture.readFileLatin1(victim), iccBytes("victim"), "nothing outside the folder is replaced")
         }
 
+        function test_iccListLeavesOutLinksLeadingOutOfTheFolder() {
+            switchMode("Cinema")
+            createWidget()
+            const custom = String(widget.customIccFolderUrl)
+            const modelFolder = String(widget.defaultIccFolderUrl)
+            verify(fixture.writeTextFile(fileIn(custom, "mine.icc"), iccBytes("mine")))
+            verify(fixture.createSymlink(fileIn(custom, "mine.icc"), fileIn(custom, "again.icc")))
+            verify(fixture.createSymlink("file:///etc/passwd", fileIn(custom, "passwd.icc")))
+            verify(fixture.createSymlink(fileIn(modelFolder, "sRGB Profile.icc"), fileIn(custom, "borrowed.icc")))
+            const icc = child(openPage(), "iccBlock")
+            const listed = () => icc.entries.filter(entry => entry.folderName === "User Upload")
+                                             .map(entry => entry.fileName).sort().join(",")
+            // The folders are read in the background.
+            tryVerify(() => listed() === "again.icc,mine.icc", 5000, "listed: " + listed())
+        }
+
         function test_removeProfile_data() {
             return [
                 { tag: "a profile of the user folder", where: "inside", removed: true },
