@@ -6,8 +6,9 @@
 // bus_transactions: the sync's own transactions. Goal: exactly the layout's reads and window
 // selects, with the audio source in the PbP layouts (1, 4, 4 and 8), nothing more.
 // round_ms: bus time of the sync's transactions.
-// write_wait_ms: from posting the brightness write to its start on the bus. Goal: no more than
-// the rest of the one sync task that was running; the sync's tasks never hold the queue longer.
+// write_wait_ms: from posting the brightness write to its start on the bus. Goal: one bus
+// transaction at most (50 ms): the sync reads one register per queue task, a window select being
+// a task of its own, so the write waits for the rest of the transaction in flight only.
 //
 // The model is started as a package starts it, through the module tests' fixture, on the
 // PiP/PbP tests' monitor "VXPIPALL" (every layout, the audio choice and swap).
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -35,6 +37,7 @@ namespace {
 
 constexpr quint8 VcpMode = 0x7D;
 constexpr quint8 VcpBrightness = 0x10;
+constexpr int OneTransactionMs = 50; // the realistic latency's longer kind, a write
 
 struct Case
 {
@@ -85,7 +88,10 @@ void periodicSync(benchmark::State &state, const Case &layout)
     double transactions = 0;
     double roundMs = 0;
     double writeWaitMs = 0;
+    double worstWriteWaitMs = 0;
+    bool transactionsMet = true;
     for (auto _ : state) {
+        double syncTransactions = 0;
         bus->clearTranscript();
         postedAt = -1;
         brightness = brightness == 40 ? 60 : 40;
@@ -94,20 +100,29 @@ void periodicSync(benchmark::State &state, const Case &layout)
         XDispatch::main()->sync();
         for (const SimulatedMonitor::Transaction &t : bus->transcript()) {
             if (t.code == VcpBrightness) {
-                writeWaitMs += double(t.startMs - postedAt.load());
+                const double waitMs = double(t.startMs - postedAt.load());
+                writeWaitMs += waitMs;
+                worstWriteWaitMs = std::max(worstWriteWaitMs, waitMs);
                 continue;
             }
-            transactions += 1;
+            syncTransactions += 1;
             roundMs += double(t.endMs - t.startMs);
         }
+        transactions += syncTransactions;
+        transactionsMet = transactionsMet && syncTransactions == layout.goalTransactions;
     }
     bus->setReadHook(VcpMode, {});
     state.counters["bus_transactions"] = benchmark::Counter(transactions, benchmark::Counter::kAvgIterations);
     state.counters["bus_transactions_goal"] = layout.goalTransactions;
     state.counters["round_ms"] = benchmark::Counter(roundMs, benchmark::Counter::kAvgIterations);
     state.counters["write_wait_ms"] = benchmark::Counter(writeWaitMs, benchmark::Counter::kAvgIterations);
-    state.SetLabel(QStringLiteral("goal: bus_transactions %1, write_wait_ms within the one running sync task")
+    state.counters["write_wait_max_ms"] = worstWriteWaitMs;
+    state.counters["write_wait_goal_ms"] = OneTransactionMs;
+    const bool met = transactionsMet && worstWriteWaitMs <= OneTransactionMs;
+    state.SetLabel(QStringLiteral("goal: bus_transactions %1, write_wait_max_ms <= %2 (one transaction): %3")
                        .arg(layout.goalTransactions)
+                       .arg(OneTransactionMs)
+                       .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
                        .toStdString());
 }
 

@@ -14,6 +14,8 @@
 
 #include <ModuleTestFixture.h>
 #include <SimulatedMonitor.h>
+#include <VxMonitorModel.h>
+#include <VxSettingsStore.h>
 #include <VxUtils.h>
 #include <XDispatch.h>
 
@@ -34,13 +36,18 @@ namespace {
 constexpr int Modules = 10;
 constexpr int CodesPerModule = 2;
 constexpr int BusLatencyMs = 40;
-constexpr quint8 FirstCode = 0xE0;
+// Codes without a special meaning on the simulated monitor (0xE0 to 0xF3 would take in 0xED,
+// whose read clears it, and so change between two rounds).
+constexpr quint8 FirstCode = 0xB0;
 constexpr int MonitorValue = 50;
 constexpr int WriteWaitGoalMs = BusLatencyMs;
 constexpr int TransactionsWaitedGoal = 1;
 constexpr int ReadsPerRound = 1 + Modules * CodesPerModule; // the colour mode, then every listed code
 // The write is posted once this many sync reads of the round went to the bus: well under way.
 constexpr int ReadsBeforeWrite = 3;
+// The sleep behind the simulated latency and the thread hand-off overshoot by a fraction of a
+// millisecond on an idle machine; a wait beyond this allowance is a second transaction's start.
+constexpr int SchedulingAllowanceMs = 10;
 
 QList<quint8> codesOfModule(int module)
 {
@@ -108,6 +115,7 @@ void writeWait(benchmark::State &state)
     double totalWaitMs = 0;
     double maxWaitMs = 0;
     double totalTransactionsWaited = 0;
+    int mostTransactionsWaited = 0;
     int level = MonitorValue;
     for (auto _ : state) {
         Monitor monitor;
@@ -124,7 +132,9 @@ void writeWait(benchmark::State &state)
         state.SetIterationTime(waitMs / 1e3);
         totalWaitMs += waitMs;
         maxWaitMs = std::max(maxWaitMs, waitMs);
-        totalTransactionsWaited += monitor.progress.readsFinishedAtWrite.load() - readsFinishedAtPost;
+        const int transactionsWaited = monitor.progress.readsFinishedAtWrite.load() - readsFinishedAtPost;
+        totalTransactionsWaited += transactionsWaited;
+        mostTransactionsWaited = std::max(mostTransactionsWaited, transactionsWaited);
         // The model goes in the middle of its round: the read on the bus finishes, the rest is dropped.
     }
     state.counters["write_wait_ms"] = benchmark::Counter(totalWaitMs, benchmark::Counter::kAvgIterations);
@@ -133,9 +143,11 @@ void writeWait(benchmark::State &state)
     state.counters["transactions_waited"] =
         benchmark::Counter(totalTransactionsWaited, benchmark::Counter::kAvgIterations);
     state.counters["transactions_waited_goal"] = TransactionsWaitedGoal;
-    // The sleep behind the simulated latency overshoots by a fraction of a millisecond.
-    state.SetLabel("goal: one bus transaction, write_wait_ms <= " + std::to_string(WriteWaitGoalMs)
-                   + " plus scheduling, transactions_waited <= " + std::to_string(TransactionsWaitedGoal));
+    const bool met =
+        maxWaitMs <= WriteWaitGoalMs + SchedulingAllowanceMs && mostTransactionsWaited <= TransactionsWaitedGoal;
+    state.SetLabel("goal: one bus transaction, write_wait_max_ms <= " + std::to_string(WriteWaitGoalMs) + " plus "
+                   + std::to_string(SchedulingAllowanceMs) + " for scheduling, transactions_waited <= "
+                   + std::to_string(TransactionsWaitedGoal) + " in every iteration: " + (met ? "met" : "NOT MET"));
 }
 
 void unchangedRound(benchmark::State &state)
@@ -144,6 +156,8 @@ void unchangedRound(benchmark::State &state)
     SteppingClock::Scope clockScope(clock);
     Monitor monitor;
     SimulatedMonitor *bus = monitor.fixture->simulator();
+    // What the start-up stored reaches the disk now, not inside a measured round.
+    monitor.fixture->model()->settingsStore()->flush();
     double handOvers = 0;
     double busReads = 0;
     for (auto _ : state) {
@@ -160,8 +174,10 @@ void unchangedRound(benchmark::State &state)
     state.counters["hand_overs_goal"] = 0;
     state.counters["bus_reads"] = benchmark::Counter(busReads, benchmark::Counter::kAvgIterations);
     state.counters["bus_reads_goal"] = ReadsPerRound;
+    const double iterations = double(state.iterations());
+    const bool met = handOvers == 0 && busReads == ReadsPerRound * iterations;
     state.SetLabel("goal: hand_overs 0, bus_reads " + std::to_string(ReadsPerRound)
-                   + " (colour mode + one per listed code)");
+                   + " (colour mode + one per listed code) in every round: " + (met ? "met" : "NOT MET"));
 }
 
 } // namespace

@@ -4,14 +4,22 @@
 // time they take. Goal: nothing beyond the reads of volume, mute and audio mode, and one band
 // select with one read per band while the mode is editable (2 and 13 transactions).
 //
+// writeWait: a brightness write posted at the front of the model's queue while the sync's k-th
+// transaction is on the bus, for every k of the sync. Goal: it waits for that one transaction at
+// most (50 ms): the sync's band selects and band reads are queue tasks of their own.
+//
 // The model is started as a package starts it, through the module tests' fixture, on the
 // volume tests' monitors "VXVOHALF" (no audio modes) and "VXVOTEST" (editable "User" mode).
 
 #include "VxVolume.h"
 
+#include "ProbeTransport.h"
+
 #include <ModuleTestFixture.h>
+#include <MonitorInfo.h>
 #include <SimulatedMonitor.h>
 #include <VxUtils.h>
+#include <XClock.h>
 #include <XDispatch.h>
 
 #include <QGuiApplication>
@@ -19,6 +27,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 
 // The program plays the first package.
@@ -28,6 +38,8 @@ namespace {
 
 constexpr quint8 VcpAudioMode = 0x94;
 constexpr int UserMode = 7;
+constexpr quint8 VcpBrightness = 0x10;
+constexpr int OneTransactionMs = 50; // the realistic latency's longer kind, a write
 
 struct Case
 {
@@ -72,11 +84,84 @@ void periodicSync(benchmark::State &state, const Case &monitorCase)
     state.counters["bus_transactions"] = benchmark::Counter(transactions, benchmark::Counter::kAvgIterations);
     state.counters["bus_ms"] = benchmark::Counter(busMs, benchmark::Counter::kAvgIterations);
     state.counters["bus_transactions_goal"] = monitorCase.goalTransactions;
-    state.SetLabel(QStringLiteral("goal: bus_transactions <= %1").arg(monitorCase.goalTransactions).toStdString());
+    const bool met = transactions <= monitorCase.goalTransactions * double(state.iterations());
+    state.SetLabel(QStringLiteral("goal: bus_transactions <= %1: %2")
+                       .arg(monitorCase.goalTransactions)
+                       .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+                       .toStdString());
+}
+
+void writeWait(benchmark::State &state, const Case &monitorCase)
+{
+    auto fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("volumebench"));
+    fixture->setMonitor(QString::fromLatin1(monitorCase.model), QStringLiteral("BENCH01"));
+    fixture->simulator()->useRealisticLatency();
+    if (monitorCase.editableMode)
+        fixture->simulator()->setValue(VcpAudioMode, UserMode);
+    const auto probe = std::make_shared<ProbeTransport>(fixture->info()->transport);
+    fixture->info()->transport = probe;
+    fixture->addModule<VxVolume>();
+    fixture->storeConnectedVersion(fixture->packageVersion());
+    fixture->start();
+    VxVolume *volume = fixture->module<VxVolume>();
+    VxMonitorModel *model = fixture->model();
+
+    std::atomic<int> transactions{0};
+    std::atomic<int> postAt{-1};
+    std::atomic<qint64> postedMs{-1};
+    std::atomic<qint64> writeStartMs{-1};
+    int brightness = 40;
+    probe->setProbe([&](quint8 code, bool write) {
+        if (write && code == VcpBrightness) {
+            writeStartMs = XClock::now();
+            return;
+        }
+        if (transactions.fetch_add(1) != postAt.load())
+            return;
+        postedMs = XClock::now();
+        const int value = brightness;
+        model->dispatch()->postUniqueAtFront(volume, QStringLiteral("benchBrightness"),
+                                             [volume, value] { volume->setVCP(VcpBrightness, value); });
+    });
+    const auto runSync = [&] {
+        transactions = 0;
+        postedMs = -1;
+        writeStartMs = -1;
+        model->forceSyncModule(volume);
+        model->dispatch()->sync();
+        XDispatch::main()->sync();
+    };
+    runSync();
+    const int syncTransactions = transactions.load();
+
+    double worstWaitMs = 0;
+    for (auto _ : state) {
+        for (int position = 0; position < syncTransactions; ++position) {
+            brightness = brightness == 40 ? 60 : 40;
+            postAt = position;
+            runSync();
+            postAt = -1;
+            if (postedMs.load() < 0 || writeStartMs.load() < 0) {
+                state.SkipWithError("the brightness write was not posted or never reached the bus");
+                break;
+            }
+            worstWaitMs = std::max(worstWaitMs, double(writeStartMs.load() - postedMs.load()));
+        }
+    }
+    probe->setProbe({});
+    state.counters["sync_transactions"] = syncTransactions;
+    state.counters["write_wait_max_ms"] = worstWaitMs;
+    state.counters["write_wait_goal_ms"] = OneTransactionMs;
+    state.SetLabel(QStringLiteral("write posted at each of the sync's transactions; goal: write_wait_max_ms <= %1 "
+                                  "(one transaction): %2")
+                       .arg(OneTransactionMs)
+                       .arg(worstWaitMs <= OneTransactionMs ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+                       .toStdString());
 }
 
 } // namespace
 
 BENCHMARK_CAPTURE(periodicSync, withoutAudioModes, Plain)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(periodicSync, editableAudioMode, Editable)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(writeWait, editableAudioMode, Editable)->Iterations(1)->Unit(benchmark::kMillisecond);
 

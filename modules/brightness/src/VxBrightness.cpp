@@ -700,15 +700,14 @@ void VxBrightness::addPictureSyncTasks(VxSyncTasks *tasks, VxVCPNode *mode)
             for (const IntControl *control : *controls)
                 tasks->holdProperty(control->property);
         }
-        tasks->addTask([this, tasks, hues, saturations] {
-            const qsizetype axes = std::max(hues.size(), saturations.size());
-            for (qsizetype axis = 0; axis < axes; ++axis) {
-                const IntControl *hueControl = hues.value(axis);
-                const IntControl *saturationControl = saturations.value(axis);
-                tasks->addSubTask(
-                    [this, tasks, hueControl, saturationControl] { syncAxis(tasks, hueControl, saturationControl); });
+        // Axis by axis, hue before saturation, one read per task.
+        const qsizetype axes = std::max(hues.size(), saturations.size());
+        for (qsizetype axis = 0; axis < axes; ++axis) {
+            for (const IntControl *control : {hues.value(axis), saturations.value(axis)}) {
+                if (control)
+                    tasks->addTask([this, tasks, control] { syncIntControl(tasks, *control); });
             }
-        });
+        }
     }
     if (on(mode->gammaEnable())) {
         tasks->holdProperty("displayGamma");
@@ -769,24 +768,11 @@ void VxBrightness::syncColorTemperature(VxSyncTasks *tasks)
                      "color temperature", &VxBrightness::displayColorTemperatureChanged);
     if (*temperature != VxVCPNode::ColorTemperature_UserDefine)
         return;
+    // Each gain is read in a queue task of its own, right after this one.
     for (const char *gain : {"displayColorTemperatureR", "displayColorTemperatureG", "displayColorTemperatureB"}) {
         const IntControl *control = &intControl(gain);
-        tasks->addSubTask([this, tasks, control] { syncIntControl(tasks, *control); });
+        tasks->addNextTask([this, tasks, control] { syncIntControl(tasks, *control); });
     }
-}
-
-void VxBrightness::syncAxis(VxSyncTasks *tasks, const IntControl *hue, const IntControl *saturation)
-{
-    int hueValue = 0;
-    int saturationValue = 0;
-    const bool hueRead = hue && getVCP(hue->code, hueValue) && acceptsReading(*hue, hueValue);
-    const bool saturationRead =
-        saturation && getVCP(saturation->code, saturationValue) && acceptsReading(*saturation, saturationValue);
-    if (hueRead)
-        adoptFromMonitor(tasks, hue->property, hue->member, hueValue, hue->label, hue->changed);
-    if (saturationRead)
-        adoptFromMonitor(tasks, saturation->property, saturation->member, saturationValue, saturation->label,
-                         saturation->changed);
 }
 
 void VxBrightness::syncGamma(VxSyncTasks *tasks)

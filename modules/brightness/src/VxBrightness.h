@@ -305,7 +305,6 @@ private:
     void addPictureSyncTasks(VxSyncTasks *tasks, VxVCPNode *mode);
     void syncIntControl(VxSyncTasks *tasks, const IntControl &control);
     void syncColorTemperature(VxSyncTasks *tasks);
-    void syncAxis(VxSyncTasks *tasks, const IntControl *hue, const IntControl *saturation);
     void syncGamma(VxSyncTasks *tasks);
     void syncGamut(VxSyncTasks *tasks);
     void syncBacklightControl(VxSyncTasks *tasks);

@@ -253,12 +253,16 @@ VxSyncTasks *VxLowBlueLight::syncPeriodically()
 {
     if (!lowBlueLightEnable())
         return nullptr;
-    auto *tasks = new VxSyncTasks(QStringLiteral("VxLowBlueLight"));
-    tasks->addTask([this] { syncLevel(); });
+    VxSyncTasks *tasks = newSyncTasks();
+    // The reading is handed over only when it differs from the level shown now. A first
+    // connection reports the state whatever the level, so nothing is held then.
+    if (!monitorModel()->isFirstTimeConnected())
+        tasks->holdProperty("level");
+    tasks->addTask([this, tasks] { syncLevel(tasks); });
     return tasks;
 }
 
-void VxLowBlueLight::syncLevel()
+void VxLowBlueLight::syncLevel(VxSyncTasks *tasks)
 {
     qInfo().noquote() << "[VxLowBlueLight] sync:" << monitorModel()->modelName();
     int value = 0;
@@ -268,7 +272,7 @@ void VxLowBlueLight::syncLevel()
         qWarning() << "[VxLowBlueLight] level" << value << "from the monitor is out of range; keeping the current one";
         return;
     }
-    runOnOwner([this, value] { adoptLevel(value); });
+    tasks->adopt(LevelName, value, [this, value] { adoptLevel(value); });
 }
 
 void VxLowBlueLight::adoptLevel(int value)

@@ -100,7 +100,7 @@ private:
     void runLevelWrite(int level, bool byOtherFunction);
     void concludeLevelWrite(int level, bool written, bool byOtherFunction);
     void reportLevelChange(bool stateChanged, bool byOtherFunction);
-    void syncLevel();
+    void syncLevel(VxSyncTasks *tasks);
     void adoptLevel(int level);
     void persistLevel(int level);
     void onScheduleLevel();

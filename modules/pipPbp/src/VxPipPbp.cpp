@@ -117,6 +117,15 @@ struct VxPipPbp::SyncReading
     bool firstConnection = false;
 };
 
+/** One sync on its way through its queue tasks (queue thread only). */
+struct VxPipPbp::SyncRun
+{
+    SyncSnapshot held;
+    SyncReading reading;
+    int pipWrites = 0;      // m_pipWrites as this sync left it; another count means a write got in between
+    bool abandoned = false; // such a write came: nothing of this sync is handed over
+};
+
 VxPipPbp::VxPipPbp(VxMonitorModel *model, VxInputSource *inputSource)
     : VxModelModuleInterface(model)
     , m_inputSource(inputSource)
@@ -247,10 +256,16 @@ bool VxPipPbp::isUsableInput(const QString &name) const
     return m_inputSource && m_inputSource->isListed(name) && VxInputSource::getSourceVCP(name) != 0;
 }
 
+bool VxPipPbp::writePipRegister(quint8 code, int value)
+{
+    ++m_pipWrites;
+    return setVCP(code, value);
+}
+
 bool VxPipPbp::selectWindow(int window)
 {
     const int latch = window == WindowSelectPIPPBP ? SubWindowLatch : window;
-    if (setVCP(VcpWindowSelect, latch))
+    if (writePipRegister(VcpWindowSelect, latch))
         return true;
     qWarning() << "[VxPipPbp] the monitor refused the window select" << enumText<WindowSelect>(window);
     return false;
@@ -260,17 +275,17 @@ bool VxPipPbp::writeWindowSource(int window, const QString &name)
 {
     if (!selectWindow(window))
         return false;
-    if (setVCP(VcpWindowSource, VxInputSource::getSourceVCP(name)))
+    if (writePipRegister(VcpWindowSource, VxInputSource::getSourceVCP(name)))
         return true;
     qWarning() << "[VxPipPbp] the monitor refused input" << name << "for window" << enumText<WindowSelect>(window);
     return false;
 }
 
-QString VxPipPbp::readWindowSource(int window, bool *ok)
+QString VxPipPbp::readSelectedWindowSource(int window, bool *ok)
 {
     *ok = false;
     int code = 0;
-    if (!selectWindow(window) || !getVCP(VcpWindowSource, code))
+    if (!getVCP(VcpWindowSource, code))
         return {};
     const QString name = m_inputSource ? m_inputSource->getSourceFromVCPCode(code) : QString();
     if (name.isEmpty()) {
@@ -309,8 +324,8 @@ void VxPipPbp::runStateTask(bool on)
         return;
     // On the queue, before the write: the full smart KVM's direct handler writes its own first.
     Q_EMIT stateAboutToBeChanged();
-    bool written = setVCP(VcpMode, on ? layout : 0);
-    if (written && !on && !setVCP(VcpWindowSelect, WindowSelectDisable))
+    bool written = writePipRegister(VcpMode, on ? layout : 0);
+    if (written && !on && !writePipRegister(VcpWindowSelect, WindowSelectDisable))
         qWarning() << "[VxPipPbp] the monitor refused to clear the window select";
     if (written && on && VxMonitorModel::autoSyncEnabled())
         forceSyncHardwareState(false);
@@ -365,7 +380,7 @@ void VxPipPbp::runModeTask(int mode)
     Q_EMIT modeAboutToBeChanged();
     bool written = true;
     if (on) {
-        written = setVCP(VcpMode, mode);
+        written = writePipRegister(VcpMode, mode);
         if (written && VxMonitorModel::autoSyncEnabled())
             forceSyncHardwareState(false);
     }
@@ -491,7 +506,7 @@ void VxPipPbp::runSizePositionTask(const QString &setter, int size, int position
                 size = m_pipSize;
         }))
         return;
-    const bool written = setVCP(VcpPipSizePosition, packSizePosition(size, position));
+    const bool written = writePipRegister(VcpPipSizePosition, packSizePosition(size, position));
     runOnOwner([&] {
         m_pendingRequests.finish(setter, sizeTask ? size : position);
         if (!written)
@@ -537,7 +552,7 @@ void VxPipPbp::setPbpAudioSource(PBPAudioSource source)
 void VxPipPbp::runAudioTask(int source)
 {
     qInfo().noquote() << "[VxPipPbp] setPbpAudioSource:" << enumText<PBPAudioSource>(source);
-    const bool written = setVCP(VcpAudioSource, source);
+    const bool written = writePipRegister(VcpAudioSource, source);
     runOnOwner([&] {
         m_pendingRequests.finish(SetAudioTask, source);
         if (written) {
@@ -615,7 +630,7 @@ void VxPipPbp::swapPipPbp()
 void VxPipPbp::runSwapTask()
 {
     qInfo() << "[VxPipPbp] swapPipPbp";
-    if (!setVCP(VcpSwap, 1)) {
+    if (!writePipRegister(VcpSwap, 1)) {
         qWarning() << "[VxPipPbp] the monitor refused to swap its windows";
         return;
     }
@@ -686,13 +701,16 @@ VxSyncTasks *VxPipPbp::syncPeriodically()
         return nullptr;
     auto *tasks = new VxSyncTasks(QStringLiteral("VxPipPbp"));
     const SyncSnapshot held = syncSnapshot();
-    tasks->addTask([this, held] { runSyncTask(held); });
+    tasks->addTask([this, tasks, held] { runSyncTask(tasks, held); });
     return tasks;
 }
 
-void VxPipPbp::runSyncTask(const SyncSnapshot &held)
+void VxPipPbp::runSyncTask(VxSyncTasks *tasks, const SyncSnapshot &held)
 {
     qInfo().noquote() << "[VxPipPbp] sync:" << monitorModel()->modelName();
+    const auto run = std::make_shared<SyncRun>();
+    run->held = held;
+    run->pipWrites = m_pipWrites.load();
     int value = 0;
     if (!getVCP(VcpMode, value))
         return;
@@ -700,7 +718,7 @@ void VxPipPbp::runSyncTask(const SyncSnapshot &held)
         qWarning() << "[VxPipPbp] the monitor reports layout value" << value << "; keeping what is shown";
         return;
     }
-    SyncReading reading;
+    SyncReading &reading = run->reading;
     reading.on = value != 0;
     reading.mode = value;
     reading.sources = held.sources;
@@ -710,43 +728,90 @@ void VxPipPbp::runSyncTask(const SyncSnapshot &held)
     reading.pbpAudioSource = held.pbpAudioSource;
     reading.firstConnection = monitorModel()->isFirstTimeConnected();
 
-    bool ok = false;
+    // What the layout shows is read one bus transaction per queue task (a window select is a
+    // task of its own), so that a user's write waits for one transaction at most.
     if (value == PIP || value == PBP || value == PBP5_9 || value == PBP3_1 || value == PBP2_1) {
-        const QString name = readWindowSource(WindowSelectPIPPBP, &ok);
-        if (ok)
-            reading.sources.insert(value, name);
+        addWindowSourceSteps(tasks, run, WindowSelectPIPPBP,
+                             [value](SyncReading &found, const QString &name) { found.sources.insert(value, name); });
     }
-    if (value == PIP) {
-        int packed = 0;
-        if (getVCP(VcpPipSizePosition, packed)) {
-            const int size = packed & 0xFF;
-            const int position = (packed >> 8) & 0xFF;
-            if (isEnumValue<PIPSize>(size) && isEnumValue<PIPPosition>(position)) {
-                reading.pipSize = size;
-                reading.pipPosition = position;
-            } else {
-                qWarning() << "[VxPipPbp] the monitor reports PiP size and corner" << Qt::hex << packed
-                           << "; keeping the current ones";
-            }
-        }
-    }
+    if (value == PIP)
+        addSyncStep(tasks, run, [this, run] { readPipSizePosition(run->reading); });
     if (value == PBP4) {
         for (int index = 0; index < 3; ++index) {
-            const QString name = readWindowSource(Pbp4Windows[index], &ok);
-            if (ok)
-                reading.pbp4SourceList[index] = name; // a failed window keeps its entry
+            // A failed window keeps its entry.
+            addWindowSourceSteps(tasks, run, Pbp4Windows[index], [index](SyncReading &found, const QString &name) {
+                found.pbp4SourceList[index] = name;
+            });
         }
     }
-    if (isPbpModeValue(value) && m_pbpAudioSourceEnable) {
-        int source = 0;
-        if (getVCP(VcpAudioSource, source)) {
-            if (isEnumValue<PBPAudioSource>(source))
-                reading.pbpAudioSource = source;
-            else
-                qWarning() << "[VxPipPbp] the monitor reports audio source" << source << "; keeping the current one";
-        }
-    }
+    if (isPbpModeValue(value) && m_pbpAudioSourceEnable)
+        addSyncStep(tasks, run, [this, run] { readPbpAudioSource(run->reading); });
+    if (reading.on)
+        addSyncStep(tasks, run, [this, run] { concludeSync(*run); });
+    else
+        concludeSync(*run); // the layout is off: there was nothing more to read
+}
 
+void VxPipPbp::addSyncStep(VxSyncTasks *tasks, const std::shared_ptr<SyncRun> &run, const std::function<void()> &step)
+{
+    tasks->addNextTask([this, run, step] {
+        // A write of the user's between two steps changes what the monitor reports, or which
+        // window a select addresses: the rest of this sync is dropped, the next one reads anew.
+        if (run->abandoned || m_pipWrites.load() != run->pipWrites) {
+            run->abandoned = true;
+            return;
+        }
+        step();
+    });
+}
+
+void VxPipPbp::addWindowSourceSteps(VxSyncTasks *tasks, const std::shared_ptr<SyncRun> &run, int window,
+                                    const std::function<void(SyncReading &, const QString &)> &store)
+{
+    const auto selected = std::make_shared<bool>(false);
+    addSyncStep(tasks, run, [this, run, window, selected] {
+        *selected = selectWindow(window);
+        run->pipWrites = m_pipWrites.load(); // this sync's own select
+    });
+    addSyncStep(tasks, run, [this, run, window, selected, store] {
+        bool ok = false;
+        const QString name = *selected ? readSelectedWindowSource(window, &ok) : QString();
+        if (ok)
+            store(run->reading, name);
+    });
+}
+
+void VxPipPbp::readPipSizePosition(SyncReading &reading)
+{
+    int packed = 0;
+    if (!getVCP(VcpPipSizePosition, packed))
+        return;
+    const int size = packed & 0xFF;
+    const int position = (packed >> 8) & 0xFF;
+    if (isEnumValue<PIPSize>(size) && isEnumValue<PIPPosition>(position)) {
+        reading.pipSize = size;
+        reading.pipPosition = position;
+    } else {
+        qWarning() << "[VxPipPbp] the monitor reports PiP size and corner" << Qt::hex << packed
+                   << "; keeping the current ones";
+    }
+}
+
+void VxPipPbp::readPbpAudioSource(SyncReading &reading)
+{
+    int source = 0;
+    if (!getVCP(VcpAudioSource, source))
+        return;
+    if (isEnumValue<PBPAudioSource>(source))
+        reading.pbpAudioSource = source;
+    else
+        qWarning() << "[VxPipPbp] the monitor reports audio source" << source << "; keeping the current one";
+}
+
+void VxPipPbp::concludeSync(const SyncRun &run)
+{
+    const SyncSnapshot &held = run.held;
+    const SyncReading &reading = run.reading;
     const bool modeChanged = reading.on && reading.mode != held.mode;
     const bool changed = reading.on != held.state || modeChanged || reading.sources != held.sources
                          || reading.pipSize != held.pipSize || reading.pipPosition != held.pipPosition
@@ -950,11 +1015,11 @@ void VxPipPbp::applyStateOff()
 {
     qInfo() << "[VxPipPbp] apply state: false";
     Q_EMIT stateAboutToBeChanged();
-    if (!setVCP(VcpMode, 0)) {
+    if (!writePipRegister(VcpMode, 0)) {
         qWarning() << "[VxPipPbp] the monitor refused to turn the stored off state on";
         return;
     }
-    if (!setVCP(VcpWindowSelect, WindowSelectDisable))
+    if (!writePipRegister(VcpWindowSelect, WindowSelectDisable))
         qWarning() << "[VxPipPbp] the monitor refused to clear the window select";
     runOnOwner([this] {
         Q_EMIT stateChanged();
@@ -983,7 +1048,7 @@ void VxPipPbp::applyStateOn(int layout)
         return;
     qInfo().noquote() << "[VxPipPbp] apply mode:" << enumText<PIPPBPMode>(layout);
     Q_EMIT stateAboutToBeChanged();
-    if (!setVCP(VcpMode, layout)) {
+    if (!writePipRegister(VcpMode, layout)) {
         qWarning() << "[VxPipPbp] the monitor refused the stored layout" << enumText<PIPPBPMode>(layout);
         return;
     }
@@ -999,7 +1064,7 @@ void VxPipPbp::applyStateOn(int layout)
             applied.append(field.changed);
     }
     if (layout == PIP && (restored.contains(PipSizeKey) || restored.contains(PipPositionKey))) {
-        if (setVCP(VcpPipSizePosition, packSizePosition(size, position)))
+        if (writePipRegister(VcpPipSizePosition, packSizePosition(size, position)))
             applied << &VxPipPbp::pipSizeChanged << &VxPipPbp::pipPositionChanged;
         else
             qWarning() << "[VxPipPbp] the monitor refused the stored PiP size and corner";
@@ -1016,7 +1081,7 @@ void VxPipPbp::applyStateOn(int layout)
     }
     if (isPbpModeValue(layout) && m_pbpAudioSourceEnable && restored.contains(PbpAudioSourceKey)) {
         qInfo().noquote() << "[VxPipPbp] apply pbp audio source:" << enumText<PBPAudioSource>(audio);
-        if (setVCP(VcpAudioSource, audio))
+        if (writePipRegister(VcpAudioSource, audio))
             applied.append(&VxPipPbp::pbpAudioSourceChanged);
         else
             qWarning() << "[VxPipPbp] the monitor refused the stored audio source";

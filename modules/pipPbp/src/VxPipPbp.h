@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 class VxInputSource;
 class VxMonitorModel;
@@ -204,6 +206,7 @@ private:
     struct SourceField;
     struct SyncSnapshot;
     struct SyncReading;
+    struct SyncRun;
 
     // QML writers: numbers checked before they become a choice.
     void setModeFromUser(int mode);
@@ -222,12 +225,21 @@ private:
     void runSwapTask();
     void setPbp4SourceList(const QStringList &list);
     bool isUsableInput(const QString &name) const;
+    /** Writes one of the module's registers (queue), counting the write for the sync's steps. */
+    bool writePipRegister(quint8 code, int value);
     bool selectWindow(int window);
     bool writeWindowSource(int window, const QString &name);
-    QString readWindowSource(int window, bool *ok);
+    /** Reads the input of the window selected last; `window` names it in warnings. */
+    QString readSelectedWindowSource(int window, bool *ok);
 
     SyncSnapshot syncSnapshot() const;
-    void runSyncTask(const SyncSnapshot &held);
+    void runSyncTask(VxSyncTasks *tasks, const SyncSnapshot &held);
+    void addSyncStep(VxSyncTasks *tasks, const std::shared_ptr<SyncRun> &run, const std::function<void()> &step);
+    void addWindowSourceSteps(VxSyncTasks *tasks, const std::shared_ptr<SyncRun> &run, int window,
+                              const std::function<void(SyncReading &, const QString &)> &store);
+    void readPipSizePosition(SyncReading &reading);
+    void readPbpAudioSource(SyncReading &reading);
+    void concludeSync(const SyncRun &run);
     void adoptSyncReading(const SyncSnapshot &held, const SyncReading &reading);
     void emitSourceChanged(int mode);
     void loadStoredValues();
@@ -246,6 +258,9 @@ private:
     // Stored on the GUI thread, read on the queue too (the AboutToBe handlers and the tasks).
     std::atomic<bool> m_state{false};
     std::atomic<int> m_mode{PIP};
+    // Queue: every write of the module's registers, so that a sync spread over several queue
+    // tasks notices a user's write that got in between two of them.
+    std::atomic<int> m_pipWrites{0};
     QString m_pipSource;
     PIPSize m_pipSize = PIPSmall;
     PIPPosition m_pipPosition = PIPUpperLeft;

@@ -156,12 +156,20 @@ void VxScenario::adoptScenario(int scenario)
 
 VxSyncTasks *VxScenario::syncPeriodically()
 {
-    auto *tasks = new VxSyncTasks(QStringLiteral("VxScenario"), this);
-    tasks->addTask([this] { syncScenario(); });
+    // The totals move on every sync, so the live time on the statistics page does; the list
+    // is built here on the GUI thread, so that needs no hand-over.
+    updateDurations();
+    VxSyncTasks *tasks = newSyncTasks();
+    // A first connection reports the statistics switch whatever the monitor holds, so nothing
+    // is held then and the reading is always handed over.
+    const bool firstConnection = monitorModel()->isFirstTimeConnected();
+    if (!firstConnection)
+        tasks->holdProperty("currentScenario");
+    tasks->addTask([this, tasks, firstConnection] { syncScenario(tasks, firstConnection); });
     return tasks;
 }
 
-void VxScenario::syncScenario()
+void VxScenario::syncScenario(VxSyncTasks *tasks, bool firstConnection)
 {
     qInfo().noquote() << "[VxScenario] sync:" << monitorModel()->modelName();
     int value = 0;
@@ -169,14 +177,12 @@ void VxScenario::syncScenario()
     if (read && !isScenario(value))
         qWarning().noquote() << "[VxScenario] the monitor reports scenario" << value << "; keeping the current one";
     const bool known = read && isScenario(value);
-    const bool firstConnection = monitorModel()->isFirstTimeConnected();
-    // The totals run every sync, so the live time on the statistics page moves on.
-    runOnOwner([this, known, value, firstConnection] {
+    if (!known && !firstConnection)
+        return;
+    tasks->adopt(QStringLiteral("currentScenario"), known ? value : 0, [this, known, value, firstConnection] {
         if (known && value != m_currentScenario) {
             qInfo().noquote() << "[VxScenario] sync scenario changed:" << scenarioText(value);
             adoptScenario(value);
-        } else {
-            updateDurations();
         }
         if (firstConnection && m_statisticsVisible)
             fireOnOffEvent(VxDataCollection::ACT_SCENARIO_STATISTICS, true, VxDataCollection::SOURCE_FIRST_CONNECTION);

@@ -224,7 +224,7 @@ private:
     static QDateTime now();
 
     void runSetTask(int scenario);
-    void syncScenario();
+    void syncScenario(VxSyncTasks *tasks, bool firstConnection);
     void adoptScenario(int scenario);
     void fireFirstConnectionEvent();
     void resetStartDate();

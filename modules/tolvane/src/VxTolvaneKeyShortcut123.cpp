@@ -288,6 +288,7 @@ std::optional<int> VxTolvaneKeyShortcut123::keyCode(const QString &category, con
 
 bool VxTolvaneKeyShortcut123::writeKeys(int key1, int key2, int key3)
 {
+    ++m_keyWrites;
     return owner()->setVCP(VcpKey1, key1) && owner()->setVCP(VcpKey2, key2) && owner()->setVCP(VcpKey3, key3);
 }
 
@@ -321,12 +322,30 @@ bool VxTolvaneKeyShortcut123::applyFunc(const QString &category, const QStringLi
 
 void VxTolvaneKeyShortcut123::syncHwState(VxSyncTasks &tasks)
 {
-    int readings[3] = {0, 0, 0};
+    // One register per queue task, so that a user's write waits for one bus transaction at
+    // most. Keys written in between (an apply of the user's) would mix two assignments in the
+    // readings: then this sync drops them, and the next one reads the keys anew.
+    const auto readings = std::make_shared<KeyReadings>();
+    const int keyWrites = m_keyWrites.load();
+    readKeyStep(tasks, readings, keyWrites, 0);
+}
+
+void VxTolvaneKeyShortcut123::readKeyStep(VxSyncTasks &tasks, const std::shared_ptr<KeyReadings> &readings,
+                                          int keyWrites, int index)
+{
     const quint8 registers[3] = {VcpKey1, VcpKey2, VcpKey3};
-    for (int index = 0; index < 3; ++index) {
-        if (!owner()->getVCP(registers[index], readings[index]))
-            return;
+    if (m_keyWrites.load() != keyWrites || !owner()->getVCP(registers[index], (*readings)[index]))
+        return;
+    if (index + 1 < int(readings->size())) {
+        tasks.addNextTask(
+            [this, &tasks, readings, keyWrites, index] { readKeyStep(tasks, readings, keyWrites, index + 1); });
+        return;
     }
+    adoptKeyReadings(tasks, *readings);
+}
+
+void VxTolvaneKeyShortcut123::adoptKeyReadings(VxSyncTasks &tasks, const KeyReadings &readings)
+{
     QString found;
     QStringList values;
     for (int reading : readings) {

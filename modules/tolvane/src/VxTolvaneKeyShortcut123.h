@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 /**
@@ -62,7 +64,10 @@ public:
     explicit VxTolvaneKeyShortcut123(VxTolvane *owner);
     ~VxTolvaneKeyShortcut123() override;
 
-    /** Reads VCP 0x4E to 0x50 and hands a fully explained assignment over (model queue). */
+    /**
+     * Reads VCP 0x4E to 0x50, one per queue task, and hands a fully explained assignment over
+     * (model queue).
+     */
     void syncHwState(VxSyncTasks &tasks) override;
 
     /** Asks the platform for the default applications, in their fixed order; only found ones stay. */
@@ -112,6 +117,11 @@ protected:
     bool applyFunc(const QString &category, const QStringList &values) override;
 
 private:
+    using KeyReadings = std::array<int, 3>;
+
+    /** Reads key `index + 1` into `readings`, then queues the next key's read or adopts all three. */
+    void readKeyStep(VxSyncTasks &tasks, const std::shared_ptr<KeyReadings> &readings, int keyWrites, int index);
+    void adoptKeyReadings(VxSyncTasks &tasks, const KeyReadings &readings);
     void loadCustomCandidates();
     void loadSavedAppPaths();
     /** The code key `index` (0 to 2) gets: its option's, or the category's shared code when it has no option. */
@@ -127,6 +137,7 @@ private:
     void openSavedApplication(AppKey key);
 
     std::atomic<bool> m_appKeyPolling = false; // model queue: the function is "Application"
+    std::atomic<int> m_keyWrites{0};           // model queue: writes of the keys' registers so far
     QStringList m_defaultCandidates;
     QStringList m_customCandidates;          // the user's picks, oldest first
     QHash<AppKey, QString> m_appPathCache;   // picks on the page, not applied yet

@@ -175,14 +175,25 @@ bool VxVolume::setFrequencyGainVCP(Frequency frequency, int gain)
     }
     if (monitorModel()->isTearingDown())
         return false;
+    ++m_audioWrites;
     return monitorModel()->MonitorModel::setVCP(VcpEqualiser, (int(frequency) << 8) | *byte);
 }
 
 bool VxVolume::getFrequencyGainVCP(Frequency frequency, int &gain)
 {
+    return selectFrequencyBand(frequency) && readSelectedGain(frequency, gain);
+}
+
+bool VxVolume::selectFrequencyBand(Frequency frequency)
+{
     if (monitorModel()->isTearingDown())
         return false;
-    if (!monitorModel()->MonitorModel::setVCP(VcpEqualiser, (int(frequency) << 8) | BandSelect))
+    return monitorModel()->MonitorModel::setVCP(VcpEqualiser, (int(frequency) << 8) | BandSelect);
+}
+
+bool VxVolume::readSelectedGain(Frequency frequency, int &gain)
+{
+    if (monitorModel()->isTearingDown())
         return false;
     int reply = 0;
     int maximum = 0;
@@ -310,6 +321,7 @@ void VxVolume::setAudioMode(const QString &mode)
     const bool other = monitorModel()->isOtherFunctionTrigger(this);
     postUniqueAtFront(this, SetAudioModeTask, [this, mode, value, other] {
         qInfo() << "[VxVolume] setAudioMode:" << mode;
+        ++m_audioWrites;
         const bool written = setVCP(VcpAudioMode, *value);
         if (!written)
             qWarning() << "[VxVolume] the monitor refused audio mode" << mode;
@@ -424,15 +436,35 @@ VxSyncTasks *VxVolume::syncPeriodically()
         return nullptr;
     const bool first = monitorModel()->isFirstTimeConnected();
     const int source = syncSource(first);
-    auto *tasks = new VxSyncTasks(QStringLiteral("VxVolume"));
-    tasks->addTask([this, source, first] { syncVolume(source, first); });
-    tasks->addTask([this] { syncMute(); });
-    if (m_audioModeEnable)
-        tasks->addTask([this, tasks, source, first] { syncAudioMode(tasks, source, first); });
+    VxSyncTasks *tasks = newSyncTasks();
+    // The tasks compare their readings with what the module shows now and hand over only what
+    // differs. A first connection reports volume and audio mode whatever the monitor holds, so
+    // nothing is held for them then: every reading of theirs is handed over.
+    if (!first) {
+        tasks->holdProperty("displayVolume");
+        tasks->holdProperty("audioMode");
+    }
+    tasks->holdProperty("mute");
+    for (Frequency frequency : frequencies())
+        tasks->hold(heldGainName(frequency), m_frequencyGainHash->get(frequency));
+    tasks->addTask([this, tasks, source, first] { syncVolume(tasks, source, first); });
+    tasks->addTask([this, tasks] { syncMute(tasks); });
+    if (m_audioModeEnable) {
+        const QString shownMode = m_audioMode;
+        const QHash<Frequency, int> shownGains = *m_frequencyGainHash;
+        tasks->addTask([this, tasks, source, first, shownMode, shownGains] {
+            syncAudioMode(tasks, source, first, shownMode, shownGains);
+        });
+    }
     return tasks;
 }
 
-void VxVolume::syncVolume(int source, bool first)
+QString VxVolume::heldGainName(Frequency frequency)
+{
+    return GainsKey + QLatin1Char('/') + frequencyToString(frequency);
+}
+
+void VxVolume::syncVolume(VxSyncTasks *tasks, int source, bool first)
 {
     qInfo() << "[VxVolume] sync:" << monitorModel()->modelName();
     int current = 0;
@@ -440,9 +472,12 @@ void VxVolume::syncVolume(int source, bool first)
     if (!monitorModel()->getVolume(current, maximum))
         return;
     const bool valid = current >= 0 && current <= maximum && current <= m_maxVolume;
-    if (!valid)
+    if (!valid) {
         qWarning() << "[VxVolume] volume" << current << "from the monitor is out of range; keeping the current value";
-    runOnOwner([&] {
+        if (!first)
+            return;
+    }
+    tasks->adopt(VolumeKey, valid ? current : -1, [this, valid, current, source, first] {
         if (valid && current != m_displayVolume) {
             qInfo() << "[VxVolume] sync volume changed:" << current;
             m_displayVolume = current;
@@ -455,12 +490,12 @@ void VxVolume::syncVolume(int source, bool first)
     });
 }
 
-void VxVolume::syncMute()
+void VxVolume::syncMute(VxSyncTasks *tasks)
 {
     bool muted = false;
     if (!monitorModel()->getMute(muted))
         return;
-    runOnOwner([&] {
+    tasks->adopt(MuteKey, muted, [this, muted] {
         if (muted == m_mute)
             return;
         qInfo() << "[VxVolume] sync mute changed:" << onOff(muted);
@@ -470,52 +505,75 @@ void VxVolume::syncMute()
     });
 }
 
-void VxVolume::syncAudioMode(VxSyncTasks *tasks, int source, bool first)
+void VxVolume::syncAudioMode(VxSyncTasks *tasks, int source, bool first, const QString &shownMode,
+                             const QHash<Frequency, int> &shownGains)
 {
+    const int audioWrites = m_audioWrites.load();
     QString read;
     if (!getAudioMode(read))
         return;
-    QString mode;
-    runOnOwner([&] {
-        // A value that names no mode keeps the current one.
-        if (!read.isEmpty() && read != m_audioMode) {
-            qInfo() << "[VxVolume] sync audio mode changed:" << read;
-            m_audioMode = read;
-            setModuleSetting(AudioModeKey, read);
-            Q_EMIT audioModeChanged();
-            fireAudioModeEvent(source);
-        } else if (first) {
-            fireAudioModeEvent(VxDataCollection::SOURCE_FIRST_CONNECTION);
-        }
-        mode = m_audioMode;
-    });
-    if (m_editableAudioModeList.contains(mode))
-        syncGains(tasks);
-}
-
-void VxVolume::syncGains(VxSyncTasks *tasks)
-{
-    // Shared by the sub-tasks, each of which has run when addSubTask returns.
-    const auto changed = std::make_shared<bool>(false);
-    for (Frequency frequency : frequencies()) {
-        tasks->addSubTask([this, frequency, changed] {
-            int gain = 0;
-            if (!getFrequencyGainVCP(frequency, gain))
-                return;
-            runOnOwner([&] {
-                if (gain == m_frequencyGainHash->get(frequency))
-                    return;
-                m_frequencyGainHash->insert(frequency, gain);
-                *changed = true;
-            });
+    // A value that names no mode keeps the current one; a first connection reports it anyway.
+    if (!read.isEmpty() || first) {
+        tasks->adopt(AudioModeKey, read, [this, read, source, first] {
+            if (!read.isEmpty() && read != m_audioMode) {
+                qInfo() << "[VxVolume] sync audio mode changed:" << read;
+                m_audioMode = read;
+                setModuleSetting(AudioModeKey, read);
+                Q_EMIT audioModeChanged();
+                fireAudioModeEvent(source);
+            } else if (first) {
+                fireAudioModeEvent(VxDataCollection::SOURCE_FIRST_CONNECTION);
+            }
         });
     }
-    if (!*changed)
-        return;
-    runOnOwner([this] {
-        qInfo() << "[VxVolume] sync frequency gain changed";
-        persistGains();
-        Q_EMIT frequencyGainHashChanged();
+    const QString mode = read.isEmpty() ? shownMode : read;
+    if (m_editableAudioModeList.contains(mode))
+        addGainSyncTasks(tasks, mode, shownGains, audioWrites);
+}
+
+void VxVolume::addGainSyncTasks(VxSyncTasks *tasks, const QString &mode, const QHash<Frequency, int> &shownGains,
+                                int audioWrites)
+{
+    // One bus transaction per queue task: a band is selected in one task and read in the next,
+    // so a user's write waits for one transaction at most. An audio-mode or gain write of the
+    // user that gets in between moves the select or the gains, so the rest of this sync's band
+    // reads are dropped; the next sync reads them again.
+    const auto untouched = [this, audioWrites] { return m_audioWrites.load() == audioWrites; };
+    const auto anyFound = std::make_shared<bool>(false);
+    const auto anyTaken = std::make_shared<bool>(false); // GUI thread, while the findings are handed over
+    for (Frequency frequency : frequencies()) {
+        const auto selected = std::make_shared<bool>(false);
+        tasks->addNextTask([this, frequency, selected, untouched] {
+            *selected = untouched() && selectFrequencyBand(frequency);
+        });
+        const int shownGain = shownGains.value(frequency, 0);
+        tasks->addNextTask([this, tasks, frequency, selected, untouched, mode, shownGain, anyFound, anyTaken] {
+            int gain = 0;
+            if (!*selected || !untouched() || !readSelectedGain(frequency, gain))
+                return;
+            const auto take = [this, frequency, gain, mode, shownGain, anyTaken] {
+                // Gains read under another mode than the one shown now are not this mode's, and
+                // a gain the user set since the sync began is newer than the reading.
+                if (mode != m_audioMode || m_frequencyGainHash->get(frequency) != shownGain
+                    || gain == shownGain)
+                    return;
+                m_frequencyGainHash->insert(frequency, gain);
+                *anyTaken = true;
+            };
+            *anyFound = tasks->adopt(heldGainName(frequency), gain, take) || *anyFound;
+        });
+    }
+    tasks->addNextTask([this, tasks, anyFound, anyTaken] {
+        if (!*anyFound)
+            return;
+        // Named after no property: the gains are kept and signalled once, after every band's change.
+        tasks->adopt(QStringLiteral("gainsTaken"), true, [this, anyTaken] {
+            if (!*anyTaken)
+                return;
+            qInfo() << "[VxVolume] sync frequency gain changed";
+            persistGains();
+            Q_EMIT frequencyGainHashChanged();
+        });
     });
 }
 
@@ -670,6 +728,7 @@ bool VxVolume::applyMute(bool mute)
 bool VxVolume::applyAudioMode(const QString &mode)
 {
     qInfo() << "[VxVolume] apply audio mode:" << mode;
+    ++m_audioWrites;
     if (!setVCP(VcpAudioMode, *audioModeValue(mode))) {
         qWarning() << "[VxVolume] the monitor refused audio mode" << mode;
         return false;

@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <atomic>
 #include <optional>
 
 class QKeyEvent;
@@ -194,11 +195,18 @@ private:
     void fireVolumeEvent(int source);
     void fireAudioModeEvent(int source);
 
-    // Sync tasks (queue), handing changes over to the GUI thread.
-    void syncVolume(int source, bool first);
-    void syncMute();
-    void syncAudioMode(VxSyncTasks *tasks, int source, bool first);
-    void syncGains(VxSyncTasks *tasks);
+    // Sync tasks (queue): each compares its reading with what the list holds and hands a change to it.
+    void syncVolume(VxSyncTasks *tasks, int source, bool first);
+    void syncMute(VxSyncTasks *tasks);
+    void syncAudioMode(VxSyncTasks *tasks, int source, bool first, const QString &shownMode,
+                       const QHash<Frequency, int> &shownGains);
+    void addGainSyncTasks(VxSyncTasks *tasks, const QString &mode, const QHash<Frequency, int> &shownGains,
+                          int audioWrites);
+    /** The name a sync list holds a band's gain under. */
+    static QString heldGainName(Frequency frequency);
+    // The two halves of a band's read, each one bus transaction (queue).
+    bool selectFrequencyBand(Frequency frequency);
+    bool readSelectedGain(Frequency frequency, int &gain);
 
     // Stored values (GUI thread).
     std::optional<int> loadInt(const QString &key) const;
@@ -238,6 +246,11 @@ private:
     QByteArray m_pickedOutputId;
     /** GUI thread: values requested and not yet taken by the monitor, per queue key. */
     VxPendingRequests m_pendingRequests; // newest request per setter while its task waits
+    /**
+     * Queue: counts the audio-mode and gain writes, so that a sync whose band reads are spread
+     * over several queue tasks notices one that got in between.
+     */
+    std::atomic<int> m_audioWrites{0};
     /** GUI thread: the setting names loadSettings found valid; applyValues writes only these. */
     QSet<QString> m_restored;
 };

@@ -19,6 +19,9 @@ class QObject;
  * Tasks run one after another in the order they were added. A task may add sub-tasks
  * with addSubTask(): a sub-task added while a task runs has run when addSubTask()
  * returns, so the task can read what its sub-tasks produced right after the call.
+ * A task whose work takes more than one bus transaction adds the further ones with
+ * addNextTask() instead: each runs as a queue task of its own right after the adding
+ * task, so a user's write waits for one transaction at most.
  *
  * Readings that change nothing cost no hand-over to the module's thread: while the list
  * is built (on the module's thread) the module holds the values its tasks compare with
@@ -53,6 +56,13 @@ public:
      * it is appended like addTask().
      */
     void addSubTask(Task task);
+    /**
+     * From inside a running task: `task` runs as the next task of the list, right after the
+     * running one (behind the tasks it added this way before, in the order added), so the
+     * monitor model gives it a queue task of its own. What it finds is read with held() by
+     * the tasks after it. Outside a run it is appended like addTask().
+     */
+    void addNextTask(Task task);
 
     /** Number of tasks added with addTask() (sub-tasks that already ran are not counted). */
     int count() const { return int(m_tasks.size()); }
@@ -118,6 +128,7 @@ private:
     QObject *const m_owner;
     QList<Task> m_tasks;
     qsizetype m_next = 0;
+    qsizetype m_insertNextAt = 0; // where addNextTask() puts the running task's next task
     bool m_running = false;
     QHash<QString, QVariant> m_held;
     QHash<QString, QVariant> m_built; // the held values as they were when the list was built

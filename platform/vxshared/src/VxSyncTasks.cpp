@@ -34,6 +34,17 @@ void VxSyncTasks::addSubTask(Task task)
     m_tasks.append(std::move(task));
 }
 
+void VxSyncTasks::addNextTask(Task task)
+{
+    if (!task)
+        return;
+    if (!m_running) {
+        m_tasks.append(std::move(task));
+        return;
+    }
+    m_tasks.insert(m_insertNextAt++, std::move(task));
+}
+
 void VxSyncTasks::run()
 {
     if (m_running)
@@ -49,6 +60,7 @@ bool VxSyncTasks::runNext()
     m_running = true;
     // A copy: the task may append further tasks, which moves the list.
     const Task task = m_tasks.at(m_next++);
+    m_insertNextAt = m_next;
     task();
     m_running = false;
     if (hasNext())

@@ -1,4 +1,5 @@
 #include "VxBrightness.h"
+#include "VxPictureVcpMaps.h"
 #include "VxSoftwareDimming.h"
 #include "VxSoftwareDimmingMask.h"
 #include "VxSoftwareDimmingTable.h"
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void periodicSyncHandsOverOnlyChanges();
     void userChangeDuringSyncIsNotUndone_data();
     void userChangeDuringSyncIsNotUndone();
+    void userWriteWaitsForOneSyncRead_data();
+    void userWriteWaitsForOneSyncRead();
     void dimmingSwitchedDuringSyncKeepsTheBrightness();
 
 private:
@@ -1045,6 +1048,47 @@ void TestBrightnessModule::userChangeDuringSyncIsNotUndone()
     QCOMPARE(monitor()->value(VcpContrast), expected);
     QCOMPARE(brightness()->displayContrast(), expected);
     QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayContrast")).toInt(), expected);
+}
+
+void TestBrightnessModule::userWriteWaitsForOneSyncRead_data()
+{
+    QTest::addColumn<int>("code"); // the user moves the contrast slider as the sync reads this code
+
+    QTest::newRow("during the overall hue") << int(VxPictureVcpMaps::VcpHue);
+    QTest::newRow("during the overall saturation") << int(VxPictureVcpMaps::VcpSaturation);
+}
+
+void TestBrightnessModule::userWriteWaitsForOneSyncRead()
+{
+    QFETCH(int, code);
+    makeDdcModel();
+    VxBrightness *module = brightness();
+    const int contrast = module->displayContrast() == 40 ? 41 : 40;
+    bool moved = false;
+    monitor()->setReadHook(quint8(code), [&, module, contrast](int &, int &) {
+        if (!moved) {
+            moved = true;
+            XDispatch::runOnOwner(module, [module, contrast] { module->setDisplayContrast(contrast); });
+        }
+        return true;
+    });
+    m_fixture->clearTranscript();
+
+    runSync();
+    monitor()->setReadHook(quint8(code), {});
+
+    // The write goes to the bus right after the read it was made during.
+    const QList<SimulatedMonitor::Transaction> transcript = m_fixture->transcript();
+    qsizetype during = -1;
+    for (qsizetype i = 0; i < transcript.size() && during < 0; ++i) {
+        if (transcript.at(i).direction == SimulatedMonitor::Direction::Read && transcript.at(i).code == code)
+            during = i;
+    }
+    QVERIFY(moved);
+    QVERIFY(during >= 0 && during + 1 < transcript.size());
+    QCOMPARE(transcript.at(during + 1).direction, SimulatedMonitor::Direction::Write);
+    QCOMPARE(int(transcript.at(during + 1).code), int(VcpContrast));
+    QCOMPARE(transcript.at(during + 1).value, contrast);
 }
 
 void TestBrightnessModule::dimmingSwitchedDuringSyncKeepsTheBrightness()

@@ -258,14 +258,15 @@ void TestLowBlueLightModule::syncFollowsTheMonitor_data()
     QTest::addColumn<bool>("readFails");
     QTest::addColumn<int>("level");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("handOvers"); // to the GUI thread: only a change costs one
 
-    QTest::newRow("turned on at the monitor") << 0 << 2 << false << 2 << QStringList{"15 on 1 [2]"};
+    QTest::newRow("turned on at the monitor") << 0 << 2 << false << 2 << QStringList{"15 on 1 [2]"} << 1;
     QTest::newRow("changed at the monitor, stays on") << 2 << 3 << false << 3
-                                                      << QStringList{"15 on_update_setting 1 [3]"};
-    QTest::newRow("turned off at the monitor") << 2 << 0 << false << 0 << QStringList{"15 off 1 []"};
-    QTest::newRow("unchanged") << 2 << 2 << false << 2 << QStringList{};
-    QTest::newRow("read fails") << 2 << 4 << true << 2 << QStringList{};
-    QTest::newRow("out of range") << 2 << 9 << false << 2 << QStringList{};
+                                                      << QStringList{"15 on_update_setting 1 [3]"} << 1;
+    QTest::newRow("turned off at the monitor") << 2 << 0 << false << 0 << QStringList{"15 off 1 []"} << 1;
+    QTest::newRow("unchanged") << 2 << 2 << false << 2 << QStringList{} << 0;
+    QTest::newRow("read fails") << 2 << 4 << true << 2 << QStringList{} << 0;
+    QTest::newRow("out of range") << 2 << 9 << false << 2 << QStringList{} << 0;
 }
 
 void TestLowBlueLightModule::syncFollowsTheMonitor()
@@ -275,6 +276,7 @@ void TestLowBlueLightModule::syncFollowsTheMonitor()
     QFETCH(bool, readFails);
     QFETCH(int, level);
     QFETCH(QStringList, expected);
+    QFETCH(int, handOvers);
 
     VxLowBlueLight *module = startWithLevel(from);
     m_fixture->simulator()->setValue(VcpLevel, monitor);
@@ -282,9 +284,11 @@ void TestLowBlueLightModule::syncFollowsTheMonitor()
     if (monitor > 5)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("from the monitor is out of range")));
 
+    const quint64 handOversBefore = XDispatch::handOversMade();
     m_fixture->model()->forceSyncModule(module);
     m_fixture->settle();
 
+    QCOMPARE(XDispatch::handOversMade() - handOversBefore, quint64(handOvers));
     QCOMPARE(module->level(), level);
     QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxLowBlueLight"), StandardLevel).toInt(), level);
     QCOMPARE(events(), expected);

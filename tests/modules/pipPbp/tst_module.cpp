@@ -1,10 +1,13 @@
 #include "VxPipPbp.h"
 
 #include <ModuleTestFixture.h>
+#include <MonitorInfo.h>
+#include <SimulatedMonitor.h>
 #include <VxDataCollection.h>
 #include <VxInputSource.h>
 #include <VxSyncTasks.h>
 #include <VxUtils.h>
+#include <XDispatch.h>
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -69,6 +72,35 @@ Writes writesOf(const QList<SimulatedMonitor::Transaction> &transactions)
         writes.append({transaction.code, transaction.value});
     return writes;
 }
+
+/** The monitor's bus with a look at each transaction as it starts (on the model's queue). */
+class ProbedBus final : public DdcTransport
+{
+public:
+    explicit ProbedBus(std::shared_ptr<DdcTransport> bus)
+        : m_bus(std::move(bus))
+    {
+    }
+
+    bool getVCP(quint8 code, int &current, int &maximum) override
+    {
+        if (probe)
+            probe(code, false);
+        return m_bus->getVCP(code, current, maximum);
+    }
+
+    bool setVCP(quint8 code, int value) override
+    {
+        if (probe)
+            probe(code, true);
+        return m_bus->setVCP(code, value);
+    }
+
+    std::function<void(quint8 code, bool write)> probe; // set while the queue is idle
+
+private:
+    const std::shared_ptr<DdcTransport> m_bus;
+};
 
 /** Records the module's own signals in emission order, from any thread. */
 class SignalRecorder : public QObject
@@ -148,6 +180,9 @@ private Q_SLOTS:
     void syncMirrorsTheReportedLayout();
     void syncKeepsFieldsOnBadReadings_data();
     void syncKeepsFieldsOnBadReadings();
+    void userWriteWaitsForOneSyncTransaction_data();
+    void userWriteWaitsForOneSyncTransaction();
+    void userWriteBetweenSelectAndReadDropsTheSync();
     void firstConnectionReportsTheFunctionOn();
     void startupRestoresOnlyValidValues_data();
     void startupRestoresOnlyValidValues();
@@ -526,6 +561,92 @@ void TestPipPbp::syncMirrorsTheReportedLayout()
     VxDataCollection::clearRecordedEvents();
     syncOnce();
     QCOMPARE(pipEvents(), QStringList{});
+}
+
+void TestPipPbp::userWriteWaitsForOneSyncTransaction_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("code"); // the user's write is posted as this code goes to the bus
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<int>("nth");  // ... for the nth time in the sync
+
+    QTest::newRow("PiP, during the layout's read") << 1 << int(VcpMode) << false << 1;
+    QTest::newRow("PiP, during the window select") << 1 << int(VcpSelect) << true << 1;
+    QTest::newRow("PiP, during the input's read") << 1 << int(VcpWindow) << false << 1;
+    QTest::newRow("four windows, during the layout's read") << 5 << int(VcpMode) << false << 1;
+    QTest::newRow("four windows, during the second window's select") << 5 << int(VcpSelect) << true << 2;
+    QTest::newRow("four windows, during the second window's read") << 5 << int(VcpWindow) << false << 2;
+    QTest::newRow("PbP, during the input's read") << 2 << int(VcpWindow) << false << 1;
+}
+
+void TestPipPbp::userWriteWaitsForOneSyncTransaction()
+{
+    QFETCH(int, layout);
+    QFETCH(int, code);
+    QFETCH(bool, write);
+    QFETCH(int, nth);
+    prepare();
+    const auto bus = std::make_shared<ProbedBus>(m_fixture->info()->transport);
+    m_fixture->info()->transport = bus;
+    m_fixture->simulator()->setValue(VcpMode, layout);
+    m_fixture->start();
+    VxPipPbp *pip = module();
+    XDispatch *queue = m_fixture->model()->dispatch();
+    int seen = 0;
+    bus->probe = [&, pip, queue](quint8 busCode, bool busWrite) {
+        if (busCode == code && busWrite == write && ++seen == nth) // the user's write of another function
+            queue->postUniqueAtFront(pip, QStringLiteral("userWrite"), [pip] { pip->setVCP(VcpInput, Hdmi2); });
+    };
+    m_fixture->clearTranscript();
+
+    syncOnce();
+    bus->probe = {};
+
+    // The write goes to the bus right after the transaction it was posted during.
+    const QList<SimulatedMonitor::Transaction> transcript = m_fixture->transcript();
+    qsizetype during = -1;
+    seen = 0;
+    for (qsizetype i = 0; i < transcript.size() && during < 0; ++i) {
+        const SimulatedMonitor::Transaction &t = transcript.at(i);
+        if (t.code == code && (t.direction == SimulatedMonitor::Direction::Write) == write && ++seen == nth)
+            during = i;
+    }
+    QVERIFY(during >= 0 && during + 1 < transcript.size());
+    QCOMPARE(transcript.at(during + 1).direction, SimulatedMonitor::Direction::Write);
+    QCOMPARE(int(transcript.at(during + 1).code), int(VcpInput));
+}
+
+void TestPipPbp::userWriteBetweenSelectAndReadDropsTheSync()
+{
+    prepare();
+    const auto bus = std::make_shared<ProbedBus>(m_fixture->info()->transport);
+    m_fixture->info()->transport = bus;
+    m_fixture->simulator()->setValue(VcpMode, VxPipPbp::PBP4);
+    monitorPip()->setWindowSource(VxPipPbp::WindowSelectPBP2, UsbC);
+    m_fixture->start();
+    QCOMPARE(module()->pbp4SourceList().value(0), QStringLiteral("USB-C"));
+    // The monitor's menu moves the first of the three windows to DisplayPort; as the sync
+    // selects that window, the user picks HDMI2 for the last. A read after the user's select
+    // answers for the last window: that must never become the first window's input.
+    monitorPip()->setWindowSource(VxPipPbp::WindowSelectPBP2, DisplayPort);
+    VxPipPbp *pip = module();
+    bool userPicked = false;
+    bus->probe = [&, pip](quint8 code, bool write) {
+        if (write && code == VcpSelect && !userPicked) {
+            userPicked = true;
+            XDispatch::runOnOwner(pip, [pip] { pip->setPbp4Source(VxPipPbp::WindowSelectPBP4, QStringLiteral("HDMI2")); });
+        }
+    };
+
+    syncOnce();
+    bus->probe = {};
+
+    QVERIFY(userPicked);
+    const QString first = module()->pbp4SourceList().first();
+    QVERIFY2(first == QStringLiteral("USB-C") || first == QStringLiteral("DisplayPort"), qPrintable(first));
+    QCOMPARE(module()->pbp4SourceList().value(2), QStringLiteral("HDMI2"));
+    syncOnce(); // the next sync reads the windows anew
+    QCOMPARE(module()->pbp4SourceList(), (QStringList{"DisplayPort", module()->pbp4SourceList().value(1), "HDMI2"}));
 }
 
 void TestPipPbp::syncKeepsFieldsOnBadReadings_data()

@@ -4,6 +4,7 @@
 #include <VxDataCollection.h>
 #include <VxMonitorModel.h>
 #include <VxUtils.h>
+#include <XDispatch.h>
 #include <XEnvironment.h>
 
 #include <QRegularExpression>
@@ -226,11 +227,13 @@ void TestScenario::syncAdoptsOnlyScenarios_data()
     QTest::addColumn<int>("reported"); // -1: the read fails
     QTest::addColumn<int>("scenario");
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<int>("handOvers"); // to the GUI thread: only a change costs one
 
-    QTest::newRow("game") << 3 << 3 << "";
-    QTest::newRow("0 keeps work") << 0 << 1 << "reports scenario 0";
-    QTest::newRow("4 keeps work") << 4 << 1 << "reports scenario 4";
-    QTest::newRow("failed read keeps work") << -1 << 1 << "";
+    QTest::newRow("game") << 3 << 3 << "" << 1;
+    QTest::newRow("work again: nothing new") << 1 << 1 << "" << 0;
+    QTest::newRow("0 keeps work") << 0 << 1 << "reports scenario 0" << 0;
+    QTest::newRow("4 keeps work") << 4 << 1 << "reports scenario 4" << 0;
+    QTest::newRow("failed read keeps work") << -1 << 1 << "" << 0;
 }
 
 void TestScenario::syncAdoptsOnlyScenarios()
@@ -238,6 +241,7 @@ void TestScenario::syncAdoptsOnlyScenarios()
     QFETCH(int, reported);
     QFETCH(int, scenario);
     QFETCH(QString, warning);
+    QFETCH(int, handOvers);
     m_fixture->start();
     QSignalSpy changed(this->scenario(), &VxScenario::currentScenarioChanged);
     QSignalSpy totals(this->scenario(), &VxScenario::durationsChanged);
@@ -248,8 +252,10 @@ void TestScenario::syncAdoptsOnlyScenarios()
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
 
+    const quint64 handOversBefore = XDispatch::handOversMade();
     syncOnce();
 
+    QCOMPARE(XDispatch::handOversMade() - handOversBefore, quint64(handOvers));
     QCOMPARE(this->scenario()->currentScenarioValue(), scenario);
     QCOMPARE(changed.count(), scenario == 1 ? 0 : 1);
     QVERIFY(totals.count() >= 1); // the totals move on with every sync

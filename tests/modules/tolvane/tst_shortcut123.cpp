@@ -9,6 +9,7 @@
 #include <VxPlatformProgram.h>
 #include <VxTolvaneKeyShortcut123.h>
 #include <VxUtils.h>
+#include <XDispatch.h>
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void syncTakesOverTheKeys();
     void syncKeepsTheAssignment_data();
     void syncKeepsTheAssignment();
+    void userWriteWaitsForOneKeyRead_data();
+    void userWriteWaitsForOneKeyRead();
 
     void pressedKeyOpensItsSavedApplication_data();
     void pressedKeyOpensItsSavedApplication();
@@ -338,6 +341,45 @@ void TestTolvaneShortcut123::syncKeepsTheAssignment()
     QCOMPARE(key->category(), QStringLiteral("KvmSwitch"));
     QCOMPARE(key->values(), before);
     QCOMPARE(stored(QStringLiteral("values")).toStringList(), before);
+}
+
+void TestTolvaneShortcut123::userWriteWaitsForOneKeyRead_data()
+{
+    QTest::addColumn<int>("code"); // the user's write is posted as the sync reads this key
+
+    QTest::newRow("during key 1") << int(Key1);
+    QTest::newRow("during key 2") << int(Key2);
+}
+
+void TestTolvaneShortcut123::userWriteWaitsForOneKeyRead()
+{
+    QFETCH(int, code);
+    start();
+    VxTolvane *module = m_fixture->module<VxTolvane>();
+    XDispatch *queue = m_fixture->model()->dispatch();
+    bool posted = false;
+    m_fixture->simulator()->setReadHook(quint8(code), [&, module, queue](int &, int &) {
+        if (!posted) { // the user's write of another function, from the front of the queue
+            posted = true;
+            queue->postUniqueAtFront(module, QStringLiteral("userWrite"), [module] { module->setVCP(0x10, 33); });
+        }
+        return true;
+    });
+
+    syncOnce();
+    m_fixture->simulator()->setReadHook(quint8(code), {});
+
+    // The write goes to the bus right after the key's read it was posted during.
+    const QList<SimulatedMonitor::Transaction> transcript = m_fixture->transcript();
+    qsizetype during = -1;
+    for (qsizetype i = 0; i < transcript.size() && during < 0; ++i) {
+        if (transcript.at(i).direction == SimulatedMonitor::Direction::Read && transcript.at(i).code == code)
+            during = i;
+    }
+    QVERIFY(posted);
+    QVERIFY(during >= 0 && during + 1 < transcript.size());
+    QCOMPARE(transcript.at(during + 1).direction, SimulatedMonitor::Direction::Write);
+    QCOMPARE(int(transcript.at(during + 1).code), 0x10);
 }
 
 // --- application keys ---

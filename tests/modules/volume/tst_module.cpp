@@ -2,10 +2,12 @@
 #include "VxVolume.h"
 
 #include <ModuleTestFixture.h>
+#include <SimulatedMonitor.h>
 #include <VxDataCollection.h>
 #include <VxMediaDevices.h>
 #include <VxShortcutAction.h>
 #include <VxUtils.h>
+#include <XDispatch.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,6 +122,11 @@ private Q_SLOTS:
     void resetWritesEveryBandInOrder();
     void equaliserSyncHandsOverOnlyAChange_data();
     void equaliserSyncHandsOverOnlyAChange();
+    void syncHandsOverOnlyChanges_data();
+    void syncHandsOverOnlyChanges();
+    void userWriteWaitsForOneSyncTransaction_data();
+    void userWriteWaitsForOneSyncTransaction();
+    void gainSetDuringTheSyncIsNotUndone();
 
     void audioModeFollowsTheMonitor_data();
     void audioModeFollowsTheMonitor();
@@ -516,6 +523,118 @@ void TestVolumeModule::equaliserSyncHandsOverOnlyAChange()
     else
         QCOMPARE(gainsText(::storedGains(*m_fixture)),
                  gainsText(QJsonDocument::fromJson(storedGains.toUtf8()).object()));
+}
+
+void TestVolumeModule::syncHandsOverOnlyChanges_data()
+{
+    QTest::addColumn<int>("audioMode");  // what the monitor starts in
+    QTest::addColumn<int>("volume");     // -1: the monitor keeps what the module shows
+    QTest::addColumn<int>("mute");       // -1: likewise
+    QTest::addColumn<int>("handOvers");
+
+    QTest::newRow("nothing changed") << 1 << -1 << -1 << 0;
+    QTest::newRow("nothing changed, equaliser read too") << UserMode << -1 << -1 << 0;
+    QTest::newRow("volume changed") << 1 << 44 << -1 << 1;
+    QTest::newRow("volume and mute changed: one hand-over") << 1 << 44 << Muted << 1;
+}
+
+void TestVolumeModule::syncHandsOverOnlyChanges()
+{
+    QFETCH(int, audioMode);
+    QFETCH(int, volume);
+    QFETCH(int, mute);
+    QFETCH(int, handOvers);
+    prepare();
+    m_fixture->simulator()->setValue(VcpAudioMode, audioMode);
+    m_fixture->start();
+    syncNow(); // adopts whatever the start-up left
+    if (volume >= 0)
+        m_fixture->simulator()->setValue(VcpVolume, volume);
+    if (mute >= 0)
+        m_fixture->simulator()->setValue(VcpMute, mute);
+    m_fixture->clearTranscript();
+
+    const quint64 before = XDispatch::handOversMade();
+    syncNow();
+
+    QVERIFY2(m_fixture->codesRead().contains(VcpVolume), "the sync ran");
+    QCOMPARE(XDispatch::handOversMade() - before, quint64(handOvers));
+    if (volume >= 0)
+        QCOMPARE(module()->displayVolume(), volume);
+    if (mute >= 0)
+        QCOMPARE(module()->mute(), mute == Muted);
+}
+
+void TestVolumeModule::userWriteWaitsForOneSyncTransaction_data()
+{
+    QTest::addColumn<int>("code");   // the user moves the slider as the sync reads this code
+    QTest::addColumn<int>("nth");    // ... for the nth time in the sync
+
+    QTest::newRow("during the audio mode's read") << int(VcpAudioMode) << 1;
+    QTest::newRow("during the first band's read") << int(VcpEqualiser) << 1;
+    QTest::newRow("during the fourth band's read") << int(VcpEqualiser) << 4;
+}
+
+void TestVolumeModule::userWriteWaitsForOneSyncTransaction()
+{
+    QFETCH(int, code);
+    QFETCH(int, nth);
+    prepare();
+    m_fixture->simulator()->setValue(VcpAudioMode, UserMode);
+    m_fixture->start();
+    VxVolume *volume = module();
+    int reads = 0;
+    m_fixture->simulator()->setReadHook(quint8(code), [&, volume](int &, int &) {
+        if (++reads == nth)
+            XDispatch::runOnOwner(volume, [volume] { volume->setDisplayVolume(33); });
+        return true;
+    });
+    m_fixture->clearTranscript();
+
+    syncNow();
+    m_fixture->simulator()->setReadHook(quint8(code), {});
+
+    // The write goes to the bus right after the transaction it was made during.
+    const QList<SimulatedMonitor::Transaction> transcript = m_fixture->transcript();
+    qsizetype during = -1;
+    int seen = 0;
+    for (qsizetype i = 0; i < transcript.size() && during < 0; ++i) {
+        const SimulatedMonitor::Transaction &t = transcript.at(i);
+        if (t.direction == SimulatedMonitor::Direction::Read && t.code == code && ++seen == nth)
+            during = i;
+    }
+    QVERIFY(during >= 0 && during + 1 < transcript.size());
+    const SimulatedMonitor::Transaction &next = transcript.at(during + 1);
+    QCOMPARE(next.direction, SimulatedMonitor::Direction::Write);
+    QCOMPARE(int(next.code), int(VcpVolume));
+    QCOMPARE(module()->displayVolume(), 33);
+}
+
+void TestVolumeModule::gainSetDuringTheSyncIsNotUndone()
+{
+    prepare();
+    m_fixture->simulator()->setValue(VcpAudioMode, UserMode);
+    m_fixture->start();
+    // The monitor's menu set 300 Hz to +1 and 1 kHz to +2 before the sync; right after the sync
+    // read 1 kHz, the user sets it to -3. The reading is older than the user's value.
+    m_fixture->simulator()->setEqualiserGainByte(VxVolume::Frequency300Hz, 0x01);
+    m_fixture->simulator()->setEqualiserGainByte(VxVolume::Frequency1KHz, 0x02);
+    VxVolume *volume = module();
+    int bandReads = 0;
+    m_fixture->simulator()->setReadHook(VcpEqualiser, [&, volume](int &, int &) {
+        if (++bandReads == 3) // 100 Hz, 300 Hz, then 1 kHz
+            XDispatch::runOnOwner(volume, [volume] { volume->setGain(VxVolume::Frequency1KHz, -3); });
+        return true;
+    });
+
+    syncNow();
+    m_fixture->simulator()->setReadHook(VcpEqualiser, {});
+
+    QCOMPARE(module()->frequencyGainHash()->get(VxVolume::Frequency1KHz), -3);
+    QCOMPARE(m_fixture->simulator()->equaliserGainByte(VxVolume::Frequency1KHz), 0x13);
+    QCOMPARE(module()->frequencyGainHash()->get(VxVolume::Frequency300Hz), 1); // read before the user's write
+    syncNow();
+    QCOMPARE(module()->frequencyGainHash()->get(VxVolume::Frequency1KHz), -3);
 }
 
 // --- audio mode ---

@@ -192,6 +192,47 @@ private Q_SLOTS:
         QCOMPARE(order, (QStringList{QStringLiteral("sub"), QStringLiteral("task")}));
     }
 
+    void nextTasksRunOneAtATimeRightAfterTheirTask()
+    {
+        HeldLevel owner;
+        owner.m_level = 5;
+        VxSyncTasks tasks(QStringLiteral("VxVolume"), &owner);
+        tasks.holdProperty("level");
+        QStringList order;
+        QVariant seenByLastStep;
+        tasks.addTask([&] {
+            order << QStringLiteral("mode");
+            tasks.addNextTask([&] {
+                order << QStringLiteral("band 1 select");
+                tasks.addNextTask([&] {
+                    order << QStringLiteral("band 1 read");
+                    readingTask(tasks, owner, "level", 8)();
+                });
+            });
+            tasks.addNextTask([&] {
+                order << QStringLiteral("band 2");
+                seenByLastStep = tasks.held(QStringLiteral("level"));
+            });
+        });
+        tasks.addTask([&] { order << QStringLiteral("next module task"); });
+
+        // The monitor model runs one task per queue task: each call runs exactly one.
+        QList<qsizetype> ranPerCall;
+        bool more = true;
+        while (more) {
+            const qsizetype before = order.size();
+            more = tasks.runNext();
+            ranPerCall << order.size() - before;
+        }
+
+        QCOMPARE(order, (QStringList{QStringLiteral("mode"), QStringLiteral("band 1 select"),
+                                     QStringLiteral("band 1 read"), QStringLiteral("band 2"),
+                                     QStringLiteral("next module task")}));
+        QCOMPARE(ranPerCall, (QList<qsizetype>{1, 1, 1, 1, 1}));
+        QCOMPARE(seenByLastStep, QVariant(8)); // a later task sees what an earlier one found
+        QCOMPARE(owner.adopted, QStringList{QStringLiteral("level=8")}); // handed over after the last task
+    }
+
     void taskAddedDuringARunRunsAfterTheOthers()
     {
         VxSyncTasks tasks(QStringLiteral("VxBrightness"));
