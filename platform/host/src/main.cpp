@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTextStream>
 
@@ -59,6 +60,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Vistrel"));
     QCoreApplication::setApplicationName(QStringLiteral("vistrel-host"));
     QGuiApplication app(argc, argv); // takes Qt's own options such as --platform
+    // The overlays (print assist, dimming, partition) are see-through windows with an alpha
+    // channel. Under the basic render loop every window draws with the one GL context made for
+    // the first window, the main window, and a window whose format differs from it never
+    // reaches the screen: every window asks for the alpha channel, so all formats agree.
+    QQuickWindow::setDefaultAlphaBuffer(true);
 
     HostOptions options;
     options.pluginDir = QStringLiteral(VISTREL_DEFAULT_PLUGIN_DIR);
