@@ -9,11 +9,11 @@
 
 /**
  * The grid view's scene-graph node: every line of the grid as one rectangle of whole device
- * pixels in a single geometry with a flat colour, so the whole grid is one draw call. An opaque
- * colour needs no blending, and Qt's renderer then draws the lines in its cheap opaque pass.
+ * pixels in a single geometry with a flat colour, so the whole grid is one draw call, with no
+ * smoothed edges to blend and, for an opaque colour, no blending at all.
  *
- * A line at x (or y) with a width of w covers the w device pixels centred on it, rounded to
- * whole pixels so it is sharp at every scale. A line that would reach past the item's edge is
+ * A line at x (or y) with a width of w covers the w device pixels centred on it (w scaled by
+ * the pixel ratio and rounded, at least one), so it is sharp at every scale. A line that would reach past the item's edge is
  * moved inside it, so the lines on the left and right (top and bottom) edges both show.
  */
 class VxGridNode : public QSGGeometryNode
