@@ -1,9 +1,11 @@
 // The print-assist grid view against Qt Quick Shapes: the 1 cm grid on a 2560 x 1440 window,
 // shifted a pixel per frame as a drag does, drawn once by VxGridView and once by a synchronous
-// Shape with one ShapePath of the same lines, width and colour. Frames go through
-// QQuickRenderControl on this thread; the figure is this thread's CPU time per frame (polish,
-// sync, render), so the GL driver's rasteriser threads do not count. Needs a GL context:
-// run under xvfb with QT_QPA_PLATFORM=xcb.
+// Shape with one ShapePath of the same lines, width and colour, in the overlay's two looks (an
+// opaque line 1 pixel wide, a half-transparent one 2 pixels wide). Frames go through
+// QQuickRenderControl on this thread and are counted whole, up to glFinish: the CPU time of
+// every thread of the process, so a software rasteriser's threads count (they do most of the
+// work), and beside it the wall-clock time. Needs a GL context: run under xvfb with
+// QT_QPA_PLATFORM=xcb.
 
 #include "VxGridView.h"
 
@@ -30,12 +32,13 @@ constexpr int WindowWidth = 2560;
 constexpr int WindowHeight = 1440;
 // One centimetre at 96 dots per inch, as the overlay spaces the grid on such a screen.
 constexpr double GridStep = 96.0 / 2.54;
-const QColor LineColour(0, 120, 215, 160);
+// The grid may cost at most this share of the Shape's whole frame.
+constexpr double RatioGoal = 0.5;
 
-qint64 threadCpuNanoseconds()
+qint64 nanosecondsOf(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
@@ -75,25 +78,29 @@ public:
 
     struct Times
     {
-        qint64 total = 0;
-        qint64 sync = 0;
+        qint64 cpu = 0;
+        qint64 wall = 0;
+
+        Times &operator+=(const Times &other)
+        {
+            cpu += other.cpu;
+            wall += other.wall;
+            return *this;
+        }
     };
 
-    /** One frame; the driver finishes it outside the measured time. */
+    /** One whole frame: until the driver has finished drawing it. */
     Times frame()
     {
-        Times times;
-        const qint64 start = threadCpuNanoseconds();
+        const qint64 cpuStart = nanosecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        const qint64 wallStart = nanosecondsOf(CLOCK_MONOTONIC);
         m_control.polishItems();
         m_control.beginFrame();
-        const qint64 syncStart = threadCpuNanoseconds();
         m_control.sync();
-        times.sync = threadCpuNanoseconds() - syncStart;
         m_control.render();
         m_control.endFrame();
-        times.total = threadCpuNanoseconds() - start;
         m_context->functions()->glFinish();
-        return times;
+        return {nanosecondsOf(CLOCK_PROCESS_CPUTIME_ID) - cpuStart, nanosecondsOf(CLOCK_MONOTONIC) - wallStart};
     }
 
 private:
@@ -104,8 +111,24 @@ private:
     bool m_ready = false;
 };
 
+double perFrameMicroseconds(qint64 nanoseconds, qint64 frames)
+{
+    return frames > 0 ? double(nanoseconds) / 1000.0 / double(frames) : 0.0;
+}
+
+double ratioOf(double part, double whole)
+{
+    return whole > 0 ? part / whole : 0.0;
+}
+
+// state.range(0): the line width, 1 (opaque, as the overlay draws it) or 2 (half transparent).
 void BM_GridAgainstShapes(benchmark::State &state)
 {
+    const int lineWidth = int(state.range(0));
+    QColor lineColour(0x00, 0xFF, 0xFF);
+    if (lineWidth >= 2)
+        lineColour.setAlphaF(0.5);
+
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QOpenGLContext context;
     QOffscreenSurface surface;
@@ -123,8 +146,8 @@ void BM_GridAgainstShapes(benchmark::State &state)
     RenderedWindow gridWindow(&context);
     auto *grid = new VxGridView(gridWindow.contentItem());
     grid->setSize(QSizeF(WindowWidth, WindowHeight));
-    grid->border()->setColor(LineColour);
-    grid->border()->setWidth(1);
+    grid->border()->setColor(lineColour);
+    grid->border()->setWidth(lineWidth);
     grid->setSpacings(GridStep, GridStep);
 
     RenderedWindow shapesWindow(&context);
@@ -132,7 +155,7 @@ void BM_GridAgainstShapes(benchmark::State &state)
     QQmlComponent component(&engine);
     component.setData(QByteArrayLiteral("import QtQuick\nimport QtQuick.Shapes\n"
                                         "Shape { asynchronous: false\n"
-                                        "  ShapePath { strokeWidth: 1; fillColor: 'transparent';"
+                                        "  ShapePath { fillColor: 'transparent';"
                                         " capStyle: ShapePath.FlatCap\n"
                                         "    PathSvg { objectName: 'lines' } } }"),
                       QUrl());
@@ -151,7 +174,8 @@ void BM_GridAgainstShapes(benchmark::State &state)
         state.SkipWithError("the Shape's path was not found");
         return;
     }
-    path->setProperty("strokeColor", LineColour);
+    path->setProperty("strokeColor", lineColour);
+    path->setProperty("strokeWidth", lineWidth);
 
     const int shifts = int(GridStep);
     QStringList paths;
@@ -168,34 +192,38 @@ void BM_GridAgainstShapes(benchmark::State &state)
     emptyWindow.frame();
 
     qint64 frames = 0;
-    qint64 gridTotal = 0;
-    qint64 gridSync = 0;
-    qint64 shapesTotal = 0;
-    qint64 emptyTotal = 0;
+    RenderedWindow::Times gridTimes;
+    RenderedWindow::Times shapesTimes;
+    RenderedWindow::Times emptyTimes;
     for (auto _ : state) {
         ++frames;
         const int shift = int(frames % shifts);
         grid->setShifts(shift, shift);
-        const RenderedWindow::Times gridTimes = gridWindow.frame();
+        gridTimes += gridWindow.frame();
         lines->setProperty("path", paths.at(shift));
-        const RenderedWindow::Times shapesTimes = shapesWindow.frame();
-        gridTotal += gridTimes.total;
-        gridSync += gridTimes.sync;
-        shapesTotal += shapesTimes.total;
-        emptyTotal += emptyWindow.frame().total;
+        shapesTimes += shapesWindow.frame();
+        emptyTimes += emptyWindow.frame();
     }
-    const double gridUs = double(gridTotal) / 1000.0 / double(frames);
-    const double shapesUs = double(shapesTotal) / 1000.0 / double(frames);
-    state.counters["grid_cpu_us"] = benchmark::Counter(gridUs);
-    state.counters["grid_sync_us"] = benchmark::Counter(double(gridSync) / 1000.0 / double(frames));
-    state.counters["shapes_cpu_us"] = benchmark::Counter(shapesUs);
-    const double emptyUs = double(emptyTotal) / 1000.0 / double(frames);
-    state.counters["ratio"] = benchmark::Counter(shapesUs > 0 ? gridUs / shapesUs : 0.0);
-    // The share of each frame that drawing the lines adds to an empty frame.
-    state.counters["empty_cpu_us"] = benchmark::Counter(emptyUs);
+    const double gridUs = perFrameMicroseconds(gridTimes.cpu, frames);
+    const double shapesUs = perFrameMicroseconds(shapesTimes.cpu, frames);
+    const double emptyUs = perFrameMicroseconds(emptyTimes.cpu, frames);
+    const double ratio = ratioOf(gridUs, shapesUs);
+    state.counters["grid_frame_us"] = benchmark::Counter(gridUs);
+    state.counters["shapes_frame_us"] = benchmark::Counter(shapesUs);
+    state.counters["empty_frame_us"] = benchmark::Counter(emptyUs);
+    state.counters["ratio"] = benchmark::Counter(ratio);
+    state.counters["ratio_wall"] = benchmark::Counter(ratioOf(double(gridTimes.wall), double(shapesTimes.wall)));
+    // What drawing the lines adds to an empty frame, grid against Shape.
     state.counters["ratio_over_empty"] =
         benchmark::Counter(shapesUs > emptyUs ? (gridUs - emptyUs) / (shapesUs - emptyUs) : 0.0);
+    state.counters["ratio_goal"] = benchmark::Counter(RatioGoal);
+    const bool met = frames > 0 && ratio <= RatioGoal;
+    state.SetLabel(QStringLiteral("line width %1; goal: whole-frame CPU of the grid <= %2 x the Shape's: %3")
+                       .arg(lineWidth)
+                       .arg(RatioGoal)
+                       .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+                       .toStdString());
 }
-BENCHMARK(BM_GridAgainstShapes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridAgainstShapes)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

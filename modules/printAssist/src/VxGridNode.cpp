@@ -1,71 +1,117 @@
 #include "VxGridNode.h"
 
-#include <QMatrix4x4>
-#include <QSGTransformNode>
+#include <QList>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-template <typename Node>
-Node *ownedGridChild()
+constexpr int kVerticesPerLine = 6;
+
+/** Two triangles covering the rectangle from (x0, y0) to (x1, y1). */
+QSGGeometry::Point2D *putRectangle(QSGGeometry::Point2D *at, float x0, float y0, float x1, float y1)
 {
-    auto *node = new Node;
-    node->setFlag(QSGNode::OwnedByParent, true);
-    return node;
+    at[0].set(x0, y0);
+    at[1].set(x1, y0);
+    at[2].set(x0, y1);
+    at[3].set(x1, y0);
+    at[4].set(x1, y1);
+    at[5].set(x0, y1);
+    return at + kVerticesPerLine;
 }
 
-void translate(QSGTransformNode *node, double x, double y)
+bool isDrawable(const VxGridNode::Lines &lines)
 {
-    QMatrix4x4 matrix;
-    matrix.translate(float(x), float(y));
-    if (node->matrix() != matrix)
-        node->setMatrix(matrix);
+    return std::isfinite(lines.width) && lines.width > 0.0 && lines.colour.isValid() && lines.colour.alpha() > 0
+        && std::isfinite(lines.pixelRatio) && lines.pixelRatio > 0.0 && lines.size.width() > 0.0
+        && lines.size.height() > 0.0;
 }
 
 } // namespace
 
-bool VxGridNode::Lines::looksLike(const Lines &other) const
+bool VxGridNode::Lines::operator==(const Lines &other) const
 {
-    return size == other.size && colour == other.colour && width == other.width && pixelRatio == other.pixelRatio
-        && antialiased == other.antialiased;
+    return size == other.size && scenePosition == other.scenePosition && shiftX == other.shiftX
+        && shiftY == other.shiftY && spacingX == other.spacingX && spacingY == other.spacingY
+        && verticalCount == other.verticalCount && horizontalCount == other.horizontalCount
+        && colour == other.colour && width == other.width && pixelRatio == other.pixelRatio;
 }
 
 VxGridNode::VxGridNode()
-    : m_allLinesDown(ownedGridChild<QSGTransformNode>())
-    , m_verticalLinesAcross(ownedGridChild<QSGTransformNode>())
-    , m_horizontalLines(ownedGridChild<QSGNode>())
 {
-    appendChildNode(m_allLinesDown);
-    // The vertical lines first, so the horizontal ones are drawn over them.
-    m_allLinesDown->appendChildNode(m_verticalLinesAcross);
-    m_allLinesDown->appendChildNode(m_horizontalLines);
+    m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+    // A drag writes the vertices again on every frame.
+    m_geometry.setVertexDataPattern(QSGGeometry::DynamicPattern);
+    setGeometry(&m_geometry);
+    setMaterial(&m_material);
 }
 
-QSGNode *VxGridNode::verticalLines() const
+void VxGridNode::setLines(const Lines &lines)
 {
-    return m_verticalLinesAcross;
-}
-
-bool VxGridNode::showsVerticalLines(const Lines &lines) const
-{
-    return m_drawn && m_lines.looksLike(lines) && m_lines.spacingX == lines.spacingX
-        && m_lines.verticalCount == lines.verticalCount;
-}
-
-bool VxGridNode::showsHorizontalLines(const Lines &lines) const
-{
-    return m_drawn && m_lines.looksLike(lines) && m_lines.spacingY == lines.spacingY
-        && m_lines.horizontalCount == lines.horizontalCount;
-}
-
-void VxGridNode::setShown(const Lines &lines)
-{
+    if (m_built && lines == m_lines)
+        return;
+    if (lines.colour != m_material.color()) {
+        // The material turns blending on only for a colour that is not opaque.
+        m_material.setColor(lines.colour);
+        markDirty(DirtyMaterial);
+    }
     m_lines = lines;
-    m_drawn = true;
+    m_built = true;
+    rebuildGeometry();
 }
 
-void VxGridNode::shiftTo(double x, double y)
+VxGridNode::Span VxGridNode::itemSpan(double origin, double length, double pixelRatio)
 {
-    // The two vertical offsets cancel, so the vertical lines keep the height they were drawn at.
-    translate(m_allLinesDown, 0.0, y);
-    translate(m_verticalLinesAcross, x, -y);
+    return {std::round(origin * pixelRatio) / pixelRatio - origin,
+            std::round((origin + length) * pixelRatio) / pixelRatio - origin};
+}
+
+VxGridNode::Span VxGridNode::lineSpan(double at, double origin, double length, double widthPixels, double pixelRatio)
+{
+    const double first = std::round(origin * pixelRatio);
+    const double last = std::round((origin + length) * pixelRatio);
+    // A spacing worked out from millimetres lands a hair below a whole pixel (9.9999... for 10):
+    // such a line belongs on that pixel, not on the one before it.
+    constexpr double kTolerance = 1.0 / 1024.0;
+    const double centre = (origin + at) * pixelRatio;
+    double start = std::floor(centre - widthPixels / 2.0 + 0.5 + kTolerance);
+    // A line on an edge would lie half outside and, one pixel wide, not show at all: keep it in.
+    start = std::max(first, std::min(start, last - widthPixels));
+    const double end = std::min(start + widthPixels, last);
+    return {start / pixelRatio - origin, end / pixelRatio - origin};
+}
+
+void VxGridNode::rebuildGeometry()
+{
+    const Lines &l = m_lines;
+    QList<QRectF> rectangles;
+    if (isDrawable(l)) {
+        const double ratio = l.pixelRatio;
+        const double widthPixels = std::max(1.0, std::round(l.width * ratio));
+        const Span across = itemSpan(l.scenePosition.x(), l.size.width(), ratio);
+        const Span down = itemSpan(l.scenePosition.y(), l.size.height(), ratio);
+        rectangles.reserve(l.verticalCount + l.horizontalCount);
+        // A shift past a short item leaves its one line outside; only lines on the item are drawn.
+        for (int i = 0; i < l.verticalCount; ++i) {
+            const double at = l.shiftX + i * l.spacingX;
+            if (at <= l.size.width()) {
+                const Span x = lineSpan(at, l.scenePosition.x(), l.size.width(), widthPixels, ratio);
+                rectangles.append(QRectF(QPointF(x.start, down.start), QPointF(x.end, down.end)));
+            }
+        }
+        for (int i = 0; i < l.horizontalCount; ++i) {
+            const double at = l.shiftY + i * l.spacingY;
+            if (at <= l.size.height()) {
+                const Span y = lineSpan(at, l.scenePosition.y(), l.size.height(), widthPixels, ratio);
+                rectangles.append(QRectF(QPointF(across.start, y.start), QPointF(across.end, y.end)));
+            }
+        }
+    }
+    m_geometry.allocate(int(rectangles.size()) * kVerticesPerLine);
+    QSGGeometry::Point2D *at = m_geometry.vertexDataAsPoint2D();
+    for (const QRectF &r : std::as_const(rectangles))
+        at = putRectangle(at, float(r.left()), float(r.top()), float(r.right()), float(r.bottom()));
+    markDirty(DirtyGeometry);
 }

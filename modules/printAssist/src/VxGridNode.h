@@ -1,62 +1,65 @@
 #pragma once
 
 #include <QColor>
-#include <QSGNode>
+#include <QPointF>
+#include <QSGFlatColorMaterial>
+#include <QSGGeometry>
+#include <QSGGeometryNode>
 #include <QSizeF>
 
-class QSGTransformNode;
-
 /**
- * The grid view's scene-graph root. A drag only moves transforms; the lines of an axis are
- * drawn again only when what they look like, or how many there are on that axis, changes.
+ * The grid view's scene-graph node: every line of the grid as one rectangle of whole device
+ * pixels in a single geometry with a flat colour, so the whole grid is one draw call, with no
+ * smoothed edges to blend and, for an opaque colour, no blending at all.
  *
- * All lines sit under one transform that moves them down by the vertical shift; the vertical
- * lines sit under a second one inside it that moves them right by the horizontal shift and
- * back up by the vertical one. Qt's renderer makes a transform with many drawn nodes beneath
- * it a root of its own batches, and moving such a root only changes the matrix it draws them
- * with. A transform with few nodes beneath it instead has its batch built and uploaded again
- * on every move: the horizontal lines alone are too few for that, so they share the outer
- * transform with the vertical ones.
+ * A line at x (or y) with a width of w covers the w device pixels centred on it (w scaled by
+ * the pixel ratio and rounded, at least one), so it is sharp at every scale. A line that would reach past the item's edge is
+ * moved inside it, so the lines on the left and right (top and bottom) edges both show.
  */
-class VxGridNode : public QSGNode
+class VxGridNode : public QSGGeometryNode
 {
 public:
-    /** Everything the drawn lines depend on, apart from the shifts. */
+    /** Everything the drawn lines depend on. */
     struct Lines
     {
         QSizeF size;
+        /** Where the item's top left corner lies in the window, in device-independent pixels. */
+        QPointF scenePosition;
+        double shiftX = 0.0;
+        double shiftY = 0.0;
         double spacingX = 0.0;
         double spacingY = 0.0;
         int verticalCount = 0;
         int horizontalCount = 0;
         QColor colour;
         double width = 0.0;
-        float pixelRatio = 0.0f;
-        bool antialiased = false;
+        double pixelRatio = 1.0;
 
-        /** True when lines drawn for `other` look like these: same size, colour, width, pixel ratio and smoothing. */
-        bool looksLike(const Lines &other) const;
+        bool operator==(const Lines &other) const;
+        bool operator!=(const Lines &other) const { return !(*this == other); }
     };
 
     VxGridNode();
 
-    /** Holds one geometry node per vertical line, drawn as if the shift were 0, and nothing else. */
-    QSGNode *verticalLines() const;
-    /** Holds one geometry node per horizontal line, drawn as if the shift were 0, and nothing else. */
-    QSGNode *horizontalLines() const { return m_horizontalLines; }
-
-    /** True when the vertical lines were drawn for `lines`: their look, spacing and count. */
-    bool showsVerticalLines(const Lines &lines) const;
-    /** True when the horizontal lines were drawn for `lines`: their look, spacing and count. */
-    bool showsHorizontalLines(const Lines &lines) const;
-    void setShown(const Lines &lines);
-    /** Moves the vertical lines right by `x` and the horizontal lines down by `y`. */
-    void shiftTo(double x, double y);
+    /** Draws `lines`; nothing changes when they are drawn already. */
+    void setLines(const Lines &lines);
+    const Lines &lines() const { return m_lines; }
 
 private:
-    QSGTransformNode *m_allLinesDown = nullptr;        // child, owned by this node
-    QSGTransformNode *m_verticalLinesAcross = nullptr; // child of m_allLinesDown, owned by it
-    QSGNode *m_horizontalLines = nullptr;              // child of m_allLinesDown, owned by it
+    /** From where to where a rectangle reaches along one axis, in item pixels. */
+    struct Span
+    {
+        double start = 0.0;
+        double end = 0.0;
+    };
+    /** The item's whole pixels along an axis that starts at `origin` in the window and is `length` long. */
+    static Span itemSpan(double origin, double length, double pixelRatio);
+    /** The whole device pixels, `widthPixels` of them, that a line at `at` covers along that axis. */
+    static Span lineSpan(double at, double origin, double length, double widthPixels, double pixelRatio);
+    void rebuildGeometry();
+
+    QSGGeometry m_geometry{QSGGeometry::defaultAttributes_Point2D(), 0};
+    QSGFlatColorMaterial m_material;
     Lines m_lines;
-    bool m_drawn = false;
+    bool m_built = false;
 };

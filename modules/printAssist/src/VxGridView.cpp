@@ -1,9 +1,7 @@
 #include "VxGridView.h"
 
-#include <NanoBrush.h>
-#include <NanoPainter.h>
-
 #include <QDebug>
+#include <QQuickWindow>
 #include <QSGNode>
 
 #include <cmath>
@@ -84,16 +82,7 @@ QSGNode *VxGridView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         return nullptr;
     }
     auto *node = oldNode ? static_cast<VxGridNode *>(oldNode) : new VxGridNode;
-    const VxGridNode::Lines lines = currentLines();
-    // A drag keeps the lines as they are and moves them with their transforms; a line more or
-    // less at the far end of one axis leaves the other axis's lines, and their batch, untouched.
-    if (!node->showsVerticalLines(lines))
-        drawLines(node->verticalLines(), QStringLiteral("verticalLine"), lines.verticalCount, m_spacingX, true);
-    if (!node->showsHorizontalLines(lines))
-        drawLines(node->horizontalLines(), QStringLiteral("horizontalLine"), lines.horizontalCount, m_spacingY,
-                  false);
-    node->setShown(lines);
-    node->shiftTo(m_shiftX, m_shiftY);
+    node->setLines(currentLines());
     return node;
 }
 
@@ -101,30 +90,15 @@ VxGridNode::Lines VxGridView::currentLines() const
 {
     VxGridNode::Lines lines;
     lines.size = size();
+    lines.scenePosition = mapToScene(QPointF(0, 0));
+    lines.shiftX = m_shiftX;
+    lines.shiftY = m_shiftY;
     lines.spacingX = m_spacingX;
     lines.spacingY = m_spacingY;
     lines.verticalCount = lineCount(width(), m_shiftX, m_spacingX);
     lines.horizontalCount = lineCount(height(), m_shiftY, m_spacingY);
     lines.colour = strokeColor();
     lines.width = strokeWidth();
-    lines.pixelRatio = NanoPainter::itemPixelRatio(const_cast<VxGridView *>(this));
-    lines.antialiased = antialiasing();
+    lines.pixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     return lines;
-}
-
-void VxGridView::drawLines(QSGNode *group, const QString &name, int count, double spacing, bool vertical)
-{
-    // One path and one stroke per line, so each line is its own geometry node.
-    NanoPainter painter(this, group, 0.0f);
-    const NanoBrush brush(strokeColor());
-    for (int i = 0; i < count; ++i) {
-        painter.beginPath(name);
-        painter.setStrokeWidth(strokeWidth());
-        painter.setStrokeBrush(brush);
-        const double at = i * spacing;
-        painter.moveTo(vertical ? QPointF(at, 0) : QPointF(0, at));
-        painter.lineTo(vertical ? QPointF(at, height()) : QPointF(width(), at));
-        painter.stroke();
-    }
-    painter.updatePaintNode(nullptr);
 }

@@ -7,8 +7,8 @@
 /**
  * The measuring grid of the print-assist overlay: evenly spaced vertical and horizontal lines
  * over the whole item, offset by a shift the user drags. The lines take the colour and width
- * of the border (border()->setColor, border()->setWidth); the fill is not drawn. A drag
- * moves the drawn lines; they are drawn again only when their look or number changes.
+ * of the border (border()->setColor, border()->setWidth); the fill is not drawn. All lines
+ * are one geometry of whole-pixel rectangles (see VxGridNode), drawn again on every change.
  */
 class VxGridView : public WrenRectShape
 {
@@ -58,8 +58,6 @@ protected:
 private:
     /** What the lines look like now, and how many there are along each axis. */
     VxGridNode::Lines currentLines() const;
-    /** Draws `count` lines named `name` at 0, spacing, 2 * spacing, ... under `group`. */
-    void drawLines(QSGNode *group, const QString &name, int count, double spacing, bool vertical);
 
     double m_shiftX = 0.0;
     double m_shiftY = 0.0;

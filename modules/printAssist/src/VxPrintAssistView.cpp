@@ -219,7 +219,12 @@ void VxPrintAssistView::updateDelegateGeometry()
 
 void VxPrintAssistView::updateDelegateVisibility()
 {
-    m_delegate->setVisible(isVisible() && (m_pageView->isVisible() || m_gridView->isVisible()));
+    const bool shown = isVisible() && (m_pageView->isVisible() || m_gridView->isVisible());
+    // The overlay reaches the screen only after this signal, and a window system without a
+    // compositor stacks the window shown last on top: the controls are raised over the overlay
+    // once it has drawn its first frame.
+    m_delegateNeedsRaise = shown;
+    m_delegate->setVisible(shown);
 }
 
 void VxPrintAssistView::repaintDelegate()
@@ -232,8 +237,14 @@ void VxPrintAssistView::repaintDelegate()
             controls += QRect(item->position().toPoint(), item->size().toSize());
     }
     m_delegate->setMask(controls);
+    if (m_delegateNeedsRaise && m_delegate->isVisible()) {
+        m_delegateNeedsRaise = false;
+        m_delegate->raise();
+    }
     m_delegate->update();
-    m_delegate->requestActivate();
+    // A platform whose windows take no focus would refuse, with a warning on every frame.
+    if (!(m_delegate->flags() & Qt::WindowDoesNotAcceptFocus))
+        m_delegate->requestActivate();
 }
 
 void VxPrintAssistView::setType(PrintAssistType type)

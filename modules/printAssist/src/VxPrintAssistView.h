@@ -127,6 +127,8 @@ private:
     VxGridView *m_gridView = nullptr;
     QColor m_lineColor{0x00, 0xFF, 0xFF};
     int m_lineWidth = 1;
+    /** The overlay was shown and the controls' window is still to be raised above it. */
+    bool m_delegateNeedsRaise = false;
     /** The unusable-size warning was given; cleared once a usable size is found. */
     mutable bool m_warnedUnusableSize = false;
 };

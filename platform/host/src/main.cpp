@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTextStream>
 
@@ -119,6 +120,11 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv); // takes Qt's own options such as --platform
     // Ctrl+C and kill end the host as closing its window does, from here on.
     HostSignalQuit signalQuit;
+    // The overlays (print assist, dimming, partition) are see-through windows with an alpha
+    // channel. Under the basic render loop every window draws with the one GL context made for
+    // the first window, the main window, and a window whose format differs from it never
+    // reaches the screen: every window asks for the alpha channel, so all formats agree.
+    QQuickWindow::setDefaultAlphaBuffer(true);
 
     HostOptions options;
     options.pluginDir = QStringLiteral(VISTREL_DEFAULT_PLUGIN_DIR);

@@ -35,6 +35,7 @@ private slots:
     void initTestCase();
     void drawsOnTheExpectedPixels_data();
     void drawsOnTheExpectedPixels();
+    void linesOnTheEdgesShow();
 };
 
 void TestGridPixels::initTestCase()
@@ -107,6 +108,45 @@ void TestGridPixels::drawsOnTheExpectedPixels()
                  qPrintable(QStringLiteral("at %1,%2: got %3, expected %4")
                                 .arg(probe.at.x())
                                 .arg(probe.at.y())
+                                .arg(got.name(), probe.expected.name())));
+    }
+}
+
+void TestGridPixels::linesOnTheEdgesShow()
+{
+    // At every scale factor (the test runs at 1, 1.5 and 2) a one-pixel line on the left or top
+    // edge shows in the first column or row, and one on the right or bottom edge in the last.
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    window.resize(200, 200);
+    auto *grid = new VxGridView(window.contentItem());
+    grid->setSize(QSizeF(200, 200));
+    grid->border()->setColor(Qt::red);
+    grid->border()->setWidth(1);
+    grid->setSpacings(40, 40); // lines at 0, 40, ..., 200 on both axes
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        QSKIP("needs the OpenGL scene graph (xvfb with QT_QPA_PLATFORM=xcb)");
+    const QImage frame = window.grabWindow();
+    const int last = frame.width() - 1;
+    const int between = qRound(20 * frame.devicePixelRatio());
+    const int lineWidth = qMax(1, qRound(frame.devicePixelRatio()));
+    const QList<Probe> probes{{{0, between}, Qt::red},
+                              {{between, 0}, Qt::red},
+                              {{last, between}, Qt::red},
+                              {{between, last}, Qt::red},
+                              {{lineWidth - 1, between}, Qt::red},
+                              {{lineWidth, between}, Qt::black},
+                              {{last - lineWidth, between}, Qt::black},
+                              {{between, between}, Qt::black}};
+    for (const Probe &probe : probes) {
+        const QColor got = frame.pixelColor(probe.at);
+        QVERIFY2(near(got, probe.expected, 12),
+                 qPrintable(QStringLiteral("device pixel %1,%2 at scale %3: got %4, expected %5")
+                                .arg(probe.at.x())
+                                .arg(probe.at.y())
+                                .arg(frame.devicePixelRatio())
                                 .arg(got.name(), probe.expected.name())));
     }
 }

@@ -3,11 +3,9 @@
 #include "VxGridView.h"
 #include "VxPageView.h"
 
-#include <NanoMaterial.h>
-
 #include <QtQuick/QQuickWindow>
+#include <QtQuick/QSGFlatColorMaterial>
 #include <QtQuick/QSGGeometryNode>
-#include <QtQuick/QSGTransformNode>
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -40,64 +38,36 @@ struct GridScene
     DrawnGridView *grid = new DrawnGridView;
 };
 
-struct Line
+/** The rectangles the grid's single geometry draws, in drawing order (two triangles each). */
+QList<QRectF> rectanglesOf(const QSGNode *root)
 {
-    QString name;
-    double position = 0.0; // x of a vertical line, y of a horizontal one
-};
-
-/** The lines' geometry nodes in drawing order, each with the shift its ancestor transforms add. */
-QList<std::pair<const QSGGeometryNode *, QPointF>> lineNodesOf(QSGNode *node, QPointF shift = {})
-{
-    QList<std::pair<const QSGGeometryNode *, QPointF>> nodes;
-    for (QSGNode *child = node ? node->firstChild() : nullptr; child; child = child->nextSibling()) {
-        if (child->type() == QSGNode::GeometryNodeType) {
-            nodes.append({static_cast<const QSGGeometryNode *>(child), shift});
-        } else if (child->type() == QSGNode::TransformNodeType) {
-            const QMatrix4x4 matrix = static_cast<QSGTransformNode *>(child)->matrix();
-            nodes << lineNodesOf(child, shift + matrix.map(QPointF(0, 0)));
-        } else {
-            nodes << lineNodesOf(child, shift);
+    QList<QRectF> rectangles;
+    if (!root || root->type() != QSGNode::GeometryNodeType)
+        return rectangles;
+    const QSGGeometry *geometry = static_cast<const QSGGeometryNode *>(root)->geometry();
+    const QSGGeometry::Point2D *points = geometry->vertexDataAsPoint2D();
+    for (int first = 0; first + 6 <= geometry->vertexCount(); first += 6) {
+        float left = points[first].x, right = left, top = points[first].y, bottom = top;
+        for (int i = first; i < first + 6; ++i) {
+            left = std::min(left, points[i].x);
+            right = std::max(right, points[i].x);
+            top = std::min(top, points[i].y);
+            bottom = std::max(bottom, points[i].y);
         }
+        rectangles << QRectF(QPointF(left, top), QPointF(right, bottom));
     }
-    return nodes;
+    return rectangles;
 }
 
-/** Each line under `root` as a named line at the middle of its vertices, as it reaches the screen. */
-QList<Line> linesOf(QSGNode *root)
+/** The middles of the vertical (taller than wide) or the horizontal lines under `root`. */
+QList<double> linesAcross(const QSGNode *root, bool vertical)
 {
-    QList<Line> lines;
-    for (const auto &[node, shift] : lineNodesOf(root)) {
-        const auto *material = static_cast<const NanoMaterial *>(node->material());
-        const bool vertical = material->name().startsWith(QLatin1String("verticalLine"));
-        const auto *points = node->geometry()->vertexDataAsTexturedPoint2D();
-        float low = std::numeric_limits<float>::max();
-        float high = std::numeric_limits<float>::lowest();
-        for (int i = 0; i < node->geometry()->vertexCount(); ++i) {
-            const float value = vertical ? points[i].x : points[i].y;
-            low = std::min(low, value);
-            high = std::max(high, value);
-        }
-        lines.append({material->name(), (double(low) + double(high)) / 2 + (vertical ? shift.x() : shift.y())});
+    QList<double> middles;
+    for (const QRectF &r : rectanglesOf(root)) {
+        if ((r.height() > r.width()) == vertical)
+            middles << (vertical ? r.center().x() : r.center().y());
     }
-    return lines;
-}
-
-/** The first line's node under `root`. */
-const QSGGeometryNode *firstLineOf(QSGNode *root)
-{
-    const auto nodes = lineNodesOf(root);
-    return nodes.isEmpty() ? nullptr : nodes.first().first;
-}
-
-QList<double> positionsNamed(const QList<Line> &lines, const QString &name)
-{
-    QList<double> positions;
-    for (const Line &line : lines) {
-        if (line.name == name)
-            positions << line.position;
-    }
-    return positions;
+    return middles;
 }
 
 QList<double> evenly(double first, double step, int count)
@@ -106,6 +76,13 @@ QList<double> evenly(double first, double step, int count)
     for (int i = 0; i < count; ++i)
         positions << first + i * step;
     return positions;
+}
+
+/** Lines 2 pixels wide at 0, step, ..., length: those on the two edges lie inside the item. */
+QList<double> edgeToEdge(double step, double length)
+{
+    const int inner = int(std::round(length / step)) - 1;
+    return QList<double>{1.0} + evenly(step, step, inner) + QList<double>{length - 1.0};
 }
 
 } // namespace
@@ -124,11 +101,10 @@ private slots:
     void nothingDrawnWhenHiddenOrNegative_data();
     void nothingDrawnWhenHiddenOrNegative();
     void nodesAreReusedAcrossFrames();
-    void dragMovesTheLinesWithoutDrawingThemAgain();
-    void everyLineMovesUnderTheTransformThatMovesTheHorizontalLines();
-    void aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn_data();
-    void aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn();
-    void linesOfADirectionShareOneMaterial();
+    void wholeGridIsOneFlatGeometry_data();
+    void wholeGridIsOneFlatGeometry();
+    void linesCoverWholeDevicePixels_data();
+    void linesCoverWholeDevicePixels();
     void lineColourAndWidthFollowTheBorder();
     void pageViewIsARectangleWithABorder();
     void hitTest_data();
@@ -137,25 +113,26 @@ private slots:
 
 void TestGridView::lines_data()
 {
+    // Lines 2 pixels wide: one at x covers the pixels x - 1 and x; one on an edge lies inside.
     QTest::addColumn<QSizeF>("size");
     QTest::addColumn<QPointF>("spacings");
     QTest::addColumn<QPointF>("shifts");
     QTest::addColumn<QList<double>>("vertical");
     QTest::addColumn<QList<double>>("horizontal");
-    QTest::newRow("no shift: the last line on the far edge")
-        << QSizeF(100, 50) << QPointF(10, 25) << QPointF(0, 0) << evenly(0, 10, 11) << evenly(0, 25, 3);
-    QTest::newRow("shifted by half a spacing")
-        << QSizeF(100, 50) << QPointF(10, 25) << QPointF(5, 12.5) << evenly(5, 10, 10) << evenly(12.5, 25, 2);
+    QTest::newRow("no shift: lines on both edges, inside the item")
+        << QSizeF(100, 50) << QPointF(10, 25) << QPointF(0, 0) << edgeToEdge(10, 100) << edgeToEdge(25, 50);
+    QTest::newRow("shifted by half a spacing: half-pixel lines land on whole pixels")
+        << QSizeF(100, 50) << QPointF(10, 25) << QPointF(5, 12.5) << evenly(5, 10, 10) << QList<double>{13, 38};
     QTest::newRow("spacing wider than the item: one line")
-        << QSizeF(30, 20) << QPointF(40, 50) << QPointF(0, 0) << evenly(0, 40, 1) << evenly(0, 50, 1);
-    QTest::newRow("shift past a short item: the count truncates toward zero, one line")
-        << QSizeF(30, 20) << QPointF(40, 40) << QPointF(35, 0) << evenly(35, 40, 1) << evenly(0, 40, 1);
+        << QSizeF(30, 20) << QPointF(40, 50) << QPointF(0, 0) << QList<double>{1} << QList<double>{1};
+    QTest::newRow("shift past a short item: its line would lie outside, none drawn")
+        << QSizeF(30, 20) << QPointF(40, 40) << QPointF(35, 0) << QList<double>{} << QList<double>{1};
     QTest::newRow("zero spacing: no lines, no endless loop")
-        << QSizeF(100, 50) << QPointF(0, 10) << QPointF(0, 0) << QList<double>{} << evenly(0, 10, 6);
+        << QSizeF(100, 50) << QPointF(0, 10) << QPointF(0, 0) << QList<double>{} << edgeToEdge(10, 50);
     QTest::newRow("negative spacing: no lines")
-        << QSizeF(100, 50) << QPointF(-10, 10) << QPointF(0, 0) << QList<double>{} << evenly(0, 10, 6);
+        << QSizeF(100, 50) << QPointF(-10, 10) << QPointF(0, 0) << QList<double>{} << edgeToEdge(10, 50);
     QTest::newRow("infinite spacing: no lines")
-        << QSizeF(100, 50) << QPointF(10, qInf()) << QPointF(0, 0) << evenly(0, 10, 11) << QList<double>{};
+        << QSizeF(100, 50) << QPointF(10, qInf()) << QPointF(0, 0) << edgeToEdge(10, 100) << QList<double>{};
 }
 
 void TestGridView::lines()
@@ -173,15 +150,18 @@ void TestGridView::lines()
     scene.grid->setShifts(shifts.x(), shifts.y());
     QSGNode *root = scene.grid->frame(nullptr);
     QVERIFY(root);
-    const QList<Line> lines = linesOf(root);
-    QCOMPARE(lines.size(), vertical.size() + horizontal.size());
-    // One node per line, every vertical line before the horizontal ones.
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const char *name = i < vertical.size() ? "verticalLine_stroke" : "horizontalLine_stroke";
-        QCOMPARE(lines.at(i).name, QString::fromLatin1(name));
+    QCOMPARE(linesAcross(root, true), vertical);
+    QCOMPARE(linesAcross(root, false), horizontal);
+    // Every vertical line before the horizontal ones, each across the whole item.
+    const QList<QRectF> rectangles = rectanglesOf(root);
+    QCOMPARE(rectangles.size(), vertical.size() + horizontal.size());
+    for (qsizetype i = 0; i < rectangles.size(); ++i) {
+        const QRectF r = rectangles.at(i);
+        if (i < vertical.size())
+            QCOMPARE(r.height(), size.height());
+        else
+            QCOMPARE(r.width(), size.width());
     }
-    QCOMPARE(positionsNamed(lines, "verticalLine_stroke"), vertical);
-    QCOMPARE(positionsNamed(lines, "horizontalLine_stroke"), horizontal);
     delete root;
 }
 
@@ -224,7 +204,7 @@ void TestGridView::spacingsPutADraggedGridBack()
     QCOMPARE(scene.grid->shiftX(), 0.0);
     QCOMPARE(scene.grid->shiftY(), 0.0);
     QSGNode *root = scene.grid->frame(nullptr);
-    QCOMPARE(positionsNamed(linesOf(root), "verticalLine_stroke"), evenly(0, 30, 4));
+    QCOMPARE(linesAcross(root, true), (QList<double>{1, 30, 60, 90}));
     delete root;
 }
 
@@ -259,10 +239,8 @@ void TestGridView::nothingDrawnWhenHiddenOrNegative()
     QVERIFY(root);
     scene.grid->setVisible(visible);
     scene.grid->setSize(size);
-    QVERIFY(NanoMaterial::liveCount() > 0);
-    // The old node goes, children, materials and all.
+    // The old node goes (the frame deletes it).
     QCOMPARE(scene.grid->frame(root), nullptr);
-    QCOMPARE(NanoMaterial::liveCount(), 0);
 }
 
 void TestGridView::nodesAreReusedAcrossFrames()
@@ -271,131 +249,91 @@ void TestGridView::nodesAreReusedAcrossFrames()
     scene.grid->setSize(QSizeF(100, 100));
     scene.grid->setSpacings(10, 10);
     QSGNode *root = scene.grid->frame(nullptr);
-    const QSGGeometryNode *firstLine = firstLineOf(root);
-    // A drag moves the lines; the same nodes carry them.
+    const QSGGeometry *geometry = static_cast<QSGGeometryNode *>(root)->geometry();
+    // A drag moves the lines; the same node and geometry carry them.
     scene.grid->setShifts(-1, -1);
     QCOMPARE(scene.grid->frame(root), root);
-    QCOMPARE(firstLineOf(root), firstLine);
-    QCOMPARE(positionsNamed(linesOf(root), "verticalLine_stroke"), evenly(9, 10, 10));
-    // One line fewer after a shift: still the same first node.
-    scene.grid->setShifts(1, 1);
-    QCOMPARE(scene.grid->frame(root), root);
-    QCOMPARE(firstLineOf(root), firstLine);
-    QCOMPARE(positionsNamed(linesOf(root), "verticalLine_stroke"), evenly(1, 10, 10));
-    delete root;
-}
-
-void TestGridView::dragMovesTheLinesWithoutDrawingThemAgain()
-{
-    GridScene scene;
-    scene.grid->setSize(QSizeF(100, 100));
-    scene.grid->setSpacings(10, 10);
-    scene.grid->setShifts(1, 1);
-    QSGNode *root = scene.grid->frame(nullptr);
-    // A mark in the drawn geometry that drawing the line again would wipe out.
-    auto *line = const_cast<QSGGeometryNode *>(firstLineOf(root));
-    line->geometry()->vertexDataAsTexturedPoint2D()[0].tx = 0.25f;
+    QCOMPARE(static_cast<QSGGeometryNode *>(root)->geometry(), geometry);
+    QCOMPARE(linesAcross(root, true), evenly(9, 10, 10));
     scene.grid->setShifts(4, 6);
     QCOMPARE(scene.grid->frame(root), root);
-    QCOMPARE(positionsNamed(linesOf(root), "verticalLine_stroke"), evenly(4, 10, 10));
-    QCOMPARE(positionsNamed(linesOf(root), "horizontalLine_stroke"), evenly(6, 10, 10));
-    QCOMPARE(firstLineOf(root)->geometry()->vertexDataAsTexturedPoint2D()[0].tx, 0.25f);
-    // A new colour draws the lines again.
-    scene.grid->border()->setColor(Qt::blue);
-    QCOMPARE(scene.grid->frame(root), root);
-    QCOMPARE(firstLineOf(root)->geometry()->vertexDataAsTexturedPoint2D()[0].tx, 0.0f);
-    QCOMPARE(static_cast<const NanoMaterial *>(firstLineOf(root)->material())->info().innerColor[2], 1.0f);
+    QCOMPARE(linesAcross(root, true), evenly(4, 10, 10));
+    QCOMPARE(linesAcross(root, false), evenly(6, 10, 10));
     delete root;
 }
 
-void TestGridView::everyLineMovesUnderTheTransformThatMovesTheHorizontalLines()
+void TestGridView::wholeGridIsOneFlatGeometry_data()
 {
-    // Qt's renderer moves a transform's lines by a matrix alone only when many lines lie under
-    // it; the horizontal lines alone are too few, so they must share their transform with the
-    // vertical ones.
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("blends");
+    QTest::newRow("opaque line: drawn without blending") << 1 << QColor(0, 255, 255) << false;
+    QTest::newRow("half-transparent wide line: blended") << 2 << QColor(0, 255, 255, 128) << true;
+}
+
+void TestGridView::wholeGridIsOneFlatGeometry()
+{
+    // One node, one geometry, one material: the renderer draws the whole grid in one call, and
+    // an opaque one in its opaque pass.
+    QFETCH(int, lineWidth);
+    QFETCH(QColor, colour);
+    QFETCH(bool, blends);
     GridScene scene;
     scene.grid->setSize(QSizeF(100, 50));
+    scene.grid->border()->setColor(colour);
+    scene.grid->border()->setWidth(lineWidth);
     scene.grid->setSpacings(10, 10);
-    scene.grid->setShifts(3, 4);
     QSGNode *root = scene.grid->frame(nullptr);
-    const auto nodes = lineNodesOf(root);
-    QCOMPARE(nodes.size(), 10 + 5);
-    const QSGGeometryNode *horizontal = nodes.last().first;
-    const QString lastName = static_cast<const NanoMaterial *>(horizontal->material())->name();
-    QCOMPARE(lastName, QStringLiteral("horizontalLine_stroke"));
-    QSGNode *mover = horizontal->parent();
-    while (mover && mover->type() != QSGNode::TransformNodeType)
-        mover = mover->parent();
-    QVERIFY(mover);
-    QCOMPARE(static_cast<QSGTransformNode *>(mover)->matrix().map(QPointF(0, 0)), QPointF(0, 4));
-    QCOMPARE(lineNodesOf(mover).size(), nodes.size());
+    QVERIFY(root);
+    QCOMPARE(root->type(), QSGNode::GeometryNodeType);
+    QCOMPARE(root->childCount(), 0);
+    const auto *node = static_cast<QSGGeometryNode *>(root);
+    QCOMPARE(node->geometry()->drawingMode(), QSGGeometry::DrawTriangles);
+    QCOMPARE(node->geometry()->vertexCount(), (11 + 6) * 6);
+    const auto *material = dynamic_cast<const QSGFlatColorMaterial *>(node->material());
+    QVERIFY(material);
+    QCOMPARE(material->color(), colour);
+    QCOMPARE(bool(material->flags() & QSGMaterial::Blending), blends);
     delete root;
 }
 
-void TestGridView::aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn_data()
+void TestGridView::linesCoverWholeDevicePixels_data()
 {
-    // On 105 x 55 with a spacing of 10, unshifted lines at 0 ... 100 and 0 ... 50; a shift
-    // above 5 pushes the last line of its axis past the far edge.
-    QTest::addColumn<QPointF>("shifts");
-    QTest::addColumn<int>("verticalCount");
-    QTest::addColumn<int>("horizontalCount");
-    QTest::addColumn<bool>("verticalDrawnAgain");
-    QTest::addColumn<bool>("horizontalDrawnAgain");
-    QTest::newRow("a vertical line leaves on the right") << QPointF(6, 0) << 10 << 6 << true << false;
-    QTest::newRow("a horizontal line leaves at the bottom") << QPointF(0, 6) << 11 << 5 << false << true;
-    QTest::newRow("both axes lose a line") << QPointF(6, 6) << 10 << 5 << true << true;
-    QTest::newRow("a drag that keeps both counts") << QPointF(3, 4) << 11 << 6 << false << false;
+    // A 200-wide item, lines 1 pixel wide at 0, 40 and 200: each covers whole device pixels, and
+    // those on the edges lie inside the item. Spans in item pixels.
+    QTest::addColumn<double>("pixelRatio");
+    QTest::addColumn<QList<QPointF>>("spans");
+    QTest::newRow("scale 1") << 1.0 << QList<QPointF>{{0, 1}, {40, 41}, {199, 200}};
+    QTest::newRow("scale 1.5: two device pixels")
+        << 1.5 << QList<QPointF>{{0, 2 / 1.5}, {59 / 1.5, 61 / 1.5}, {298 / 1.5, 200}};
+    QTest::newRow("scale 2") << 2.0 << QList<QPointF>{{0, 1}, {39.5, 40.5}, {199, 200}};
 }
 
-void TestGridView::aLineLessOnOneAxisLeavesTheOtherAxisAsDrawn()
+void TestGridView::linesCoverWholeDevicePixels()
 {
-    QFETCH(QPointF, shifts);
-    QFETCH(int, verticalCount);
-    QFETCH(int, horizontalCount);
-    QFETCH(bool, verticalDrawnAgain);
-    QFETCH(bool, horizontalDrawnAgain);
-    GridScene scene;
-    scene.grid->setSize(QSizeF(105, 55));
-    scene.grid->setSpacings(10, 10);
-    QSGNode *root = scene.grid->frame(nullptr);
-    // A mark in each axis's drawn geometry that drawing that axis's lines again would wipe out.
-    const auto nodes = lineNodesOf(root);
-    QCOMPARE(nodes.size(), 11 + 6);
-    auto *firstVertical = const_cast<QSGGeometryNode *>(nodes.first().first);
-    auto *firstHorizontal = const_cast<QSGGeometryNode *>(nodes.at(11).first);
-    firstVertical->geometry()->vertexDataAsTexturedPoint2D()[0].tx = 0.25f;
-    firstHorizontal->geometry()->vertexDataAsTexturedPoint2D()[0].tx = 0.25f;
-    scene.grid->setShifts(shifts.x(), shifts.y());
-    QCOMPARE(scene.grid->frame(root), root);
-    QCOMPARE(positionsNamed(linesOf(root), "verticalLine_stroke"), evenly(shifts.x(), 10, verticalCount));
-    QCOMPARE(positionsNamed(linesOf(root), "horizontalLine_stroke"), evenly(shifts.y(), 10, horizontalCount));
-    QCOMPARE(firstVertical->geometry()->vertexDataAsTexturedPoint2D()[0].tx, verticalDrawnAgain ? 0.0f : 0.25f);
-    QCOMPARE(firstHorizontal->geometry()->vertexDataAsTexturedPoint2D()[0].tx, horizontalDrawnAgain ? 0.0f : 0.25f);
-    delete root;
-}
-
-void TestGridView::linesOfADirectionShareOneMaterial()
-{
-    GridScene scene;
-    scene.grid->setSize(QSizeF(100, 50));
-    scene.grid->setSpacings(10, 10);
-    QSGNode *root = scene.grid->frame(nullptr);
-    QHash<QString, const QSGMaterial *> materialByName;
-    int owners = 0;
-    const auto nodes = lineNodesOf(root);
-    QCOMPARE(nodes.size(), 11 + 6);
-    for (const auto &[node, shift] : nodes) {
-        const QString name = static_cast<const NanoMaterial *>(node->material())->name();
-        // The renderer draws nodes with one material in one call.
-        QCOMPARE(materialByName.value(name, node->material()), node->material());
-        materialByName.insert(name, node->material());
-        owners += (node->flags() & QSGNode::OwnsMaterial) ? 1 : 0;
+    QFETCH(double, pixelRatio);
+    QFETCH(QList<QPointF>, spans);
+    VxGridNode node;
+    VxGridNode::Lines lines;
+    lines.size = QSizeF(200, 200);
+    lines.spacingX = 40;
+    lines.spacingY = 40;
+    lines.verticalCount = 6;
+    lines.horizontalCount = 0;
+    lines.colour = Qt::red;
+    lines.width = 1;
+    lines.pixelRatio = pixelRatio;
+    node.setLines(lines);
+    const QList<QRectF> drawn = rectanglesOf(&node);
+    QCOMPARE(drawn.size(), 6);
+    for (const auto &[index, span] : {std::pair{0, spans.at(0)}, std::pair{1, spans.at(1)}, std::pair{5, spans.at(2)}}) {
+        // The vertices are floats.
+        const auto near = [](double a, double b) { return std::abs(a - b) < 1e-4; };
+        QVERIFY2(near(drawn.at(index).left(), span.x()) && near(drawn.at(index).right(), span.y()),
+                 qPrintable(QStringLiteral("line %1 spans %2 to %3").arg(index).arg(drawn.at(index).left()).arg(drawn.at(index).right())));
+        QCOMPARE(drawn.at(index).top(), 0.0);
+        QCOMPARE(drawn.at(index).bottom(), 200.0);
     }
-    QCOMPARE(materialByName.size(), 2);
-    QCOMPARE(owners, 2);
-    QCOMPARE(NanoMaterial::liveCount(), 2);
-    delete root;
-    QCOMPARE(NanoMaterial::liveCount(), 0);
 }
 
 void TestGridView::lineColourAndWidthFollowTheBorder()
@@ -408,19 +346,14 @@ void TestGridView::lineColourAndWidthFollowTheBorder()
     QCOMPARE(scene.grid->strokeColor(), QColor(0, 0, 255));
     QCOMPARE(scene.grid->strokeWidth(), 4.0);
     QSGNode *root = scene.grid->frame(nullptr);
-    const QSGGeometryNode *node = firstLineOf(root);
-    QVERIFY(node);
-    const auto *material = static_cast<const NanoMaterial *>(node->material());
-    QCOMPARE(material->info().innerColor[2], 1.0f);
-    QCOMPARE(material->info().innerColor[0], 0.0f);
-    const auto *points = node->geometry()->vertexDataAsTexturedPoint2D();
-    float low = std::numeric_limits<float>::max();
-    float high = std::numeric_limits<float>::lowest();
-    for (int i = 0; i < node->geometry()->vertexCount(); ++i) {
-        low = std::min(low, points[i].x);
-        high = std::max(high, points[i].x);
-    }
-    QCOMPARE(high - low, 4.0f);
+    QCOMPARE(rectanglesOf(root).value(1), QRectF(48, 0, 4, 100));
+    // A change of colour or width after the first frame draws again.
+    scene.grid->border()->setColor(QColor(255, 0, 0));
+    scene.grid->border()->setWidth(2);
+    QCOMPARE(scene.grid->frame(root), root);
+    QCOMPARE(static_cast<const QSGFlatColorMaterial *>(static_cast<QSGGeometryNode *>(root)->material())->color(),
+             QColor(255, 0, 0));
+    QCOMPARE(rectanglesOf(root).value(1), QRectF(49, 0, 2, 100));
     delete root;
 }
 

@@ -8,7 +8,11 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPageSize>
+#include <QtGui/QPixmap>
 #include <QtGui/QScreen>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QtTest>
 
@@ -46,6 +50,18 @@ QString describe(const QImage &frame, QPointF at)
     return QStringLiteral("%1,%2 is %3").arg(p.x()).arg(p.y()).arg(frame.pixelColor(p).name());
 }
 
+/** What the X server shows: the root window's pixels, whichever windows made them. */
+QImage screenPixels()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+bool isPure(const QColor &c, const QColor &expected)
+{
+    return std::abs(c.red() - expected.red()) < 16 && std::abs(c.green() - expected.green()) < 16
+        && std::abs(c.blue() - expected.blue()) < 16;
+}
+
 } // namespace
 
 class TestOverlayPixels : public QObject
@@ -58,6 +74,7 @@ private slots:
     void pageOutlineSitsOnItsComputedColumnsAndRows();
     void gridLinesFollowTheirSpacing_data();
     void gridLinesFollowTheirSpacing();
+    void overlayAndControlsReachTheScreen();
 
 private:
     /** The overlay on the primary screen with `type`, shown and drawn once; null when GL is missing. */
@@ -67,6 +84,9 @@ private:
 void TestOverlayPixels::initTestCase()
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // As the host does: under the basic render loop the overlay shares the main window's GL
+    // context, so both windows need the same format, with an alpha channel.
+    QQuickWindow::setDefaultAlphaBuffer(true);
     QScreen *screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);
     if (screen->size() != QSize(640, 480))
@@ -160,6 +180,63 @@ void TestOverlayPixels::gridLinesFollowTheirSpacing()
         const QPointF onLine(column, spacing * index);
         QVERIFY2(lineNear(image, onLine, false), qPrintable(describe(image, onLine)));
     }
+}
+
+void TestOverlayPixels::overlayAndControlsReachTheScreen()
+{
+    // What the user sees, read from the screen itself rather than from a window's own frame:
+    // without a compositor the X server stacks the windows as they were mapped and raised, and
+    // a window that never presents a frame keeps showing whatever lay under it.
+    // The platform's windows take no focus: the overlay must not ask for it on every frame.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("requestActivate")));
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QQuickWindow mainWindow;
+    mainWindow.setFlags(Qt::FramelessWindowHint);
+    mainWindow.setColor(Qt::white);
+    mainWindow.setGeometry(screen->geometry());
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    if (mainWindow.rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        QSKIP("needs the OpenGL scene graph (xvfb with QT_QPA_PLATFORM=xcb)");
+    QTRY_VERIFY(isPure(screenPixels().pixelColor(320, 240), Qt::white));
+
+    VxPrintAssistView overlay;
+    overlay.setTransientParent(&mainWindow);
+    overlay.initialize(screen, kPanelMm);
+    overlay.setType(VxPrintAssistView::PrintAssistType_perCm);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    // A control in the top right corner, where the widget puts its close button.
+    component.setData("import QtQuick\nRectangle { color: 'red'; x: 576; y: 16; width: 48; height: 48 }", QUrl());
+    auto *control = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY2(control, qPrintable(component.errorString()));
+    overlay.initDelegate({control});
+    overlay.setVisible(true);
+
+    // The 1 cm grid at one pixel per millimetre: lines every 10 pixels, none at 75 or 105.
+    const QPoint onVerticalLine(100, 75);
+    const QPoint onHorizontalLine(105, 200);
+    const QPoint betweenLines(105, 75);
+    const QPoint onControl(600, 40);
+    const auto screenShowsOverlay = [&] {
+        const QImage shown = screenPixels();
+        return lineNear(shown, onVerticalLine, true) && lineNear(shown, onHorizontalLine, false)
+            && !isPure(shown.pixelColor(betweenLines), Qt::white) && isPure(shown.pixelColor(onControl), Qt::red);
+    };
+    const auto shownPixels = [&] {
+        const QImage shown = screenPixels();
+        QStringList seen;
+        for (const QPoint p : {onVerticalLine, onHorizontalLine, betweenLines, onControl})
+            seen << describe(shown, p);
+        return QStringLiteral("on the screen: ") + seen.join(QStringLiteral("; "));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(screenShowsOverlay(), qPrintable(shownPixels()), 5000);
+    const QImage shown = screenPixels();
+    // The grid's lines beside the control still show: the controls' window covers only them.
+    QVERIFY2(lineNear(shown, QPoint(550, 75), true), qPrintable(describe(shown, QPoint(550, 75))));
+    // The lines on the screen's left and top edge lie in its first column and row.
+    QVERIFY2(isLine(shown.pixelColor(0, 75)), qPrintable(describe(shown, QPoint(0, 75))));
+    QVERIFY2(isLine(shown.pixelColor(105, 0)), qPrintable(describe(shown, QPoint(105, 0))));
 }
 
 QTEST_MAIN(TestOverlayPixels)
