@@ -1,6 +1,7 @@
 // vistrel-host: loads the package plug-ins, attaches simulated monitors and shows the
 // packages' widgets for them, as the Vistrel application would.
 
+#include "HostApplication.h"
 #include "HostOptions.h"
 #include "HostSampleApp.h"
 #include "HostSession.h"
@@ -16,7 +17,6 @@
 #include <XEnvironment.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QSettings>
 #include <QTextStream>
 
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setOrganizationName(QStringLiteral("Vistrel"));
     QCoreApplication::setApplicationName(QStringLiteral("vistrel-host"));
-    QGuiApplication app(argc, argv); // takes Qt's own options such as --platform
+    HostApplication app(argc, argv); // takes Qt's own options such as --platform
 
     HostOptions options;
     options.pluginDir = QStringLiteral(VISTREL_DEFAULT_PLUGIN_DIR);
