@@ -26,6 +26,22 @@ Item {
         tilesLoaded = loaded
     }
 
+    /** The widget of the tile on show for `url`; null while that tile is hidden or loading. */
+    function shownWidget(url) {
+        for (let i = 0; i < tileRepeater.count; ++i) {
+            const tile = tileRepeater.itemAt(i)
+            if (tile && String(tile.modelData) === String(url))
+                return tile.item
+        }
+        return null
+    }
+    /** A tile's title in the tiles menu: its `widget`'s own text, else words made of its name. */
+    function tileTitle(tile, widget) {
+        if (widget && widget.text)
+            return widget.text
+        return tile.name.replace(/^Vx/, "").replace(/Widget$/, "").replace(/([a-z])([A-Z])/g, "$1 $2")
+    }
+
     ToolBar {
         id: header
         anchors.left: parent.left
@@ -83,6 +99,39 @@ Item {
                         model: [qsTr("(off)")].concat(host.focusModes)
                         currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
                         onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
+                    }
+                }
+            }
+            // Shows and hides the current monitor's tiles; the choice holds for every monitor of
+            // its package and is kept in the host's settings.
+            ToolButton {
+                id: tilesButton
+                objectName: "tilesButton"
+                text: qsTr("Tiles")
+                enabled: root.currentMonitor !== null
+                onClicked: tilesMenu.open()
+
+                Menu {
+                    id: tilesMenu
+                    objectName: "tilesMenu"
+                    y: tilesButton.height
+
+                    Instantiator {
+                        model: root.currentMonitor ? root.currentMonitor.tiles : []
+                        delegate: MenuItem {
+                            required property var modelData
+                            objectName: "tileChoice:" + modelData.name
+                            checkable: true
+                            // The tile on show, once the tiles have loaded; null for a hidden one.
+                            readonly property var widget: root.tilesLoaded ? root.shownWidget(modelData.url) : null
+                            checked: modelData.shown
+                            text: root.tileTitle(modelData, widget)
+                            // A tile the package keeps on show (brightness) cannot be hidden.
+                            enabled: !widget || widget.widgetHidable !== false
+                            onToggled: host.setTileShown(modelData.url, checked)
+                        }
+                        onObjectAdded: (index, object) => tilesMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => tilesMenu.removeItem(object)
                     }
                 }
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostOptions.h"
+#include "HostTileChoices.h"
 #include "PackageLoader.h"
 
 #include <QHash>
@@ -49,6 +50,11 @@ public:
     void addImportPaths(QQmlEngine *engine) const;
     /** Every widget the window may show for a monitor of a loaded package. */
     QList<QUrl> shownWidgets() const;
+    /**
+     * The user shows or hides the tile `widget` (a widget URL of the current monitor's package)
+     * on every monitor of that package; the choice is kept in the host's settings.
+     */
+    Q_INVOKABLE void setTileShown(const QUrl &widget, bool shown);
     /** Installs the packages' translations, in the locale given (--locale) or the system's. */
     void installTranslators();
     /** Installs the host's own translations (its window, controls and popups), in the same locale. */
@@ -97,6 +103,7 @@ private:
 
     const HostOptions m_options;
     PackageLoader m_loader;
+    HostTileChoices m_tileChoices;
     QList<HostMonitor *> m_monitors;
     QList<QTranslator *> m_translators;
     QHash<QString, QQmlComponent *> m_packageStrings; // by package name
