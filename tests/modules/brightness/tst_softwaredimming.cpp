@@ -303,8 +303,12 @@ void TestSoftwareDimming::dimmingStaysOffWithoutTranslucentWindows()
     QFETCH(bool, fromStart);
     if (fromStart) {
         m_fixture.reset();
-        VxPlatform::instance()->setTranslucentWindowsOverride(false);
-        init();
+        m_fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("softwaredimming"));
+        VxPlatform::instance()->setTranslucentWindowsOverride(false); // after the fixture's platform reset
+        m_fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("BRT0001"));
+        m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+        m_fixture->addModule<VxBrightness>();
+        m_fixture->start();
     } else {
         brightness()->setDisplayBrightness(20);
         drain();
