@@ -115,11 +115,14 @@ Item {
                     id: tilesMenu
                     objectName: "tilesMenu"
                     y: tilesButton.height
+                    // Kept inside the window: a long list scrolls.
+                    bottomMargin: 8
 
                     Instantiator {
                         model: root.currentMonitor ? root.currentMonitor.tiles : []
                         delegate: MenuItem {
                             required property var modelData
+                            required property int index
                             objectName: "tileChoice:" + modelData.name
                             checkable: true
                             // The tile on show, once the tiles have loaded; null for a hidden one.
@@ -130,7 +133,14 @@ Item {
                             enabled: !widget || widget.widgetHidable !== false
                             onToggled: host.setTileShown(modelData.url, checked)
                         }
-                        onObjectAdded: (index, object) => tilesMenu.insertItem(index, object)
+                        // Entries may come in any order: each goes before the first one that
+                        // follows it in the package's list.
+                        onObjectAdded: (index, object) => {
+                            let at = 0
+                            while (at < tilesMenu.count && tilesMenu.itemAt(at).index < index)
+                                ++at
+                            tilesMenu.insertItem(at, object)
+                        }
                         onObjectRemoved: (index, object) => tilesMenu.removeItem(object)
                     }
                 }
