@@ -131,7 +131,12 @@ Item {
                             text: root.tileTitle(modelData, widget)
                             // A tile the package keeps on show (brightness) cannot be hidden.
                             enabled: !widget || widget.widgetHidable !== false
-                            onToggled: host.setTileShown(modelData.url, checked)
+                            // After the handler: the choice rebuilds the menu's entries, this one too.
+                            onToggled: {
+                                const url = modelData.url
+                                const shown = checked
+                                Qt.callLater(() => host.setTileShown(url, shown))
+                            }
                         }
                         // Entries may come in any order: each goes before the first one that
                         // follows it in the package's list.
