@@ -210,6 +210,7 @@ HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
     // The fourth series keeps its scenario (work, video, game) in a register of its own.
     if (spec.package == QLatin1String("ZimbaPackage"))
         simulator->addScenarioRegister();
+    startLoopingOnMute(*simulator);
     if (!spec.simulator.isEmpty() && !simulator->loadJson(spec.simulator))
         qWarning() << "[HostSession] ignoring a malformed simulator description for" << spec.model;
     const int latency = spec.busLatencyMs >= 0 ? spec.busLatencyMs : m_options.busLatencyMs;
@@ -240,6 +241,17 @@ HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
         return nullptr;
     }
     return monitor;
+}
+
+void HostSession::startLoopingOnMute(SimulatedMonitor &simulator)
+{
+    // A controller's looping key fresh from the factory assigns nothing, which its settings page
+    // can only show as a key without a function; the host's monitors come with the key muting and
+    // unmuting, a function every key table has.
+    constexpr quint8 loopingKey = 0x51;
+    constexpr int loopMute = 0x0800;
+    if (simulator.hasRegister(loopingKey) && simulator.value(loopingKey) == 0)
+        simulator.setValue(loopingKey, loopMute);
 }
 
 QScreen *HostSession::screenFor(const SimulatedMonitorSpec &spec, int ordinal)

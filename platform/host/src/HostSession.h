@@ -16,6 +16,7 @@ class QQmlEngine;
 class QScreen;
 class QTextStream;
 class QTranslator;
+class SimulatedMonitor;
 struct SimulatedMonitorSpec;
 
 /**
@@ -95,6 +96,7 @@ private:
     QList<SimulatedMonitorSpec> requestedMonitors(QString *error) const;
     HostMonitor *attach(const SimulatedMonitorSpec &spec, int ordinal);
     static QScreen *screenFor(const SimulatedMonitorSpec &spec, int ordinal);
+    static void startLoopingOnMute(SimulatedMonitor &simulator);
     /** Installs ":/<bundle>/translations/<bundle>_<lang>.qm" (a package's or the host's). */
     void installTranslator(const QString &bundle);
     /** The component that makes `packageName`'s PackageStrings, compiled on first use. */

@@ -36,7 +36,6 @@ constexpr quint8 VcpTolvaneKey2 = 0x4F;
 constexpr quint8 VcpTolvaneKey3 = 0x50;
 constexpr quint8 VcpTolvaneAppKeyPressed = 0xED;
 constexpr int TolvaneKvmSwitch = 0x1000; // a function every shipped key table offers keys 1 to 3
-constexpr int TolvaneLoopMute = 0x0800;  // mute on and off: the looping function every shipped key table has
 constexpr int LastTolvaneAppKey = 3;
 
 /** Whether an extended schema lists an audio mode that is switched on. */
@@ -501,7 +500,7 @@ int SimulatedMonitor::seedTolvaneFromExtendedSchema(const QByteArray &extendedSc
     if (!anyKey)
         return 0;
     const QList<Default> seeds = {
-        {VcpTolvaneLooping, TolvaneLoopMute, MaxVcpValue, {}},
+        {VcpTolvaneLooping, 0, MaxVcpValue, {}},
         {VcpTolvaneDial, TolvaneDialBrightness, MaxVcpValue, {}},
         {VcpTolvaneChannel, TolvaneChannelOne, MaxChannelValue, {}},
         {VcpTolvaneKey1, TolvaneKvmSwitch, MaxVcpValue, {}},

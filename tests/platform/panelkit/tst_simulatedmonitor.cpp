@@ -776,7 +776,7 @@ void TestSimulatedMonitor::controllerKeysSeedTheirRegisters()
         for (int code : {0x4E, 0x4F, 0x50})
             QCOMPARE(monitor.value(quint8(code)), 0x1000); // keys 1 to 3 switch the KVM
         QCOMPARE(monitor.value(0xED), 0);                // no application key pressed
-        QCOMPARE(monitor.value(0x51), 0x0800); // the looping key mutes and unmutes
+        QCOMPARE(monitor.value(0x51), 0);
         QCOMPARE(monitor.value(0x53), 0x0004); // the dial adjusts brightness
         QCOMPARE(monitor.value(0x65), 0x01);   // channel 1
         QVERIFY(monitor.setVCP(0x53, 0x0002));
@@ -819,7 +819,7 @@ void TestSimulatedMonitor::twoPageLoopingKeepsBothPages_data()
     QTest::addColumn<int>("maximum");
 
     QTest::newRow("page 1, then page 2") << QList<int>{0x4800, 0x6008} << 0x4800 << 0x6008;
-    QTest::newRow("page 2 alone") << QList<int>{0x6001} << 0x0800 << 0x6001; // page 1 keeps the seeded mute loop
+    QTest::newRow("page 2 alone") << QList<int>{0x6001} << 0 << 0x6001;
     QTest::newRow("a one-page value replaces page 1 only") << QList<int>{0x4800, 0x6008, 0x0800} << 0x0800 << 0x6008;
     QTest::newRow("the lowest bit has no bit below") << QList<int>{0x0001} << 0x0001 << 0;
 }

@@ -95,7 +95,9 @@ Item {
         }
         function test_entriesReadDisplayNames(data) {
             openHome(data.packageName, data.model)
-            fixture.drain()
+            fixture.setRegister(monitor, 0x51, 0x0800) // the looping key mutes and unmutes
+            fixture.syncModule(monitor, "VxTolvane")
+            compare(entry("loopingEntry").title, home.translator.tolvaneKey(home.loopingKey.loopingKeyType) + ": Mute")
             for (const name of ["shortcutEntry", "loopingEntry", "dialEntry", "channelEntry"]) {
                 const title = entry(name).title
                 verify(!/Shortcut123|KvmSwitch|ColorMode|AudioMode|MainMenu|AreaZoom|Looping/.test(title), title)
