@@ -35,6 +35,10 @@ VxSoftwareDimming::VxSoftwareDimming(VxBrightness *brightness)
     m_mask = std::make_unique<VxSoftwareDimmingMask>(monitorScreen());
     m_shownAlpha = VxSoftwareDimmingTable::toAlphaSteps(m_mask->opacity());
     m_state = model->isDDC();
+    m_supported = VxPlatform::instance()->canShowTranslucentWindow(m_mask.get());
+    if (!m_supported)
+        qWarning().noquote() << "[VxSoftwareDimming] the desktop cannot show translucent windows"
+                                " (no compositing manager); software dimming stays off";
     applyVisibility();
 
     connect(model, &MonitorModel::screenChanged, this, &VxSoftwareDimming::followScreen);
@@ -51,7 +55,12 @@ VxSoftwareDimming::~VxSoftwareDimming()
 
 bool VxSoftwareDimming::active() const
 {
-    return m_enabled && m_state;
+    return m_enabled && m_state && m_supported;
+}
+
+bool VxSoftwareDimming::supported() const
+{
+    return m_supported;
 }
 
 bool VxSoftwareDimming::enabled() const
@@ -79,6 +88,9 @@ void VxSoftwareDimming::setState(bool state)
     if (state == m_state)
         return;
     qInfo().noquote() << "[VxSoftwareDimming] set state:" << boolText(state);
+    // A desktop that composites since start-up lets dimming work from this switch on.
+    if (state)
+        refreshSupport();
     const bool wasActive = active();
     m_state = state;
     // Split the current brightness anew: with dimming on the low end moves to the mask,
@@ -125,6 +137,7 @@ float VxSoftwareDimming::pendingOpacity() const
 
 void VxSoftwareDimming::updateVisiblity()
 {
+    refreshSupport();
     applyVisibility();
 }
 
@@ -186,10 +199,36 @@ void VxSoftwareDimming::applyPendingOpacity()
     color.setAlphaF(float(alpha) / VxSoftwareDimmingTable::AlphaSteps);
     m_mask->setColor(color);
     m_shownAlpha = alpha;
+    // About to show: the created window's format tells whether its alpha reaches the screen.
+    if (alpha > 0 && active() && m_mask->targetScreen()) {
+        m_mask->create();
+        refreshSupport();
+    }
     applyVisibility();
     // Clear only what this task showed: a newer request keeps its value for its own task.
     int shown = alpha;
     m_pendingAlpha.compare_exchange_strong(shown, NoPendingAlpha);
+}
+
+void VxSoftwareDimming::refreshSupport()
+{
+    const bool supported = VxPlatform::instance()->canShowTranslucentWindow(m_mask.get());
+    if (supported == m_supported)
+        return;
+    if (supported) {
+        qInfo().noquote() << "[VxSoftwareDimming] the desktop shows translucent windows now; software dimming can work";
+    } else {
+        qWarning().noquote() << "[VxSoftwareDimming] the desktop cannot show translucent windows"
+                                " (no compositing manager); software dimming stays off";
+    }
+    const bool wasActive = active();
+    m_supported = supported;
+    Q_EMIT supportedChanged();
+    if (active() == wasActive)
+        return;
+    // The monitor took a split that assumed the other answer: give it the brightness anew.
+    m_brightness->setDisplayBrightness(m_brightness->displayBrightness(), true, false);
+    emitIfActiveChanged(wasActive);
 }
 
 void VxSoftwareDimming::applyVisibility()
@@ -213,6 +252,7 @@ void VxSoftwareDimming::followScreen()
     if (!screen && m_mask->targetScreen())
         qInfo().noquote() << "[VxSoftwareDimming] the monitor's screen is gone; the mask stays hidden until it is back";
     m_mask->moveToScreen(screen);
+    refreshSupport();
     applyVisibility();
 }
 

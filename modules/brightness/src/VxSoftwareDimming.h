@@ -26,6 +26,10 @@ class VxSoftwareDimmingScreens;
  * host hands it to the monitor model or it is found among the connected screens by the
  * monitor's display id.
  *
+ * The mask needs a desktop that shows translucent windows (on X11 a compositing manager):
+ * elsewhere it would black the screen out, so there dimming is not `supported` and stays
+ * inactive whatever the switch says, until such a desktop is found.
+ *
  * Lives on the GUI thread with its brightness module. adjustOpacity(), pendingOpacity(),
  * maskOpacity(), active() and the static lookups may be called from the monitor's task
  * queue; the window itself is changed only on the GUI thread.
@@ -36,14 +40,17 @@ class VxSoftwareDimming : public QObject
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(bool state READ state WRITE setState NOTIFY stateChanged)
+    Q_PROPERTY(bool supported READ supported NOTIFY supportedChanged)
 
 public:
     /** Dimming for the monitor of `brightness`, which owns it; on for a DDC/CI monitor. */
     explicit VxSoftwareDimming(VxBrightness *brightness);
     ~VxSoftwareDimming() override;
 
-    /** True while the mask takes part in the display brightness (enabled and switched on). */
+    /** True while the mask takes part in the display brightness (enabled, switched on and supported). */
     bool active() const;
+    /** False while the desktop cannot show the mask as a translucent window: dimming stays off then. */
+    bool supported() const;
     /** False while another function owns the brightness and dimming must stay out. */
     bool enabled() const;
     /** The user's switch. */
@@ -96,11 +103,17 @@ Q_SIGNALS:
     void activeChanged();
     void stateChanged();
     void enabledChanged();
+    void supportedChanged();
 
 private:
     static constexpr int NoPendingAlpha = -1;
 
     void applyPendingOpacity();
+    /**
+     * Asks the platform again whether the mask can show translucent; when that changed dimming
+     * (in)activates: the brightness is split anew and the mask follows.
+     */
+    void refreshSupport();
     void applyVisibility();
     void emitIfActiveChanged(bool wasActive);
     void followScreen();
@@ -112,6 +125,7 @@ private:
     // Read by the monitor's task queue, written on the GUI thread.
     std::atomic<bool> m_state{false};
     std::atomic<bool> m_enabled{true};
+    std::atomic<bool> m_supported{true};
     // The alpha (0 to 65535) the next main-queue task gives the mask, NoPendingAlpha when
     // none waits. Written by whoever calls adjustOpacity(), cleared by that task.
     std::atomic<int> m_pendingAlpha{NoPendingAlpha};

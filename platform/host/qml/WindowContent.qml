@@ -30,6 +30,21 @@ Item {
     // the dark scheme they are painted with the dark palette; in the light one a reset role
     // leaves the style's own colour.
     function schemeColor(dark) { return VxStyle.isDark ? dark : undefined }
+    /** The widget of the tile on show for `url`; null while that tile is hidden or loading. */
+    function shownWidget(url) {
+        for (let i = 0; i < tileRepeater.count; ++i) {
+            const tile = tileRepeater.itemAt(i)
+            if (tile && String(tile.modelData) === String(url))
+                return tile.item
+        }
+        return null
+    }
+    /** A tile's title in the tiles menu: its `widget`'s own text, else words made of its name. */
+    function tileTitle(tile, widget) {
+        if (widget && widget.text)
+            return widget.text
+        return tile.name.replace(/^Vx/, "").replace(/Widget$/, "").replace(/([a-z])([A-Z])/g, "$1 $2")
+    }
 
     ToolBar {
         id: header
@@ -112,6 +127,54 @@ Item {
                         model: [qsTr("(off)")].concat(host.focusModes)
                         currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
                         onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
+                    }
+                }
+            }
+            // Shows and hides the current monitor's tiles; the choice holds for every monitor of
+            // its package and is kept in the host's settings.
+            ToolButton {
+                id: tilesButton
+                objectName: "tilesButton"
+                text: qsTr("Tiles")
+                enabled: root.currentMonitor !== null
+                onClicked: tilesMenu.open()
+
+                Menu {
+                    id: tilesMenu
+                    objectName: "tilesMenu"
+                    y: tilesButton.height
+                    // Kept inside the window: a long list scrolls.
+                    bottomMargin: 8
+
+                    Instantiator {
+                        model: root.currentMonitor ? root.currentMonitor.tiles : []
+                        delegate: MenuItem {
+                            required property var modelData
+                            required property int index
+                            objectName: "tileChoice:" + modelData.name
+                            checkable: true
+                            // The tile on show, once the tiles have loaded; null for a hidden one.
+                            readonly property var widget: root.tilesLoaded ? root.shownWidget(modelData.url) : null
+                            checked: modelData.shown
+                            text: root.tileTitle(modelData, widget)
+                            // A tile the package keeps on show (brightness) cannot be hidden.
+                            enabled: !widget || widget.widgetHidable !== false
+                            // After the handler: the choice rebuilds the menu's entries, this one too.
+                            onToggled: {
+                                const url = modelData.url
+                                const shown = checked
+                                Qt.callLater(() => host.setTileShown(url, shown))
+                            }
+                        }
+                        // Entries may come in any order: each goes before the first one that
+                        // follows it in the package's list.
+                        onObjectAdded: (index, object) => {
+                            let at = 0
+                            while (at < tilesMenu.count && tilesMenu.itemAt(at).index < index)
+                                ++at
+                            tilesMenu.insertItem(at, object)
+                        }
+                        onObjectRemoved: (index, object) => tilesMenu.removeItem(object)
                     }
                 }
             }

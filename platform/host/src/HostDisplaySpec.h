@@ -6,7 +6,7 @@
 
 /**
  * The "display" of a monitor in the description file: what the simulated system reports about
- * it. Keys left out keep the display's default (from its screen): "modes" (a list of
+ * it. Keys left out keep the display's default (see defaultDescription()): "modes" (a list of
  * {width, height, frequency, hidpi}, unrotated), the mode in force ("width", "height" as the
  * desktop sees them, "frequency", "hidpi"), "scalings", "scaling" and "pivot".
  */
@@ -20,9 +20,9 @@ public:
      */
     static VxDisplayState apply(const VxDisplayState &base, const QJsonObject &description);
     /**
-     * The display a default monitor gets (the `ordinal`-th, from 0), so that resolution, scaling
-     * and HiDPI have something to show: a 4K panel for even ordinals, a QHD one for odd ones,
-     * each with several sizes, some in HiDPI, and a few scalings.
+     * The display every simulated monitor starts from (the `ordinal`-th, from 0), so that
+     * resolution, scaling and HiDPI have something to show: a 4K panel for even ordinals, a QHD
+     * one for odd ones, each with several sizes, some in HiDPI, and a few scalings.
      */
     static QJsonObject defaultDescription(int ordinal);
 };

@@ -1,5 +1,6 @@
 #include "HostMonitor.h"
 
+#include "HostTileChoices.h"
 #include "PackageLoader.h"
 
 #include <MonitorInfo.h>
@@ -11,27 +12,37 @@
 #include <QtDebug>
 
 HostMonitor::HostMonitor(const LoadedPackage &package, std::shared_ptr<SimulatedMonitor> simulator,
-                         QSharedPointer<MonitorInfo> info, QObject *parent)
+                         QSharedPointer<MonitorInfo> info, const HostTileChoices &tiles, QObject *parent)
     : QObject(parent)
     , m_package(&package)
     , m_packageName(package.name)
     , m_simulator(std::move(simulator))
     , m_info(std::move(info))
+    , m_tiles(tiles)
 {
     QStringList notShipped;
-    m_widgetUrls = shownWidgets(package, &notShipped);
+    m_shippedUrls = shippedWidgets(package, &notShipped);
     for (const QString &name : std::as_const(notShipped))
         qInfo() << "[HostMonitor]" << m_packageName << "does not ship" << name;
+    m_widgetUrls = shownWidgets(package, m_tiles);
     m_themePaletteIndex = package.interface->themePaletteIndex();
 }
 
-QList<QUrl> HostMonitor::shownWidgets(const LoadedPackage &package, QStringList *notShipped)
+QList<QUrl> HostMonitor::shownWidgets(const LoadedPackage &package, const HostTileChoices &tiles)
 {
     QList<QUrl> urls;
-    const QStringList hidden = package.interface->defaultHiddenWidgets();
+    const QStringList defaultHidden = package.interface->defaultHiddenWidgets();
+    for (const QUrl &url : shippedWidgets(package)) {
+        if (!tiles.isHidden(package.name, defaultHidden, url))
+            urls.append(url);
+    }
+    return urls;
+}
+
+QList<QUrl> HostMonitor::shippedWidgets(const LoadedPackage &package, QStringList *notShipped)
+{
+    QList<QUrl> urls;
     for (const QUrl &url : package.interface->widgets()) {
-        if (hidden.contains(url.fileName()) || hidden.contains(url.toString()))
-            continue;
         // A package lists every widget of its series; this build may not ship all of them yet.
         if (!QFile::exists(QLatin1Char(':') + url.path())) {
             if (notShipped)
@@ -60,9 +71,10 @@ bool HostMonitor::buildModel()
         qWarning() << "[HostMonitor]" << m_packageName << "built no model for" << m_info->modelName;
         return false;
     }
+    // The package's widgets, shown or not: a tile the user hides keeps its function.
     QStringList widgetNames;
-    for (const QUrl &url : std::as_const(m_widgetUrls))
-        widgetNames.append(url.fileName().section('.', 0, 0));
+    for (const QUrl &url : std::as_const(m_shippedUrls))
+        widgetNames.append(HostTileChoices::widgetName(url));
     m_model->setWidgetNames(widgetNames);
     return true;
 }
@@ -70,6 +82,26 @@ bool HostMonitor::buildModel()
 QObject *HostMonitor::modelObject() const
 {
     return m_model;
+}
+
+QVariantList HostMonitor::tiles() const
+{
+    QVariantList tiles;
+    for (const QUrl &url : m_shippedUrls) {
+        tiles.append(QVariantMap{{QStringLiteral("url"), url},
+                                 {QStringLiteral("name"), HostTileChoices::widgetName(url)},
+                                 {QStringLiteral("shown"), m_widgetUrls.contains(url)}});
+    }
+    return tiles;
+}
+
+void HostMonitor::updateTiles()
+{
+    const QList<QUrl> shown = shownWidgets(*m_package, m_tiles);
+    if (shown == m_widgetUrls)
+        return;
+    m_widgetUrls = shown;
+    Q_EMIT widgetUrlsChanged();
 }
 
 QString HostMonitor::title() const

@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QUrl>
+#include <QVariantList>
 
 #include <memory>
 
 #include <VxMonitorModel.h>
 
+class HostTileChoices;
 class MonitorInfo;
 class SimulatedMonitor;
 struct LoadedPackage;
@@ -24,20 +26,28 @@ class HostMonitor : public QObject
     Q_PROPERTY(QObject *model READ modelObject CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString packageName READ packageName CONSTANT)
-    Q_PROPERTY(QList<QUrl> widgetUrls READ widgetUrls CONSTANT)
+    Q_PROPERTY(QList<QUrl> widgetUrls READ widgetUrls NOTIFY widgetUrlsChanged)
+    /**
+     * Every tile the window can show for this monitor, shown or hidden, in the package's order:
+     * maps with "url", "name" (the widget's name) and "shown".
+     */
+    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY widgetUrlsChanged)
     Q_PROPERTY(QObject *translator READ translator NOTIFY translatorChanged)
     Q_PROPERTY(int themePaletteIndex READ themePaletteIndex CONSTANT)
 
 public:
+    /** A monitor of `package` whose tiles follow `tiles` (which outlives it). */
     HostMonitor(const LoadedPackage &package, std::shared_ptr<SimulatedMonitor> simulator,
-                QSharedPointer<MonitorInfo> info, QObject *parent = nullptr);
+                QSharedPointer<MonitorInfo> info, const HostTileChoices &tiles, QObject *parent = nullptr);
     ~HostMonitor() override;
 
     /**
-     * The widgets the window shows for a monitor of `package`: its widgets minus those it
-     * hides by default and those this build does not ship (named in `notShipped`).
+     * The widgets of `package` that this build ships, in the package's order; those it does
+     * not ship yet are named in `notShipped`.
      */
-    static QList<QUrl> shownWidgets(const LoadedPackage &package, QStringList *notShipped = nullptr);
+    static QList<QUrl> shippedWidgets(const LoadedPackage &package, QStringList *notShipped = nullptr);
+    /** The widgets the window shows for a monitor of `package`: those shipped and not hidden. */
+    static QList<QUrl> shownWidgets(const LoadedPackage &package, const HostTileChoices &tiles);
 
     /** Builds the package's monitor model; false when the package refused. */
     bool buildModel();
@@ -46,8 +56,11 @@ public:
     QObject *modelObject() const;
     QString title() const;
     QString packageName() const { return m_packageName; }
-    /** The package's widgets minus those it hides by default. */
+    /** The tiles on show: the package's widgets minus the hidden ones. */
     QList<QUrl> widgetUrls() const { return m_widgetUrls; }
+    QVariantList tiles() const;
+    /** Takes the tiles on show anew from the choices given at construction (the user showed or hid one). */
+    void updateTiles();
     QObject *translator() const { return m_translator; }
     void setTranslator(QObject *translator);
     int themePaletteIndex() const { return m_themePaletteIndex; }
@@ -55,14 +68,17 @@ public:
 
 Q_SIGNALS:
     void translatorChanged();
+    void widgetUrlsChanged();
 
 private:
     const LoadedPackage *m_package = nullptr;
     const QString m_packageName;
     std::shared_ptr<SimulatedMonitor> m_simulator;
     QSharedPointer<MonitorInfo> m_info;
+    const HostTileChoices &m_tiles;
     QPointer<VxMonitorModel> m_model;
-    QList<QUrl> m_widgetUrls;
+    QList<QUrl> m_shippedUrls;
+    QList<QUrl> m_widgetUrls; // shown
     QPointer<QObject> m_translator;
     int m_themePaletteIndex = 0;
 };

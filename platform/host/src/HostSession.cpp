@@ -19,6 +19,7 @@
 #include <VxPackagesInterface.h>
 #include <VxPlatform.h>
 #include <XDispatch.h>
+#include <XEnvironment.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -33,7 +34,13 @@
 HostSession::HostSession(const HostOptions &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
+    , m_tileChoices(XEnvironment::settingsFile())
 {
+    // The simulated device has every feature: each switch is on unless the host settings file
+    // or --env turns it off, so the window shows each feature working.
+    for (const char *feature : {"using.resolution", "using.dpi-scaling", "using.hi-dpi", "using.hdr", "using.shortcuts",
+                                "using.application-mode", "using.scenario-assistant"})
+        XEnvironment::setDefault(QLatin1String(feature), true);
     // The system's table of installed applications, which the picker and the modules consult.
     for (auto it = options.applications.cbegin(); it != options.applications.cend(); ++it) {
         const QString name = it.value().toString();
@@ -111,7 +118,7 @@ void HostSession::printList(QTextStream &out) const
         out << "  widgets:\n";
         const QStringList hidden = package.interface->defaultHiddenWidgets();
         for (const QUrl &url : package.interface->widgets()) {
-            const bool isHidden = hidden.contains(url.fileName()) || hidden.contains(url.toString());
+            const bool isHidden = HostTileChoices::hiddenByDefault(hidden, url);
             out << "    " << url.toString() << (isHidden ? "  (hidden by default)" : "") << "\n";
         }
     }
@@ -179,7 +186,6 @@ QList<SimulatedMonitorSpec> HostSession::requestedMonitors(QString *error) const
                 SimulatedMonitorSpec spec;
                 spec.package = package.name;
                 spec.model = models.first();
-                spec.display = HostDisplaySpec::defaultDescription(int(specs.size()));
                 specs.append(spec);
             }
         }
@@ -208,6 +214,7 @@ HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
     // The fourth series keeps its scenario (work, video, game) in a register of its own.
     if (spec.package == QLatin1String("ZimbaPackage"))
         simulator->addScenarioRegister();
+    startLoopingOnMute(*simulator);
     if (!spec.simulator.isEmpty() && !simulator->loadJson(spec.simulator))
         qWarning() << "[HostSession] ignoring a malformed simulator description for" << spec.model;
     const int latency = spec.busLatencyMs >= 0 ? spec.busLatencyMs : m_options.busLatencyMs;
@@ -224,15 +231,31 @@ HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
     info->screen = screenFor(spec, ordinal);
     if (!spec.builtIn)
         info->transport = simulator;
+    // Every simulated display is a real panel's: several modes, some in HiDPI, and scalings to
+    // choose from (the screen alone offers one mode); a description changes what it names.
     VxPlatform *platform = VxPlatform::instance();
-    platform->setDisplayState(info, HostDisplaySpec::apply(platform->displayState(info), spec.display));
+    const VxDisplayState panel = HostDisplaySpec::apply(platform->displayState(info),
+                                                        HostDisplaySpec::defaultDescription(ordinal - 1));
+    platform->setDisplayState(info, HostDisplaySpec::apply(panel, spec.display));
+    platform->setHdrSupported(info, true);
 
-    auto *monitor = new HostMonitor(*package, simulator, info, this);
+    auto *monitor = new HostMonitor(*package, simulator, info, m_tileChoices, this);
     if (!monitor->buildModel()) {
         delete monitor;
         return nullptr;
     }
     return monitor;
+}
+
+void HostSession::startLoopingOnMute(SimulatedMonitor &simulator)
+{
+    // A controller's looping key fresh from the factory assigns nothing, which its settings page
+    // can only show as a key without a function; the host's monitors come with the key muting and
+    // unmuting, a function every key table has.
+    constexpr quint8 loopingKey = 0x51;
+    constexpr int loopMute = 0x0800;
+    if (simulator.hasRegister(loopingKey) && simulator.value(loopingKey) == 0)
+        simulator.setValue(loopingKey, loopMute);
 }
 
 QScreen *HostSession::screenFor(const SimulatedMonitorSpec &spec, int ordinal)
@@ -259,8 +282,25 @@ QList<QUrl> HostSession::shownWidgets() const
 {
     QList<QUrl> urls;
     for (const LoadedPackage &package : m_loader.packages())
-        urls += HostMonitor::shownWidgets(package);
+        urls += HostMonitor::shownWidgets(package, m_tileChoices);
     return urls;
+}
+
+void HostSession::setTileShown(const QUrl &widget, bool shown)
+{
+    const HostMonitor *monitor = current();
+    const LoadedPackage *package = monitor ? m_loader.package(monitor->packageName()) : nullptr;
+    if (!package)
+        return;
+    if (!m_tileChoices.setHidden(package->name, package->interface->defaultHiddenWidgets(),
+                                 HostMonitor::shippedWidgets(*package), widget, !shown))
+        return;
+    qInfo().noquote() << "[HostSession]" << (shown ? "showing" : "hiding") << "the tile"
+                      << HostTileChoices::widgetName(widget) << "of" << package->name;
+    for (HostMonitor *each : std::as_const(m_monitors)) {
+        if (each->packageName() == package->name)
+            each->updateTiles();
+    }
 }
 
 void HostSession::installTranslators()

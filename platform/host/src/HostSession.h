@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostOptions.h"
+#include "HostTileChoices.h"
 #include "PackageLoader.h"
 
 #include <QHash>
@@ -15,6 +16,7 @@ class QQmlEngine;
 class QScreen;
 class QTextStream;
 class QTranslator;
+class SimulatedMonitor;
 struct SimulatedMonitorSpec;
 
 /**
@@ -49,6 +51,11 @@ public:
     void addImportPaths(QQmlEngine *engine) const;
     /** Every widget the window may show for a monitor of a loaded package. */
     QList<QUrl> shownWidgets() const;
+    /**
+     * The user shows or hides the tile `widget` (a widget URL of the current monitor's package)
+     * on every monitor of that package; the choice is kept in the host's settings.
+     */
+    Q_INVOKABLE void setTileShown(const QUrl &widget, bool shown);
     /** Installs the packages' translations, in the locale given (--locale) or the system's. */
     void installTranslators();
     /** Installs the host's own translations (its window, controls and popups), in the same locale. */
@@ -89,6 +96,7 @@ private:
     QList<SimulatedMonitorSpec> requestedMonitors(QString *error) const;
     HostMonitor *attach(const SimulatedMonitorSpec &spec, int ordinal);
     static QScreen *screenFor(const SimulatedMonitorSpec &spec, int ordinal);
+    static void startLoopingOnMute(SimulatedMonitor &simulator);
     /** Installs ":/<bundle>/translations/<bundle>_<lang>.qm" (a package's or the host's). */
     void installTranslator(const QString &bundle);
     /** The component that makes `packageName`'s PackageStrings, compiled on first use. */
@@ -97,6 +105,7 @@ private:
 
     const HostOptions m_options;
     PackageLoader m_loader;
+    HostTileChoices m_tileChoices;
     QList<HostMonitor *> m_monitors;
     QList<QTranslator *> m_translators;
     QHash<QString, QQmlComponent *> m_packageStrings; // by package name

@@ -17,7 +17,8 @@
  *                     "firmware": "26", "panelName": "<panel id>",
  *                     "simulator": { ...SimulatedMonitor description... } } ] }
  * "screen" is an index into the screens (default: monitor i on screen i, else the primary one);
- * "display" describes the display the platform reports (default: from its screen; see HostDisplaySpec).
+ * "display" changes what it names of the display the platform reports (default: a 4K or QHD panel
+ * with several modes and scalings; see HostDisplaySpec::defaultDescription).
  * "firmware" is the firmware version the monitor reports, as text (a number is taken as its decimal
  * text; default "1.0.0"), "panelName" its panel identifier (default: the model).
  * Only "package" and "model" are required; an entry without them is skipped with a warning.

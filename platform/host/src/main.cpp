@@ -1,6 +1,7 @@
 // vistrel-host: loads the package plug-ins, attaches simulated monitors and shows the
 // packages' widgets for them, as the Vistrel application would.
 
+#include "HostApplication.h"
 #include "HostOptions.h"
 #include "HostSampleApp.h"
 #include "HostSession.h"
@@ -18,7 +19,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTextStream>
@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
     const QString earlySettingsFolder = settingsFolderIn(argc, argv);
     if (!earlySettingsFolder.isEmpty())
         useSettingsFolder(earlySettingsFolder);
-    QGuiApplication app(argc, argv); // takes Qt's own options such as --platform
+    HostApplication app(argc, argv); // takes Qt's own options such as --platform
     // Ctrl+C and kill end the host as closing its window does, from here on.
     HostSignalQuit signalQuit;
     // The overlays (print assist, dimming, partition) are see-through windows with an alpha

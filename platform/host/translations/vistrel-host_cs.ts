@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Uživatelská</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Tlačítka zkratek</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Tlačítko cyklu</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Tlačítko nabídky</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Otočný knoflík</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanál</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Kanál párování</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Barevný režim</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Vstup</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>Přepnutí KVM</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Zvukový režim</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikace</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit zvuk</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Hlavní nabídka</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Značka</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Zvětšení oblasti</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jas</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Hlasitost</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Tmavý</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Dlaždice</translation>
     </message>
 </context>
 </TS>

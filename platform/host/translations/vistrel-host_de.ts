@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Benutzer</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Schnelltasten</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Durchschalttaste</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Menütaste</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Drehregler</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Kopplungskanal</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Farbmodus</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>KVM-Umschaltung</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Audiomodus</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Bereichszoom</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Kacheln</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>User Define</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Shortcut Keys</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Loop Key</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Menu Key</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Dial</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Pairing Channel</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Color Mode</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>KVM Switch</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Audio Mode</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Main Menu</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Area Zoom</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Tiles</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Usuario</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Botones de atajo</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Botón de ciclo</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Botón de menú</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Botón giratorio</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Canal de emparejamiento</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Modo de color</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>Conmutación KVM</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Modo de audio</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silenciar</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menú principal</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Zoom de área</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Mosaicos</translation>
     </message>
 </context>
 </TS>

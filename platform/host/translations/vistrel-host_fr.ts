@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Utilisateur</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Touches de raccourci</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Touche de boucle</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Touche Menu</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Canal d&apos;appairage</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Mode couleur</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>Commutation KVM</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Mode audio</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Zoom de zone</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Tuiles</translation>
     </message>
 </context>
 </TS>

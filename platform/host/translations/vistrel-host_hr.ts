@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Korisnički</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Tipke prečaca</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Tipka za kruženje</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Tipka izbornika</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Okretni gumb</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Kanal uparivanja</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Način boja</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ulaz</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>Prebacivanje KVM</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Način zvuka</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikacija</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Bez zvuka</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Glavni izbornik</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Oznaka</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Zumiranje područja</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Svjetlina</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Glasnoća</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Tamno</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Pločice</translation>
     </message>
 </context>
 </TS>

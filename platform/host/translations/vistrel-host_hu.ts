@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Felhasználói</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Gyorsgombok</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Léptető gomb</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Menügomb</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Tárcsa</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Csatorna</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Párosítási csatorna</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Színmód</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Bemenet</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>KVM-váltás</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Hangmód</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Alkalmazás</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Némítás</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Főmenü</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Jelölő</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Területi nagyítás</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Fényerő</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontraszt</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Hangerő</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Sötét</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Csempék</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Utente</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Tasti di scelta rapida</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Tasto ciclo</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Tasto menu</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Manopola</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Canale di associazione</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Modalità colore</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingresso</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>Commutazione KVM</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Modalità audio</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu principale</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Indicatore</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Zoom area</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Riquadri</translation>
     </message>
 </context>
 </TS>

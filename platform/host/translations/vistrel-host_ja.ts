@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>ユーザー定義</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>ショートカットキー</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>ループキー</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>メニューキー</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>ダイヤル</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>ペアリングチャンネル</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>カラーモード</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>KVM 切り替え</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>オーディオモード</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリ</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>メインメニュー</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>マーカー</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>エリアズーム</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>タイル</translation>
     </message>
 </context>
 </TS>

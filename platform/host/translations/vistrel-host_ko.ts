@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>사용자 정의</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>단축 버튼</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>순환 버튼</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>메뉴 버튼</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>다이얼</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>페어링 채널</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>색상 모드</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>입력</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>KVM 전환</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>오디오 모드</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>앱</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>메인 메뉴</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>마커</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>영역 확대</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>명암비</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>볼륨</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>다크</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>타일</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Gebruiker</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Doorlooptoets</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Menutoets</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Draaiknop</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanaal</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Koppelingskanaal</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Kleurmodus</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingang</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>KVM-omschakeling</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Audiomodus</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Toepassing</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Dempen</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Hoofdmenu</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Markering</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Gebiedszoom</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Donker</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Tegels</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Użytkownika</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Przyciski skrótów</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Przycisk przełączania</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Przycisk menu</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Pokrętło</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Kanał parowania</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Tryb kolorów</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Wejście</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>Przełączanie KVM</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Tryb dźwięku</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikacja</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu główne</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Znacznik</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Powiększenie obszaru</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Kafelki</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Usuário</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Botões de atalho</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Botão de ciclo</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Botão de menu</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Botão giratório</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Canal de pareamento</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Modo de cor</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>Comutação KVM</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Modo de áudio</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mudo</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Zoom de área</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Blocos</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Utilizator</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Taste de comandă rapidă</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Tastă de ciclare</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Tastă meniu</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Buton rotativ</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Canal de asociere</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Mod de culoare</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Intrare</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>Comutare KVM</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Mod audio</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicație</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Fără sunet</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Meniu principal</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marcaj</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Zoom pe zonă</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminozitate</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volum</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Întunecat</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Casete</translation>
     </message>
 </context>
 </TS>

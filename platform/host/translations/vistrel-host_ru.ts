@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Пользовательская</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Кнопки быстрого доступа</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Кнопка перебора</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Кнопка меню</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Поворотная ручка</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Канал сопряжения</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Цветовой режим</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>Переключение KVM</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Режим звука</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Главное меню</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Увеличение области</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Темный</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Плитки</translation>
     </message>
 </context>
 </TS>

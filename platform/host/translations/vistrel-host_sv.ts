@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>Användare</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Genvägsknappar</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>Växlingsknapp</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>Menyknapp</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>Vridreglage</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>Parkopplingskanal</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Färgläge</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ingång</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>KVM-växling</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>Ljudläge</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ljud av</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>Huvudmeny</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Markör</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>Områdeszoom</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volym</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>Mörkt</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Rutor</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>用户定义</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>循环键</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>菜单键</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>旋钮</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>配对通道</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>色彩模式</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>KVM 切换</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>音频模式</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>主菜单</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>区域放大</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>深色</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>磁贴</translation>
     </message>
 </context>
 </TS>

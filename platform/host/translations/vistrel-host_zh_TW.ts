@@ -358,6 +358,82 @@
         <source>User Define</source>
         <translation>使用者定義</translation>
     </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>快速鍵</translation>
+    </message>
+    <message>
+        <source>Loop Key</source>
+        <translation>循環鍵</translation>
+    </message>
+    <message>
+        <source>Menu Key</source>
+        <translation>選單鍵</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <translation>旋鈕</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>頻道</translation>
+    </message>
+    <message>
+        <source>Pairing Channel</source>
+        <translation>配對頻道</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>色彩模式</translation>
+    </message>
+    <message>
+        <source>Tandri</source>
+        <translation>Tandri</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>KVM Switch</source>
+        <translation>KVM 切換</translation>
+    </message>
+    <message>
+        <source>Audio Mode</source>
+        <translation>音訊模式</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>應用程式</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Main Menu</source>
+        <translation>主選單</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>標記</translation>
+    </message>
+    <message>
+        <source>Area Zoom</source>
+        <translation>區域放大</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessSyncManager</name>
@@ -484,6 +560,10 @@
     <message>
         <source>Dark</source>
         <translation>深色</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>圖塊</translation>
     </message>
 </context>
 </TS>

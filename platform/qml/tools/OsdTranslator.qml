@@ -49,6 +49,19 @@ QtObject {
         "AutoDetect": qsTr("Auto Detect"), "Full": qsTr("Full (0–255)"), "Limited": qsTr("Limited (16–235)")
     })
 
+    // Controller keys and their functions, by the names of the controller's key table.
+    readonly property var _tolvaneKeys: ({
+        "Shortcut123": qsTr("Shortcut Keys"), "Looping": qsTr("Loop Key"), "Menu": qsTr("Menu Key"),
+        "Dial": qsTr("Dial"), "Channel": qsTr("Channel"), "Pairing Channel": qsTr("Pairing Channel")
+    })
+    readonly property var _tolvaneCategories: ({
+        "ColorMode": qsTr("Color Mode"), "Tandri": qsTr("Tandri"), "Input": qsTr("Input"),
+        "KvmSwitch": qsTr("KVM Switch"), "AudioMode": qsTr("Audio Mode"), "Application": qsTr("Application"),
+        "Mute": qsTr("Mute"), "MainMenu": qsTr("Main Menu"), "Marker": qsTr("Marker"),
+        "AreaZoom": qsTr("Area Zoom"), "Brightness": qsTr("Brightness"), "Contrast": qsTr("Contrast"),
+        "Volume": qsTr("Volume")
+    })
+
     function _lookup(table, key) {
         const text = table[key]
         return text !== undefined ? text : (key === undefined || key === null ? "" : String(key))
@@ -81,8 +94,10 @@ QtObject {
     /** The name of a VxVCPNode colour temperature; a value that is none reads as itself. */
     function colorTemperature(value) { return _lookup(_colorTemperatures, value) }
     function tandriMode(mode) { return colorMode(mode) }
-    function tolvaneCategory(category) { return category === undefined || category === null ? "" : String(category) }
-    function tolvaneKey(key) { return key === undefined || key === null ? "" : String(key) }
+    /** The name of a controller key's function; a channel ("1") and an unknown function read as themselves. */
+    function tolvaneCategory(category) { return _lookup(_tolvaneCategories, category) }
+    /** The name of a controller key, by its key-table name or the looping key's type ("Menu"). */
+    function tolvaneKey(key) { return _lookup(_tolvaneKeys, key) }
     /** Values of the monitor's own system settings, by the names of its OSD table. */
     function language(name) { return _lookup(_languages, name) }
     function displayMode(name) { return _lookup(_displayModes, name) }

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QThread;
 class QWindow;
@@ -137,6 +138,14 @@ public:
     /** Makes the window appear on every desktop space. */
     void setWindowJoinActiveSpaces(QWindow *window, bool join);
     bool windowJoinsActiveSpaces(QWindow *window) const;
+    /**
+     * Whether the window system shows what lies under `window` through its translucent parts.
+     * X11 does so only while a compositing manager runs and only for a window whose format has
+     * an alpha channel (known once the window is created); without them a translucent colour
+     * shows opaque. Other window systems compose every window. Asks the window system each time,
+     * so a compositing manager started or stopped meanwhile counts. GUI thread.
+     */
+    bool canShowTranslucentWindow(QWindow *window) const;
 
     // --- privacy, keystrokes, settings ---
 
@@ -202,6 +211,11 @@ public:
     void setDisplayFailing(const QSharedPointer<MonitorInfo> &info, bool failing);
     /** Replaces the word windowFlags() answers; reset() brings the default back. */
     void setBaseWindowFlags(Qt::WindowFlags flags);
+    /**
+     * Makes canShowTranslucentWindow() answer `can` whatever the window system says; an empty
+     * value (and reset()) asks the window system again.
+     */
+    void setTranslucentWindowsOverride(std::optional<bool> can);
 
     /** The key under which the platform knows a display (as in hdrChanged). */
     static QString idOf(const QSharedPointer<MonitorInfo> &info);
@@ -235,4 +249,5 @@ private:
     QSet<QString> m_failingDisplays;                 // by idOf()
     QHash<uint, QWeakPointer<MonitorInfo>> m_knownDisplays; // by MonitorInfo::nativeDisplayId
     Qt::WindowFlags m_baseWindowFlags = Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    std::optional<bool> m_translucentWindows; // the tests' answer; empty: the window system's
 };

@@ -10,12 +10,14 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 
 namespace {
 const char kLayerProperty[] = "_vx_windowLayer";
@@ -181,6 +183,29 @@ Qt::WindowFlags VxPlatform::windowFlags() const
     return m_baseWindowFlags;
 }
 
+bool VxPlatform::canShowTranslucentWindow(QWindow *window) const
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_translucentWindows)
+            return *m_translucentWindows;
+    }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    // The X11 platform answers a non-null resource while a compositing manager owns the screen.
+    if (!native || !screen || !native->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), screen))
+        return false;
+    return !window || !window->handle() || window->format().hasAlpha();
+}
+
+void VxPlatform::setTranslucentWindowsOverride(std::optional<bool> can)
+{
+    QMutexLocker lock(&m_mutex);
+    m_translucentWindows = can;
+}
+
 void VxPlatform::setBaseWindowFlags(Qt::WindowFlags flags)
 {
     QMutexLocker lock(&m_mutex);
@@ -319,6 +344,7 @@ void VxPlatform::reset()
     m_failingDisplays.clear();
     m_knownDisplays.clear();
     m_baseWindowFlags = Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    m_translucentWindows.reset();
     m_brightness.clear();
     m_brightnessRegistered.clear();
     m_installedProfiles.clear();

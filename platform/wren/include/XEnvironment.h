@@ -16,7 +16,10 @@
 class WREN_EXPORT XEnvironment
 {
 public:
-    /** The host setting `key`; `defaultValue` when neither an override nor the file has it. */
+    /**
+     * The host setting `key`: an override, else the file's value, else the host's default
+     * (setDefault), else `defaultValue`.
+     */
     static QVariant var(const QString &key, const QVariant &defaultValue = QVariant());
     /** The feature switch `key` ("true"/"1"/"yes"/"on" switch it on); false when unknown. */
     static bool varDeviceChoice(const QString &key);
@@ -25,6 +28,12 @@ public:
     static void setSettingsFile(const QString &path);
     /** The settings file in use: by default `<AppConfigLocation>/vistrel-host.ini`. */
     static QString settingsFile();
+    /**
+     * Makes `key` answer `value` while neither an override nor the file sets it: the host's
+     * own defaults (vistrel-host switches the device's features on).
+     */
+    static void setDefault(const QString &key, const QVariant &value);
+    static void clearDefaults();
     /** Makes `key` answer `value` whatever the file says (host command line, tests). */
     static void setOverride(const QString &key, const QVariant &value);
     static void clearOverrides();

@@ -17,6 +17,7 @@ struct EnvironmentState
     bool loaded = false;
     QHash<QString, QVariant> fileValues;
     QHash<QString, QVariant> overrides;
+    QHash<QString, QVariant> defaults; // the host's, under the file
 };
 
 EnvironmentState &state()
@@ -68,7 +69,10 @@ QVariant XEnvironment::var(const QString &key, const QVariant &defaultValue)
     if (overridden != s.overrides.constEnd())
         return *overridden;
     loadLocked(s);
-    return s.fileValues.value(key, defaultValue);
+    auto stored = s.fileValues.constFind(key);
+    if (stored != s.fileValues.constEnd())
+        return *stored;
+    return s.defaults.value(key, defaultValue);
 }
 
 bool XEnvironment::varDeviceChoice(const QString &key)
@@ -103,6 +107,20 @@ QString XEnvironment::settingsFile()
     EnvironmentState &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return settingsFileLocked(s);
+}
+
+void XEnvironment::setDefault(const QString &key, const QVariant &value)
+{
+    EnvironmentState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.defaults.insert(key, value);
+}
+
+void XEnvironment::clearDefaults()
+{
+    EnvironmentState &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.defaults.clear();
 }
 
 void XEnvironment::setOverride(const QString &key, const QVariant &value)

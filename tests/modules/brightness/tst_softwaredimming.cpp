@@ -66,6 +66,8 @@ private Q_SLOTS:
     void maskHidesWhenTheHostReportsItsScreenGone();
     void maskFollowsItsOwnScreenOnly_data();
     void maskFollowsItsOwnScreenOnly();
+    void dimmingStaysOffWithoutTranslucentWindows_data();
+    void dimmingStaysOffWithoutTranslucentWindows();
 
 private:
     VxBrightness *brightness() const { return m_fixture->module<VxBrightness>(); }
@@ -90,6 +92,7 @@ void TestSoftwareDimming::init()
 void TestSoftwareDimming::cleanup()
 {
     m_fixture.reset();
+    VxPlatform::instance()->setTranslucentWindowsOverride({});
 }
 
 void TestSoftwareDimming::adjustOpacity_data()
@@ -283,6 +286,68 @@ void TestSoftwareDimming::maskFollowsItsOwnScreenOnly()
     QCOMPARE(dimming()->maskWindow()->targetScreen(), visible ? screen : nullptr);
     if (visible)
         QCOMPARE(dimming()->maskWindow()->screen(), screen);
+}
+
+void TestSoftwareDimming::dimmingStaysOffWithoutTranslucentWindows_data()
+{
+    QTest::addColumn<bool>("fromStart");
+    QTest::newRow("no compositing from the start") << true;
+    QTest::newRow("compositing stops while dimming") << false;
+}
+
+// A desktop that cannot show translucent windows shows the mask opaque: dimming stays off (the
+// backlight takes the whole brightness, the mask never shows) while the user's switch is kept,
+// and works again once the desktop composites.
+void TestSoftwareDimming::dimmingStaysOffWithoutTranslucentWindows()
+{
+    QFETCH(bool, fromStart);
+    if (fromStart) {
+        m_fixture.reset();
+        m_fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("softwaredimming"));
+        VxPlatform::instance()->setTranslucentWindowsOverride(false); // after the fixture's platform reset
+        m_fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("BRT0001"));
+        m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+        m_fixture->addModule<VxBrightness>();
+        m_fixture->start();
+    } else {
+        brightness()->setDisplayBrightness(20);
+        drain();
+        QVERIFY(dimming()->maskWindow()->isVisible());
+        QCOMPARE(m_fixture->writesTo(0x10), QList<int>{0});
+        m_fixture->clearTranscript();
+        QSignalSpy supportedChanged(dimming(), &VxSoftwareDimming::supportedChanged);
+        QSignalSpy activeChanged(dimming(), &VxSoftwareDimming::activeChanged);
+        VxPlatform::instance()->setTranslucentWindowsOverride(false);
+        Q_EMIT VxPlatformNotifications::instance()->screenGeometryChanged();
+        drain();
+        QCOMPARE(supportedChanged.count(), 1);
+        QCOMPARE(activeChanged.count(), 1);
+        QCOMPARE(m_fixture->writesTo(0x10), QList<int>{20}); // the backlight takes the whole value
+    }
+    QVERIFY(!dimming()->supported());
+    QVERIFY(dimming()->state());
+    QVERIFY(!dimming()->active());
+    QVERIFY(!dimming()->maskWindow()->isVisible());
+
+    m_fixture->clearTranscript();
+    brightness()->setDisplayBrightness(10);
+    dimming()->setEnabled(false);
+    dimming()->setEnabled(true);
+    drain();
+    QCOMPARE(m_fixture->writesTo(0x10), QList<int>{10});
+    QVERIFY(!dimming()->maskWindow()->isVisible());
+    QCOMPARE(brightness()->displayBrightness(), 10);
+
+    // The user tries again on a desktop that composites now.
+    m_fixture->clearTranscript();
+    VxPlatform::instance()->setTranslucentWindowsOverride(true);
+    Q_EMIT VxPlatformNotifications::instance()->screenGeometryChanged();
+    drain();
+    QVERIFY(dimming()->supported());
+    QVERIFY(dimming()->active());
+    QCOMPARE(m_fixture->writesTo(0x10), QList<int>{0});
+    QVERIFY(dimming()->maskWindow()->isVisible());
+    QCOMPARE(alphaSteps(), VxSoftwareDimmingTable::toAlphaSteps(0.70));
 }
 
 QTEST_MAIN(TestSoftwareDimming)

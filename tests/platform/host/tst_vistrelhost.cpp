@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -130,6 +131,10 @@ private Q_SLOTS:
     void unusableInputIsNamed();
     void signalsQuitThroughTheNormalQuit_data();
     void signalsQuitThroughTheNormalQuit();
+    void hiddenTileStaysHiddenUntilShown_data();
+    void hiddenTileStaysHiddenUntilShown();
+    void featuresWorkOnEverySimulatedMonitor_data();
+    void featuresWorkOnEverySimulatedMonitor();
 
 private:
     QTemporaryDir m_folder;
@@ -143,6 +148,10 @@ void TestVistrelHost::listsPackagesModelsAndWidgets_data()
                            << QStringList{"OstraPackage", "    OS-Generic", "    OS40W2",
                                           "    qrc:///OstraPackage/qml/OstraPackage/Widgets/VxHDRWidget.qml"};
     QTest::newRow("test plug-in") << TWIN_PLUGIN_DIR << QStringList{"TwinPackage", "    TW-Generic"};
+    QTest::newRow("a widget hidden by default")
+        << OSTRA_PLUGIN_DIR
+        << QStringList{"FenwelPackage",
+                       "    qrc:///FenwelPackage/qml/FenwelPackage/Widgets/VxDirectSearchWidget.qml  (hidden by default)"};
 }
 
 void TestVistrelHost::listsPackagesModelsAndWidgets()
@@ -618,6 +627,72 @@ void TestVistrelHost::signalsQuitThroughTheNormalQuit()
     QVERIFY2(output.contains(QStringLiteral("received; quitting")), qPrintable(output.right(3000)));
     QSettings stored(settings + QStringLiteral("/Vistrel/vistrel-host.ini"), QSettings::IniFormat);
     QVERIFY2(!stored.childGroups().isEmpty(), qPrintable(output.right(3000)));
+}
+
+void TestVistrelHost::hiddenTileStaysHiddenUntilShown_data()
+{
+    QTest::addColumn<QString>("storedChoice"); // the host settings' hidden tiles; null: never chosen
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("hidden by the package") << QString() << "VxDirectSearchWidget" << false;
+    QTest::newRow("shown by the user") << QStringLiteral("") << "VxDirectSearchWidget" << true;
+    QTest::newRow("another tile hidden by the user") << QStringLiteral("VxVolumeWidget") << "VxVolumeWidget" << false;
+    QTest::newRow("the package's choice gives way") << QStringLiteral("VxVolumeWidget") << "VxDirectSearchWidget"
+                                                    << true;
+}
+
+// Fenwel hides its Direct Search tile until the user shows it; the user's choice of tiles is
+// kept in the host's settings and holds from the next start on.
+void TestVistrelHost::hiddenTileStaysHiddenUntilShown()
+{
+    QFETCH(QString, storedChoice);
+    QFETCH(QString, tile);
+    QFETCH(bool, shown);
+    const QString settings = m_folder.filePath(QStringLiteral("tiles-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    QVERIFY(QDir().mkpath(settings));
+    if (!storedChoice.isNull()) {
+        QSettings host(settings + QStringLiteral("/vistrel-host.ini"), QSettings::IniFormat);
+        host.setValue(QStringLiteral("tiles/FenwelPackage/hidden"), storedChoice);
+    }
+    const QString png = m_folder.filePath(QStringLiteral("%1.png").arg(QFileInfo(settings).fileName()));
+    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--monitor",
+                             "FenwelPackage:FW27U3", "--open-page", tile, "--screenshot", png});
+    if (shown) {
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    } else {
+        QVERIFY2(run.exitCode > 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains(QStringLiteral("shows no tile %1.qml").arg(tile)), qPrintable(run.output));
+    }
+}
+
+void TestVistrelHost::featuresWorkOnEverySimulatedMonitor_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected"); // empty: the feature stays off
+    const QString realistic = QStringLiteral("[VxResolution] sync resolution changed: QSize(1920, 1080)");
+    QTest::newRow("default monitors") << QStringList{} << realistic;
+    QTest::newRow("a monitor named on the command line") << QStringList{"--monitor", "OstraPackage:OS27Q1"}
+                                                         << realistic;
+    QTest::newRow("switched off by the command line")
+        << QStringList{"--monitor", "OstraPackage:OS27Q1", "--env", "using.resolution=false"} << QString();
+}
+
+// The host's simulated monitors come with every feature switched on and a real panel's display
+// modes, so the resolution tile shows a resolution the monitor really has.
+void TestVistrelHost::featuresWorkOnEverySimulatedMonitor()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const QString tag = QStringLiteral("features-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
+                                                    "--screenshot", m_folder.filePath(tag + QStringLiteral(".png"))});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(!run.output.contains(".qml:"), qPrintable(run.output)); // no QML warning
+    if (expected.isEmpty())
+        QVERIFY2(!run.output.contains(QStringLiteral("[VxResolution] sync resolution changed")), qPrintable(run.output));
+    else
+        QVERIFY2(run.output.contains(expected), qPrintable(run.output.right(3000)));
+    QVERIFY2(!run.output.contains(QStringLiteral("QSize(800, 800)")), qPrintable(run.output.right(3000)));
 }
 
 QTEST_GUILESS_MAIN(TestVistrelHost)

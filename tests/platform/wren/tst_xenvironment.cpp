@@ -24,6 +24,8 @@ private Q_SLOTS:
     void deviceChoice_data();
     void deviceChoice();
     void overridesWinAndClear();
+    void hostDefaultsGiveWayToTheFile_data();
+    void hostDefaultsGiveWayToTheFile();
     void missingFileAnswersDefaults();
     void defaultFileLivesInTheConfigFolder();
     void secretsAreNeverLogged();
@@ -57,6 +59,7 @@ void TestXEnvironment::init()
 void TestXEnvironment::cleanup()
 {
     XEnvironment::clearOverrides();
+    XEnvironment::clearDefaults();
     XEnvironment::setSettingsFile(QString());
 }
 
@@ -110,6 +113,31 @@ void TestXEnvironment::overridesWinAndClear()
     XEnvironment::clearOverrides();
     QVERIFY(XEnvironment::varDeviceChoice(QStringLiteral("using.hdr")));
     QVERIFY(!XEnvironment::varDeviceChoice(QStringLiteral("using.nothing")));
+}
+
+void TestXEnvironment::hostDefaultsGiveWayToTheFile_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("override");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("nothing else: the host's default") << "using.hi-dpi" << QVariant() << true;
+    QTest::newRow("the file turns it off") << "using.resolution" << QVariant() << false;
+    QTest::newRow("the file turns it on") << "using.hdr" << QVariant() << true;
+    QTest::newRow("the command line turns it off") << "using.hi-dpi" << QVariant(QStringLiteral("false")) << false;
+}
+
+// The host switches features on by default; its settings file and command line still decide.
+void TestXEnvironment::hostDefaultsGiveWayToTheFile()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, override);
+    QFETCH(bool, expected);
+    for (const char *feature : {"using.hi-dpi", "using.resolution", "using.hdr"})
+        XEnvironment::setDefault(QLatin1String(feature), true);
+    if (override.isValid())
+        XEnvironment::setOverride(key, override);
+    QCOMPARE(XEnvironment::varDeviceChoice(key), expected);
+    QCOMPARE(XEnvironment::var(QStringLiteral("unknown.key"), 7).toInt(), 7);
 }
 
 void TestXEnvironment::missingFileAnswersDefaults()

@@ -466,6 +466,10 @@
         <source>About Telcora</source>
         <translation>Telcora について</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>ソフトウェア調光は使用できません：このデスクトップは半透明のウィンドウを表示できません（コンポジットウィンドウマネージャーが実行されていません）。</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -466,6 +466,10 @@
         <source>About Telcora</source>
         <translation>Over Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Softwaredimmen is niet beschikbaar: dit bureaublad kan geen doorschijnende vensters tonen (er draait geen compositing-vensterbeheerder).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

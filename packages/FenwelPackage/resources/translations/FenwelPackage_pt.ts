@@ -466,6 +466,10 @@
         <source>About Telcora</source>
         <translation>Sobre o Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>O escurecimento por software não está disponível: esta área de trabalho não consegue exibir janelas translúcidas (nenhum gerenciador de janelas com composição está em execução).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -466,6 +466,10 @@
         <source>About Telcora</source>
         <translation>Om Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Programvarudimning är inte tillgänglig: det här skrivbordet kan inte visa genomskinliga fönster (ingen sammansättande fönsterhanterare körs).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -466,6 +466,10 @@
         <source>About Telcora</source>
         <translation>关于 Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>软件调光不可用：此桌面无法显示半透明窗口（未运行合成窗口管理器）。</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

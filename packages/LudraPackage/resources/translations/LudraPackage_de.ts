@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>Passen Sie die Bildschirmhelligkeit an.</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Software-Dimmung ist nicht verfügbar: Dieser Desktop kann keine durchscheinenden Fenster anzeigen (es läuft kein Compositing-Fenstermanager).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

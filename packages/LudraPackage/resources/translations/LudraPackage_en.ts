@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>Try adjusting screen brightness.</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

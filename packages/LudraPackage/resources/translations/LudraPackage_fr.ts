@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>Essayez de régler la luminosité de l&apos;écran.</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>L&apos;atténuation logicielle n&apos;est pas disponible : ce bureau ne peut pas afficher de fenêtres translucides (aucun gestionnaire de fenêtres composite n&apos;est actif).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

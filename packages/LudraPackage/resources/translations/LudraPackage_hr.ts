@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>Pokušajte podesiti svjetlinu zaslona.</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Softversko zatamnjivanje nije dostupno: ova radna površina ne može prikazati prozirne prozore (ne radi nijedan kompozitni upravitelj prozora).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>Próbálja meg módosítani a képernyő fényerejét.</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>A szoftveres halványítás nem érhető el: ez az asztal nem tud áttetsző ablakokat megjeleníteni (nem fut kompozitáló ablakkezelő).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>Provare a regolare la luminosità dello schermo.</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>L&apos;attenuazione software non è disponibile: questo desktop non può mostrare finestre traslucide (nessun gestore di finestre con compositing è in esecuzione).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>画面の明るさを調整してみてください。</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>ソフトウェア調光は使用できません：このデスクトップは半透明のウィンドウを表示できません（コンポジットウィンドウマネージャーが実行されていません）。</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

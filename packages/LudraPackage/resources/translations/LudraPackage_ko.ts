@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>화면 밝기를 조정해 보세요.</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>소프트웨어 디밍을 사용할 수 없습니다. 이 데스크톱은 반투명 창을 표시할 수 없습니다(컴포지팅 창 관리자가 실행되고 있지 않음).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>Spróbuj dostosować jasność ekranu.</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Przyciemnianie programowe jest niedostępne: ten pulpit nie może wyświetlać półprzezroczystych okien (nie działa kompozytowy menedżer okien).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

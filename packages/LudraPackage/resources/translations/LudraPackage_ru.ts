@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>Попробуйте изменить яркость экрана.</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Программное затемнение недоступно: этот рабочий стол не может показывать полупрозрачные окна (не запущен композитный оконный менеджер).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

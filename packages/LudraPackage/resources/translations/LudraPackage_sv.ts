@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>Prova att justera skärmens ljusstyrka.</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Programvarudimning är inte tillgänglig: det här skrivbordet kan inte visa genomskinliga fönster (ingen sammansättande fönsterhanterare körs).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

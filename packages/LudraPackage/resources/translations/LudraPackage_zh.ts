@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>试着调整屏幕亮度。</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>软件调光不可用：此桌面无法显示半透明窗口（未运行合成窗口管理器）。</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -390,6 +390,10 @@
         <source>Try adjusting screen brightness.</source>
         <translation>試著調整螢幕亮度。</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>軟體調光無法使用：此桌面無法顯示半透明視窗（未執行合成視窗管理員）。</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

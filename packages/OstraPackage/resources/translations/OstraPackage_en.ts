@@ -488,6 +488,10 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
         <source>About Telcora</source>
         <translation>About Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -488,6 +488,10 @@ Active esta función para que el puerto USB-C™ y el concentrador USB sigan sum
         <source>About Telcora</source>
         <translation>Acerca de Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>La atenuación por software no está disponible: este escritorio no puede mostrar ventanas translúcidas (no se está ejecutando ningún gestor de ventanas con composición).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -488,6 +488,10 @@ Activez cette fonction pour que le port USB-C™ et le hub USB restent alimenté
         <source>About Telcora</source>
         <translation>À propos de Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>L&apos;atténuation logicielle n&apos;est pas disponible : ce bureau ne peut pas afficher de fenêtres translucides (aucun gestionnaire de fenêtres composite n&apos;est actif).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -488,6 +488,10 @@ Omogućite ovu funkciju kako bi USB-C™ priključak i USB koncentrator nastavil
         <source>About Telcora</source>
         <translation>O značajci Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Softversko zatamnjivanje nije dostupno: ova radna površina ne može prikazati prozirne prozore (ne radi nijedan kompozitni upravitelj prozora).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -488,6 +488,10 @@ Attivare questa funzione per far sì che la porta USB-C™ e l&apos;hub USB cont
         <source>About Telcora</source>
         <translation>Informazioni su Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>L&apos;attenuazione software non è disponibile: questo desktop non può mostrare finestre traslucide (nessun gestore di finestre con compositing è in esecuzione).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -488,6 +488,10 @@ Włącz tę funkcję, aby port USB-C™ i koncentrator USB dostarczały zasilani
         <source>About Telcora</source>
         <translation>Informacje o Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Przyciemnianie programowe jest niedostępne: ten pulpit nie może wyświetlać półprzezroczystych okien (nie działa kompozytowy menedżer okien).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

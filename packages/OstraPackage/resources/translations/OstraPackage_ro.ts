@@ -488,6 +488,10 @@ Activați această funcție pentru ca portul USB-C™ și hubul USB să furnizez
         <source>About Telcora</source>
         <translation>Despre Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Estomparea software nu este disponibilă: acest desktop nu poate afișa ferestre translucide (nu rulează niciun manager de ferestre cu compoziție).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

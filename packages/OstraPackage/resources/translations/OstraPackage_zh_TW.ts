@@ -488,6 +488,10 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
         <source>About Telcora</source>
         <translation>關於 Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>軟體調光無法使用：此桌面無法顯示半透明視窗（未執行合成視窗管理員）。</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

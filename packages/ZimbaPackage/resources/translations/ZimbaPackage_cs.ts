@@ -367,6 +367,10 @@
         <source>About Telcora</source>
         <translation>O funkci Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Softwarové stmívání není k dispozici: tato plocha neumí zobrazit průhledná okna (neběží žádný kompozitní správce oken).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -367,6 +367,10 @@
         <source>About Telcora</source>
         <translation>Über Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Software-Dimmung ist nicht verfügbar: Dieser Desktop kann keine durchscheinenden Fenster anzeigen (es läuft kein Compositing-Fenstermanager).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -367,6 +367,10 @@
         <source>About Telcora</source>
         <translation>About Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

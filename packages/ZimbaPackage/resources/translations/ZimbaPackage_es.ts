@@ -367,6 +367,10 @@
         <source>About Telcora</source>
         <translation>Acerca de Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>La atenuación por software no está disponible: este escritorio no puede mostrar ventanas translúcidas (no se está ejecutando ningún gestor de ventanas con composición).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -367,6 +367,10 @@
         <source>About Telcora</source>
         <translation>A Telcora funkcióról</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>A szoftveres halványítás nem érhető el: ez az asztal nem tud áttetsző ablakokat megjeleníteni (nem fut kompozitáló ablakkezelő).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -367,6 +367,10 @@
         <source>About Telcora</source>
         <translation>Informacje o Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Przyciemnianie programowe jest niedostępne: ten pulpit nie może wyświetlać półprzezroczystych okien (nie działa kompozytowy menedżer okien).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

@@ -367,6 +367,10 @@
         <source>About Telcora</source>
         <translation>О Telcora</translation>
     </message>
+    <message>
+        <source>Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).</source>
+        <translation>Программное затемнение недоступно: этот рабочий стол не может показывать полупрозрачные окна (не запущен композитный оконный менеджер).</translation>
+    </message>
 </context>
 <context>
     <name>VxBuiltInBrightnessWidget</name>

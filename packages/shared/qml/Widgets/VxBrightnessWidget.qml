@@ -148,17 +148,23 @@ VxWidget {
             description: qsTr("Settings of brightness.")
 
             VxSettingPreferenceRow {
+                id: dimmingRow
+                /** False where the desktop cannot show the mask: the switch stays off and says why. */
+                readonly property bool dimmingSupported: settingsPage.shownDimming ? settingsPage.shownDimming.supported !== false : true
                 title: qsTr("Software Dimming")
                 description: {
-                    const hint = qsTr("When enable the software dimming function, the brightness can be further reduced by the software.")
-                    if (!root.isLumetraPlusFucntionEnable)
-                        return hint
-                    return hint + " " + qsTr("When %1 is activated, software dimming will be temporarily disabled.")
-                                            .arg(root.lumetraDisplayName())
+                    let text = qsTr("When enable the software dimming function, the brightness can be further reduced by the software.")
+                    if (root.isLumetraPlusFucntionEnable)
+                        text += " " + qsTr("When %1 is activated, software dimming will be temporarily disabled.")
+                                          .arg(root.lumetraDisplayName())
+                    if (!dimmingSupported)
+                        text += "\n" + qsTr("Software dimming is unavailable: this desktop cannot show translucent windows (no compositing window manager is running).")
+                    return text
                 }
                 propertyPath: "brightness.softwareDimming.state"
+                control: dimmingSupported ? null : unavailableSwitch
                 visible: settingsPage.shownMonitor ? settingsPage.shownMonitor.isModelSupported === true : false
-                controlEnabled: settingsPage.shownDimming ? settingsPage.shownDimming.enabled === true : false
+                controlEnabled: dimmingSupported && (settingsPage.shownDimming ? settingsPage.shownDimming.enabled === true : false)
             }
             VxSettingPreferenceRow {
                 title: qsTr("Pavrel Control")
@@ -200,6 +206,17 @@ VxWidget {
                 titleControl: VxBrightnessSyncManager.brightnessSyncSwitch
                 extraContent: VxBrightnessSyncManager.sensorRow
             }
+        }
+    }
+
+    // The software-dimming switch where the desktop cannot show the mask: off, whatever the user chose.
+    Component {
+        id: unavailableSwitch
+        VxSwitch {
+            objectName: "softwareDimmingUnavailableSwitch"
+            height: 20
+            themePalette: VxStyle.settingThemePalette
+            checked: false
         }
     }
 

@@ -85,6 +85,28 @@ Item {
             compare(monitor.tolvane.homePageUrl, fixture.packageUrl("FenwelPackage", "Settings/ControlSetting/HomePageGen3.qml"))
         }
 
+        // The entries name each key and its function as the user reads them, never by their
+        // key-table identifiers.
+        function test_entriesReadDisplayNames_data() {
+            return [
+                { tag: "Fenwel", packageName: "FenwelPackage", model: "FW27U3" },
+                { tag: "Ludra", packageName: "LudraPackage", model: "LD27U3" },
+            ]
+        }
+        function test_entriesReadDisplayNames(data) {
+            openHome(data.packageName, data.model)
+            fixture.setRegister(monitor, 0x51, 0x0800) // the looping key mutes and unmutes
+            fixture.syncModule(monitor, "VxTolvane")
+            compare(entry("loopingEntry").title, home.translator.tolvaneKey(home.loopingKey.loopingKeyType) + ": Mute")
+            for (const name of ["shortcutEntry", "loopingEntry", "dialEntry", "channelEntry"]) {
+                const title = entry(name).title
+                verify(!/Shortcut123|KvmSwitch|ColorMode|AudioMode|MainMenu|AreaZoom|Looping/.test(title), title)
+                verify(/: \S/.test(title), "no function after the key in " + title)
+            }
+            compare(entry("dialEntry").title, "Dial: " + home.translator.tolvaneCategory(home.dialKey.category))
+            verify(entry("shortcutEntry").title.startsWith("Shortcut Keys: "), entry("shortcutEntry").title)
+        }
+
         function test_picturesPerGeneration_data() {
             return [
                 { tag: "Fenwel controller: black pictures", packageName: "FenwelPackage", model: "FW27U3", folder: "tvk_gen3_black" },

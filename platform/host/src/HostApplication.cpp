@@ -1,0 +1,6 @@
+#include "HostApplication.h"
+
+HostApplication::HostApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
