@@ -30,8 +30,9 @@ VxWidget {
     function listOf(module) {
         return module && module.dpiScalingList ? Array.from(module.dpiScalingList) : []
     }
+    // No scaling in force (the feature is off): no "0%", which no display offers.
     function percentText(value) {
-        return (value || 0) + "%"
+        return value > 0 ? value + "%" : ""
     }
     function apply(module, list, index) {
         if (module && index >= 0 && index < list.length)

@@ -46,8 +46,10 @@ VxWidget {
     function isSize(size) {
         return !!size && size.width > 0 && size.height > 0
     }
+    // Without a size (the feature is off or the display gives none) the disabled slider says
+    // nothing rather than a size no display has.
     function sizeText(size) {
-        return isSize(size) ? size.width + "x" + size.height : "0x0"
+        return isSize(size) ? size.width + "x" + size.height : ""
     }
     function apply(module, entries, index) {
         if (!module || index < 0 || index >= entries.length)

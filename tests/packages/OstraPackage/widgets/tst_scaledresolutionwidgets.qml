@@ -111,7 +111,7 @@ Item {
             const text = findChild(findChild(widget, "monitorRow"), "handleText")
             compare(text.text, "1920x1080")
             monitor.resolution.currentResolution = Qt.size(-1, -1)
-            compare(text.text, "0x0")
+            compare(text.text, "", "no size is shown as no text, never 0x0")
         }
 
         function test_handleTextStaysBesideTheSlider_data() {
@@ -119,7 +119,7 @@ Item {
             return [
                 { tag: "sizes, first in force", file: "VxResolutionWidget.qml", list: list, w: 1280, h: 720 },
                 { tag: "sizes, last in force", file: "VxResolutionWidget.qml", list: list, w: 2560, h: 1440 },
-                { tag: "no sizes, none in force", file: "VxResolutionWidget.qml", list: [], w: -1, h: -1 },
+                { tag: "no sizes, none in force", file: "VxResolutionWidget.qml", list: [], w: -1, h: -1, noText: true },
                 { tag: "no sizes, one in force", file: "VxResolutionWidget.qml", list: [], w: 1920, h: 1080 },
                 { tag: "no scaling steps", file: "VxDpiScalingWidget.qml", scaling: [] },
                 { tag: "one scaling step", file: "VxDpiScalingWidget.qml", scaling: [100] },
@@ -136,6 +136,10 @@ Item {
                 widget = resolutionWidget(data.list, Qt.size(data.w, data.h))
             }
             const text = findChild(findChild(widget, "monitorRow"), "handleText")
+            if (data.noText === true) {
+                compare(text.text, "", "without a size there is nothing to place")
+                return
+            }
             verify(text.text.length > 0)
             // The label sits left of the slider's box: the text must not reach into it.
             verify(text.x >= 0, "text starts at " + text.x)
@@ -204,6 +208,13 @@ Item {
             const row = findChild(widget, "monitorRow")
             compare(row.enabled, data.enabled)
             compare(findChild(row, "handleText").text, "100%")
+        }
+
+        function test_noScalingInForceShowsNoPercentage() {
+            monitor.dpiScaling = createTemporaryObject(dpiScalingStandIn, scene,
+                                                       { dpiScalingList: [], currentDpiScaling: 0 })
+            const widget = createWidget("VxDpiScalingWidget.qml")
+            compare(findChild(findChild(widget, "monitorRow"), "handleText").text, "", "never 0%")
         }
 
         function test_scalingReleaseWritesThePercentage() {
