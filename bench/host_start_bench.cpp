@@ -7,10 +7,11 @@
 // prints "all tiles shown" once a frame with every tile and the values of the monitors' first
 // sync is shown: that time is reported beside it (tiles_ms, tiles_ratio).
 //
-// Argument: how many Ostra monitors the host attaches. Ostra is the only package so far, so
-// "four packages' monitors" are four Ostra monitors of different models.
+// Argument: how many monitors the host attaches, one package after another (Ostra, Fenwel,
+// Ludra, Zimba), so that four or more are monitors of all four packages.
 //
-// Goal: the host's first frame within twice the bare window's time.
+// Goals: the host's first frame within twice the bare window's time, and every tile shown
+// within three times it.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,10 +26,12 @@
 namespace {
 
 constexpr double RatioGoal = 2.0;
+constexpr double TilesRatioGoal = 3.0;
 constexpr int ProcessTimeoutMs = 20000;
 
-const QStringList OstraModels{QStringLiteral("OS27Q1"), QStringLiteral("OS24F1"), QStringLiteral("OS27U2"),
-                              QStringLiteral("OS32U1")};
+/** One model of each package, as "<package>:<model>". */
+const QStringList PackageModels{QStringLiteral("OstraPackage:OS27Q1"), QStringLiteral("FenwelPackage:FW27U3"),
+                                QStringLiteral("LudraPackage:LD25Q1"), QStringLiteral("ZimbaPackage:ZB27Q2")};
 
 struct Marks
 {
@@ -69,7 +72,7 @@ QStringList hostArguments(int monitors, const QString &settingsDir)
     QStringList arguments{QStringLiteral("--first-frame"), QStringLiteral("--settings"), settingsDir};
     for (int i = 0; i < monitors; ++i) {
         arguments << QStringLiteral("--monitor")
-                  << QStringLiteral("OstraPackage:%1:BENCH%2").arg(OstraModels.at(i % OstraModels.size())).arg(i);
+                  << QStringLiteral("%1:BENCH%2").arg(PackageModels.at(i % PackageModels.size())).arg(i);
     }
     return arguments;
 }
@@ -81,6 +84,7 @@ void hostStart(benchmark::State &state)
     double hostTotal = 0;
     double tilesTotal = 0;
     double worstRatio = 0;
+    double worstTilesRatio = 0;
     for (auto _ : state) {
         // Every start is a first start: settings from an earlier one would spare the host work.
         QTemporaryDir settings;
@@ -97,6 +101,7 @@ void hostStart(benchmark::State &state)
         hostTotal += host.firstFrameMs;
         tilesTotal += host.tilesMs;
         worstRatio = std::max(worstRatio, host.firstFrameMs / bare);
+        worstTilesRatio = std::max(worstTilesRatio, host.tilesMs / bare);
     }
     const double iterations = double(state.iterations());
     state.counters["bare_window_ms"] = bareTotal / iterations;
@@ -106,11 +111,17 @@ void hostStart(benchmark::State &state)
     state.counters["tiles_ratio"] = tilesTotal / bareTotal;
     state.counters["worst_ratio"] = worstRatio;
     state.counters["ratio_goal"] = RatioGoal;
-    const bool met = worstRatio <= RatioGoal;
-    state.SetLabel(QStringLiteral("%1 Ostra monitor(s); goal: host start to first frame <= %2 x the bare window's: %3")
+    state.counters["worst_tiles_ratio"] = worstTilesRatio;
+    state.counters["tiles_ratio_goal"] = TilesRatioGoal;
+    const auto verdict = [](bool met) { return met ? QStringLiteral("met") : QStringLiteral("NOT MET"); };
+    state.SetLabel(QStringLiteral("%1 monitor(s) of %2 package(s); goals: first frame <= %3 x the bare window's: %4;"
+                                  " all tiles shown <= %5 x: %6")
                        .arg(monitors)
+                       .arg(std::min<int>(monitors, int(PackageModels.size())))
                        .arg(RatioGoal)
-                       .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+                       .arg(verdict(worstRatio <= RatioGoal))
+                       .arg(TilesRatioGoal)
+                       .arg(verdict(worstTilesRatio <= TilesRatioGoal))
                        .toStdString());
 }
 
