@@ -64,6 +64,7 @@ void periodicRound(benchmark::State &state)
 
     double handOvers = 0;
     double transactions = 0;
+    bool goalMet = true; // in every round
     for (auto _ : state) {
         for (auto &monitor : monitors)
             monitor->simulator()->clearTranscript();
@@ -73,9 +74,13 @@ void periodicRound(benchmark::State &state)
         for (auto &monitor : monitors)
             monitor->model()->dispatch()->sync();
         XDispatch::main()->sync(); // the mirror's one pass
-        handOvers += double(XDispatch::handOversMade() - handOversBefore);
+        const double roundHandOvers = double(XDispatch::handOversMade() - handOversBefore);
+        double roundTransactions = 0;
         for (auto &monitor : monitors)
-            transactions += transactionsBesidesColourMode(*monitor);
+            roundTransactions += transactionsBesidesColourMode(*monitor);
+        goalMet = goalMet && roundHandOvers <= HandOversGoal && roundTransactions <= BusTransactionsGoal;
+        handOvers += roundHandOvers;
+        transactions += roundTransactions;
     }
     if (!VxFocusMode::instance()->state())
         state.SkipWithError("the Focus mirror did not follow the platform: no round reached it");
@@ -83,7 +88,9 @@ void periodicRound(benchmark::State &state)
     state.counters["hand_overs_goal"] = HandOversGoal;
     state.counters["bus_transactions"] = benchmark::Counter(transactions, benchmark::Counter::kAvgIterations);
     state.counters["bus_transactions_goal"] = BusTransactionsGoal;
-    state.SetLabel("goal: bus_transactions 0 (besides the models' colour-mode reads), hand_overs <= 1");
+    state.SetLabel(std::string("goal: bus_transactions 0 (besides the models' colour-mode reads), hand_overs <= 1 "
+                               "in every round: ")
+                   + (goalMet ? "met" : "NOT MET"));
     monitors.clear();
     VxPlatformFocusMode::instance()->reset();
 }

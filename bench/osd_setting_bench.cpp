@@ -23,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -59,7 +61,6 @@ std::unique_ptr<ModuleTestFixture> startMonitor(const QString &model, ModuleTest
 void osdRound(benchmark::State &state)
 {
     const QString model = QString::fromLatin1(RoundModels[state.range(0)]);
-    state.SetLabel(model.toStdString());
     const auto fixture = startMonitor(model, ModuleTestFixture::Clock::Fake, false);
     VxOsdSetting *module = fixture->module<VxOsdSetting>();
     int enabledFunctions = 0;
@@ -84,6 +85,11 @@ void osdRound(benchmark::State &state)
     state.counters["bus_writes"] = benchmark::Counter(writes, benchmark::Counter::kAvgIterations);
     state.counters["bus_ms"] = benchmark::Counter(busMs, benchmark::Counter::kAvgIterations);
     state.counters["bus_ms_goal"] = enabledFunctions * ReadLatencyMs;
+    const double iterations = std::max<double>(1, double(state.iterations()));
+    const bool met = reads / iterations <= enabledFunctions && writes == 0
+                     && busMs / iterations <= enabledFunctions * ReadLatencyMs;
+    state.SetLabel(model.toStdString() + "; goal: one read per enabled function, no write: "
+                   + (met ? "met" : "NOT MET"));
 }
 
 // Keeps the GUI thread answering the queue's hand-overs while it waits.
@@ -99,6 +105,7 @@ void serviceUntil(std::chrono::steady_clock::time_point deadline)
 void sliderWhilePolled(benchmark::State &state)
 {
     double totalLagMs = 0;
+    double worstLagMs = 0;
     double totalOsdReads = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -137,13 +144,17 @@ void sliderWhilePolled(benchmark::State &state)
             state.SkipWithError("the last slider position never reached the monitor");
             break;
         }
-        totalLagMs += double(finalWriteMs - lastMoveMs);
+        const double lagMs = double(finalWriteMs - lastMoveMs);
+        worstLagMs = std::max(worstLagMs, lagMs);
+        totalLagMs += lagMs;
         totalOsdReads += osdReads;
     }
     state.counters["final_lag_ms"] = benchmark::Counter(totalLagMs, benchmark::Counter::kAvgIterations);
     state.counters["final_lag_goal_ms"] = FinalLagGoalMs;
     state.counters["reads_during_drag"] = benchmark::Counter(totalOsdReads, benchmark::Counter::kAvgIterations);
-    state.SetLabel("goal: final_lag_ms <= one read + one write (" + std::to_string(FinalLagGoalMs) + ")");
+    state.counters["max_final_lag_ms"] = worstLagMs;
+    state.SetLabel("goal: final_lag_ms <= one read + one write (" + std::to_string(FinalLagGoalMs)
+                   + ") in every iteration: " + (worstLagMs <= FinalLagGoalMs ? "met" : "NOT MET"));
 }
 
 } // namespace

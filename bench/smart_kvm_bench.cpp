@@ -32,6 +32,7 @@ VX_REGISTER_PACKAGE(FenwelPackage)
 namespace {
 
 constexpr quint8 VcpUsbUpstream = 0xE4;
+constexpr double HandoverGoalMs = 100; // one running transaction at the realistic latency
 
 template<typename M>
 M *benchModule(VxMonitorModel *model)
@@ -95,7 +96,9 @@ void kvmChangeDuringRound(benchmark::State &state)
         }
     }
     state.counters["handover_ms"] = benchmark::Counter(handoverMs, benchmark::Counter::kAvgIterations);
-    state.SetLabel("goal: handover_ms within one running transaction (about 100 ms)");
+    const double averageMs = state.iterations() > 0 ? handoverMs / double(state.iterations()) : 0;
+    state.SetLabel(std::string("goal: handover_ms within one running transaction (about 100 ms): ")
+                   + (averageMs <= HandoverGoalMs ? "met" : "NOT MET"));
     fixture.reset();
     VxKvm::instance()->reset();
 }
