@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <memory>
 
 /**
  * One colour (picture) mode of the monitor, read from the model schema
@@ -125,52 +126,52 @@ public:
     /** The text QML shows before translation: the schema name. */
     QString displayName() const { return name(); }
     /** True for the HDR picture mode. */
-    bool isHdr() const { return m_isHdr; }
-    bool isVivanta() const { return m_isVivanta; }
-    bool isHdrDynamic() const { return m_isHdrDynamic; }
+    bool isHdr() const { return m_parsed->isHdr; }
+    bool isVivanta() const { return m_parsed->isVivanta; }
+    bool isHdrDynamic() const { return m_parsed->isHdrDynamic; }
 
-    int brightnessEnable() const { return m_capabilities[Capability_BrightnessEnable]; }
-    int contrastEnable() const { return m_capabilities[Capability_ContrastEnable]; }
-    int sharpnessEnable() const { return m_capabilities[Capability_SharpnessEnable]; }
+    int brightnessEnable() const { return m_parsed->capabilities[Capability_BrightnessEnable]; }
+    int contrastEnable() const { return m_parsed->capabilities[Capability_ContrastEnable]; }
+    int sharpnessEnable() const { return m_parsed->capabilities[Capability_SharpnessEnable]; }
     /** Colour-temperature presets may be chosen in this mode. */
-    int presetColorTempEnable() const { return m_capabilities[Capability_ColorTempDefaultEnable]; }
+    int presetColorTempEnable() const { return m_parsed->capabilities[Capability_ColorTempDefaultEnable]; }
     /** Custom RGB gains may be set in this mode. */
-    int customColorTempEnable() const { return m_capabilities[Capability_ColorTempCustomEnable]; }
-    int gammaEnable() const { return m_capabilities[Capability_GammaEnable]; }
-    int gamutEnable() const { return m_capabilities[Capability_GamutEnable]; }
-    int hueEnable() const { return m_capabilities[Capability_HueEnable]; }
-    int saturationEnable() const { return m_capabilities[Capability_SaturationEnable]; }
-    int uniformityEnable() const { return m_capabilities[Capability_UniformityEnable]; }
-    int backlightControlEnable() const { return m_capabilities[Capability_BacklightControlEnable]; }
-    int lowBlueLightEnable() const { return m_capabilities[Capability_LowBlueLightEnable]; }
-    int colorWeaknessEnable() const { return m_capabilities[Capability_ColorWeaknessEnable]; }
+    int customColorTempEnable() const { return m_parsed->capabilities[Capability_ColorTempCustomEnable]; }
+    int gammaEnable() const { return m_parsed->capabilities[Capability_GammaEnable]; }
+    int gamutEnable() const { return m_parsed->capabilities[Capability_GamutEnable]; }
+    int hueEnable() const { return m_parsed->capabilities[Capability_HueEnable]; }
+    int saturationEnable() const { return m_parsed->capabilities[Capability_SaturationEnable]; }
+    int uniformityEnable() const { return m_parsed->capabilities[Capability_UniformityEnable]; }
+    int backlightControlEnable() const { return m_parsed->capabilities[Capability_BacklightControlEnable]; }
+    int lowBlueLightEnable() const { return m_parsed->capabilities[Capability_LowBlueLightEnable]; }
+    int colorWeaknessEnable() const { return m_parsed->capabilities[Capability_ColorWeaknessEnable]; }
     /** Device-matched colour sync is offered in this mode. */
-    int appleColorSyncEnable() const { return m_capabilities[Capability_AppleColorSyncEnable]; }
-    int tandriEnable() const { return m_capabilities[Capability_TandriEnable]; }
-    int lumetraEnable() const { return m_capabilities[Capability_LumetraEnable]; }
-    int lumetraOnBrightnessEnable() const { return m_capabilities[Capability_LumetraOnBrightnessEnable]; }
-    int lumetraOnContrastEnable() const { return m_capabilities[Capability_LumetraOnContrastEnable]; }
-    int lumetraOnSharpnessEnable() const { return m_capabilities[Capability_LumetraOnSharpnessEnable]; }
-    int lumetraOnPresetColorTempEnable() const { return m_capabilities[Capability_LumetraOnColorTempDefaultEnable]; }
-    int lumetraOnCustomColorTempEnable() const { return m_capabilities[Capability_LumetraOnColorTempCustomEnable]; }
-    int lumetraPlusOnPresetColorTempEnable() const { return m_capabilities[Capability_LumetraPlusOnColorTempDefaultEnable]; }
-    int lumetraPlusOnCustomColorTempEnable() const { return m_capabilities[Capability_LumetraPlusOnColorTempCustomEnable]; }
+    int appleColorSyncEnable() const { return m_parsed->capabilities[Capability_AppleColorSyncEnable]; }
+    int tandriEnable() const { return m_parsed->capabilities[Capability_TandriEnable]; }
+    int lumetraEnable() const { return m_parsed->capabilities[Capability_LumetraEnable]; }
+    int lumetraOnBrightnessEnable() const { return m_parsed->capabilities[Capability_LumetraOnBrightnessEnable]; }
+    int lumetraOnContrastEnable() const { return m_parsed->capabilities[Capability_LumetraOnContrastEnable]; }
+    int lumetraOnSharpnessEnable() const { return m_parsed->capabilities[Capability_LumetraOnSharpnessEnable]; }
+    int lumetraOnPresetColorTempEnable() const { return m_parsed->capabilities[Capability_LumetraOnColorTempDefaultEnable]; }
+    int lumetraOnCustomColorTempEnable() const { return m_parsed->capabilities[Capability_LumetraOnColorTempCustomEnable]; }
+    int lumetraPlusOnPresetColorTempEnable() const { return m_parsed->capabilities[Capability_LumetraPlusOnColorTempDefaultEnable]; }
+    int lumetraPlusOnCustomColorTempEnable() const { return m_parsed->capabilities[Capability_LumetraPlusOnColorTempCustomEnable]; }
     /** Brightness may be set while backlight control is on. */
-    int blcOnBrightnessEnable() const { return m_capabilities[Capability_BlcOnBrightnessEnable]; }
+    int blcOnBrightnessEnable() const { return m_parsed->capabilities[Capability_BlcOnBrightnessEnable]; }
     /** Contrast may be set while backlight control is on. */
-    int blcOnContrastEnable() const { return m_capabilities[Capability_BlcOnContrastEnable]; }
+    int blcOnContrastEnable() const { return m_parsed->capabilities[Capability_BlcOnContrastEnable]; }
     /** Local-contrast control is offered in this mode. */
-    int aiContrastEnable() const { return m_capabilities[Capability_AiContrastEnable]; }
+    int aiContrastEnable() const { return m_parsed->capabilities[Capability_AiContrastEnable]; }
 
     /** The capability value of a schema attribute name; 0 when the mode does not have it. */
     int flag(const char *attributeName) const;
 
     /** The mode's level choices (ints); empty when it has none. */
-    QVariantList levelList() const { return m_levelList; }
+    QVariantList levelList() const { return m_parsed->levelList; }
     /** Gamma values (`Gamma`) this mode offers; empty means no restriction. */
-    QVariantList gammaFilter() const { return m_gammaFilter; }
+    QVariantList gammaFilter() const { return m_parsed->gammaFilter; }
     /** Colour-temperature presets (`ColorTemperature`) this mode offers; empty means no restriction. */
-    QVariantList colorTemperatureFilter() const { return m_colorTemperatureFilter; }
+    QVariantList colorTemperatureFilter() const { return m_parsed->colorTemperatureFilter; }
 
     /** The mode's own profile identifier from the schema ("<model>/<file>.icc"). */
     QString defaultIccProfile() const { return text1(); }
@@ -219,16 +220,23 @@ private:
     };
     static const std::array<const char *, CapabilityCount> &capabilityNames();
 
-    void parseCapabilities(const QString &text);
+    /** What a capability text says; never changed once parsed, so nodes may share it. */
+    struct ParsedCapabilities
+    {
+        QHash<QByteArray, int> flags;
+        std::array<int, CapabilityCount> capabilities{}; // FunctionOff (0) unless the schema says otherwise
+        bool isHdr = false;
+        bool isVivanta = false;
+        bool isHdrDynamic = false;
+        QVariantList levelList;
+        QVariantList gammaFilter;
+        QVariantList colorTemperatureFilter;
+    };
+    /** The parse of `text`, shared by every node (of every monitor) with the same text. */
+    static std::shared_ptr<const ParsedCapabilities> sharedCapabilities(const QString &text, const QString &modeName);
+    static std::shared_ptr<ParsedCapabilities> parseCapabilities(const QString &text, const QString &modeName);
 
-    QHash<QByteArray, int> m_flags;
-    std::array<int, CapabilityCount> m_capabilities{}; // FunctionOff (0) unless the schema says otherwise
-    bool m_isHdr = false;
-    bool m_isVivanta = false;
-    bool m_isHdrDynamic = false;
-    QVariantList m_levelList;
-    QVariantList m_gammaFilter;
-    QVariantList m_colorTemperatureFilter;
+    std::shared_ptr<const ParsedCapabilities> m_parsed;
     mutable QMutex m_iccMutex; // the current profile is set from module tasks too
     QString m_currentIccProfile;
 };

@@ -32,12 +32,9 @@ const QHash<QString, int> &colorTemperatureNames()
 VxVCPNode::VxVCPNode(QObject *parent, int code, int subCode, const QString &name, const QString &text1,
                      const QString &text2)
     : VCPNode(parent, code, subCode, name, text1, text2)
+    , m_parsed(sharedCapabilities(text2, name))
     , m_currentIccProfile(text1)
 {
-    parseCapabilities(text2);
-    const auto &names = capabilityNames();
-    for (int i = 0; i < CapabilityCount; ++i)
-        m_capabilities[i] = flag(names[i]);
 }
 
 const std::array<const char *, VxVCPNode::CapabilityCount> &VxVCPNode::capabilityNames()
@@ -77,7 +74,7 @@ VxVCPNode::~VxVCPNode() = default;
 
 int VxVCPNode::flag(const char *attributeName) const
 {
-    return m_flags.value(QByteArray(attributeName), FunctionOff);
+    return m_parsed->flags.value(QByteArray(attributeName), FunctionOff);
 }
 
 QString VxVCPNode::currentIccProfile() const
@@ -107,8 +104,28 @@ int VxVCPNode::colorTemperatureFromName(const QString &name)
     return colorTemperatureNames().value(name, -1);
 }
 
-void VxVCPNode::parseCapabilities(const QString &text)
+std::shared_ptr<const VxVCPNode::ParsedCapabilities> VxVCPNode::sharedCapabilities(const QString &text,
+                                                                                  const QString &modeName)
 {
+    // Every monitor of a model builds the same modes from the same texts: each text is parsed
+    // once per process (its warnings, if any, come once), and the nodes share the result.
+    static QMutex cacheMutex;
+    static QHash<QString, std::shared_ptr<const ParsedCapabilities>> cache;
+    {
+        QMutexLocker lock(&cacheMutex);
+        const auto found = cache.constFind(text);
+        if (found != cache.constEnd())
+            return found.value();
+    }
+    std::shared_ptr<const ParsedCapabilities> parsed = parseCapabilities(text, modeName);
+    QMutexLocker lock(&cacheMutex);
+    return *cache.insert(text, std::move(parsed));
+}
+
+std::shared_ptr<VxVCPNode::ParsedCapabilities> VxVCPNode::parseCapabilities(const QString &text,
+                                                                            const QString &modeName)
+{
+    auto parsed = std::make_shared<ParsedCapabilities>();
     const QStringList items = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &rawItem : items) {
         const QString item = rawItem.trimmed();
@@ -118,15 +135,15 @@ void VxVCPNode::parseCapabilities(const QString &text)
         if (key.isEmpty())
             continue;
         if (key == QLatin1String("isHDR")) {
-            m_isHdr = true;
+            parsed->isHdr = true;
             continue;
         }
         if (key == QLatin1String("isVivanta")) {
-            m_isVivanta = true;
+            parsed->isVivanta = true;
             continue;
         }
         if (key == QLatin1String("isHdrDynamic")) {
-            m_isHdrDynamic = true;
+            parsed->isHdrDynamic = true;
             continue;
         }
         const QStringList values = value.split(QLatin1Char('|'), Qt::SkipEmptyParts);
@@ -135,9 +152,9 @@ void VxVCPNode::parseCapabilities(const QString &text)
                 bool ok = false;
                 const int level = v.trimmed().toInt(&ok);
                 if (ok)
-                    m_levelList.append(level);
+                    parsed->levelList.append(level);
                 else
-                    qWarning() << "[VxVCPNode]" << name() << "ignores level" << v;
+                    qWarning() << "[VxVCPNode]" << modeName << "ignores level" << v;
             }
             continue;
         }
@@ -146,9 +163,9 @@ void VxVCPNode::parseCapabilities(const QString &text)
             for (const QString &v : values) {
                 const int e = gamma ? gammaFromName(v.trimmed()) : colorTemperatureFromName(v.trimmed());
                 if (e >= 0)
-                    (gamma ? m_gammaFilter : m_colorTemperatureFilter).append(e);
+                    (gamma ? parsed->gammaFilter : parsed->colorTemperatureFilter).append(e);
                 else
-                    qWarning() << "[VxVCPNode]" << name() << "ignores unknown" << key << "entry" << v;
+                    qWarning() << "[VxVCPNode]" << modeName << "ignores unknown" << key << "entry" << v;
             }
             continue;
         }
@@ -157,10 +174,14 @@ void VxVCPNode::parseCapabilities(const QString &text)
             bool ok = false;
             number = value.toInt(&ok);
             if (!ok) {
-                qWarning() << "[VxVCPNode]" << name() << "ignores capability" << item;
+                qWarning() << "[VxVCPNode]" << modeName << "ignores capability" << item;
                 continue;
             }
         }
-        m_flags.insert(key.toLatin1(), number);
+        parsed->flags.insert(key.toLatin1(), number);
     }
+    const auto &names = capabilityNames();
+    for (int i = 0; i < CapabilityCount; ++i)
+        parsed->capabilities[i] = parsed->flags.value(QByteArray(names[i]), FunctionOff);
+    return parsed;
 }

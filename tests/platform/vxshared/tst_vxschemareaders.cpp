@@ -153,6 +153,21 @@ private Q_SLOTS:
         QCOMPARE(node.defaultIccProfile(), QStringLiteral("M/own.icc"));
     }
 
+    // Every monitor of a model builds the same modes: their nodes share one parse of each text.
+    void nodesOfOneTextShareTheirParse()
+    {
+        const QString text = QStringLiteral("ContrastEnable,Levels=4|5,GammaFilter=2.2");
+        VxVCPNode first(nullptr, 0x0F, 0, QStringLiteral("Brevan"), QString(), text);
+        VxVCPNode second(nullptr, 0x0F, 0, QStringLiteral("Brevan"), QString(), text);
+        VxVCPNode other(nullptr, 0x0F, 0, QStringLiteral("Brevan"), QString(), text + QStringLiteral(",Levels=6"));
+        QCOMPARE(second.levelList(), (QVariantList{4, 5}));
+        QCOMPARE(second.contrastEnable(), 1);
+        QCOMPARE(first.levelList().constData(), second.levelList().constData());
+        QCOMPARE(first.gammaFilter().constData(), second.gammaFilter().constData());
+        QCOMPARE(other.levelList(), (QVariantList{4, 5, 6}));
+        QVERIFY(other.levelList().constData() != first.levelList().constData());
+    }
+
     void enumerationValues()
     {
         QCOMPARE(int(VxVCPNode::Gamma_BT1886), 7);
