@@ -165,23 +165,17 @@ const QMap<VxPartitionView::SnapshotType, QString> &VxPartitionView::SNAPSHOT_TY
 VxPartitionView::VxPartitionView(QWindow *parent)
     : VxQuickWindow(parent)
     , m_partitions(builtInPartitions())
-    , m_indicator(std::make_unique<VxQuickWindow>())
     , m_dragLine(new WrenLineShape(contentItem()))
 {
     m_dragLine->setVisible(false);
     m_dragLine->setZ(1); // above the areas it divides
 
-    const Qt::WindowFlags overlayFlags = VxPlatform::instance()->windowFlags() | Qt::FramelessWindowHint
-                                         | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput;
     setColor(Qt::transparent);
     setVisible(false);
-    setWindowFlags(overlayFlags | Qt::NoDropShadowWindowHint);
+    setWindowFlags(overlayFlags() | Qt::NoDropShadowWindowHint);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &VxPartitionView::updateWindowSize);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &VxPartitionView::updateWindowSize);
     updateWindowSize();
-
-    m_indicator->setWindowFlags(overlayFlags);
-    m_indicator->setColor(INDICATOR_COLOR);
 
     connect(this, &QWindow::widthChanged, this, &VxPartitionView::updatePartitions);
     connect(this, &QWindow::heightChanged, this, &VxPartitionView::updatePartitions);
@@ -190,6 +184,29 @@ VxPartitionView::VxPartitionView(QWindow *parent)
     VxPlatformNotifications *notifications = VxPlatformNotifications::instance();
     connect(notifications, &VxPlatformNotifications::activeAppDragged, this, &VxPartitionView::onAppDragged);
     connect(notifications, &VxPlatformNotifications::activeAppReleased, this, &VxPartitionView::onAppReleased);
+}
+
+Qt::WindowFlags VxPartitionView::overlayFlags()
+{
+    return VxPlatform::instance()->windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+           | Qt::WindowTransparentForInput;
+}
+
+VxQuickWindow *VxPartitionView::indicator() const
+{
+    // Only a window drag shows it, and most monitors never see one: it is made on first use.
+    if (!m_indicator) {
+        m_indicator = std::make_unique<VxQuickWindow>();
+        m_indicator->setWindowFlags(overlayFlags());
+        m_indicator->setColor(INDICATOR_COLOR);
+    }
+    return m_indicator.get();
+}
+
+void VxPartitionView::closeIndicator()
+{
+    if (m_indicator)
+        m_indicator->close();
 }
 
 VxPartitionView::~VxPartitionView()
@@ -627,10 +644,10 @@ void VxPartitionView::onAppDragged(NSRunningApplication *, const QPointF &global
         applyStyle(m_areaItems.at(i), i == target ? highlightStyle() : stripStyle());
     const QRect drop = target >= 0 ? getGlobalGeometry(target).toRect() : QRect();
     if (drop.width() >= 1 && drop.height() >= 1) {
-        m_indicator->setGeometry(drop);
-        m_indicator->show();
+        indicator()->setGeometry(drop);
+        indicator()->show();
     } else {
-        m_indicator->close();
+        closeIndicator();
     }
 }
 
@@ -646,7 +663,7 @@ void VxPartitionView::onAppReleased(NSRunningApplication *application, const QPo
     for (WrenRectShape *item : std::as_const(m_areaItems))
         applyStyle(item, stripStyle());
     setContainsMouse(false);
-    m_indicator->close();
+    closeIndicator();
     close();
 }
 

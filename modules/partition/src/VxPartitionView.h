@@ -157,7 +157,8 @@ public:
     /** The areas now shown: strip thumbnails in drop-index order, or the editor's full-size areas. */
     QList<WrenRectShape *> areaItems() const { return m_areaItems; }
     /** The second window, over the area a dragged window would land in. */
-    VxQuickWindow *indicator() const { return m_indicator.get(); }
+    /** The window over the area a dragged window would land in; made on first use. */
+    VxQuickWindow *indicator() const;
     /** The line the editor moves; hidden while no line is pressed. */
     WrenLineShape *dragLine() const { return m_dragLine; }
     /** The items the widget handed over, in the order given. */
@@ -261,6 +262,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    /** The flags of the strip and the indicator: frameless, on top, never taking input. */
+    static Qt::WindowFlags overlayFlags();
+    void closeIndicator();
     void onAppDragged(NSRunningApplication *application, const QPointF &globalPosition);
     void onAppReleased(NSRunningApplication *application, const QPointF &globalPosition);
     void setAdjusting(bool adjusting);
@@ -296,7 +300,7 @@ private:
     QCursor m_adjustVCursor{Qt::SplitHCursor};
     qreal m_stripBorderWidth = 2; // thinner once the editor has been closed
     QList<WrenRectShape *> m_areaItems;
-    std::unique_ptr<VxQuickWindow> m_indicator;
+    mutable std::unique_ptr<VxQuickWindow> m_indicator;
     WrenLineShape *m_dragLine = nullptr; // in the content item, owned here
     QList<QPointer<QQuickItem>> m_handedOverItems;
     QLineF m_movingLine; // the pressed line as it was, start before end

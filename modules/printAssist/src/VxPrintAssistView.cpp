@@ -42,7 +42,6 @@ const QList<Type> &printAssistPreferenceOrder()
 
 VxPrintAssistView::VxPrintAssistView(QWindow *parent)
     : VxQuickWindow(parent)
-    , m_delegate(new VxQuickWindow(nullptr))
     , m_pageView(new VxPageView(contentItem()))
     , m_gridView(new VxGridView(contentItem()))
 {
@@ -58,16 +57,24 @@ VxPrintAssistView::VxPrintAssistView(QWindow *parent)
     m_pageView->setVisible(!isGrid());
     m_gridView->setVisible(isGrid());
 
-    m_delegate->setColor(Qt::transparent);
-    m_delegate->setWindowFlags(platform->windowFlags() | delegateFlags);
-    m_delegate->setTransientParent(this);
-    platform->setWindowLayer(m_delegate, delegateLayer);
-    updateDelegateVisibility();
-
     connect(this, &QWindow::visibleChanged, this, &VxPrintAssistView::updateDelegateVisibility);
     connect(this, &QQuickWindow::frameSwapped, this, &VxPrintAssistView::repaintDelegate);
     platform->setWindowJoinActiveSpaces(this, true);
+}
+
+VxQuickWindow *VxPrintAssistView::delegateWindow() const
+{
+    // Most monitors never show print assist: the controls' window is made when first needed.
+    if (m_delegate)
+        return m_delegate;
+    VxPlatform *platform = VxPlatform::instance();
+    m_delegate = new VxQuickWindow(nullptr);
+    m_delegate->setColor(Qt::transparent);
+    m_delegate->setWindowFlags(platform->windowFlags() | delegateFlags);
+    m_delegate->setTransientParent(const_cast<VxPrintAssistView *>(this));
+    platform->setWindowLayer(m_delegate, delegateLayer);
     platform->setWindowJoinActiveSpaces(m_delegate, true);
+    return m_delegate;
 }
 
 VxPrintAssistView::~VxPrintAssistView()
@@ -91,8 +98,8 @@ void VxPrintAssistView::initDelegate(const QList<QQuickItem *> &items)
             qWarning() << "[VxPrintAssistView] initDelegate: skipping a null control";
             continue;
         }
-        item->setParent(m_delegate);
-        item->setParentItem(m_delegate->contentItem());
+        item->setParent(delegateWindow());
+        item->setParentItem(delegateWindow()->contentItem());
         m_delegateItems.append(item);
     }
 }
@@ -211,7 +218,7 @@ void VxPrintAssistView::updateDelegateGeometry()
     QQuickItem *shown = m_pageView->isVisible() ? static_cast<QQuickItem *>(m_pageView)
                         : m_gridView->isVisible() ? static_cast<QQuickItem *>(m_gridView)
                                                   : nullptr;
-    if (!shown)
+    if (!shown || !m_delegate)
         return;
     const QPointF topLeft = mapToGlobal(shown->position());
     m_delegate->setGeometry(QRectF(topLeft, shown->size()).toRect());
@@ -224,12 +231,18 @@ void VxPrintAssistView::updateDelegateVisibility()
     // compositor stacks the window shown last on top: the controls are raised over the overlay
     // once it has drawn its first frame.
     m_delegateNeedsRaise = shown;
+    if (!shown && !m_delegate)
+        return;
+    if (!m_delegate) {
+        delegateWindow();
+        updateDelegateGeometry();
+    }
     m_delegate->setVisible(shown);
 }
 
 void VxPrintAssistView::repaintDelegate()
 {
-    if (!isVisible())
+    if (!isVisible() || !m_delegate)
         return;
     QRegion controls;
     for (QQuickItem *item : m_delegate->contentItem()->childItems()) {

@@ -97,7 +97,8 @@ public:
 
     VxPageView *pageView() const { return m_pageView; }
     VxGridView *gridView() const { return m_gridView; }
-    VxQuickWindow *delegateWindow() const { return m_delegate; }
+    /** The window of the overlay's controls, made on first use. */
+    VxQuickWindow *delegateWindow() const;
 
 protected:
     void onScreenGeometryChanged() override;
@@ -118,7 +119,7 @@ private:
     void applyLineLook();
 
     PrintAssistType m_type = PrintAssistType_A4Vertical;
-    VxQuickWindow *m_delegate = nullptr;
+    mutable VxQuickWindow *m_delegate = nullptr;
     /** The screen the monitor model reported with the schema; a destroyed screen clears it. */
     QPointer<QScreen> m_schemaScreen;
     QSizeF m_panelSizeMm{-1, -1};

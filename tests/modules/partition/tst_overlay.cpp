@@ -83,6 +83,7 @@ private Q_SLOTS:
     void pointerHighlightsAndIndicates();
     void releaseMovesTheWindowOnce_data();
     void releaseMovesTheWindowOnce();
+    void indicatorMadeOnFirstDrag();
     void windowsTakeThePlatformFlags();
 
 private:
@@ -358,18 +359,32 @@ void TestPartitionOverlay::releaseMovesTheWindowOnce()
     QCOMPARE(highlighted(m_view), QList<int>());
 }
 
+void TestPartitionOverlay::indicatorMadeOnFirstDrag()
+{
+    // Every monitor has a strip, and most never see a drag: a new one makes no indicator window.
+    VxPartitionView *view = start(Desk{{FullHd}, 0});
+    QVERIFY(view);
+    const qsizetype windowsBefore = QGuiApplication::allWindows().size();
+    drag(Anchor);
+    drag(onStrip(QPointF(30, 20))); // over the left half's thumbnail
+    QCOMPARE(QGuiApplication::allWindows().size(), windowsBefore + 1);
+    QVERIFY(view->indicator()->isVisible());
+}
+
 void TestPartitionOverlay::windowsTakeThePlatformFlags()
 {
     // A word the platform would never choose by itself shows that its flags are the base.
     const Qt::WindowFlags base = Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint;
     VxPlatform::instance()->setBaseWindowFlags(base);
     VxPartitionView *view = start(Desk{{FullHd}, 0});
+    const Qt::WindowFlags overlay = base | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput;
+    // The indicator is made when first asked for, so it is asked while the flags hold.
+    const Qt::WindowFlags indicatorFlags = view ? view->indicator()->flags() : Qt::WindowFlags();
     VxPlatform::instance()->setBaseWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     QVERIFY(view);
 
-    const Qt::WindowFlags overlay = base | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput;
     QCOMPARE(view->flags() & ~Qt::Window, overlay | Qt::NoDropShadowWindowHint);
-    QCOMPARE(view->indicator()->flags() & ~Qt::Window, overlay);
+    QCOMPARE(indicatorFlags & ~Qt::Window, overlay);
     QCOMPARE(view->color(), QColor(Qt::transparent));
     QCOMPARE(view->indicator()->color(), QColor(0, 0, 0, 128));
 

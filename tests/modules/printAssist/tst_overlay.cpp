@@ -8,6 +8,7 @@
 #include <WrenSolidShapeBorder.h>
 #include <XDispatch.h>
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
 #include <QTest>
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void moveToAnotherScreen();
     void goneScreenLendsNoPanelSize();
     void geometryChangeRecoversHiddenOverlay();
+    void controlsWindowMadeOnFirstUse();
     void destructionTakesControlsBack_data();
     void destructionTakesControlsBack();
 
@@ -384,7 +386,8 @@ void TestPrintAssistOverlay::flagsLayersAndSpaces()
         if (call.startsWith(QLatin1String("setWindow")))
             windowCalls.append(call.section(QLatin1Char('('), 0, 0));
     }
-    QCOMPARE(windowCalls, (QStringList{"setWindowLayer", "setWindowLayer", "setWindowJoinActiveSpaces",
+    // The overlay's own, then the controls' window's, made when first asked for.
+    QCOMPARE(windowCalls, (QStringList{"setWindowLayer", "setWindowJoinActiveSpaces", "setWindowLayer",
                                        "setWindowJoinActiveSpaces"}));
     QVERIFY(!view.isVisible());
     QVERIFY(!view.delegateWindow()->isVisible());
@@ -435,6 +438,18 @@ void TestPrintAssistOverlay::geometryChangeRecoversHiddenOverlay()
     QCOMPARE(view.geometry(), QRect(0, 0, 2560, 1440));
     QVERIFY(near(view.pageView()->x(), (2560 - view.pageView()->width()) * 0.5, 0.01));
     QVERIFY(!view.isVisible());
+}
+
+void TestPrintAssistOverlay::controlsWindowMadeOnFirstUse()
+{
+    // Every monitor has an overlay, and most never show it: a new one makes no second window.
+    const qsizetype windowsBefore = QGuiApplication::allWindows().size();
+    VxPrintAssistView view;
+    QCOMPARE(QGuiApplication::allWindows().size(), windowsBefore + 1);
+    view.setVisible(true);
+    QCOMPARE(QGuiApplication::allWindows().size(), windowsBefore + 2);
+    QVERIFY(view.delegateWindow()->isVisible());
+    QCOMPARE(view.delegateWindow()->transientParent(), &view);
 }
 
 void TestPrintAssistOverlay::destructionTakesControlsBack_data()
