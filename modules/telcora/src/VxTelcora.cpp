@@ -270,7 +270,14 @@ void VxTelcora::migrateIccProfiles()
 
 void VxTelcora::copyProfile(const QString &source, const QString &destination)
 {
-    const bool copied = QFile::copy(source, destination) && VxUtils::extendWritePermission(destination);
+    // Written plainly rather than with QFile::copy(), which syncs every copy to the disk and so
+    // kept a first start waiting on the disk once per profile: a copy cut short is found
+    // different from the packaged bytes at the next start and replaced (migrateIccProfiles()).
+    const QByteArray bytes = XS::loadData(source);
+    QFile file(destination);
+    const bool copied = !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+                        && file.write(bytes) == bytes.size() && file.flush()
+                        && VxUtils::extendWritePermission(destination);
     qInfo().noquote() << "[VxTelcora] migrate icc file:" << destination << "result:" << XS::formatBool(copied);
 }
 
