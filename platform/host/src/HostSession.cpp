@@ -278,12 +278,35 @@ void HostSession::addImportPaths(QQmlEngine *engine) const
         engine->addImportPath(QStringLiteral("qrc:/%1/qml").arg(package.name));
 }
 
-QList<QUrl> HostSession::shownWidgets() const
+QStringList HostSession::requestedPackages() const
+{
+    QString error; // attachMonitors() reports a malformed request; here it only leaves out monitors
+    QStringList names;
+    for (const SimulatedMonitorSpec &spec : requestedMonitors(&error)) {
+        if (!names.contains(spec.package))
+            names.append(spec.package);
+    }
+    return names;
+}
+
+QList<QUrl> HostSession::shownWidgetsOf(const QStringList &packageNames) const
 {
     QList<QUrl> urls;
-    for (const LoadedPackage &package : m_loader.packages())
-        urls += HostMonitor::shownWidgets(package, m_tileChoices);
+    for (const QString &name : packageNames) {
+        if (const LoadedPackage *package = m_loader.package(name))
+            urls += HostMonitor::shownWidgets(*package, m_tileChoices);
+    }
     return urls;
+}
+
+QList<QUrl> HostSession::shownWidgetsOfFirstMonitor() const
+{
+    return shownWidgetsOf(requestedPackages().mid(0, 1));
+}
+
+QList<QUrl> HostSession::shownWidgetsOfOtherMonitors() const
+{
+    return shownWidgetsOf(requestedPackages().mid(1));
 }
 
 void HostSession::setTileShown(const QUrl &widget, bool shown)

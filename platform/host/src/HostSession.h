@@ -49,8 +49,13 @@ public:
     bool attachMonitors(QString *error);
     /** Lets `engine` import the packages' QML modules. */
     void addImportPaths(QQmlEngine *engine) const;
-    /** Every widget the window may show for a monitor of a loaded package. */
-    QList<QUrl> shownWidgets() const;
+    /**
+     * The widgets the window may show for the monitors the host is asked to attach, in two
+     * lists: those of the first monitor's package, the one the window shows first, and those of
+     * the other monitors' packages. A package without a monitor shows nothing and is left out.
+     */
+    QList<QUrl> shownWidgetsOfFirstMonitor() const;
+    QList<QUrl> shownWidgetsOfOtherMonitors() const;
     /**
      * The user shows or hides the tile `widget` (a widget URL of the current monitor's package)
      * on every monitor of that package; the choice is kept in the host's settings.
@@ -94,6 +99,9 @@ Q_SIGNALS:
 
 private:
     QList<SimulatedMonitorSpec> requestedMonitors(QString *error) const;
+    /** The packages of the monitors requestedMonitors() names, each once, in their order. */
+    QStringList requestedPackages() const;
+    QList<QUrl> shownWidgetsOf(const QStringList &packageNames) const;
     HostMonitor *attach(const SimulatedMonitorSpec &spec, int ordinal);
     static QScreen *screenFor(const SimulatedMonitorSpec &spec, int ordinal);
     static void startLoopingOnMute(SimulatedMonitor &simulator);

@@ -62,6 +62,24 @@ void HostWindow::compileInBackground(const QList<QUrl> &urls)
         m_compiling.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
 }
 
+void HostWindow::compileOtherMonitorsWidgets()
+{
+    // A switch to another monitor then finds its tiles compiled. Each is let go once compiled:
+    // the engine keeps the compiled type for the tiles that use it.
+    for (const QUrl &url : m_session->shownWidgetsOfOtherMonitors()) {
+        auto *component = new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine);
+        const auto releaseWhenCompiled = [component] {
+            if (component->isLoading())
+                return;
+            if (component->isError())
+                qWarning() << "[HostWindow]" << component->url() << "does not compile:" << component->errorString();
+            component->deleteLater();
+        };
+        connect(component, &QQmlComponent::statusChanged, component, releaseWhenCompiled);
+        releaseWhenCompiled();
+    }
+}
+
 void HostWindow::releaseCompiledComponents()
 {
     for (QQmlComponent *component : std::as_const(m_compiling)) {
@@ -118,8 +136,10 @@ void HostWindow::loadControls()
     // The packages' strings compile here, on the GUI thread, before the widgets that import
     // the same modules start compiling beside the monitors' attaching.
     m_session->compilePackageStrings(m_engine);
+    // Only the tiles of the monitor the window shows first: the loader thread works through its
+    // queue in order, and the other monitors' tiles would come before them.
     if (loadsInBackground)
-        compileInBackground(m_session->shownWidgets());
+        compileInBackground(m_session->shownWidgetsOfFirstMonitor());
 }
 
 void HostWindow::showMonitors()
@@ -214,8 +234,16 @@ bool HostWindow::tilesLoaded() const
 
 void HostWindow::onTilesLoadedChanged()
 {
-    if (tilesLoaded())
-        releaseCompiledComponents();
+    if (!tilesLoaded())
+        return;
+    releaseCompiledComponents();
+    // The other monitors' tiles compile once the window has shown the first monitor's.
+    if (loadsInBackground && !m_othersCompiling) {
+        m_othersCompiling = true;
+        connect(m_window, &QQuickWindow::frameSwapped, this, &HostWindow::compileOtherMonitorsWidgets,
+                Qt::SingleShotConnection);
+        m_window->update();
+    }
 }
 
 bool HostWindow::waitForTiles()

@@ -81,6 +81,8 @@ private:
     void setUpEngine();
     /** Starts compiling `urls` on the engine's loader thread. */
     void compileInBackground(const QList<QUrl> &urls);
+    /** Compiles the widgets of the monitors other than the first on the loader thread. */
+    void compileOtherMonitorsWidgets();
     void actAsMacos();
     /** Reports what did not compile and lets go of what compileInBackground() compiled. */
     void releaseCompiledComponents();
@@ -98,4 +100,5 @@ private:
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
     QList<QQmlComponent *> m_compiling; // keeps what compileInBackground() compiles until the tiles are built
+    bool m_othersCompiling = false;       // compileOtherMonitorsWidgets() is under way or done
 };
