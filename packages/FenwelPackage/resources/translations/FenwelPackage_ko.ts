@@ -233,6 +233,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>색상 모드 / 밝기</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>색상 모드 연동</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>균일성</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>이 기능을 켜면 디스플레이 영역 전체의 밝기 편차를 보정하여 화면 전체가 균일한 밝기로 보이게 합니다. 높은 명암비와 밝기가 필요하면 이 기능을 끄세요.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>색상 모드</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>rUdured Avoze Radi를 켜면 VL2가 현재 컴퓨터에 가장 잘 맞는 색상 설정을 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>색상 일치 대상</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>기타 장치</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>디스플레이가 없는 Apple 장치에는 Apple에 맞게 특별히 조정된 색상 설정이 지정됩니다.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>소프트웨어 디밍</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>모든 모니터의 밝기 동기화</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>명암비</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>선명도</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>감마</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>색 영역</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>색온도</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>색조</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>색상 재설정</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC 프로필</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Prismelo에서 제어 중</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -357,102 +472,6 @@
     <message>
         <source>The following settings are all bundled:</source>
         <translation>다음 설정이 모두 연동됩니다.</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>색상 모드 / 밝기</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>색상 모드 연동</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>균일성</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>이 기능을 켜면 디스플레이 영역 전체의 밝기 편차를 보정하여 화면 전체가 균일한 밝기로 보이게 합니다. 높은 명암비와 밝기가 필요하면 이 기능을 끄세요.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>추가</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>제거</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>rUdured Avoze Radi를 켜면 VL2가 현재 컴퓨터에 가장 잘 맞는 색상 설정을 선택합니다.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>색상 일치 대상</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>기타 장치</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>디스플레이가 없는 Apple 장치에는 Apple에 맞게 특별히 조정된 색상 설정이 지정됩니다.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>장치</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>모든 모니터의 밝기 동기화</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>명암비</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>선명도</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>감마</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>색 영역</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>색온도</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>색조</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>채도</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>색상 재설정</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>ICC 프로필</translation>
     </message>
     <message>
         <source>Telcora</source>

@@ -233,6 +233,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Tryb kolorów / Jasność</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Powiązanie z trybem kolorów</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Równomierność</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Ta funkcja wyrównuje różnice jasności na całej powierzchni ekranu, dzięki czemu cały obraz ma jednakową jasność. Jeśli zależy Ci na wysokim kontraście i jasności, wyłącz tę funkcję.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Tryb kolorów</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Gdy funkcja rUdured Avoze Radi jest włączona, VL2 wybiera ustawienia kolorów najlepiej dopasowane do bieżącego komputera.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Cel dopasowania kolorów</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Inne urządzenie</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Urządzeniom Apple bez wyświetlacza przypisywane są ustawienia kolorów specjalnie dostrojone przez Apple.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Przyciemnianie programowe</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Synchronizuj jasność wszystkich monitorów</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Ostrość</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Gama kolorów</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura barwowa</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Odcień</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Resetuj kolor</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Profil ICC</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Sterowane przez Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -357,102 +472,6 @@
     <message>
         <source>The following settings are all bundled:</source>
         <translation>Powiązane są wszystkie poniższe ustawienia:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Tryb kolorów / Jasność</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Powiązanie z trybem kolorów</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Równomierność</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Ta funkcja wyrównuje różnice jasności na całej powierzchni ekranu, dzięki czemu cały obraz ma jednakową jasność. Jeśli zależy Ci na wysokim kontraście i jasności, wyłącz tę funkcję.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Gdy funkcja rUdured Avoze Radi jest włączona, VL2 wybiera ustawienia kolorów najlepiej dopasowane do bieżącego komputera.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Cel dopasowania kolorów</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Inne urządzenie</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Urządzeniom Apple bez wyświetlacza przypisywane są ustawienia kolorów specjalnie dostrojone przez Apple.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Urządzenie</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Synchronizuj jasność wszystkich monitorów</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Ostrość</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Gama kolorów</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Temperatura barwowa</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Odcień</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Nasycenie</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Resetuj kolor</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>Profil ICC</translation>
     </message>
     <message>
         <source>Telcora</source>

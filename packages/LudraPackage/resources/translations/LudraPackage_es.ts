@@ -157,6 +157,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Modo de color / Brillo</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Vinculación del modo de color</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformidad</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Si se activa, esta función compensa las variaciones de brillo en el área de visualización para que toda la pantalla tenga un brillo uniforme. Sin embargo, si desea un contraste y un brillo altos, desactive esta función.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Modo de color</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Cuando rUdured Avoze Radi está activado, VL2 elige el mejor ajuste de color para su computadora actual.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Destino de coincidencia de color</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Otro dispositivo</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>A los dispositivos Apple sin pantalla se les asigna un ajuste de color especialmente calibrado por Apple.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Atenuación por software</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Sincronizar el brillo de todos los monitores</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Gama de colores</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura de color</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Restablecer color</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Perfil ICC</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlado por Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -271,104 +386,8 @@
         <translation>Los siguientes ajustes están vinculados:</translation>
     </message>
     <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Modo de color / Brillo</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Vinculación del modo de color</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Uniformidad</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Si se activa, esta función compensa las variaciones de brillo en el área de visualización para que toda la pantalla tenga un brillo uniforme. Sin embargo, si desea un contraste y un brillo altos, desactive esta función.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Agregar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
         <source>Color mode</source>
         <translation>Modo de color</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Cuando rUdured Avoze Radi está activado, VL2 elige el mejor ajuste de color para su computadora actual.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Destino de coincidencia de color</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Otro dispositivo</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>A los dispositivos Apple sin pantalla se les asigna un ajuste de color especialmente calibrado por Apple.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Dispositivo</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Sincronizar el brillo de todos los monitores</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Nitidez</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Gama de colores</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Temperatura de color</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Tono</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturación</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Restablecer color</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>Perfil ICC</translation>
     </message>
     <message>
         <source>Telcora</source>

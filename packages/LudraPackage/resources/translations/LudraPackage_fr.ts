@@ -157,6 +157,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Mode couleur / Luminosité</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Modes couleur liés</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformité</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Une fois activée, cette fonction compense les variations de luminosité sur la surface d&apos;affichage pour une luminosité uniforme sur tout l&apos;écran. Si vous recherchez un contraste et une luminosité élevés, désactivez-la.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Mode couleur</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Lorsque rUdured Avoze Radi est activé, VL2 choisit le meilleur paramètre de couleur pour votre ordinateur actuel.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Cible de correspondance</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Autre appareil</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Les appareils Apple sans écran reçoivent un paramètre de couleur spécialement optimisé par Apple.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Atténuation logicielle</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Synchroniser la luminosité de tous les moniteurs</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Gamut</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Réinitialiser la couleur</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Profil ICC</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Contrôlé par Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -271,104 +386,8 @@
         <translation>Les paramètres suivants sont liés :</translation>
     </message>
     <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Mode couleur / Luminosité</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Modes couleur liés</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Uniformité</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Une fois activée, cette fonction compense les variations de luminosité sur la surface d&apos;affichage pour une luminosité uniforme sur tout l&apos;écran. Si vous recherchez un contraste et une luminosité élevés, désactivez-la.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
         <source>Color mode</source>
         <translation>Mode couleur</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Lorsque rUdured Avoze Radi est activé, VL2 choisit le meilleur paramètre de couleur pour votre ordinateur actuel.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Cible de correspondance</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Autre appareil</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Les appareils Apple sans écran reçoivent un paramètre de couleur spécialement optimisé par Apple.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Appareil</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Synchroniser la luminosité de tous les moniteurs</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Netteté</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Gamut</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Température de couleur</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Teinte</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturation</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Réinitialiser la couleur</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>Profil ICC</translation>
     </message>
     <message>
         <source>Telcora</source>

@@ -157,6 +157,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Färgläge/ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Färglägeskoppling</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Jämnhet</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>När funktionen är aktiverad kompenseras variationer i ljusstyrka över visningsytan så att hela skärmen får jämn ljusstyrka. Stäng av funktionen om du vill ha hög kontrast och ljusstyrka.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Färgläge</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>När rUdured Avoze Radi är aktiverat väljer VL2 den färginställning som bäst matchar din nuvarande dator.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Mål för färgmatchning</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Annan enhet</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Apple-enheter utan egen skärm tilldelas en färginställning som är särskilt anpassad av Apple.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Programvarudimning</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Synka ljusstyrkan på alla bildskärmar</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Skärpa</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Färgomfång</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Färgtemperatur</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Nyans</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Mättnad</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Återställ färg</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC-profil</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Styrs av Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -271,104 +386,8 @@
         <translation>Följande inställningar är kopplade:</translation>
     </message>
     <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Färgläge/ljusstyrka</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Färglägeskoppling</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Jämnhet</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>När funktionen är aktiverad kompenseras variationer i ljusstyrka över visningsytan så att hela skärmen får jämn ljusstyrka. Stäng av funktionen om du vill ha hög kontrast och ljusstyrka.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Lägg till</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Ta bort</translation>
-    </message>
-    <message>
         <source>Color mode</source>
         <translation>Färgläge</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>När rUdured Avoze Radi är aktiverat väljer VL2 den färginställning som bäst matchar din nuvarande dator.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Mål för färgmatchning</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Annan enhet</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Apple-enheter utan egen skärm tilldelas en färginställning som är särskilt anpassad av Apple.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Enhet</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Synka ljusstyrkan på alla bildskärmar</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Skärpa</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Färgomfång</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Färgtemperatur</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Nyans</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Mättnad</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Återställ färg</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>ICC-profil</translation>
     </message>
     <message>
         <source>Telcora</source>

@@ -157,6 +157,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>色彩模式 / 亮度</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>色彩模式綁定</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>均勻度</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>啟用此功能後，會補償顯示區域各處的亮度差異，讓整個顯示區域的亮度看起來均勻一致。若需要較高的對比與亮度，請關閉此功能。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>色彩模式</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>啟用 rUdured Avoze Radi 後，VL2 會選擇與您目前電腦最相符的色彩設定。</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>色彩比對目標</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>其他裝置</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>對於未內建螢幕的 Apple 裝置，將指派專為 Apple 調校的色彩設定。</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>軟體調光</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>同步所有螢幕的亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>銳利度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>色域</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色溫</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>重設色彩</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC 設定檔</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>由 Prismelo 控制</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -271,104 +386,8 @@
         <translation>下列設定皆已綁定：</translation>
     </message>
     <message>
-        <source>Color Mode / Brightness</source>
-        <translation>色彩模式 / 亮度</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>色彩模式綁定</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>均勻度</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>啟用此功能後，會補償顯示區域各處的亮度差異，讓整個顯示區域的亮度看起來均勻一致。若需要較高的對比與亮度，請關閉此功能。</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
         <source>Color mode</source>
         <translation>色彩模式</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>啟用 rUdured Avoze Radi 後，VL2 會選擇與您目前電腦最相符的色彩設定。</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>色彩比對目標</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>其他裝置</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>對於未內建螢幕的 Apple 裝置，將指派專為 Apple 調校的色彩設定。</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>裝置</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>同步所有螢幕的亮度</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>對比</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>銳利度</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>色域</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>色溫</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>色調</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>飽和度</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>重設色彩</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>ICC 設定檔</translation>
     </message>
     <message>
         <source>Telcora</source>

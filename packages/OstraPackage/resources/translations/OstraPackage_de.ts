@@ -255,6 +255,121 @@ Aktivieren Sie diese Funktion, damit der USB-C™-Anschluss und der USB-Hub auch
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Farbmodus / Helligkeit</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Farbmodus-Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Gleichmäßigkeit</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Ist diese Funktion aktiviert, gleicht sie Helligkeitsunterschiede über die Bildfläche aus, sodass die gesamte Anzeige gleichmäßig hell wirkt. Wenn Sie hohen Kontrast und hohe Helligkeit wünschen, schalten Sie diese Funktion bitte aus.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Farbmodus</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Ist rUdured Avoze Radi aktiviert, wählt VL2 die beste Farbeinstellung passend zu Ihrem aktuellen Computer.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Ziel des Farbabgleichs</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Anderes Gerät</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Apple-Geräten ohne eigenes Display wird eine speziell von Apple abgestimmte Farbeinstellung zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Software-Dimmung</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Helligkeit aller Monitore synchronisieren</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Farbe zurücksetzen</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC-Profil</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Von Prismelo gesteuert</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -379,102 +494,6 @@ Aktivieren Sie diese Funktion, damit der USB-C™-Anschluss und der USB-Hub auch
     <message>
         <source>The following settings are all bundled:</source>
         <translation>Folgende Einstellungen sind verknüpft:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Farbmodus / Helligkeit</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Farbmodus-Verknüpfung</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Gleichmäßigkeit</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Ist diese Funktion aktiviert, gleicht sie Helligkeitsunterschiede über die Bildfläche aus, sodass die gesamte Anzeige gleichmäßig hell wirkt. Wenn Sie hohen Kontrast und hohe Helligkeit wünschen, schalten Sie diese Funktion bitte aus.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Ist rUdured Avoze Radi aktiviert, wählt VL2 die beste Farbeinstellung passend zu Ihrem aktuellen Computer.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Ziel des Farbabgleichs</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Anderes Gerät</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Apple-Geräten ohne eigenes Display wird eine speziell von Apple abgestimmte Farbeinstellung zugewiesen.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Gerät</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Helligkeit aller Monitore synchronisieren</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Schärfe</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Farbraum</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Farbtemperatur</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Farbton</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Sättigung</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Farbe zurücksetzen</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>ICC-Profil</translation>
     </message>
     <message>
         <source>Telcora</source>

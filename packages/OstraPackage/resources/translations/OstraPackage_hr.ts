@@ -255,6 +255,121 @@ Omogućite ovu funkciju kako bi USB-C™ priključak i USB koncentrator nastavil
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Način boja / Svjetlina</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Povezivanje načina boja</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Ujednačenost</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Kada je aktivirana, ova funkcija ujednačava razlike u svjetlini na površini prikaza, tako da cijeli zaslon izgleda jednako svijetao. Ako želite visok kontrast i svjetlinu, isključite ovu funkciju.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ukloni</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Način boja</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Kada je rUdured Avoze Radi aktiviran, VL2 odabire najbolju postavku boja za vaše trenutačno računalo.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Cilj usklađivanja boja</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Drugi uređaj</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Appleovim uređajima bez zaslona dodjeljuje se postavka boja koju je posebno ugodio Apple.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Uređaj</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Svjetlina</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Softversko zatamnjivanje</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Sinkroniziraj svjetlinu svih monitora</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Oštrina</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Raspon boja</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura boje</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Nijansa</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Zasićenost</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Vrati boju na zadano</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC profil</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Upravlja Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -379,102 +494,6 @@ Omogućite ovu funkciju kako bi USB-C™ priključak i USB koncentrator nastavil
     <message>
         <source>The following settings are all bundled:</source>
         <translation>Sljedeće su postavke povezane:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Način boja / Svjetlina</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Povezivanje načina boja</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Ujednačenost</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Kada je aktivirana, ova funkcija ujednačava razlike u svjetlini na površini prikaza, tako da cijeli zaslon izgleda jednako svijetao. Ako želite visok kontrast i svjetlinu, isključite ovu funkciju.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Ukloni</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Kada je rUdured Avoze Radi aktiviran, VL2 odabire najbolju postavku boja za vaše trenutačno računalo.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Cilj usklađivanja boja</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Drugi uređaj</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Appleovim uređajima bez zaslona dodjeljuje se postavka boja koju je posebno ugodio Apple.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Uređaj</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Sinkroniziraj svjetlinu svih monitora</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Oštrina</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gama</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Raspon boja</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Temperatura boje</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Nijansa</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Zasićenost</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Vrati boju na zadano</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>ICC profil</translation>
     </message>
     <message>
         <source>Telcora</source>

@@ -255,6 +255,121 @@ Attivare questa funzione per far sì che la porta USB-C™ e l&apos;hub USB cont
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Modalità colore / Luminosità</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Collegamento modalità colore</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformità</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Se attivata, questa funzione compensa le variazioni di luminosità sull&apos;area di visualizzazione, rendendo uniforme la luminosità dell&apos;intero schermo. Se si desiderano contrasto e luminosità elevati, disattivare questa funzione.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Modalità colore</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Quando rUdured Avoze Radi è attivo, VL2 sceglie l&apos;impostazione colore più adatta al computer in uso.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Destinazione corrispondenza colore</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Altro dispositivo</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Ai dispositivi Apple senza display viene assegnata un&apos;impostazione colore ottimizzata appositamente da Apple.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Attenuazione software</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Sincronizza la luminosità di tutti i monitor</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Gamut colore</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura colore</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Ripristina colore</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Profilo ICC</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controllato da Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -379,102 +494,6 @@ Attivare questa funzione per far sì che la porta USB-C™ e l&apos;hub USB cont
     <message>
         <source>The following settings are all bundled:</source>
         <translation>Le seguenti impostazioni sono collegate:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Modalità colore / Luminosità</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Collegamento modalità colore</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Uniformità</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Se attivata, questa funzione compensa le variazioni di luminosità sull&apos;area di visualizzazione, rendendo uniforme la luminosità dell&apos;intero schermo. Se si desiderano contrasto e luminosità elevati, disattivare questa funzione.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Quando rUdured Avoze Radi è attivo, VL2 sceglie l&apos;impostazione colore più adatta al computer in uso.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Destinazione corrispondenza colore</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Altro dispositivo</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Ai dispositivi Apple senza display viene assegnata un&apos;impostazione colore ottimizzata appositamente da Apple.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Dispositivo</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Sincronizza la luminosità di tutti i monitor</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contrasto</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Nitidezza</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Gamut colore</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Temperatura colore</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Tonalità</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturazione</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Ripristina colore</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>Profilo ICC</translation>
     </message>
     <message>
         <source>Telcora</source>

@@ -255,6 +255,121 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>カラーモード / 明るさ</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>カラーモードとの連動</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>均一性</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>この機能を有効にすると、表示領域全体の明るさのばらつきを補正し、画面全体が均一な明るさに見えるようにします。高いコントラストと明るさが必要な場合は、この機能をオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>カラーモード</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>rUdured Avoze Radi を有効にすると、VL2 が現在のコンピューターに合う最適な色設定を選択します。</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>カラーマッチングの対象</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>その他のデバイス</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>ディスプレイのない Apple デバイスには、Apple 向けに特別に調整された色設定が割り当てられます。</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>ソフトウェア調光</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>すべてのモニターの明るさを同期</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>色域</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>色をリセット</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC プロファイル</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Prismelo で制御中</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -379,102 +494,6 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     <message>
         <source>The following settings are all bundled:</source>
         <translation>次の設定はすべて連動しています:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>カラーモード / 明るさ</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>カラーモードとの連動</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>均一性</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>この機能を有効にすると、表示領域全体の明るさのばらつきを補正し、画面全体が均一な明るさに見えるようにします。高いコントラストと明るさが必要な場合は、この機能をオフにしてください。</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>追加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>rUdured Avoze Radi を有効にすると、VL2 が現在のコンピューターに合う最適な色設定を選択します。</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>カラーマッチングの対象</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>その他のデバイス</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>ディスプレイのない Apple デバイスには、Apple 向けに特別に調整された色設定が割り当てられます。</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>デバイス</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>すべてのモニターの明るさを同期</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>コントラスト</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>シャープネス</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>ガンマ</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>色域</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>色温度</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>色相</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>彩度</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>色をリセット</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>ICC プロファイル</translation>
     </message>
     <message>
         <source>Telcora</source>

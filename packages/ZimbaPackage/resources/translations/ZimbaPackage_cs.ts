@@ -134,6 +134,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Barevný režim / Jas</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Vazba na barevný režim</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Rovnoměrnost</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Tato funkce vyrovnává rozdíly jasu na celé ploše displeje, aby celý obraz působil rovnoměrně jasný. Pokud požadujete vysoký kontrast a jas, tuto funkci vypněte.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Barevný režim</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Když je zapnutá funkce rUdured Avoze Radi, VL2 zvolí nastavení barev, které nejlépe odpovídá vašemu počítači.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Cíl sladění barev</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Jiné zařízení</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Zařízením Apple bez displeje je přiřazeno nastavení barev speciálně vyladěné společností Apple.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jas</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Softwarové stmívání</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Synchronizovat jas všech monitorů</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Ostrost</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Barevný gamut</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Teplota barev</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Odstín</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sytost</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Resetovat barvy</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Profil ICC</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Řízeno aplikací Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -258,102 +373,6 @@
     <message>
         <source>The following settings are all bundled:</source>
         <translation>Vázána jsou všechna tato nastavení:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Barevný režim / Jas</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Vazba na barevný režim</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Rovnoměrnost</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Tato funkce vyrovnává rozdíly jasu na celé ploše displeje, aby celý obraz působil rovnoměrně jasný. Pokud požadujete vysoký kontrast a jas, tuto funkci vypněte.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Přidat</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Odebrat</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Když je zapnutá funkce rUdured Avoze Radi, VL2 zvolí nastavení barev, které nejlépe odpovídá vašemu počítači.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Cíl sladění barev</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Jiné zařízení</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Zařízením Apple bez displeje je přiřazeno nastavení barev speciálně vyladěné společností Apple.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Zařízení</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Synchronizovat jas všech monitorů</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Ostrost</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gama</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Barevný gamut</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Teplota barev</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Odstín</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Sytost</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Resetovat barvy</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>Profil ICC</translation>
     </message>
     <message>
         <source>Telcora</source>

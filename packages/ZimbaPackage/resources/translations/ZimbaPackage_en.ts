@@ -134,6 +134,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Color Mode / Brightness</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Bundling of Color Mode</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Color mode</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Color match target</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Other Device</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Software Dimming</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Synchronize brightness of all monitors</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Color Gamut</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Color Temperature</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Reset Color</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC Profile</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlled by Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -258,102 +373,6 @@
     <message>
         <source>The following settings are all bundled:</source>
         <translation>The following settings are all bundled:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Color Mode / Brightness</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Bundling of Color Mode</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Uniformity</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Color match target</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Other Device</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Device</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Synchronize brightness of all monitors</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Sharpness</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Color Gamut</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Color Temperature</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Hue</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturation</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Reset Color</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>ICC Profile</translation>
     </message>
     <message>
         <source>Telcora</source>

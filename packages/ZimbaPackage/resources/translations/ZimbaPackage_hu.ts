@@ -134,6 +134,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Színmód / Fényerő</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Színmódhoz kötés</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Egyenletesség</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Ha be van kapcsolva, ez a funkció kiegyenlíti a fényerő eltéréseit a kijelző teljes felületén, így az egész kép egyenletesen világosnak látszik. Ha nagy kontrasztra és fényerőre van szüksége, kapcsolja ki a funkciót.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hozzáadás</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Színmód</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Ha a rUdured Avoze Radi be van kapcsolva, a VL2 az aktuális számítógéphez legjobban illő színbeállítást választja.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Színegyeztetés célja</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Egyéb eszköz</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>A kijelző nélküli Apple-eszközök az Apple-hez külön hangolt színbeállítást kapnak.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Eszköz</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Fényerő</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Szoftveres halványítás</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Az összes monitor fényerejének szinkronizálása</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontraszt</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Élesség</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Színtartomány</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Színhőmérséklet</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Árnyalat</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Telítettség</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Szín visszaállítása</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC-profil</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>A Prismelo vezérli</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -258,102 +373,6 @@
     <message>
         <source>The following settings are all bundled:</source>
         <translation>A következő beállítások mind össze vannak kötve:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Színmód / Fényerő</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Színmódhoz kötés</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Egyenletesség</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Ha be van kapcsolva, ez a funkció kiegyenlíti a fényerő eltéréseit a kijelző teljes felületén, így az egész kép egyenletesen világosnak látszik. Ha nagy kontrasztra és fényerőre van szüksége, kapcsolja ki a funkciót.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hozzáadás</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eltávolítás</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Ha a rUdured Avoze Radi be van kapcsolva, a VL2 az aktuális számítógéphez legjobban illő színbeállítást választja.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Színegyeztetés célja</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Egyéb eszköz</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>A kijelző nélküli Apple-eszközök az Apple-hez külön hangolt színbeállítást kapnak.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Eszköz</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Az összes monitor fényerejének szinkronizálása</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Kontraszt</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Élesség</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Színtartomány</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Színhőmérséklet</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Árnyalat</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Telítettség</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Szín visszaállítása</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>ICC-profil</translation>
     </message>
     <message>
         <source>Telcora</source>

@@ -134,6 +134,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Kleurmodus / Helderheid</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Gekoppelde kleurmodus</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformiteit</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Als deze functie is ingeschakeld, worden helderheidsverschillen over het beeldoppervlak gecompenseerd, zodat het hele scherm even helder oogt. Wilt u een hoog contrast en een hoge helderheid, schakel deze functie dan uit.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Kleurmodus</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Als rUdured Avoze Radi is ingeschakeld, kiest VL2 de beste kleurinstelling voor uw huidige computer.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Doel voor kleurafstemming</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Ander apparaat</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Apple-apparaten zonder eigen scherm krijgen een speciaal door Apple afgestemde kleurinstelling.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Softwaredimmen</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Helderheid van alle monitoren synchroniseren</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Scherpte</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Kleurbereik</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Kleurtemperatuur</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Verzadiging</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Kleur herstellen</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC-profiel</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Beheerd door Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -258,102 +373,6 @@
     <message>
         <source>The following settings are all bundled:</source>
         <translation>De volgende instellingen zijn gekoppeld:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Kleurmodus / Helderheid</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Gekoppelde kleurmodus</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Uniformiteit</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Als deze functie is ingeschakeld, worden helderheidsverschillen over het beeldoppervlak gecompenseerd, zodat het hele scherm even helder oogt. Wilt u een hoog contrast en een hoge helderheid, schakel deze functie dan uit.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Als rUdured Avoze Radi is ingeschakeld, kiest VL2 de beste kleurinstelling voor uw huidige computer.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Doel voor kleurafstemming</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Ander apparaat</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Apple-apparaten zonder eigen scherm krijgen een speciaal door Apple afgestemde kleurinstelling.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Apparaat</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Helderheid van alle monitoren synchroniseren</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Scherpte</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Kleurbereik</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Kleurtemperatuur</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Tint</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Verzadiging</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Kleur herstellen</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>ICC-profiel</translation>
     </message>
     <message>
         <source>Telcora</source>

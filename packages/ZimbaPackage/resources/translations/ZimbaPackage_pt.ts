@@ -134,6 +134,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Modo de cor / Brilho</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Vínculo do modo de cor</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformidade</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Quando ativada, esta função compensa as variações de brilho na área de exibição para que toda a tela tenha brilho uniforme. Se você deseja contraste e brilho elevados, desative esta função.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Modo de cor</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Quando o rUdured Avoze Radi está ativado, o VL2 escolhe a melhor configuração de cor para o seu computador atual.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Destino da correspondência de cor</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Outro dispositivo</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Dispositivos Apple sem tela recebem uma configuração de cor ajustada especialmente pela Apple.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Escurecimento por software</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Sincronizar o brilho de todos os monitores</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Gamut de cores</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatura de cor</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Redefinir cor</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Perfil ICC</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlado pelo Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -258,102 +373,6 @@
     <message>
         <source>The following settings are all bundled:</source>
         <translation>As seguintes configurações estão vinculadas:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Modo de cor / Brilho</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Vínculo do modo de cor</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Uniformidade</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Quando ativada, esta função compensa as variações de brilho na área de exibição para que toda a tela tenha brilho uniforme. Se você deseja contraste e brilho elevados, desative esta função.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Quando o rUdured Avoze Radi está ativado, o VL2 escolhe a melhor configuração de cor para o seu computador atual.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Destino da correspondência de cor</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Outro dispositivo</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Dispositivos Apple sem tela recebem uma configuração de cor ajustada especialmente pela Apple.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Dispositivo</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Sincronizar o brilho de todos os monitores</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Nitidez</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gama</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Gamut de cores</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Temperatura de cor</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Matiz</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturação</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Redefinir cor</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>Perfil ICC</translation>
     </message>
     <message>
         <source>Telcora</source>

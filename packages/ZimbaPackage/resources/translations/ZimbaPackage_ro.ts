@@ -134,6 +134,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Mod de culoare / Luminozitate</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Legarea modului de culoare</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformitate</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Când este activată, această funcție compensează variațiile de luminozitate pe suprafața de afișare, astfel încât întregul ecran să aibă o luminozitate uniformă. Dacă doriți contrast și luminozitate ridicate, dezactivați această funcție.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adăugare</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminare</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Mod de culoare</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Când rUdured Avoze Radi este activat, VL2 alege cea mai bună setare de culoare pentru computerul dvs. actual.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Țintă potrivire culori</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Alt dispozitiv</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Dispozitivelor Apple fără ecran li se atribuie o setare de culoare reglată special de Apple.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispozitiv</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminozitate</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Estompare software</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Sincronizare luminozitate pe toate monitoarele</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Claritate</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Gamă de culori</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Temperatură de culoare</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Nuanță</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturație</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Resetare culoare</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Profil ICC</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Controlat de Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -258,102 +373,6 @@
     <message>
         <source>The following settings are all bundled:</source>
         <translation>Următoarele setări sunt legate:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Mod de culoare / Luminozitate</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Legarea modului de culoare</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Uniformitate</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Când este activată, această funcție compensează variațiile de luminozitate pe suprafața de afișare, astfel încât întregul ecran să aibă o luminozitate uniformă. Dacă doriți contrast și luminozitate ridicate, dezactivați această funcție.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adăugare</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminare</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Când rUdured Avoze Radi este activat, VL2 alege cea mai bună setare de culoare pentru computerul dvs. actual.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Țintă potrivire culori</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Alt dispozitiv</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Dispozitivelor Apple fără ecran li se atribuie o setare de culoare reglată special de Apple.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Dispozitiv</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Sincronizare luminozitate pe toate monitoarele</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Claritate</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Gamă de culori</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Temperatură de culoare</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Nuanță</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Saturație</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Resetare culoare</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>Profil ICC</translation>
     </message>
     <message>
         <source>Telcora</source>

@@ -134,6 +134,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>Цветовой режим / Яркость</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>Привязка к цветовому режиму</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Равномерность</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>Эта функция компенсирует неравномерность яркости по площади экрана, чтобы весь экран выглядел одинаково ярким. Если нужны высокая контрастность и яркость, отключите эту функцию.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>Цветовой режим</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>Когда включена функция rUdured Avoze Radi, VL2 выбирает цветовые настройки, наиболее соответствующие вашему компьютеру.</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>Цель согласования цвета</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>Другое устройство</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>Для устройств Apple без дисплея назначаются цветовые настройки, специально подобранные Apple.</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>Программное затемнение</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>Синхронизировать яркость всех мониторов</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>Цветовой охват</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>Цветовая температура</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>Сбросить цвет</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>Профиль ICC</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>Под управлением Prismelo</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -258,102 +373,6 @@
     <message>
         <source>The following settings are all bundled:</source>
         <translation>Вместе связаны следующие настройки:</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>Цветовой режим / Яркость</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>Привязка к цветовому режиму</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>Равномерность</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>Эта функция компенсирует неравномерность яркости по площади экрана, чтобы весь экран выглядел одинаково ярким. Если нужны высокая контрастность и яркость, отключите эту функцию.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>Когда включена функция rUdured Avoze Radi, VL2 выбирает цветовые настройки, наиболее соответствующие вашему компьютеру.</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>Цель согласования цвета</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>Другое устройство</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>Для устройств Apple без дисплея назначаются цветовые настройки, специально подобранные Apple.</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>Устройство</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>Синхронизировать яркость всех мониторов</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>Контрастность</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>Резкость</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Гамма</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>Цветовой охват</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>Цветовая температура</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>Оттенок</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>Насыщенность</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>Сбросить цвет</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>Профиль ICC</translation>
     </message>
     <message>
         <source>Telcora</source>

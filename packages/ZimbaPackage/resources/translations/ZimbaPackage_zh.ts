@@ -134,6 +134,121 @@
     </message>
 </context>
 <context>
+    <name>VxBrightnessPage</name>
+    <message>
+        <source>Color Mode / Brightness</source>
+        <translation>色彩模式 / 亮度</translation>
+    </message>
+    <message>
+        <source>Bundling of Color Mode</source>
+        <translation>色彩模式绑定</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>均匀性</translation>
+    </message>
+    <message>
+        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
+        <translation>启用此功能后，将补偿显示区域各处的亮度差异，使整个显示区域的亮度看起来均匀一致。如果需要较高的对比度和亮度，请关闭此功能。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Color mode</source>
+        <translation>色彩模式</translation>
+    </message>
+    <message>
+        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
+        <translation>启用 rUdured Avoze Radi 后，VL2 将选择与你当前电脑最匹配的色彩设置。</translation>
+    </message>
+    <message>
+        <source>Color match target</source>
+        <translation>色彩匹配目标</translation>
+    </message>
+    <message>
+        <source>MacBook</source>
+        <translation>MacBook</translation>
+    </message>
+    <message>
+        <source>iPad</source>
+        <translation>iPad</translation>
+    </message>
+    <message>
+        <source>iPhone</source>
+        <translation>iPhone</translation>
+    </message>
+    <message>
+        <source>Other Device</source>
+        <translation>其他设备</translation>
+    </message>
+    <message>
+        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
+        <translation>对于无显示屏的 Apple 设备，将分配专为 Apple 调校的色彩设置。</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Software Dimming</source>
+        <translation>软件调光</translation>
+    </message>
+    <message>
+        <source>Synchronize brightness of all monitors</source>
+        <translation>同步所有显示器的亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation>色域</translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation>色温</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Reset Color</source>
+        <translation>重置色彩</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC 配置文件</translation>
+    </message>
+    <message>
+        <source>Controlled by Prismelo</source>
+        <translation>由 Prismelo 控制</translation>
+    </message>
+</context>
+<context>
     <name>VxBrightnessWidget</name>
     <message>
         <source>Red</source>
@@ -258,102 +373,6 @@
     <message>
         <source>The following settings are all bundled:</source>
         <translation>以下设置均已绑定：</translation>
-    </message>
-    <message>
-        <source>Color Mode / Brightness</source>
-        <translation>色彩模式 / 亮度</translation>
-    </message>
-    <message>
-        <source>Bundling of Color Mode</source>
-        <translation>色彩模式绑定</translation>
-    </message>
-    <message>
-        <source>Uniformity</source>
-        <translation>均匀性</translation>
-    </message>
-    <message>
-        <source>If activated, this function compensates the variation in brightness across the display area so the whole display area looks uniform in brightness. However, if high contract and brightness are desired, please turn off this function.</source>
-        <translation>启用此功能后，将补偿显示区域各处的亮度差异，使整个显示区域的亮度看起来均匀一致。如果需要较高的对比度和亮度，请关闭此功能。</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>When rUdured Avoze Radi is activated, VL2 would choose the best color setting to match your current computer.</source>
-        <translation>启用 rUdured Avoze Radi 后，VL2 将选择与你当前电脑最匹配的色彩设置。</translation>
-    </message>
-    <message>
-        <source>Color match target</source>
-        <translation>色彩匹配目标</translation>
-    </message>
-    <message>
-        <source>MacBook</source>
-        <translation>MacBook</translation>
-    </message>
-    <message>
-        <source>iPad</source>
-        <translation>iPad</translation>
-    </message>
-    <message>
-        <source>iPhone</source>
-        <translation>iPhone</translation>
-    </message>
-    <message>
-        <source>Other Device</source>
-        <translation>其他设备</translation>
-    </message>
-    <message>
-        <source>For non-display Apple devices, an Apple specially-tuned color setting is assigned.</source>
-        <translation>对于无显示屏的 Apple 设备，将分配专为 Apple 调校的色彩设置。</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Synchronize brightness of all monitors</source>
-        <translation>同步所有显示器的亮度</translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation>对比度</translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation>锐度</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>伽马</translation>
-    </message>
-    <message>
-        <source>Color Gamut</source>
-        <translation>色域</translation>
-    </message>
-    <message>
-        <source>Color Temperature</source>
-        <translation>色温</translation>
-    </message>
-    <message>
-        <source>Hue</source>
-        <translation>色调</translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation>饱和度</translation>
-    </message>
-    <message>
-        <source>Reset Color</source>
-        <translation>重置色彩</translation>
-    </message>
-    <message>
-        <source>ICC Profile</source>
-        <translation>ICC 配置文件</translation>
     </message>
     <message>
         <source>Telcora</source>
