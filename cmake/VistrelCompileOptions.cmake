@@ -24,17 +24,6 @@ if(VISTREL_TSAN)
     add_link_options(-fsanitize=thread)
 endif()
 
-# vistrel_add_subdirectories(): adds every direct sub-folder that has a CMakeLists.txt.
-function(vistrel_add_subdirectories)
-    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-    list(SORT children)
-    foreach(child ${children})
-        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-            add_subdirectory(${child})
-        endif()
-    endforeach()
-endfunction()
-
 # ThreadSanitizer options of every test: the one shared suppressions file. Harmless in other builds.
 set(VISTREL_TSAN_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp second_deadlock_stack=1")
 
