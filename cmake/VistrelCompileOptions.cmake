@@ -1,12 +1,23 @@
 # Compile options shared by every target of the project.
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-unused-parameter)
-# Line tables are all the debug information the tests and sanitizer reports need, and they build
-# much faster than full debug information. Compile options come after the build type's flags, so
-# this wins over their "-g".
-add_compile_options(-g1)
-# Warnings carry file and function context in release builds too.
-add_compile_definitions(QT_MESSAGELOGCONTEXT QT_NO_KEYWORDS_FOR_SIGNALS_ONLY)
+# Debug information of every build type. Line tables are all that backtraces and sanitizer reports
+# need, and they build much faster than full debug information (which a debugger session wants).
+# Compile options come after the build type's flags, so the choice wins over their "-g".
+set(VISTREL_DEBUG_INFO lines CACHE STRING "Debug information: none, lines (line tables) or full")
+set_property(CACHE VISTREL_DEBUG_INFO PROPERTY STRINGS none lines full)
+set(_vx_debug_info_flags none -g0 lines -g1 full -g)
+list(FIND _vx_debug_info_flags "${VISTREL_DEBUG_INFO}" _vx_debug_info_at)
+if(_vx_debug_info_at EQUAL -1 OR VISTREL_DEBUG_INFO MATCHES "^-")
+    message(WARNING "VISTREL_DEBUG_INFO is \"${VISTREL_DEBUG_INFO}\"; it takes none, lines or full. Using lines.")
+    set(_vx_debug_info_at 2)
+endif()
+math(EXPR _vx_debug_info_at "${_vx_debug_info_at} + 1")
+list(GET _vx_debug_info_flags ${_vx_debug_info_at} _vx_debug_info_flag)
+add_compile_options(${_vx_debug_info_flag})
+# Warnings carry file and function context in release builds too. Only the Q_ macros name signals,
+# slots and emissions: "emit", "signals", "slots" and "foreach" stay free words.
+add_compile_definitions(QT_MESSAGELOGCONTEXT QT_NO_KEYWORDS)
 
 if(VISTREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
