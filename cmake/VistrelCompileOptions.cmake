@@ -19,6 +19,23 @@ add_compile_options(${_vx_debug_info_flag})
 # slots and emissions: "emit", "signals", "slots" and "foreach" stay free words.
 add_compile_definitions(QT_MESSAGELOGCONTEXT QT_NO_KEYWORDS)
 
+# Linking: LLVM's lld (or else gold) links the many test programs several times faster than the
+# default linker, sanitizer builds above all. VISTREL_LINKER picks one by name ("default": the
+# compiler's own choice).
+set(VISTREL_LINKER auto CACHE STRING "Linker: auto (lld, else gold, else the default), lld, gold, mold or default")
+if(VISTREL_LINKER STREQUAL "auto")
+    include(CheckLinkerFlag)
+    foreach(linker lld gold)
+        check_linker_flag(CXX -fuse-ld=${linker} VISTREL_LINKER_${linker}_WORKS)
+        if(VISTREL_LINKER_${linker}_WORKS)
+            add_link_options(-fuse-ld=${linker})
+            break()
+        endif()
+    endforeach()
+elseif(NOT VISTREL_LINKER STREQUAL "default")
+    add_link_options(-fuse-ld=${VISTREL_LINKER})
+endif()
+
 if(VISTREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
