@@ -61,6 +61,10 @@ function(vistrel_use_test_pch target)
         return()
     endif()
     target_precompile_headers(${target} REUSE_FROM vistrel_test_pch)
+    # Resource files that rcc generates use no header, but GCC would still map the whole precompiled set
+    # (a quarter of a gigabyte) for each: seconds of processor time per small file. The files that
+    # qt_add_resources() gives the target are known only once its folder is read.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _vistrel_resources_skip_test_pch [[${target}]])")
     # A test that lists no header includes its own .moc, so AUTOMOC's collected file is empty; loading
     # the precompiled headers for it cost more than half a second per test and build.
     get_target_property(sources ${target} SOURCES)
@@ -68,6 +72,15 @@ function(vistrel_use_test_pch target)
     if(NOT sources)
         set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
             TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
+# _vistrel_resources_skip_test_pch(target): the target's rcc output compiles without the precompiled headers.
+function(_vistrel_resources_skip_test_pch target)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "/qrc_[^/]*\\.cpp$")
+    if(sources)
+        set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
 endfunction()
 
@@ -88,8 +101,19 @@ endfunction()
 # (and in its sub-folders) a label; tests/modules does so for "tsan".
 function(vistrel_add_qtest)
     cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+    set(resources ${T_SOURCES})
+    list(FILTER resources INCLUDE REGEX "\\.qrc$")
+    list(FILTER T_SOURCES EXCLUDE REGEX "\\.qrc$")
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+    if(resources)
+        # The test's .qrc files compile apart, without the tests' precompiled headers (see
+        # vistrel_use_test_pch); being objects of the program, they register their files at start.
+        add_library(${T_NAME}_resources OBJECT ${resources})
+        set_target_properties(${T_NAME}_resources PROPERTIES AUTORCC ON AUTOMOC OFF AUTOUIC OFF)
+        target_link_libraries(${T_NAME}_resources PRIVATE Qt6::Core)
+        target_link_libraries(${T_NAME} PRIVATE ${T_NAME}_resources)
+    endif()
     vistrel_use_test_pch(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     if(NOT T_TIMEOUT)
