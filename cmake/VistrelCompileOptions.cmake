@@ -1,12 +1,40 @@
 # Compile options shared by every target of the project.
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-unused-parameter)
-# Line tables are all the debug information the tests and sanitizer reports need, and they build
-# much faster than full debug information. Compile options come after the build type's flags, so
-# this wins over their "-g".
-add_compile_options(-g1)
-# Warnings carry file and function context in release builds too.
-add_compile_definitions(QT_MESSAGELOGCONTEXT QT_NO_KEYWORDS_FOR_SIGNALS_ONLY)
+# Debug information of every build type. Line tables are all that backtraces and sanitizer reports
+# need, and they build much faster than full debug information (which a debugger session wants).
+# Compile options come after the build type's flags, so the choice wins over their "-g".
+set(VISTREL_DEBUG_INFO lines CACHE STRING "Debug information: none, lines (line tables) or full")
+set_property(CACHE VISTREL_DEBUG_INFO PROPERTY STRINGS none lines full)
+set(_vx_debug_info_flags none -g0 lines -g1 full -g)
+list(FIND _vx_debug_info_flags "${VISTREL_DEBUG_INFO}" _vx_debug_info_at)
+if(_vx_debug_info_at EQUAL -1 OR VISTREL_DEBUG_INFO MATCHES "^-")
+    message(WARNING "VISTREL_DEBUG_INFO is \"${VISTREL_DEBUG_INFO}\"; it takes none, lines or full. Using lines.")
+    set(_vx_debug_info_at 2)
+endif()
+math(EXPR _vx_debug_info_at "${_vx_debug_info_at} + 1")
+list(GET _vx_debug_info_flags ${_vx_debug_info_at} _vx_debug_info_flag)
+add_compile_options(${_vx_debug_info_flag})
+# Warnings carry file and function context in release builds too. Only the Q_ macros name signals,
+# slots and emissions: "emit", "signals", "slots" and "foreach" stay free words.
+add_compile_definitions(QT_MESSAGELOGCONTEXT QT_NO_KEYWORDS)
+
+# Linking: LLVM's lld (or else gold) links the many test programs several times faster than the
+# default linker, sanitizer builds above all. VISTREL_LINKER picks one by name ("default": the
+# compiler's own choice).
+set(VISTREL_LINKER auto CACHE STRING "Linker: auto (lld, else gold, else the default), lld, gold, mold or default")
+if(VISTREL_LINKER STREQUAL "auto")
+    include(CheckLinkerFlag)
+    foreach(linker lld gold)
+        check_linker_flag(CXX -fuse-ld=${linker} VISTREL_LINKER_${linker}_WORKS)
+        if(VISTREL_LINKER_${linker}_WORKS)
+            add_link_options(-fuse-ld=${linker})
+            break()
+        endif()
+    endforeach()
+elseif(NOT VISTREL_LINKER STREQUAL "default")
+    add_link_options(-fuse-ld=${VISTREL_LINKER})
+endif()
 
 if(VISTREL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -24,17 +52,6 @@ if(VISTREL_TSAN)
     add_link_options(-fsanitize=thread)
 endif()
 
-# vistrel_add_subdirectories(): adds every direct sub-folder that has a CMakeLists.txt.
-function(vistrel_add_subdirectories)
-    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-    list(SORT children)
-    foreach(child ${children})
-        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-            add_subdirectory(${child})
-        endif()
-    endforeach()
-endfunction()
-
 # ThreadSanitizer options of every test: the one shared suppressions file. Harmless in other builds.
 set(VISTREL_TSAN_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp second_deadlock_stack=1")
 
@@ -44,6 +61,10 @@ function(vistrel_use_test_pch target)
         return()
     endif()
     target_precompile_headers(${target} REUSE_FROM vistrel_test_pch)
+    # Resource files that rcc generates use no header, but GCC would still map the whole precompiled set
+    # (a quarter of a gigabyte) for each: seconds of processor time per small file. The files that
+    # qt_add_resources() gives the target are known only once its folder is read.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _vistrel_resources_skip_test_pch [[${target}]])")
     # A test that lists no header includes its own .moc, so AUTOMOC's collected file is empty; loading
     # the precompiled headers for it cost more than half a second per test and build.
     get_target_property(sources ${target} SOURCES)
@@ -51,6 +72,15 @@ function(vistrel_use_test_pch target)
     if(NOT sources)
         set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
             TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
+# _vistrel_resources_skip_test_pch(target): the target's rcc output compiles without the precompiled headers.
+function(_vistrel_resources_skip_test_pch target)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "/qrc_[^/]*\\.cpp$")
+    if(sources)
+        set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
 endfunction()
 
@@ -71,8 +101,19 @@ endfunction()
 # (and in its sub-folders) a label; tests/modules does so for "tsan".
 function(vistrel_add_qtest)
     cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+    set(resources ${T_SOURCES})
+    list(FILTER resources INCLUDE REGEX "\\.qrc$")
+    list(FILTER T_SOURCES EXCLUDE REGEX "\\.qrc$")
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+    if(resources)
+        # The test's .qrc files compile apart, without the tests' precompiled headers (see
+        # vistrel_use_test_pch); being objects of the program, they register their files at start.
+        add_library(${T_NAME}_resources OBJECT ${resources})
+        set_target_properties(${T_NAME}_resources PROPERTIES AUTORCC ON AUTOMOC OFF AUTOUIC OFF)
+        target_link_libraries(${T_NAME}_resources PRIVATE Qt6::Core)
+        target_link_libraries(${T_NAME} PRIVATE ${T_NAME}_resources)
+    endif()
     vistrel_use_test_pch(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     if(NOT T_TIMEOUT)

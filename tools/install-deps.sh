@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev
   qt6-svg-dev qt6-multimedia-dev qt6-shadertools-dev qt6-tools-dev qt6-l10n-tools
   qt6-5compat-dev libqt6sql6-sqlite libqt6opengl6-dev

@@ -58,7 +58,7 @@ class TestNanoMaterial : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void brushColoursAndTypes_data();
     void brushColoursAndTypes();
     void featherBelowOneIsUploadedAsOne_data();
@@ -291,7 +291,7 @@ void TestNanoMaterial::dummyGoesWithInvalidation()
     const int before = NanoMaterial::dummyTextureCount();
     QVERIFY(NanoMaterial::dummyTexture(window.get()));
     QCOMPARE(NanoMaterial::dummyTextureCount(), before + 1);
-    emit window->sceneGraphInvalidated();
+    Q_EMIT window->sceneGraphInvalidated();
     QCOMPARE(NanoMaterial::dummyTextureCount(), before);
     // The next need makes a fresh one.
     QVERIFY(NanoMaterial::dummyTexture(window.get()));

@@ -94,7 +94,7 @@ class TestNanoPainter : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void nodesAndMaterialsAreReused_data();
     void nodesAndMaterialsAreReused();
     void equalStrokesShareAMaterial_data();

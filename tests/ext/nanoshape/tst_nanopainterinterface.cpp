@@ -72,7 +72,7 @@ class TestNanoPainterInterface : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
     void dashes_data();

@@ -132,7 +132,7 @@ class TestNanoPixels : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void drawsOnTheExpectedPixels_data();
     void drawsOnTheExpectedPixels();

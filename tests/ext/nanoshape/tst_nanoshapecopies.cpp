@@ -11,7 +11,7 @@ class TestNanoshapeCopies : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void eachCopyKeepsItsOwn();
 };
 

@@ -31,7 +31,7 @@ class TestGridPixels : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void drawsOnTheExpectedPixels_data();
     void drawsOnTheExpectedPixels();

@@ -91,7 +91,7 @@ class TestGridView : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void lines_data();
     void lines();
     void wrap_data();

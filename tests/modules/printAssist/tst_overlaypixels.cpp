@@ -68,7 +68,7 @@ class TestOverlayPixels : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void pageOutlineSitsOnItsComputedColumnsAndRows_data();
     void pageOutlineSitsOnItsComputedColumnsAndRows();

@@ -110,7 +110,7 @@ class TestTranslations : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();

@@ -169,7 +169,7 @@ class TestNanoVg : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void fillConvexityAndWinding_data();
     void fillConvexityAndWinding();
     void fringeOnlyWithAntiAliasing_data();

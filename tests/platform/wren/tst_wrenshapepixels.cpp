@@ -98,7 +98,7 @@ class TestWrenShapePixels : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void rectangleNodes_data();
     void rectangleNodes();

@@ -178,7 +178,7 @@ void TestZimbaPackage::schedulesAreCreatedByQmlTheirListIsNot()
     QScopedPointer<QObject> list(
         createFromQml(engine, zimbaName, "import ZimbaPackage\nVxScenarioScheduleList {}\n", &errors));
     QVERIFY(!list);
-    QVERIFY2(errors.contains("internal class"), qPrintable(errors));
+    QVERIFY2(errors.contains("Internal class"), qPrintable(errors));
 }
 
 void TestZimbaPackage::packageStrings_data()
