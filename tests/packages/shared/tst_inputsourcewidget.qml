@@ -26,21 +26,25 @@ Item {
         packageName: "OstraPackage"
         widgetFile: "Widgets/VxInputSourceWidget.qml"
 
-
         function test_entriesGoThroughTheTranslator_data() {
+            // The Ostra series calls Thunderbolt 3 "Thunderbolt"; the others keep the host's name.
             return [
-                { tag: "three inputs", model: "OS27Q1", count: 3 },
-                { tag: "with Thunderbolt3", model: "OS32U1", count: 4 },
+                { tag: "Ostra, three inputs", packageName: "OstraPackage", model: "OS27Q1", count: 3 },
+                { tag: "Ostra, with Thunderbolt3", packageName: "OstraPackage", model: "OS32U1", count: 4,
+                  thunderbolt: "Thunderbolt" },
+                { tag: "Fenwel, with Thunderbolt3", packageName: "FenwelPackage", model: "FW32U6", count: 4,
+                  thunderbolt: "Thunderbolt 3" },
             ]
         }
         function test_entriesGoThroughTheTranslator(data) {
-            createWidgetOn(data.model)
+            createWidgetOn(data.model, data.packageName)
             const list = monitor.inputSource.inputSourceList
             compare(child("inputCombo").count, data.count)
             for (let i = 0; i < list.length; ++i)
                 compare(child("inputCombo").entryText(i), widget.translator.inputSource(list[i]))
-            if (list.indexOf("Thunderbolt3") >= 0)
-                compare(child("inputCombo").entryText(list.indexOf("Thunderbolt3")), "Thunderbolt")
+            compare(list.indexOf("Thunderbolt3") >= 0, data.thunderbolt !== undefined)
+            if (data.thunderbolt !== undefined)
+                compare(child("inputCombo").entryText(list.indexOf("Thunderbolt3")), data.thunderbolt)
             // The simulated monitor shows its first listed input, which the start-up adopted.
             compare(child("inputCombo").currentIndex, 0)
             compare(child("inputCombo").displayText, widget.translator.inputSource(list[0]))

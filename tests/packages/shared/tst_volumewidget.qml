@@ -82,7 +82,6 @@ Item {
             fixture.drain()
         }
 
-
         function openedPage(widget) {
             widget.openPage()
             fixture.drain()
