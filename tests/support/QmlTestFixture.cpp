@@ -1,71 +1,34 @@
 #include "QmlTestFixture.h"
-#include "QmlTestAnimationDriver.h"
 
 #include "QmlTestMonitor.h"
 #include "QmlTestPackages.h"
-#include "QmlWarningRecorder.h"
 #include "ScenarioStandInModel.h"
 #include "TestScreens.h"
-#include "UpdateRequestCounter.h"
 
-#include <NSRunningApplication.h>
-#include <VxKvm.h>
-#include <VxPlatformNotifications.h>
-#include <VxPlatformProgram.h>
-
-#include <SimulatedMonitor.h>
 #include <VxContext.h>
-#include <VxTooltipManager.h>
-#include <VxDataCollection.h>
-#include <VxFocusAction.h>
-#include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
-#include <VxPlatform.h>
-#include <VxPlatformFocusMode.h>
-#include <VxPlatformNotifications.h>
-#include <VxPlatformProgram.h>
+#include <VxTooltipManager.h>
 #include <XDispatch.h>
-#include <XEnvironment.h>
-
-#include <algorithm>
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QTest>
 #include <QtDebug>
 
 QmlTestFixture::QmlTestFixture(QObject *parent)
     : QObject(parent)
-    , m_clockScope(std::make_unique<FakeClock::Scope>(m_clock))
     , m_packages(new QmlTestPackages(this))
 {
     // First-use hint bubbles sit in the window's overlay and would catch the test's clicks.
     VxContext::instance()->tooltipManager()->setHintsEnabled(false);
-    // Links are recorded, never handed to a browser.
-    VxContext::instance()->setExternalUrlOpener([this](const QUrl &url) {
-        m_openedUrls.append(url.toString());
-        return true;
-    });
-    connect(VxContext::instance(), &VxContext::monitorListUpdateRequested, this, [this] { ++m_monitorListChecks; });
-    connect(VxContext::instance(), &VxContext::settingsRequested, this, [this](int page) { m_openedSettings.append(page); });
 }
 
 QmlTestFixture::~QmlTestFixture()
 {
-    VxContext::instance()->setExternalUrlOpener({});
     reset();
     m_ownWindow.reset();
 }
@@ -82,12 +45,12 @@ int QmlTestFixture::loadPackages(const QString &folder)
 
 void QmlTestFixture::prepareEngine(QQmlEngine *engine)
 {
-    // Installed once logging runs, so that the recorder sees messages before the test log does.
-    if (!m_recorder)
-        m_recorder = std::make_unique<QmlWarningRecorder>();
+    // Recording starts once logging runs, so that the recorder sees messages before the test log does.
+    m_log->start();
     engine->addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
     for (const QString &name : m_packages->names())
         engine->addImportPath(QmlTestPackages::importPath(name));
+    engine->addImportPath(QStringLiteral(VISTREL_QMLTEST_IMPORT_DIR));
     engine->rootContext()->setContextProperty(QStringLiteral("fixture"), this);
     m_engine = engine;
 }
@@ -105,6 +68,17 @@ QQuickWindow *QmlTestFixture::ownWindow()
         m_ownWindow->show();
     }
     return m_ownWindow.get();
+}
+
+QmlTestMonitor *QmlTestFixture::testMonitor(QObject *model) const
+{
+    if (!model)
+        return nullptr;
+    for (QmlTestMonitor *monitor : m_monitors) {
+        if (monitor->model() == model)
+            return monitor;
+    }
+    return nullptr;
 }
 
 QStringList QmlTestFixture::models(const QString &packageName) const
@@ -143,30 +117,34 @@ QObject *QmlTestFixture::attachMonitorOnScreen(const QString &packageName, const
 QObject *QmlTestFixture::attach(const QString &packageName, const QString &model, const QString &serial, bool builtIn,
                                 QScreen *screen)
 {
-    armThreadRule();
-    if (m_recorder)
-        m_recorder->ensureInstalled();
+    beginTestStep();
     VxPackagesInterface *package = m_packages->package(packageName);
     if (!package || !package->monitors().contains(model)) {
         qWarning() << "[QmlTestFixture] no package" << packageName << "serving" << model;
         return nullptr;
     }
-    const QString serialNumber = serial.isEmpty() ? QStringLiteral("QT%1").arg(++m_serials, 5, 10, QLatin1Char('0'))
-                                                  : serial;
-    return addMonitor(new QmlTestMonitor(package, packageName, model, serialNumber, builtIn, screen, this));
+    return addMonitor(
+        new QmlTestMonitor(package, packageName, model, nextSerial(serial), builtIn, screen, this));
 }
 
 QObject *QmlTestFixture::attachScenarioStandIn(const QString &model, const QString &serial)
 {
-    armThreadRule();
-    if (m_recorder)
-        m_recorder->ensureInstalled();
-    const QString serialNumber = serial.isEmpty() ? QStringLiteral("QT%1").arg(++m_serials, 5, 10, QLatin1Char('0'))
-                                                  : serial;
+    beginTestStep();
     const auto construct = [](QObject *parent, QSharedPointer<MonitorInfo> info) -> VxMonitorModel * {
         return new ScenarioStandInModel(parent, info);
     };
-    return addMonitor(new QmlTestMonitor(construct, QStringLiteral("OstraPackage"), model, serialNumber, this));
+    return addMonitor(new QmlTestMonitor(construct, QStringLiteral("OstraPackage"), model, nextSerial(serial), this));
+}
+
+QString QmlTestFixture::nextSerial(const QString &serial)
+{
+    return serial.isEmpty() ? QStringLiteral("QT%1").arg(++m_serials, 5, 10, QLatin1Char('0')) : serial;
+}
+
+void QmlTestFixture::beginTestStep()
+{
+    QmlTestPlatform::armThreadRule();
+    m_log->ensureRecording();
 }
 
 QObject *QmlTestFixture::addMonitor(QmlTestMonitor *monitor)
@@ -188,7 +166,7 @@ QObject *QmlTestFixture::addMonitor(QmlTestMonitor *monitor)
 
 void QmlTestFixture::detachMonitor(QObject *model)
 {
-    QmlTestMonitor *monitor = monitorOf(model);
+    QmlTestMonitor *monitor = testMonitor(model);
     if (!monitor)
         return;
     m_monitors.removeOne(monitor);
@@ -202,7 +180,15 @@ void QmlTestFixture::setCurrentMonitor(QObject *model)
 {
     for (QmlTestMonitor *monitor : std::as_const(m_monitors))
         monitor->model()->setCurrentModel(monitor->model() == model);
-    VxContext::instance()->setCurrentMonitorModel(monitorOf(model) ? model : nullptr);
+    VxContext::instance()->setCurrentMonitorModel(testMonitor(model) ? model : nullptr);
+}
+
+void QmlTestFixture::publishMonitors()
+{
+    QList<QObject *> models;
+    for (QmlTestMonitor *monitor : std::as_const(m_monitors))
+        models.append(monitor->model());
+    VxContext::instance()->setMonitorList(models);
 }
 
 QUrl QmlTestFixture::packageUrl(const QString &packageName, const QString &relativePath) const
@@ -217,9 +203,7 @@ QList<QUrl> QmlTestFixture::qmlFiles(const QString &packageName) const
 
 QObject *QmlTestFixture::create(const QUrl &url, QObject *monitor, QObject *parent, const QVariantMap &properties)
 {
-    armThreadRule();
-    if (m_recorder)
-        m_recorder->ensureInstalled();
+    beginTestStep();
     auto *parentItem = qobject_cast<QQuickItem *>(parent);
     QQmlEngine *engine = parent ? qmlEngine(parent) : nullptr;
     if (!engine)
@@ -278,14 +262,14 @@ QVariantMap QmlTestFixture::hostProperties(QObject *monitor, QQuickWindow *windo
                                            QObject *owner) const
 {
     auto *model = qobject_cast<VxMonitorModel *>(monitor);
-    QmlTestMonitor *testMonitor = monitorOf(monitor);
+    const QmlTestMonitor *attached = testMonitor(monitor);
     QVariantMap members;
     members.insert(QStringLiteral("monitor"), QVariant::fromValue<QObject *>(monitor));
     members.insert(QStringLiteral("mainWindow"), QVariant::fromValue<QObject *>(window));
     members.insert(QStringLiteral("isCurrentModel"), model ? model->isCurrentModel() : false);
 
-    if (testMonitor) {
-        if (QObject *strings = createPackageStrings(testMonitor->packageName(), engine)) {
+    if (attached) {
+        if (QObject *strings = createPackageStrings(attached->packageName(), engine)) {
             strings->setParent(owner);
             members.insert(QStringLiteral("translator"), QVariant::fromValue(strings));
         }
@@ -293,7 +277,7 @@ QVariantMap QmlTestFixture::hostProperties(QObject *monitor, QQuickWindow *windo
 
     // The palettes as the host hands them over: the control palette of the scheme and the
     // package's theme palette.
-    const int themeIndex = testMonitor ? m_packages->package(testMonitor->packageName())->themePaletteIndex() : 0;
+    const int themeIndex = attached ? m_packages->package(attached->packageName())->themePaletteIndex() : 0;
     QQmlComponent palettes(engine);
     palettes.setData(QStringLiteral("import QtQuick\nimport Vistrel.Style\nQtObject {\n"
                                     "    readonly property var controlPalette: VxStyle.controlPalette\n"
@@ -322,61 +306,6 @@ QObject *QmlTestFixture::createPackageStrings(const QString &packageName, QQmlEn
     return strings;
 }
 
-int QmlTestFixture::registerValue(QObject *monitor, int code) const
-{
-    QmlTestMonitor *testMonitor = monitorOf(monitor);
-    return testMonitor ? testMonitor->simulator()->value(quint8(code)) : -1;
-}
-
-void QmlTestFixture::setRegister(QObject *monitor, int code, int value)
-{
-    if (QmlTestMonitor *testMonitor = monitorOf(monitor))
-        testMonitor->simulator()->setValue(quint8(code), value);
-}
-
-void QmlTestFixture::setCodeFailing(QObject *monitor, int code, bool failing)
-{
-    if (QmlTestMonitor *testMonitor = monitorOf(monitor))
-        testMonitor->simulator()->setFailing(quint8(code), failing);
-}
-
-QVariantList QmlTestFixture::writesTo(QObject *monitor, int code) const
-{
-    QVariantList values;
-    if (QmlTestMonitor *testMonitor = monitorOf(monitor)) {
-        for (const SimulatedMonitor::Transaction &t : testMonitor->simulator()->transcript()) {
-            if (t.direction == SimulatedMonitor::Direction::Write && t.code == code && t.success)
-                values.append(t.value);
-        }
-    }
-    return values;
-}
-
-QVariantList QmlTestFixture::transcript(QObject *monitor) const
-{
-    QVariantList list;
-    if (QmlTestMonitor *testMonitor = monitorOf(monitor)) {
-        for (const SimulatedMonitor::Transaction &t : testMonitor->simulator()->transcript()) {
-            list.append(QVariantMap{
-                {QStringLiteral("direction"),
-                 t.direction == SimulatedMonitor::Direction::Write ? QStringLiteral("write") : QStringLiteral("read")},
-                {QStringLiteral("code"), int(t.code)},
-                {QStringLiteral("value"), t.value},
-                {QStringLiteral("success"), t.success},
-                {QStringLiteral("startMs"), qint64(t.startMs)},
-                {QStringLiteral("endMs"), qint64(t.endMs)},
-            });
-        }
-    }
-    return list;
-}
-
-void QmlTestFixture::clearTranscript(QObject *monitor)
-{
-    if (QmlTestMonitor *testMonitor = monitorOf(monitor))
-        testMonitor->simulator()->clearTranscript();
-}
-
 void QmlTestFixture::drain()
 {
     // A task on one queue may post to the other (a timed round starts on the GUI queue and reads
@@ -389,87 +318,6 @@ void QmlTestFixture::drain()
     QCoreApplication::processEvents();
 }
 
-void QmlTestFixture::holdQueue(QObject *monitor)
-{
-    if (QmlTestMonitor *testMonitor = monitorOf(monitor))
-        testMonitor->holdQueue();
-}
-
-void QmlTestFixture::releaseQueue(QObject *monitor)
-{
-    if (QmlTestMonitor *testMonitor = monitorOf(monitor))
-        testMonitor->releaseQueue();
-    drain();
-}
-
-void QmlTestFixture::syncModule(QObject *monitor, const QString &moduleClassName)
-{
-    auto *model = qobject_cast<VxMonitorModel *>(monitor);
-    VxModelModuleInterface *module = model ? model->module(moduleClassName) : nullptr;
-    if (!module) {
-        qWarning() << "[QmlTestFixture] no module" << moduleClassName << "to sync";
-        return;
-    }
-    model->forceSyncModule(module);
-    drain();
-}
-
-void QmlTestFixture::advanceClock(int ms)
-{
-    m_clock.advance(ms);
-    drain();
-    if (m_animationDriver)
-        m_animationDriver->advanceBy(ms);
-}
-
-void QmlTestFixture::holdAnimations()
-{
-    if (m_animationDriver)
-        return;
-    m_animationDriver = std::make_unique<QmlTestAnimationDriver>();
-    m_animationDriver->install();
-}
-
-QVariantList QmlTestFixture::usageEvents(int action) const
-{
-    QVariantList list;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (action >= 0 && event.action != action)
-            continue;
-        list.append(QVariantMap{
-            {QStringLiteral("kind"),
-             event.kind == VxUsageEvent::Kind::OnOff ? QStringLiteral("onoff") : QStringLiteral("custom")},
-            {QStringLiteral("action"), event.action},
-            {QStringLiteral("source"), event.source},
-            {QStringLiteral("value"), event.value},
-            {QStringLiteral("parameters"), event.parameters},
-            {QStringLiteral("moduleName"), event.moduleName},
-            {QStringLiteral("modelName"), event.modelName},
-            {QStringLiteral("serialNumber"), event.serialNumber},
-            {QStringLiteral("packageName"), event.packageName},
-        });
-    }
-    return list;
-}
-
-void QmlTestFixture::clearUsageEvents()
-{
-    VxDataCollection::clearRecordedEvents();
-}
-
-QStringList QmlTestFixture::messages() const
-{
-    return m_recorder ? m_recorder->messages() : QStringList();
-}
-
-void QmlTestFixture::clearMessages()
-{
-    if (!m_recorder)
-        return;
-    m_recorder->ensureInstalled();
-    m_recorder->clear();
-}
-
 void QmlTestFixture::reset()
 {
     // Objects first, so that their bindings leave force on modules that still exist.
@@ -480,390 +328,9 @@ void QmlTestFixture::reset()
     while (!m_monitors.isEmpty())
         detachMonitor(m_monitors.last()->model());
     VxContext::instance()->setWindow(nullptr);
-    VxContext::instance()->setActAsMacos(false);
-    m_openedUrls.clear();
-    m_monitorListChecks = 0;
-    m_openedSettings.clear();
-    QSettings().clear();
-    VxDataCollection::clearRecordedEvents();
-    VxPlatform::instance()->reset();
-    m_iccFolder.reset();
-    XEnvironment::clearOverrides();
-    VxPlatformProgram::instance()->clearApplications();
-    // The packages' Focus mirrors outlive the test: an empty mode list reaches them as a change.
-    VxPlatformFocusMode::instance()->reset();
-    VxPlatformFocusMode::instance()->setModes({});
-    if (m_animationDriver) {
-        m_animationDriver->uninstall();
-        m_animationDriver.reset();
-    }
-    VxPlatformProgram::instance()->clearApplicationGeometries();
-    VxKvm::instance()->reset();
-    m_screens.reset();
-    qDeleteAll(m_updateCounters);
-    m_updateCounters.clear();
-    clearMessages();
-}
-
-void QmlTestFixture::setSetting(const QString &key, const QVariant &value)
-{
-    QSettings().setValue(key, value);
-}
-
-void QmlTestFixture::setEnv(const QString &key, const QVariant &value)
-{
-    XEnvironment::setOverride(key, value);
-}
-
-void QmlTestFixture::pressKey(int modifiers, int key, bool autoRepeat)
-{
-    VxPlatformNotifications::instance()->pressKey(
-        QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key)), autoRepeat);
-    drain();
-}
-
-void QmlTestFixture::registerApplication(const QString &appId, const QString &displayName, const QUrl &url)
-{
-    VxPlatformProgram::instance()->registerApplication(appId, displayName, url);
-}
-
-void QmlTestFixture::setBrowserPermission(const QString &browserId, bool granted)
-{
-    VxPlatformProgram::instance()->setBrowserPermission(browserId, granted);
-}
-
-namespace {
-// A window made from the host's chooser file (its QML type derives from the file's name).
-bool isApplicationChooser(const QObject *window)
-{
-    for (const QMetaObject *meta = window->metaObject(); meta; meta = meta->superClass()) {
-        if (QByteArray(meta->className()).startsWith("VxPopupSelectApplication"))
-            return true;
-    }
-    return false;
-}
-} // namespace
-
-bool QmlTestFixture::answerApplicationChooser(const QUrl &fileUrl)
-{
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    const auto chooser = std::find_if(windows.cbegin(), windows.cend(), [](const QWindow *window) {
-        return window->isVisible() && isApplicationChooser(window);
-    });
-    if (chooser == windows.cend()) {
-        qWarning() << "[QmlTestFixture] no application chooser is open";
-        return false;
-    }
-    QWindow *window = *chooser;
-    // Answered: its closing is no cancel.
-    window->setProperty("_answered", true);
-    QMetaObject::invokeMethod(window, "fileSelected", Q_ARG(QUrl, fileUrl));
-    QMetaObject::invokeMethod(window, "closeWindow");
-    drain();
-    return true;
-}
-
-void QmlTestFixture::activateApplication(const QString &appId, const QString &name, const QUrl &url)
-{
-    VxPlatformNotifications::instance()->activateApplication(appId, name, url);
-    drain();
-}
-
-void QmlTestFixture::setActAsMacos(bool actAsMacos)
-{
-    VxContext::instance()->setActAsMacos(actAsMacos);
-}
-
-QList<QObject *> QmlTestFixture::shownTrayBands() const
-{
-    QList<QObject *> shown;
-    for (QObject *band : VxContext::instance()->trayBands()) {
-        if (band->property("visible").toBool())
-            shown.append(band);
-    }
-    return shown;
-}
-
-bool QmlTestFixture::triggerTrayBand(int index)
-{
-    const QList<QObject *> shown = shownTrayBands();
-    if (index < 0 || index >= shown.size()) {
-        qWarning() << "[QmlTestFixture] no shown menu-bar band" << index;
-        return false;
-    }
-    QMetaObject::invokeMethod(shown.at(index), "triggered");
-    drain();
-    return true;
-}
-
-QmlTestMonitor *QmlTestFixture::monitorOf(QObject *model) const
-{
-    if (!model)
-        return nullptr;
-    for (QmlTestMonitor *monitor : m_monitors) {
-        if (monitor->model() == model)
-            return monitor;
-    }
-    return nullptr;
-}
-
-void QmlTestFixture::publishMonitors()
-{
-    QList<QObject *> models;
-    for (QmlTestMonitor *monitor : std::as_const(m_monitors))
-        models.append(monitor->model());
-    VxContext::instance()->setMonitorList(models);
-}
-
-// ---- screens, displays and the desktop
-
-namespace {
-
-QVariantMap modeMap(const VxDisplayState::Mode &mode)
-{
-    return {{QStringLiteral("width"), mode.size.width()},
-            {QStringLiteral("height"), mode.size.height()},
-            {QStringLiteral("frequency"), mode.frequency},
-            {QStringLiteral("hidpi"), mode.hidpi}};
-}
-
-} // namespace
-
-void QmlTestFixture::armThreadRule()
-{
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("belongs on the GUI thread")));
-}
-
-void QmlTestFixture::expectWrongThreadCall()
-{
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("belongs on the GUI thread")));
-}
-
-bool QmlTestFixture::setScreens(const QVariantList &geometries)
-{
-    QList<QRect> rects;
-    for (const QVariant &geometry : geometries)
-        rects.append(geometry.toRectF().toRect());
-    if (!m_screens)
-        m_screens = std::make_unique<TestScreens>();
-    return m_screens->setScreens(rects);
-}
-
-bool QmlTestFixture::placePointer(const QPointF &globalPosition)
-{
-    const QPoint target = globalPosition.toPoint();
-    QCursor::setPos(target);
-    if (QCursor::pos() == target)
-        return true;
-    qWarning() << "[QmlTestFixture] the platform keeps the pointer at" << QCursor::pos() << "instead of" << target;
-    return false;
-}
-
-int QmlTestFixture::updateRequests(QObject *window)
-{
-    auto *watched = qobject_cast<QWindow *>(window);
-    if (!watched) {
-        qWarning() << "[QmlTestFixture] updateRequests needs a window, not" << window;
-        return -1;
-    }
-    for (UpdateRequestCounter *counter : std::as_const(m_updateCounters)) {
-        if (counter->window() == watched)
-            return counter->count();
-    }
-    m_updateCounters.append(new UpdateRequestCounter(watched, this));
-    return 0;
-}
-
-bool QmlTestFixture::moveMonitorToScreen(QObject *monitor, int screenIndex)
-{
-    QmlTestMonitor *testMonitor = monitorOf(monitor);
-    QScreen *screen = TestScreens::screenAt(screenIndex);
-    if (!testMonitor || !testMonitor->model() || !screen)
-        return false;
-    testMonitor->info()->screen = screen;
-    testMonitor->model()->setScreen(screen);
-    drain();
-    return true;
-}
-
-QVariantMap QmlTestFixture::displayState(QObject *monitor) const
-{
-    const QmlTestMonitor *testMonitor = monitorOf(monitor);
-    if (!testMonitor)
-        return {};
-    const VxDisplayState state = VxPlatform::instance()->displayState(testMonitor->info());
-    QVariantList modes;
-    for (const VxDisplayState::Mode &mode : state.modes)
-        modes.append(modeMap(mode));
-    QVariantList scalings;
-    for (const int scaling : state.scalings)
-        scalings.append(scaling);
-    QVariantMap map = modeMap(state.current);
-    map.insert(QStringLiteral("width"), state.desktopSize().width());
-    map.insert(QStringLiteral("height"), state.desktopSize().height());
-    map.insert(QStringLiteral("modes"), modes);
-    map.insert(QStringLiteral("scalings"), scalings);
-    map.insert(QStringLiteral("scaling"), state.scaling);
-    map.insert(QStringLiteral("pivot"), state.pivot);
-    return map;
-}
-
-bool QmlTestFixture::applyDisplayMap(QObject *monitor, const QVariantMap &map, bool fromSystem)
-{
-    const QmlTestMonitor *testMonitor = monitorOf(monitor);
-    if (!testMonitor) {
-        qWarning() << "[QmlTestFixture] no such monitor to script its display";
-        return false;
-    }
-    const VxDisplayState state = VxPlatform::instance()->displayState(testMonitor->info()).changedBy(map);
-    VxPlatform *platform = VxPlatform::instance();
-    const bool applied = fromSystem ? platform->changeDisplayFromSystem(testMonitor->info(), state)
-                                    : platform->setDisplayState(testMonitor->info(), state);
-    drain();
-    return applied;
-}
-
-bool QmlTestFixture::scriptDisplay(QObject *monitor, const QVariantMap &state)
-{
-    return applyDisplayMap(monitor, state, false);
-}
-
-bool QmlTestFixture::changeDisplayFromSystem(QObject *monitor, const QVariantMap &state)
-{
-    return applyDisplayMap(monitor, state, true);
-}
-
-void QmlTestFixture::setDisplayFailing(QObject *monitor, bool failing)
-{
-    if (const QmlTestMonitor *testMonitor = monitorOf(monitor))
-        VxPlatform::instance()->setDisplayFailing(testMonitor->info(), failing);
-}
-
-void QmlTestFixture::playDrag(const QString &appId, const QVariantList &points)
-{
-    QList<QPointF> path;
-    for (const QVariant &point : points)
-        path.append(point.toPointF());
-    NSRunningApplication application(appId, appId, QUrl());
-    VxPlatformNotifications::instance()->playDrag(&application, path);
-    drain();
-}
-
-QVariantList QmlTestFixture::applicationGeometries() const
-{
-    QVariantList list;
-    for (const VxPlatformProgram::ApplicationGeometry &entry : VxPlatformProgram::instance()->applicationGeometries())
-        list.append(QVariantMap{{QStringLiteral("appId"), entry.appId}, {QStringLiteral("geometry"), entry.geometry}});
-    return list;
-}
-
-void QmlTestFixture::setFocusModes(const QVariantList &modes)
-{
-    QList<QPair<QString, QString>> list;
-    for (const QVariant &mode : modes) {
-        if (mode.canConvert<QVariantMap>() && mode.toMap().contains(QStringLiteral("id"))) {
-            const QVariantMap map = mode.toMap();
-            list.append({map.value(QStringLiteral("id")).toString(), map.value(QStringLiteral("name")).toString()});
-        } else {
-            const QVariantList pair = mode.toList();
-            list.append({pair.value(0).toString(), pair.value(1).toString()});
-        }
-    }
-    VxPlatformFocusMode::instance()->setModes(list);
-    drain();
-}
-
-void QmlTestFixture::setFocusMode(const QString &modeId)
-{
-    VxPlatformFocusMode::instance()->setCurrentMode(modeId);
-    drain();
-}
-
-void QmlTestFixture::setFocusGrant(bool required, bool granted)
-{
-    VxPlatformFocusMode::instance()->setGrantRequired(required);
-    VxPlatform::instance()->setFullDiskAccessGranted(granted);
-}
-
-QObject *QmlTestFixture::registerFocusAction(QObject *monitor, const QString &modeId, QObject *module,
-                                             const QVariantMap &properties)
-{
-    auto *model = qobject_cast<VxMonitorModel *>(monitor);
-    auto *target = qobject_cast<VxModelModuleInterface *>(module);
-    if (!model || !target) {
-        qWarning() << "[QmlTestFixture] registerFocusAction needs a monitor and one of its modules";
-        return nullptr;
-    }
-    return model->registerFocusAction(modeId, target, properties);
-}
-
-QStringList QmlTestFixture::openedApplications() const
-{
-    return VxPlatformProgram::instance()->openedApplications();
-}
-
-QStringList QmlTestFixture::platformCalls() const
-{
-    return VxPlatform::instance()->calls();
-}
-
-QStringList QmlTestFixture::kvmCalls() const
-{
-    return VxKvm::instance()->calls();
-}
-
-void QmlTestFixture::setKvmConnected(bool connected)
-{
-    VxKvm::instance()->setConnected(connected);
-    drain();
-}
-
-void QmlTestFixture::setKvmDriverInstalled(bool installed)
-{
-    VxKvm::instance()->setDriverInstalled(installed);
-    drain();
-}
-
-void QmlTestFixture::crossKvmEdge()
-{
-    VxKvm::instance()->simulateEdgeCrossing();
-    drain();
-}
-
-void QmlTestFixture::clearFocusActions(QObject *monitor)
-{
-    if (auto *model = qobject_cast<VxMonitorModel *>(monitor))
-        model->clearFocusActions();
-}
-
-bool QmlTestFixture::createSymlink(const QUrl &target, const QUrl &link) const
-{
-    if (!target.isLocalFile() || !link.isLocalFile())
-        return false;
-    QDir().mkpath(QFileInfo(link.toLocalFile()).absolutePath());
-    // A link an earlier run left in the folder is made again.
-    if (QFileInfo(link.toLocalFile()).isSymLink())
-        QFile::remove(link.toLocalFile());
-    return QFile::link(target.toLocalFile(), link.toLocalFile());
-}
-
-bool QmlTestFixture::writeTextFile(const QUrl &url, const QString &text) const
-{
-    if (!url.isLocalFile())
-        return false;
-    QDir().mkpath(QFileInfo(url.toLocalFile()).absolutePath());
-    QFile file(url.toLocalFile());
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toLatin1()) == text.size();
-}
-
-QString QmlTestFixture::readFileLatin1(const QUrl &url) const
-{
-    QFile file(url.toLocalFile());
-    return url.isLocalFile() && file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-}
-
-void QmlTestFixture::useTemporaryIccFolder()
-{
-    m_iccFolder = std::make_unique<QTemporaryDir>();
-    VxPlatform::instance()->setIccFolder(m_iccFolder->path());
+    // The log goes last, so that it is clear for the next test whatever the others logged.
+    const QList<QmlTestFacet *> facets{m_host,  m_settings, m_usage,    m_platform, m_apps, m_focus,
+                                       m_clock, m_kvm,      m_displays, m_bus,      m_files, m_log};
+    for (QmlTestFacet *facet : facets)
+        facet->reset();
 }

@@ -1,11 +1,23 @@
 #pragma once
 
-#include <XClock.h>
+#include "QmlTestApplications.h"
+#include "QmlTestBus.h"
+#include "QmlTestClock.h"
+#include "QmlTestDisplays.h"
+#include "QmlTestFiles.h"
+#include "QmlTestFocus.h"
+#include "QmlTestHost.h"
+#include "QmlTestKvm.h"
+#include "QmlTestLog.h"
+#include "QmlTestPlatform.h"
+#include "QmlTestSettings.h"
+#include "QmlTestUsage.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
@@ -13,15 +25,9 @@
 #include <memory>
 
 class QQmlEngine;
-#include <QQuickWindow>
-class QmlTestAnimationDriver;
 class QmlTestMonitor;
 class QmlTestPackages;
-class QmlWarningRecorder;
 class QScreen;
-class QTemporaryDir;
-class TestScreens;
-class UpdateRequestCounter;
 
 /**
  * What a QML test of a package works with, reachable in QtQuickTest cases as the context
@@ -33,16 +39,18 @@ class UpdateRequestCounter;
  * - create(): a package file (widget, page, section, popup) with the host's members
  *   (`monitor`, `translator` = the package's PackageStrings, `mainWindow`, `isCurrentModel`,
  *   `controlPalette`, `themePalette`), each given only when the root declares it;
- * - the simulated hardware: registers, the bus transcript, held and drained queues;
- * - the recorded usage events and the QML warnings since the last clear;
- * - a fake clock, so scheduled work moves only when the test advances it.
+ * - drain(): every queue runs dry; reset(): everything a test made or changed goes.
+ *
+ * The rest is in its facets, one property each: `bus` (registers, transcript, queues), `clock`
+ * (the fake clock, held animations), `settings`, `displays` (screens, displays, pointer),
+ * `platform` (platform services, keys, ICC folder), `files`, `apps` (installed applications),
+ * `focus` (the system's Focus), `kvm` (the smart-KVM service), `host` (what QML asked of the
+ * host), `usage` (usage events) and `log` (warnings).
  *
  * Settings and standard paths point at a temporary folder (QmlTestSetup); reset() clears them
  * with everything else between test functions. Monitors are passed around as their models.
- *
- * Screens can be set while the test runs, a monitor put on any of them, its display scripted
- * (modes, scaling, HiDPI, rotation) and window drags played. A display setter, window call or
- * smart-KVM call made off the GUI thread fails the test unless it calls expectWrongThreadCall().
+ * A display setter, window call or smart-KVM call made off the GUI thread fails the test unless
+ * it calls platform.expectWrongThreadCall().
  */
 class QmlTestFixture : public QObject
 {
@@ -51,6 +59,18 @@ class QmlTestFixture : public QObject
     Q_PROPERTY(QStringList packages READ packageNames CONSTANT)
     /** The window that stands for the host's main window when create() gets no parent. */
     Q_PROPERTY(QQuickWindow *ownWindow READ ownWindow CONSTANT)
+    Q_PROPERTY(QmlTestBus *bus READ bus CONSTANT)
+    Q_PROPERTY(QmlTestClock *clock READ clock CONSTANT)
+    Q_PROPERTY(QmlTestSettings *settings READ settings CONSTANT)
+    Q_PROPERTY(QmlTestDisplays *displays READ displays CONSTANT)
+    Q_PROPERTY(QmlTestPlatform *platform READ platform CONSTANT)
+    Q_PROPERTY(QmlTestFiles *files READ files CONSTANT)
+    Q_PROPERTY(QmlTestApplications *apps READ apps CONSTANT)
+    Q_PROPERTY(QmlTestFocus *focus READ focus CONSTANT)
+    Q_PROPERTY(QmlTestKvm *kvm READ kvm CONSTANT)
+    Q_PROPERTY(QmlTestHost *host READ host CONSTANT)
+    Q_PROPERTY(QmlTestUsage *usage READ usage CONSTANT)
+    Q_PROPERTY(QmlTestLog *log READ log CONSTANT)
 
 public:
     explicit QmlTestFixture(QObject *parent = nullptr);
@@ -60,11 +80,27 @@ public:
     static QString defaultPluginDir();
     /** Loads the package plug-ins of `folder`; returns how many loaded. */
     int loadPackages(const QString &folder = defaultPluginDir());
-    /** Adds the import paths of the host modules and the packages, and the `fixture` property. */
+    /** Adds the import paths of the host modules, the packages and the test types, and the `fixture` property. */
     void prepareEngine(QQmlEngine *engine);
 
     QStringList packageNames() const;
     QQuickWindow *ownWindow();
+
+    QmlTestBus *bus() const { return m_bus; }
+    QmlTestClock *clock() const { return m_clock; }
+    QmlTestSettings *settings() const { return m_settings; }
+    QmlTestDisplays *displays() const { return m_displays; }
+    QmlTestPlatform *platform() const { return m_platform; }
+    QmlTestFiles *files() const { return m_files; }
+    QmlTestApplications *apps() const { return m_apps; }
+    QmlTestFocus *focus() const { return m_focus; }
+    QmlTestKvm *kvm() const { return m_kvm; }
+    QmlTestHost *host() const { return m_host; }
+    QmlTestUsage *usage() const { return m_usage; }
+    QmlTestLog *log() const { return m_log; }
+
+    /** The test's monitor whose model is `model`; null for anything else. */
+    QmlTestMonitor *testMonitor(QObject *model) const;
 
     // ---- monitors
 
@@ -112,192 +148,40 @@ public:
     /** Destroys an object that create() made, at once (its bindings leave force now). */
     Q_INVOKABLE void destroyObject(QObject *object);
 
-    // ---- simulated hardware (codes are VCP codes)
-
-    Q_INVOKABLE int registerValue(QObject *monitor, int code) const;
-    /** Sets a register's current value as the monitor itself would change it. */
-    Q_INVOKABLE void setRegister(QObject *monitor, int code, int value);
-    /** Values successfully written to `code` since the transcript was last cleared. */
-    Q_INVOKABLE QVariantList writesTo(QObject *monitor, int code) const;
-    /** The bus transcript: {direction: "read"/"write", code, value, success, startMs, endMs}. */
-    Q_INVOKABLE QVariantList transcript(QObject *monitor) const;
-    Q_INVOKABLE void clearTranscript(QObject *monitor);
-    /** Makes every bus call on `code` fail, as a monitor that stops answering it (false: it answers again). */
-    Q_INVOKABLE void setCodeFailing(QObject *monitor, int code, bool failing);
-
-    // ---- queues and time
+    // ---- the whole test
 
     /** Waits until every monitor queue and the GUI queue ran what is queued, hand-overs included. */
     Q_INVOKABLE void drain();
-    /** Keeps `monitor`'s queue busy so that requests pile up (and coalesce) until releaseQueue(). */
-    Q_INVOKABLE void holdQueue(QObject *monitor);
-    Q_INVOKABLE void releaseQueue(QObject *monitor);
-    /** Queues one sync of the module of class `moduleClassName` and drains. */
-    Q_INVOKABLE void syncModule(QObject *monitor, const QString &moduleClassName);
-    /** Moves the fake clock on by `ms` and drains; held animations move on by as much. */
-    Q_INVOKABLE void advanceClock(int ms);
-    /**
-     * From now until reset(), QML animations move only with advanceClock(), so a test can look
-     * at one half-way and at its end without waiting.
-     */
-    Q_INVOKABLE void holdAnimations();
-
-    // ---- screens, displays and the desktop
-
-    /**
-     * Replaces the screens by `geometries` (rects, the first primary); reset() puts the
-     * original ones back. False with a warning when the platform cannot change screens.
-     */
-    Q_INVOKABLE bool setScreens(const QVariantList &geometries);
-    /**
-     * Puts the pointer at `globalPosition` (device-independent pixels of the desktop), where
-     * VxContext.mousePosition reads it; false with a warning when the platform keeps it elsewhere.
-     */
-    Q_INVOKABLE bool placePointer(const QPointF &globalPosition);
-    /**
-     * Update requests (QWindow::requestUpdate) `window` received since the first call for it in
-     * this test; the offscreen software renderer draws no frame for them, so count them instead.
-     */
-    Q_INVOKABLE int updateRequests(QObject *window);
-    /** Aims `monitor` at the screen at `screenIndex` of Qt.application.screens, as the host does when a display moves. */
-    Q_INVOKABLE bool moveMonitorToScreen(QObject *monitor, int screenIndex);
-    /**
-     * The monitor's display: {width, height (as the desktop sees them), frequency, hidpi, scaling,
-     * scalings, pivot, modes: [{width, height, frequency, hidpi}] (unrotated)}.
-     */
-    Q_INVOKABLE QVariantMap displayState(QObject *monitor) const;
-    /** Scripts the monitor's display from a map like displayState()'s (missing keys stay), no notification. */
-    Q_INVOKABLE bool scriptDisplay(QObject *monitor, const QVariantMap &state);
-    /** Changes the display as the user would in the system's settings, then drains. */
-    Q_INVOKABLE bool changeDisplayFromSystem(QObject *monitor, const QVariantMap &state);
-    /** Makes the platform refuse every change of the monitor's display (true) or accept them again. */
-    Q_INVOKABLE void setDisplayFailing(QObject *monitor, bool failing);
-    /** Plays the user dragging `appId`'s window through `points` (global) and letting go at the last; drains. */
-    Q_INVOKABLE void playDrag(const QString &appId, const QVariantList &points);
-    /** The window geometries applications were given: [{appId, geometry}], oldest first. */
-    Q_INVOKABLE QVariantList applicationGeometries() const;
-    /** The platform's and the smart-KVM service's recorded calls, as "name(arguments)". */
-    Q_INVOKABLE QStringList platformCalls() const;
-    /**
-     * Points the platform's ICC folder at a fresh temporary folder until reset(), for tests that
-     * add or remove profiles; call it before attaching the monitors that should use it.
-     */
-    Q_INVOKABLE void useTemporaryIccFolder();
-    /** Makes `link` a symbolic link to `target` (both local file URLs), replacing an older link; false when that fails. */
-    Q_INVOKABLE bool createSymlink(const QUrl &target, const QUrl &link) const;
-    /** Writes `text` into the local file `url`, replacing it; false when that fails. */
-    Q_INVOKABLE bool writeTextFile(const QUrl &url, const QString &text) const;
-    /** The bytes of the local file `url` as Latin-1 text; empty when it cannot be read. */
-    Q_INVOKABLE QString readFileLatin1(const QUrl &url) const;
-    Q_INVOKABLE QStringList kvmCalls() const;
-    /** The smart-KVM service reaches the other computer's side (true) or loses it, then drains. */
-    Q_INVOKABLE void setKvmConnected(bool connected);
-    /** The smart-KVM service's driver is installed (true) or missing, then drains. */
-    Q_INVOKABLE void setKvmDriverInstalled(bool installed);
-    /** The cursor crosses the edge between the two pictures while the service is active, then drains. */
-    Q_INVOKABLE void crossKvmEdge();
-    /** The test expects one GUI-only platform call from a queue; without this it fails. */
-    Q_INVOKABLE void expectWrongThreadCall();
-
-    // ---- usage events and messages
-
-    /**
-     * Recorded usage events, oldest first, optionally only of `action`: {kind: "onoff"/"custom",
-     * action, source, value, parameters, moduleName, modelName, serialNumber, packageName}.
-     */
-    Q_INVOKABLE QVariantList usageEvents(int action = -1) const;
-    Q_INVOKABLE void clearUsageEvents();
-    /** Warnings and errors logged since the last clear (QML ones included); recording starts with the first attachMonitor(), create() or clearMessages() of a test. */
-    Q_INVOKABLE QStringList messages() const;
-    Q_INVOKABLE void clearMessages();
-
-    /** The external links opened through VxContext.openExternalUrl since the last clear (recorded, not opened). */
-    Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
-    /** How often QML asked the host to look for its monitors again (VxContext.checkToUpdateMonitorList). */
-    Q_INVOKABLE int monitorListChecks() const { return m_monitorListChecks; }
-    Q_INVOKABLE void clearMonitorListChecks() { m_monitorListChecks = 0; }
-    Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
-    /** The settings pages QML asked the host to open (VxSettings.openSettings page ids), oldest first. */
-    Q_INVOKABLE QVariantList openedSettings() const { return m_openedSettings; }
-    Q_INVOKABLE void clearOpenedSettings() { m_openedSettings.clear(); }
-    /** The applications the platform was asked to open (local paths; recorded, never started), oldest first. */
-    Q_INVOKABLE QStringList openedApplications() const;
-
-    /** Destroys created objects, then monitors; clears settings, events, messages, opened links and the transcript. */
+    /** Destroys created objects, then monitors; then every facet puts back what the test changed. */
     Q_INVOKABLE void reset();
 
-    // ---- host settings and the system (reset() clears them)
-
-    /** Stores an application-wide setting as an earlier run would have left it; reset() clears it. */
-    Q_INVOKABLE void setSetting(const QString &key, const QVariant &value);
-    /** Makes the host setting `key` answer `value` (XEnvironment); models built later read it. */
-    Q_INVOKABLE void setEnv(const QString &key, const QVariant &value);
-    /** Lists an installed application: identifier, display name and bundle URL. */
-    Q_INVOKABLE void registerApplication(const QString &appId, const QString &displayName, const QUrl &url);
-    /** Whether the user lets the module follow browser `browserId`'s tabs when it asks (granted by default). */
-    Q_INVOKABLE void setBrowserPermission(const QString &browserId, bool granted);
-    /**
-     * Answers the open application chooser (VxPopupSelectApplication) with the application at
-     * `fileUrl`, as the user picking it would, and closes it; then drains. False when no chooser
-     * is open.
-     */
-    Q_INVOKABLE bool answerApplicationChooser(const QUrl &fileUrl);
-    /** Brings an application to the front, as the system reports it. */
-    Q_INVOKABLE void activateApplication(const QString &appId, const QString &name = QString(),
-                                         const QUrl &url = QUrl());
-
-    /**
-     * A key press anywhere in the system, as the platform's key listener reports it
-     * (`modifiers` as Qt.ShiftModifier | ..., `key` as Qt.Key_A ...); then drains.
-     */
-    Q_INVOKABLE void pressKey(int modifiers, int key, bool autoRepeat = false);
-
-    /** Lets QML take its macOS branches, as vistrel-host --act-as-macos does; reset() ends it. */
-    Q_INVOKABLE void setActAsMacos(bool actAsMacos);
-    /** The menu-bar bands the host shows now (those whose `visible` holds), oldest first. */
-    Q_INVOKABLE QList<QObject *> shownTrayBands() const;
-    /** Clicks the `index`-th shown menu-bar band, as the user would, then drains; false when there is none. */
-    Q_INVOKABLE bool triggerTrayBand(int index);
-
-    // --- the system's Focus ---
-
-    /** The system's Focus modes, each [id, name] (or {id, name}), in the platform's order; notifies. */
-    Q_INVOKABLE void setFocusModes(const QVariantList &modes);
-    /** Turns Focus mode `modeId` on, or every Focus off with ""; notifies, then drains. */
-    Q_INVOKABLE void setFocusMode(const QString &modeId);
-    /** Whether reading Focus needs Full Disk Access, and whether it is granted (read at the next sync). */
-    Q_INVOKABLE void setFocusGrant(bool required, bool granted);
-    /** Removes every focus action of `monitor`, as the host's "clear" does. */
-    Q_INVOKABLE void clearFocusActions(QObject *monitor);
-    /** Registers the focus action of `module` (a module of `monitor`) for mode `modeId`; the action, or null. */
-    Q_INVOKABLE QObject *registerFocusAction(QObject *monitor, const QString &modeId, QObject *module,
-                                             const QVariantMap &properties);
-
 private:
-    QmlTestMonitor *monitorOf(QObject *model) const;
     QObject *addMonitor(QmlTestMonitor *monitor);
     QVariantMap hostProperties(QObject *monitor, QQuickWindow *window, QQmlEngine *engine, QObject *owner) const;
     QObject *createPackageStrings(const QString &packageName, QQmlEngine *engine) const;
     void publishMonitors();
     QObject *attach(const QString &packageName, const QString &model, const QString &serial, bool builtIn,
                     QScreen *screen);
-    bool applyDisplayMap(QObject *monitor, const QVariantMap &state, bool fromSystem);
-    static void armThreadRule();
+    QString nextSerial(const QString &serial);
+    void beginTestStep();
 
-    FakeClock m_clock;
-    std::unique_ptr<FakeClock::Scope> m_clockScope;
-    std::unique_ptr<QmlWarningRecorder> m_recorder;
-    QmlTestPackages *m_packages = nullptr;
+    // The clock comes first: everything after it runs on the fake time.
+    QmlTestClock *const m_clock = new QmlTestClock(this);
+    QmlTestBus *const m_bus = new QmlTestBus(this);
+    QmlTestSettings *const m_settings = new QmlTestSettings(this);
+    QmlTestDisplays *const m_displays = new QmlTestDisplays(this);
+    QmlTestPlatform *const m_platform = new QmlTestPlatform(this);
+    QmlTestFiles *const m_files = new QmlTestFiles(this);
+    QmlTestApplications *const m_apps = new QmlTestApplications(this);
+    QmlTestFocus *const m_focus = new QmlTestFocus(this);
+    QmlTestKvm *const m_kvm = new QmlTestKvm(this);
+    QmlTestHost *const m_host = new QmlTestHost(this);
+    QmlTestUsage *const m_usage = new QmlTestUsage(this);
+    QmlTestLog *const m_log = new QmlTestLog(this);
+    QmlTestPackages *const m_packages;
     QList<QmlTestMonitor *> m_monitors;
     QList<QPointer<QObject>> m_created;
     QPointer<QQmlEngine> m_engine; // the engine of the test file that runs
     std::unique_ptr<QQuickWindow> m_ownWindow;
-    std::unique_ptr<QmlTestAnimationDriver> m_animationDriver; // installed while animations are held
     int m_serials = 0;
-    QStringList m_openedUrls; // what QML asked the host to open outside
-    int m_monitorListChecks = 0;
-    QVariantList m_openedSettings; // settings pages asked for, recorded instead of shown
-    std::unique_ptr<TestScreens> m_screens; // changed screens; put back by reset()
-    QList<UpdateRequestCounter *> m_updateCounters; // windows whose update requests a test counts; reset() ends them
-    std::unique_ptr<QTemporaryDir> m_iccFolder; // the ICC folder of useTemporaryIccFolder(), until reset()
 };

@@ -402,9 +402,9 @@ void TestTextLayout::everyTextFitsItsItemInEachState()
         if (state.pageUrl && module->property(state.pageUrl).toUrl().fileName() != state.file)
             continue; // nor such a page
         for (const auto &[code, value] : state.registers)
-            m_fixture->setRegister(monitor, code, value);
+            m_fixture->bus()->setRegister(monitor, code, value);
         if (!state.moduleClass.isEmpty())
-            m_fixture->syncModule(monitor, state.moduleClass);
+            m_fixture->bus()->syncModule(monitor, state.moduleClass);
         for (const auto &[path, value] : state.settings) {
             const auto [owner, name] = ownerOf(module, path);
             QVERIFY2(owner && owner->setProperty(name.constData(), value), path);

@@ -66,15 +66,15 @@ void TestPackageQmlSmoke::everyFileCreatesCleanly()
     QFETCH(QString, package);
     QFETCH(QUrl, url);
 
-    m_fixture->clearMessages();
+    m_fixture->log()->clear();
     QObject *object = m_fixture->create(url, m_monitors.value(package));
-    QVERIFY2(object, qPrintable(m_fixture->messages().join('\n')));
+    QVERIFY2(object, qPrintable(m_fixture->log()->messages().join('\n')));
     // Let queued work that the file started (syncs, deferred bindings) run and report.
     m_fixture->drain();
     QCoreApplication::processEvents();
     m_fixture->destroyObject(object);
     m_fixture->drain();
-    QVERIFY2(m_fixture->messages().isEmpty(), qPrintable(m_fixture->messages().join('\n')));
+    QVERIFY2(m_fixture->log()->messages().isEmpty(), qPrintable(m_fixture->log()->messages().join('\n')));
 }
 
 QTEST_MAIN(TestPackageQmlSmoke)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VistrelTest
 import Vistrel
 import LudraPackage
 
@@ -16,44 +17,30 @@ Item {
         Window { width: 200; height: 100 }
     }
 
-    TestCase {
+    WidgetTestCase {
         id: testCase
         name: "PrintAssistWidget"
-        when: windowShown
+        packageName: "LudraPackage"
+        widgetFile: "Widgets/VxPrintAssistWidget.qml"
 
         readonly property int actionPrintAssist: 7
         readonly property rect ownScreen: Qt.rect(0, 0, 2560, 1440)
         readonly property rect smallScreen: Qt.rect(2560, 0, 1000, 800)   // 254 × 203.2 mm
         readonly property rect fullHdScreen: Qt.rect(3560, 0, 1920, 1080) // 487.68 × 274.32 mm
 
-        property var monitor: null
-        property var widget: null
-
         function cleanup() {
-            if (widget)
-                widget.closePage()
-            widget = null
-            monitor = null
             VxContext.colorScheme = VxContext.Light
-            fixture.reset()
+            resetScene()
         }
 
         /** The screens, the widget's monitor on the first and one more monitor on every other screen. */
         function setUpScreens(rects) {
-            verify(fixture.setScreens(rects))
+            verify(fixture.displays.setScreens(rects))
             monitor = fixture.attachMonitorOnScreen("LudraPackage", "LD27Q1", 0, "OWN1")
             verify(monitor !== null)
             for (let i = 1; i < rects.length; ++i)
                 verify(fixture.attachMonitorOnScreen("LudraPackage", "LD25Q1", i, "OTHER" + i) !== null)
-            widget = createWidget(scene, {})
-            return widget
-        }
-        function createWidget(parent, properties) {
-            const created = fixture.create(fixture.packageUrl("LudraPackage", "Widgets/VxPrintAssistWidget.qml"),
-                                           monitor, parent, properties)
-            verify(created !== null, fixture.messages().join("\n"))
-            fixture.drain()
-            return created
+            return createWidget()
         }
         function control(name) {
             const found = widget.delegateItems.filter(item => item.objectName === name)
@@ -71,7 +58,7 @@ Item {
             fixture.drain()
         }
         function onOffEvents() {
-            return fixture.usageEvents(actionPrintAssist).filter(event => event.kind === "onoff")
+            return fixture.usage.events(actionPrintAssist).filter(event => event.kind === "onoff")
         }
 
         // ---- layout by screen count
@@ -126,7 +113,7 @@ Item {
             setUpScreens([ownScreen, smallScreen, fullHdScreen])
             monitor.printAssist.type = VxPrintAssistView.PrintAssistType_perCm
             // The second screen is replaced: its monitor's entry has no screen any more.
-            verify(fixture.setScreens([ownScreen, Qt.rect(2560, 0, 900, 800), fullHdScreen]))
+            verify(fixture.displays.setScreens([ownScreen, Qt.rect(2560, 0, 900, 800), fullHdScreen]))
             fixture.drain()
             compare(VxContext.monitorList[1].screen, null)
             compare(widget.nextScreen, 2)
@@ -284,7 +271,7 @@ Item {
         function test_oneSnapshotPerOpeningAndOneEventPerClosing() {
             setUpScreens([ownScreen])
             turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
-            fixture.clearUsageEvents()
+            fixture.usage.clear()
             for (let visit = 0; visit < 2; ++visit) {
                 widget.openPage()
                 const page = widget.openedPage
@@ -296,7 +283,7 @@ Item {
                 monitor.printAssist.type = VxPrintAssistView.PrintAssistType_A4Vertical
                 monitor.printAssist.lineWidth = 1
             }
-            const updates = fixture.usageEvents(actionPrintAssist).filter(event => event.value === "on_update_setting")
+            const updates = fixture.usage.events(actionPrintAssist).filter(event => event.value === "on_update_setting")
             compare(updates.length, 2)
         }
 
@@ -316,7 +303,7 @@ Item {
             setUpScreens([ownScreen])
             turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
             verify(monitor.printAssist.view.visible)
-            fixture.clearUsageEvents()
+            fixture.usage.clear()
             mouseClick(control("closeButton"))
             fixture.drain()
             verify(!monitor.printAssist.state)
@@ -336,14 +323,14 @@ Item {
             const startX = delegateWindow.x
             const startY = delegateWindow.y
             const grip = handle.mapToGlobal(24, 24)
-            verify(fixture.placePointer(grip))
+            verify(fixture.displays.placePointer(grip))
             mousePress(handle, 24, 24)
-            verify(fixture.placePointer(Qt.point(grip.x + 30, grip.y + 20)))
+            verify(fixture.displays.placePointer(Qt.point(grip.x + 30, grip.y + 20)))
             mouseMove(handle, 30, 30)
             fixture.drain()
             compare(delegateWindow.x - startX, 30)
             compare(delegateWindow.y - startY, 20)
-            verify(fixture.placePointer(Qt.point(grip.x + 10, grip.y + 50)))
+            verify(fixture.displays.placePointer(Qt.point(grip.x + 10, grip.y + 50)))
             mouseMove(handle, 31, 31)
             fixture.drain()
             mouseRelease(handle, 31, 31)
@@ -359,11 +346,11 @@ Item {
             const spacing = 2560 * 25.4 / 596.74 / 2.54 // one centimetre in pixels
             const handle = control("moveHandle")
             const grip = handle.mapToGlobal(24, 24)
-            verify(fixture.placePointer(grip))
+            verify(fixture.displays.placePointer(grip))
             mousePress(handle, 24, 24)
             // The grid's offset is the pointer's whole travel since the press, wrapped into one step.
             for (const travel of [Qt.point(30, 20), Qt.point(10, 50)]) {
-                verify(fixture.placePointer(Qt.point(grip.x + travel.x, grip.y + travel.y)))
+                verify(fixture.displays.placePointer(Qt.point(grip.x + travel.x, grip.y + travel.y)))
                 mouseMove(handle, 30, 30)
                 fuzzyCompare(grid.shiftX, travel.x % spacing, 0.01)
                 fuzzyCompare(grid.shiftY, travel.y % spacing, 0.01)
@@ -406,10 +393,10 @@ Item {
             // The tip lives in the delegate window: only a new frame of the overlay moves the mask.
             const overlay = monitor.printAssist.view
             for (const hovered of [true, false]) {
-                const before = fixture.updateRequests(overlay)
+                const before = fixture.displays.updateRequests(overlay)
                 mouseMove(button, hovered ? 24 : -40, 24)
                 tryVerify(() => tip.visible === hovered)
-                tryVerify(() => fixture.updateRequests(overlay) > before, 5000, "no repaint asked of the overlay")
+                tryVerify(() => fixture.displays.updateRequests(overlay) > before, 5000, "no repaint asked of the overlay")
             }
         }
 
@@ -458,9 +445,9 @@ Item {
             widget.screenIndex = 2
             fixture.drain()
             const far = VxContext.monitorList[2]
-            fixture.clearMessages()
+            fixture.log.clear()
             if (data.change === "replaceScreen") {
-                verify(fixture.setScreens([ownScreen, smallScreen, Qt.rect(3560, 0, 1600, 900)]))
+                verify(fixture.displays.setScreens([ownScreen, smallScreen, Qt.rect(3560, 0, 1600, 900)]))
             } else if (data.change === "detach") {
                 fixture.detachMonitor(far)
             } else {
@@ -469,7 +456,7 @@ Item {
                 compare(widget.screenIndex, 0)
             }
             fixture.drain()
-            compare(fixture.messages().filter(message => message.indexOf(".qml") >= 0), [])
+            compare(fixture.log.messages().filter(message => message.indexOf(".qml") >= 0), [])
             compare(widget.screenIndex, 0)
             compare(monitor.printAssist.targetScreen, monitor.screen)
             verify(monitor.printAssist.targetScreen !== null)
@@ -489,7 +476,7 @@ Item {
             fixture.drain()
             compare(monitor.printAssist.targetScreen, VxContext.monitorList[1].screen)
             if (data.change === "monitorScreen") {
-                verify(fixture.moveMonitorToScreen(monitor, 1))
+                verify(fixture.displays.moveMonitorToScreen(monitor, 1))
             } else {
                 const screen = VxContext.monitorList[1].screen
                 screen.geometryChanged(Qt.rect(smallScreen.x, smallScreen.y, smallScreen.width, smallScreen.height))
@@ -508,13 +495,13 @@ Item {
             ]
         }
         function test_initialScreenIndex(data) {
-            verify(fixture.setScreens([ownScreen, smallScreen]))
+            verify(fixture.displays.setScreens([ownScreen, smallScreen]))
             // The other monitor is listed first, so the own entry is not the fallback 0.
             verify(fixture.attachMonitorOnScreen("LudraPackage", "LD25Q1", 1, "OTHER1") !== null)
             monitor = fixture.attachMonitorOnScreen("LudraPackage", "LD27Q1", 0, "OWN1")
             compare(VxContext.monitorList.indexOf(monitor), 1)
             monitor.printAssist.type = VxPrintAssistView.PrintAssistType_perCm
-            widget = createWidget(scene, data.properties)
+            createWidget(data.properties)
             compare(widget.screenIndex, data.index)
             compare(monitor.printAssist.targetScreen, VxContext.monitorList[data.index].screen)
         }
@@ -545,11 +532,11 @@ Item {
             ]
         }
         function test_storedSettingsAtStartUp(data) {
-            verify(fixture.setScreens([ownScreen]))
+            verify(fixture.displays.setScreens([ownScreen]))
             for (const key in data.stored)
-                fixture.setSetting("monitors/LD27Q1_OWN1/VxPrintAssist/" + key, data.stored[key])
+                fixture.settings.setValue("monitors/LD27Q1_OWN1/VxPrintAssist/" + key, data.stored[key])
             monitor = fixture.attachMonitorOnScreen("LudraPackage", "LD27Q1", 0, "OWN1")
-            widget = createWidget(scene, {})
+            createWidget()
             compare(widget.active, data.on)
             compare(widget.imageStr, data.key)
             compare(monitor.printAssist.view.visible, data.on)
@@ -559,7 +546,7 @@ Item {
             compare(findChild(page, "titleSwitch").checked, data.on)
             for (const name of data.choices)
                 verify(choice(page, name).checked, name)
-            compare(fixture.messages().filter(message => message.indexOf("qml") >= 0), [])
+            compare(fixture.log.messages().filter(message => message.indexOf("qml") >= 0), [])
         }
 
         // ---- destruction mid-task
@@ -577,8 +564,8 @@ Item {
             widget.openPage()
             const page = widget.openedPage
             mouseClick(choice(page, "type_a4-h"))
-            fixture.clearUsageEvents()
-            fixture.clearMessages()
+            fixture.usage.clear()
+            fixture.log.clear()
             if (data.change === "widget") {
                 fixture.destroyObject(widget)
                 widget = null
@@ -586,7 +573,7 @@ Item {
                 verify(!module.viewInited)
                 verify(!module.view.visible)
                 // Closing the page with the widget still reports what the visit changed.
-                compare(fixture.usageEvents(actionPrintAssist).filter(event => event.value === "on_update_setting").length, 1)
+                compare(fixture.usage.events(actionPrintAssist).filter(event => event.value === "on_update_setting").length, 1)
             } else {
                 fixture.detachMonitor(monitor)
                 monitor = null
@@ -599,7 +586,7 @@ Item {
                 widget = null
             }
             wait(0) // the page window goes at the next turn of the event loop
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
 
         // ---- hand-over and take-back
@@ -626,7 +613,7 @@ Item {
             verify(!monitor.printAssist.viewInited)
             verify(!view.visible)
             // A new widget hands its controls over again.
-            widget = createWidget(scene, {})
+            createWidget()
             verify(monitor.printAssist.viewInited)
             compare(widget.delegateItems.length, 4)
         }
@@ -646,9 +633,9 @@ Item {
             mouseMove(button, 24, 24)
             tryVerify(() => tip.visible)
             const handle = control("moveHandle")
-            verify(fixture.placePointer(handle.mapToGlobal(24, 24)))
+            verify(fixture.displays.placePointer(handle.mapToGlobal(24, 24)))
             mousePress(handle, 24, 24)
-            fixture.clearMessages()
+            fixture.log.clear()
             if (data.change === "widget") {
                 fixture.destroyObject(widget)
                 widget = null
@@ -659,7 +646,7 @@ Item {
             fixture.drain()
             wait(0) // the controls taken back go at the next turn of the event loop
             fixture.drain()
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
             if (data.change === "widget") {
                 verify(!module.viewInited)
                 verify(!module.view.visible)
@@ -679,7 +666,7 @@ Item {
             turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
             const module = monitor.printAssist
             const old = widget
-            const replacement = createWidget(scene, {})
+            const replacement = createFile(packageFile(widgetFile))
             compare(replacement.delegateItems.length, 0) // one hand-over per module
             fixture.destroyObject(data.goes === "old" ? old : replacement)
             widget = data.goes === "old" ? replacement : old
@@ -717,7 +704,7 @@ Item {
         function test_monitorDetachedWhileShowing() {
             setUpScreens([ownScreen, smallScreen])
             turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
-            fixture.clearMessages()
+            fixture.log.clear()
             fixture.detachMonitor(monitor)
             monitor = null
             fixture.drain()
@@ -725,7 +712,7 @@ Item {
             verify(!widget.functionSupported)
             fixture.destroyObject(widget)
             widget = null
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
 
         function test_secondInstanceInAnotherWindowChangesNothing() {
@@ -734,7 +721,7 @@ Item {
             widget.screenIndex = 1
             fixture.drain()
             const window = createTemporaryObject(otherWindow, scene)
-            const second = createWidget(scene, { mainWindow: window })
+            const second = createFile(packageFile(widgetFile), monitor, { mainWindow: window })
             verify(!second.isInMainWindow)
             compare(second.delegateItems.length, 0)
             second.screenIndex = 2

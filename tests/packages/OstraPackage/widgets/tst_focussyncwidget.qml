@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VistrelTest
 import Vistrel
 import Vistrel.Settings
 
@@ -9,15 +10,14 @@ Item {
     width: 480
     height: 480
 
-    TestCase {
+    WidgetTestCase {
         name: "FocusSyncWidget"
-        when: windowShown
+        packageName: "OstraPackage"
+        widgetFile: "Widgets/VxFocusSyncWidget.qml"
 
         readonly property string work: "com.apple.focus.work"
         readonly property string sleep: "com.apple.sleep.sleep-mode"
         readonly property string personal: "com.apple.focus.personal-time"
-        property var monitor: null
-        property var widget: null
 
         SignalSpy {
             id: sectionSpy
@@ -25,23 +25,10 @@ Item {
             signalName: "sectionRequested"
         }
 
-        function createWidget() {
-            monitor = fixture.attachMonitor("OstraPackage", "OS27Q1")
-            verify(monitor !== null, fixture.messages().join("\n"))
-            widget = fixture.create(fixture.packageUrl("OstraPackage", "Widgets/VxFocusSyncWidget.qml"), monitor, scene)
-            verify(widget !== null, fixture.messages().join("\n"))
-            return widget
-        }
         /** One round of the monitor's focus sync, answered by the mirror on the GUI thread. */
         function syncFocus() {
-            fixture.syncModule(monitor, "VxFocusSync")
+            fixture.bus.syncModule(monitor, "VxFocusSync")
             fixture.drain()
-        }
-        function openPage() {
-            widget.openPage()
-            const page = widget.openedPage
-            verify(page !== null, "no page")
-            return page
         }
         function modeRows(page) {
             const list = findChild(page, "focusModeList")
@@ -53,24 +40,17 @@ Item {
         }
 
         function init() {
-            fixture.setFocusModes([[work, "Work"], [sleep, "Sleep"], [personal, "Personal"]])
+            fixture.focus.setModes([[work, "Work"], [sleep, "Sleep"], [personal, "Personal"]])
             sectionSpy.clear()
         }
-        function cleanup() {
-            widget = null
-            monitor = null
-            fixture.reset()
-        }
-
         function test_modelWithoutFocusSyncIsUnsupportedWithoutErrors() {
             monitor = fixture.attachScenarioStandIn("OS27Q1")
-            widget = fixture.create(fixture.packageUrl("OstraPackage", "Widgets/VxFocusSyncWidget.qml"), monitor, scene)
-            verify(widget !== null, fixture.messages().join("\n"))
+            createWidget()
             compare(widget.focusSync, null)
             compare(widget.functionSupported, false)
             compare(widget.active, false)
             widget.setActive(true)
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
 
         function test_grantViewOrModeList_data() {
@@ -81,33 +61,33 @@ Item {
             ]
         }
         function test_grantViewOrModeList(data) {
-            fixture.setFocusGrant(data.required, data.granted)
-            createWidget()
+            fixture.focus.setGrant(data.required, data.granted)
+            createWidgetOn("OS27Q1")
             syncFocus()
             const page = openPage()
             compare(findChild(page, "focusModeList") !== null, data.modes)
             compare(findChild(page, "focusGrantView") !== null, !data.modes)
             if (!data.modes) {
                 mouseClick(findChild(page, "focusGrantButton"))
-                verify(fixture.platformCalls().indexOf("openFullDiskAccessSettings()") >= 0)
+                verify(fixture.platform.calls().indexOf("openFullDiskAccessSettings()") >= 0)
             }
         }
 
         function test_modesSortedByIdWithTheCurrentTicked() {
-            fixture.setFocusMode(sleep)
-            createWidget()
+            fixture.focus.setMode(sleep)
+            createWidgetOn("OS27Q1")
             syncFocus()
             const rows = modeRows(openPage())
             compare(rows.map(r => r.text), ["Personal", "Work", "Sleep"])
             compare(rows.map(r => r.checked), [false, false, true])
             compare(rows[0].checkable, false)
 
-            fixture.setFocusMode(work)
+            fixture.focus.setMode(work)
             compare(modeRows(widget.openedPage).map(r => r.checked), [false, true, false])
         }
 
         function test_switchFollowsState() {
-            createWidget()
+            createWidgetOn("OS27Q1")
             const page = openPage()
             const title = findChild(page, "focusSyncTitle")
             compare(title.checked, false)
@@ -120,7 +100,7 @@ Item {
         }
 
         function test_pollRunsWhileShownOrOn() {
-            createWidget()
+            createWidgetOn("OS27Q1")
             const shown = widget.mainWindowVisible
             monitor.focusSync.state = false
             compare(monitor.focusSync.syncEnable, shown)
@@ -129,7 +109,7 @@ Item {
         }
 
         function test_settingsLinkOpensTheSection() {
-            createWidget()
+            createWidgetOn("OS27Q1")
             const link = findChild(openPage(), "focusSyncSettingsLink")
             verify(link !== null)
             link.linkActivated("#")

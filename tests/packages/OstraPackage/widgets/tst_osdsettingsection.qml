@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VistrelTest
 import Vistrel
 
 // The "Display System Settings" section on simulated Ostra monitors.
@@ -32,36 +33,20 @@ Item {
         }
     }
 
-    TestCase {
+    WidgetTestCase {
         id: testCase
         name: "OsdSettingSection"
-        when: windowShown
-
-        property var monitor: null
+        packageName: "OstraPackage"
+        widgetFile: "Settings/Advanced/SectionOsdSetting.qml"
         property var section: null
 
         function init() {
-            fixture.clearMessages()
+            fixture.log.clear()
         }
 
         function cleanup() {
             section = null
-            monitor = null
-            fixture.reset()
-        }
-
-        function attach(model) {
-            monitor = fixture.attachMonitor("OstraPackage", model)
-            verify(monitor !== null, "no " + model + " monitor model")
-            return monitor
-        }
-
-        function createSection(properties) {
-            const created = fixture.create(fixture.packageUrl("OstraPackage", "Settings/Advanced/SectionOsdSetting.qml"),
-                                           monitor, scene, properties || {})
-            verify(created !== null, fixture.messages().join("\n"))
-            fixture.drain()
-            return created
+            resetScene()
         }
 
         function rowKeys() { return section._rows.filter(r => !!section.osdSetting[r.key]).map(r => r.key) }
@@ -80,10 +65,10 @@ Item {
 
         function test_modelWithoutTableShowsNothing() {
             attach("OS-Generic")
-            section = createSection()
+            section = createWidget()
             verify(!section.visible)
             compare(section.osdSetting.enabled, false)
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
 
         function test_rowsInOrder_data() {
@@ -101,7 +86,7 @@ Item {
 
         function test_rowsInOrder(data) {
             attach(data.model)
-            section = createSection()
+            section = createWidget()
             verify(section.visible)
             compare(section.title, "Display System Settings")
             compare(rowKeys(), data.keys)
@@ -109,7 +94,7 @@ Item {
             compare(list.count, data.keys.length)
             compare(findChild(row("inputAutoSwitch").item, "label").text, "Input Auto Scan")
             compare(findChild(row("qrv").item, "label").text, "QRV")
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
 
         function test_displayModeFollowsPictureInPicture_data() {
@@ -125,7 +110,7 @@ Item {
             const pip = data.pip === null ? null : standInPipPbp.createObject(scene, { state: data.pip })
             const standIn = standInMonitor.createObject(scene, { osdSetting: monitor.osdSetting,
                                                                 brightness: monitor.brightness, pipPbp: pip })
-            section = createSection({ monitor: standIn })
+            section = createWidget({ monitor: standIn })
             compare(control("displayMode").enabled, data.enabled)
             if (pip) {
                 pip.state = !pip.state
@@ -143,10 +128,10 @@ Item {
 
         function test_chargingRowsNeedUsbcAwake(data) {
             attach("OS27U2")
-            fixture.setRegister(monitor, 0x6A, data.awake)
-            fixture.setRegister(monitor, 0x68, data.bits)
-            fixture.syncModule(monitor, "VxOsdSetting")
-            section = createSection()
+            fixture.bus.setRegister(monitor, 0x6A, data.awake)
+            fixture.bus.setRegister(monitor, 0x68, data.bits)
+            fixture.bus.syncModule(monitor, "VxOsdSetting")
+            section = createWidget()
             // [enabled, shown on]
             compare([control("standbyCharging").enabled, control("standbyCharging").checked], data.standby)
             compare([control("powerOffCharging").enabled, control("powerOffCharging").checked], data.powerOff)
@@ -160,14 +145,14 @@ Item {
                 standbyCharging: monitor.osdSetting.standbyCharging,
                 powerOffCharging: monitor.osdSetting.powerOffCharging })
             const standIn = standInMonitor.createObject(scene, { osdSetting: osd, brightness: monitor.brightness })
-            section = createSection({ monitor: standIn })
+            section = createWidget({ monitor: standIn })
             compare(rowKeys(), ["powerOnCharging", "standbyCharging", "powerOffCharging"])
             compare(control("standbyCharging").enabled, false)
             compare(control("powerOffCharging").enabled, false)
             compare(section._ports, "")
             compare(row("powerOnCharging").hint,
                     "Keep your  upstream charging your device; disabling Power-on Charging also disables Standby Charging.")
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
 
         function test_hints_data() {
@@ -187,7 +172,7 @@ Item {
 
         function test_hints(data) {
             attach(data.model)
-            section = createSection()
+            section = createWidget()
             const hint = row(data.key).hint
             if (data.contains.length === 0)
                 compare(hint, "")
@@ -215,8 +200,8 @@ Item {
 
         function test_controlsCallTheSetters(data) {
             attach("OS27U2")
-            section = createSection()
-            fixture.clearTranscript(monitor)
+            section = createWidget()
+            fixture.bus.clearTranscript(monitor)
             const item = control(data.key)
             const fn = monitor.osdSetting[data.key]
             if (typeof data.value === "boolean") {
@@ -232,13 +217,13 @@ Item {
                 compare(fn.currentValue, data.value)
                 compare(item.currentIndex, index)
             }
-            compare(fixture.writesTo(monitor, data.code), [data.written])
+            compare(fixture.bus.writesTo(monitor, data.code), [data.written])
         }
 
         function test_pollingFollowsTheSection() {
             attach("OS27U2")
             compare(monitor.osdSetting.syncEnable, false)
-            section = createSection()
+            section = createWidget()
             compare(monitor.osdSetting.syncEnable, true)
             section.visible = false
             compare(monitor.osdSetting.syncEnable, false)
@@ -263,8 +248,8 @@ Item {
             if (!data.opened)
                 ignoreWarning(/refused to open/)
             compare(VxContext.openExternalUrl(data.url), data.opened)
-            compare(fixture.openedUrls(), data.opened ? [data.url] : [])
-            fixture.clearOpenedUrls()
+            compare(fixture.host.openedUrls(), data.opened ? [data.url] : [])
+            fixture.host.clearOpenedUrls()
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VistrelTest
 
 // The fixture's screens, displays and drags, as the screen-layout widgets' tests use them.
 Item {
@@ -7,18 +8,15 @@ Item {
     width: 480
     height: 320
 
-    TestCase {
+    WidgetTestCase {
         name: "ScreensAndDisplays"
-        when: windowShown
-
-        function cleanup() { fixture.reset() }
 
         function test_monitorOnASecondScreen() {
-            verify(fixture.setScreens([Qt.rect(0, 0, 1920, 1080), Qt.rect(1920, 0, 2560, 1440)]))
+            verify(fixture.displays.setScreens([Qt.rect(0, 0, 1920, 1080), Qt.rect(1920, 0, 2560, 1440)]))
             compare(Qt.application.screens.length, 2)
             const monitor = fixture.attachMonitorOnScreen("OstraPackage", "OS27Q1", 1)
             verify(monitor !== null)
-            const display = fixture.displayState(monitor)
+            const display = fixture.displays.displayState(monitor)
             compare(display.width, 2560)
             compare(display.height, 1440)
             compare(display.scaling, 100)
@@ -26,20 +24,20 @@ Item {
 
         function test_displayChangedFromTheSystem() {
             const monitor = fixture.attachMonitor("OstraPackage", "OS27Q1")
-            const width = fixture.displayState(monitor).width
-            verify(fixture.changeDisplayFromSystem(monitor, { pivot: 90 }))
-            compare(fixture.displayState(monitor).height, width)
-            verify(fixture.scriptDisplay(monitor, { scaling: 150 }))
-            compare(fixture.displayState(monitor).scaling, 150)
-            fixture.clearMessages()
-            verify(!fixture.scriptDisplay(monitor, { scaling: 110 })) // not offered
-            verify(fixture.messages().some(m => m.indexOf("refused") >= 0))
+            const width = fixture.displays.displayState(monitor).width
+            verify(fixture.displays.changeDisplayFromSystem(monitor, { pivot: 90 }))
+            compare(fixture.displays.displayState(monitor).height, width)
+            verify(fixture.displays.scriptDisplay(monitor, { scaling: 150 }))
+            compare(fixture.displays.displayState(monitor).scaling, 150)
+            fixture.log.clear()
+            verify(!fixture.displays.scriptDisplay(monitor, { scaling: 110 })) // not offered
+            verify(fixture.log.messages().some(m => m.indexOf("refused") >= 0))
         }
 
         function test_dragsReachThePlatform() {
-            fixture.playDrag("com.example.editor", [Qt.point(10, 10), Qt.point(300, 200)])
-            compare(fixture.applicationGeometries().length, 0) // nobody moved the window
-            compare(fixture.platformCalls().length, 0)
+            fixture.apps.playDrag("com.example.editor", [Qt.point(10, 10), Qt.point(300, 200)])
+            compare(fixture.apps.geometries().length, 0) // nobody moved the window
+            compare(fixture.platform.calls().length, 0)
         }
     }
 }

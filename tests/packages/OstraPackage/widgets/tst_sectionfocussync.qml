@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VistrelTest
 import Vistrel
 
 // The "Mirovel" settings section on a simulated monitor, with simulated system Focus modes.
@@ -8,13 +9,13 @@ Item {
     width: 700
     height: 600
 
-    TestCase {
+    WidgetTestCase {
         name: "SectionFocusSync"
-        when: windowShown
+        packageName: "OstraPackage"
+        widgetFile: "Settings/Advanced/SectionFocusSync.qml"
 
         readonly property string work: "com.apple.focus.work"
         readonly property string sleep: "com.apple.sleep.sleep-mode"
-        property var monitor: null
         property var section: null
 
         SignalSpy {
@@ -28,17 +29,9 @@ Item {
             signalName: "focusActionRequested"
         }
 
-        function child(name) {
-            const found = findChild(section, name)
-            verify(found !== null, "no " + name)
-            return found
-        }
         function createSection() {
-            monitor = fixture.attachMonitor("OstraPackage", "OS27Q1")
-            verify(monitor !== null, fixture.messages().join("\n"))
-            section = fixture.create(fixture.packageUrl("OstraPackage", "Settings/Advanced/SectionFocusSync.qml"),
-                                     monitor, scene)
-            verify(section !== null, fixture.messages().join("\n"))
+            attach("OS27Q1")
+            section = createWidget()
             return section
         }
         function selectMode(modeId) {
@@ -57,28 +50,25 @@ Item {
             return titles
         }
         function register(modeId, module, props) {
-            verify(fixture.registerFocusAction(monitor, modeId, module, props) !== null, fixture.messages().join("\n"))
+            verify(fixture.focus.registerAction(monitor, modeId, module, props) !== null, fixture.log.messages().join("\n"))
         }
 
         function init() {
-            fixture.setFocusModes([[work, "Work"], [sleep, "Sleep"]])
+            fixture.focus.setModes([[work, "Work"], [sleep, "Sleep"]])
             selectionSpy.clear()
             editorSpy.clear()
         }
         function cleanup() {
             section = null
-            monitor = null
-            fixture.reset()
+            resetScene()
         }
 
         function test_modelWithoutFocusSyncHidesTheSectionWithoutErrors() {
             monitor = fixture.attachScenarioStandIn("OS27Q1")
-            section = fixture.create(fixture.packageUrl("OstraPackage", "Settings/Advanced/SectionFocusSync.qml"),
-                                     monitor, scene)
-            verify(section !== null, fixture.messages().join("\n"))
+            section = createWidget()
             compare(section.available, false)
             compare(section.modeList, [])
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
 
         function test_addNeedsAModeAndAFreeTitle() {
@@ -115,7 +105,7 @@ Item {
 
             selectMode(sleep)
             compare(actionTitles(), [8])
-            fixture.clearFocusActions(monitor)
+            fixture.focus.clearActions(monitor)
             compare(actionTitles(), [])
         }
 
@@ -129,15 +119,15 @@ Item {
             mouseClick(list.itemAtIndex(0))
             compare(child("focusActionDelete").enabled, true)
 
-            fixture.clearUsageEvents()
+            fixture.usage.clear()
             // The remove event must be recorded while the action is still registered.
             const unregistered = []
             monitor.focusActionUnregistered.connect(function() {
-                unregistered.push(fixture.usageEvents(VxDataCollection.ACT_FOCUS_SYNC).length)
+                unregistered.push(fixture.usage.events(VxDataCollection.ACT_FOCUS_SYNC).length)
             })
             mouseClick(child("focusActionDelete"))
             compare(unregistered, [1])
-            const events = fixture.usageEvents(VxDataCollection.ACT_FOCUS_SYNC)
+            const events = fixture.usage.events(VxDataCollection.ACT_FOCUS_SYNC)
             compare(events.length, 1)
             compare(events[0].value, "remove_setting")
             compare(events[0].parameters, ["audio", "30", "n/a"])
@@ -170,13 +160,13 @@ Item {
         }
 
         function test_grantRowWhileFocusIsUnreadable() {
-            fixture.setFocusGrant(true, false)
+            fixture.focus.setGrant(true, false)
             createSection()
-            fixture.syncModule(monitor, "VxFocusSync")
+            fixture.bus.syncModule(monitor, "VxFocusSync")
             compare(section.focusMode.granted, false)
             compare(child("focusGrantRow").visible, true)
-            fixture.setFocusGrant(true, true)
-            fixture.syncModule(monitor, "VxFocusSync")
+            fixture.focus.setGrant(true, true)
+            fixture.bus.syncModule(monitor, "VxFocusSync")
             compare(child("focusGrantRow").visible, false)
         }
     }

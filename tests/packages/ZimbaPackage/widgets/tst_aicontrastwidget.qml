@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import VistrelTest
 import Vistrel
 
 // The local-contrast tile on simulated Zimba monitors. The models are looked up by what their
@@ -16,28 +17,20 @@ Item {
         }
     }
 
-    TestCase {
+    WidgetTestCase {
         name: "AiContrastWidget"
-        when: windowShown
+        packageName: "ZimbaPackage"
+        widgetFile: "Widgets/VxAiContrastWidget.qml"
 
         readonly property int vcpAiContrast: 0xF3
         readonly property int nameAiContrast: 1
         readonly property int nameLocalContrast: 2
 
-        property var monitor: null
-        property var widget: null
-
-        function cleanup() {
-            widget = null
-            monitor = null
-            fixture.reset()
-        }
-
         // Attaches the first Zimba model whose local contrast is `enabled` and named `nameType`
         // (any name when undefined); fails when the package has none.
         function attachModel(enabled, nameType) {
-            for (const model of fixture.models("ZimbaPackage")) {
-                const attached = fixture.attachMonitor("ZimbaPackage", model)
+            for (const model of fixture.models(packageName)) {
+                const attached = fixture.attachMonitor(packageName, model)
                 const module = attached ? attached.aiContrast : null
                 if (module && module.aiContrastEnable === enabled
                         && (nameType === undefined || module.displayNameType === nameType))
@@ -47,14 +40,6 @@ Item {
             }
             fail("no Zimba model with local contrast " + enabled + " named " + nameType)
             return null
-        }
-
-        function createWidget() {
-            const created = fixture.create(fixture.packageUrl("ZimbaPackage", "Widgets/VxAiContrastWidget.qml"),
-                                           monitor, scene)
-            verify(created !== null, fixture.messages().join("\n"))
-            fixture.drain()
-            return created
         }
 
         function switchMode(allowing) {
@@ -73,26 +58,26 @@ Item {
         }
         function test_title(data) {
             monitor = attachModel(true, data.nameType)
-            fixture.clearMessages()
-            widget = createWidget()
+            fixture.log.clear()
+            createWidget()
             compare(widget.text, data.title)
             verify(widget.functionSupported)
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
 
         function test_hiddenWithoutTheFunction() {
             monitor = attachModel(false)
-            widget = createWidget()
+            createWidget()
             verify(!widget.functionSupported)
         }
 
         function test_activeLookNeedsStateAndMode() {
             monitor = attachModel(true)
             switchMode(true)
-            widget = createWidget()
+            createWidget()
             widget.requestActive(true)
             fixture.drain()
-            compare(fixture.writesTo(monitor, vcpAiContrast), [1])
+            compare(fixture.bus.writesTo(monitor, vcpAiContrast), [1])
             verify(monitor.aiContrast.state)
             verify(widget.active)
 
@@ -104,8 +89,8 @@ Item {
         function test_warningInsteadOfAWrite() {
             monitor = attachModel(true)
             switchMode(false)
-            widget = createWidget()
-            fixture.clearTranscript(monitor)
+            createWidget()
+            fixture.bus.clearTranscript(monitor)
 
             widget.requestActive(true)
             fixture.drain()
@@ -114,19 +99,19 @@ Item {
             verify(warning !== null)
             verify(warning.isOpened)
             compare(warning.item.widgetText, widget.text)
-            compare(fixture.writesTo(monitor, vcpAiContrast), [])
+            compare(fixture.bus.writesTo(monitor, vcpAiContrast), [])
             verify(!monitor.aiContrast.state)
             warning.close()
         }
 
         function test_noModule() {
             monitor = createTemporaryObject(monitorWithoutModule, scene)
-            fixture.clearMessages()
-            widget = createWidget()
+            fixture.log.clear()
+            createWidget()
             verify(!widget.functionSupported)
             verify(!widget.active)
             compare(widget.text, "AI Contrast")
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import VistrelTest
 import Vistrel
 
 // The Auto Scenario tile, its first-use popups, its edit page and its notification on a
@@ -18,26 +19,24 @@ Item {
         }
     }
 
-    TestCase {
+    WidgetTestCase {
         name: "AutoScenarioWidget"
-        when: windowShown
+        packageName: "ZimbaPackage"
+        widgetFile: "Widgets/VxAutoScenarioWidget.qml"
 
         readonly property string chrome: "com.google.Chrome"
         readonly property string safari: "com.apple.Safari"
         readonly property string other: "org.maker.Browser"
 
-        property var monitor: null
-        property var widget: null
-
         function init() {
-            fixture.setEnv("using.scenario-assistant", true)
-            fixture.setEnv("using.application-mode", true)
-            fixture.registerApplication(chrome, "Chrome", "file:///Applications/Google Chrome.app")
-            fixture.registerApplication(safari, "Safari", "file:///Applications/Safari.app")
-            fixture.registerApplication("com.maker.Editor", "Editor", "file:///Applications/Editor.app")
-            fixture.registerApplication("com.maker.Player", "Player", "file:///Applications/Player.app")
-            monitor = fixture.attachMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0])
-            verify(monitor !== null && monitor.scenario !== null)
+            fixture.settings.setEnv("using.scenario-assistant", true)
+            fixture.settings.setEnv("using.application-mode", true)
+            fixture.apps.install(chrome, "Chrome", "file:///Applications/Google Chrome.app")
+            fixture.apps.install(safari, "Safari", "file:///Applications/Safari.app")
+            fixture.apps.install("com.maker.Editor", "Editor", "file:///Applications/Editor.app")
+            fixture.apps.install("com.maker.Player", "Player", "file:///Applications/Player.app")
+            attach(fixture.models(packageName)[0])
+            verify(monitor.scenario !== null)
             verify(monitor.scenario.assistantEnabled)
         }
         function cleanup() {
@@ -48,18 +47,8 @@ Item {
                 // Closing the explanation goes on to the browser choice: close that one after it.
                 findChild(widget, "assistantExplanation").close()
                 findChild(widget, "assistantBrowserChoice").close()
-                widget.closePage()
             }
-            widget = null
-            monitor = null
-            fixture.reset()
-        }
-        function createWidget(properties) {
-            const created = fixture.create(fixture.packageUrl("ZimbaPackage", "Widgets/VxAutoScenarioWidget.qml"),
-                                           monitor, scene, properties || {})
-            verify(created !== null, fixture.messages().join("\n"))
-            fixture.drain()
-            return created
+            resetScene()
         }
         function openedPage() {
             widget.openPage()
@@ -122,7 +111,7 @@ Item {
             monitor.applicationMode.state = data.appMode
             fixture.drain()
             compare(monitor.applicationMode.state, data.appMode)
-            widget = createWidget()
+            createWidget()
             verify(widget.functionSupported)
             compare(widget.active, data.state)
             compare(widget.popupWindow !== null, data.appMode)
@@ -136,9 +125,9 @@ Item {
 
         function test_tileWithoutTheAssistant() {
             fixture.reset()
-            monitor = fixture.attachMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0])
+            attach(fixture.models(packageName)[0])
             verify(!monitor.scenario.assistantEnabled)
-            widget = createWidget()
+            createWidget()
             verify(!widget.functionSupported)
             widget.requestActive(true)
             verify(!findChild(widget, "assistantExplanation").isOpened)
@@ -161,8 +150,8 @@ Item {
         }
         function test_firstUseChain(data) {
             for (const browser of data.refused)
-                fixture.setBrowserPermission(browser, false)
-            widget = createWidget()
+                fixture.apps.setBrowserPermission(browser, false)
+            createWidget()
             compare(Array.from(monitor.scenario.assistantDefaultBrowsers).sort(), [safari, chrome].sort())
 
             widget.requestActive(true)
@@ -220,8 +209,7 @@ Item {
         }
         /** `file`'s widget with its first-use chain at `stage` ("explanation" or "choice"). */
         function startFirstUse(file, stage) {
-            widget = fixture.create(fixture.packageUrl("ZimbaPackage", "Widgets/" + file), monitor, scene)
-            verify(widget !== null, fixture.messages().join("\n"))
+            widget = createFile(packageFile("Widgets/" + file))
             askToTurnOn()
             verify(findChild(widget, "assistantExplanation").isOpened)
             if (stage === "choice") {
@@ -234,7 +222,7 @@ Item {
             startFirstUse(data.file, data.stage)
             const explanation = findChild(widget, "assistantExplanation")
             const choice = findChild(widget, "assistantBrowserChoice")
-            fixture.clearMessages()
+            fixture.log.clear()
             fixture.detachMonitor(monitor)
             monitor = null
             fixture.drain()
@@ -250,7 +238,7 @@ Item {
                 letWindowsClose()
                 verify(!choice.isOpened)
             }
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
 
         // Asking again while the chain is open (a second click) neither skips the explanation
@@ -303,7 +291,7 @@ Item {
             ]
         }
         function test_scenarioRows(data) {
-            widget = createWidget()
+            createWidget()
             compare(describe(widget.scenarioRows(data.appMap, data.browserMaps, data.permitted, data.scenario)), data.rows)
         }
 
@@ -311,7 +299,7 @@ Item {
             setUpAssistant([chrome], { "com.maker.Editor": 1, "com.maker.Player": 2 })
             monitor.scenario.currentScenario = 2
             fixture.drain()
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             compare(page.workingScenario, 2)
             const list = findChild(page, "scenarioListView")
@@ -356,10 +344,10 @@ Item {
         }
         function test_addApplication(data) {
             setUpAssistant([], { "com.maker.Editor": 1 })
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             mouseClick(findChild(page, "pageScenario" + data.scenario))
-            fixture.clearMessages()
+            fixture.log.clear()
 
             mouseClick(findChild(page, "addButton"))
             const addWindow = findChild(page, "addWindow")
@@ -368,7 +356,7 @@ Item {
             letWindowsClose()
             verify(!addWindow.isOpened)
             verify(findChild(page, "appChooser").isOpened)
-            verify(fixture.answerApplicationChooser(data.file))
+            verify(fixture.apps.answerChooser(data.file))
             verify(!findChild(page, "appChooser").isOpened)
 
             compare(page.appMap, data.added)
@@ -383,8 +371,8 @@ Item {
                 letWindowsClose()
                 verify(!repeated.isOpened)
             }
-            compare(fixture.messages().some(line => line.indexOf("has no identifier") >= 0), data.warning === true,
-                    fixture.messages().join("\n"))
+            compare(fixture.log.messages().some(line => line.indexOf("has no identifier") >= 0), data.warning === true,
+                    fixture.log.messages().join("\n"))
             compare(monitor.scenario.assistantAppMap, { "com.maker.Editor": 1 }, "nothing reaches the module before Save")
         }
 
@@ -415,7 +403,7 @@ Item {
                 delete maps[chrome][defaultPages(data.missingOf || data.scenario)[0]]
                 monitor.scenario.assistantBrowserMaps = maps
             }
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             mouseClick(findChild(page, "pageScenario" + data.scenario))
             mouseClick(findChild(page, "addButton"))
@@ -438,7 +426,7 @@ Item {
             delete maps[safari][first]
             delete maps[safari][second]
             monitor.scenario.assistantBrowserMaps = maps
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             compare(describe(page.missingRows), ["title:" + safari, "page:" + safari + "/" + first,
                                                  "page:" + safari + "/" + second])
@@ -457,9 +445,9 @@ Item {
             letWindowsClose()
             verify(!bookmarks.isOpened)
             verify(!page.browserMaps[safari].hasOwnProperty(second), "the copy comes a moment later")
-            fixture.advanceClock(9)
+            fixture.clock.advance(9)
             verify(!page.browserMaps[safari].hasOwnProperty(second))
-            fixture.advanceClock(1)
+            fixture.clock.advance(1)
             compare(page.browserMaps[safari][second], monitor.scenario.assistantDefaultBrowserMap[second])
             verify(!page.browserMaps[safari].hasOwnProperty(first))
             compare(describe(page.missingRows), ["title:" + safari, "page:" + safari + "/" + first])
@@ -472,7 +460,7 @@ Item {
             const maps = JSON.parse(JSON.stringify(monitor.scenario.assistantBrowserMaps))
             delete maps[chrome][defaultPages(1)[0]]
             monitor.scenario.assistantBrowserMaps = maps
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             const before = JSON.stringify(page.browserMaps)
             mouseClick(findChild(page, "addButton"))
@@ -481,7 +469,7 @@ Item {
             findChild(bookmarks.item, "bookmarkCancelButton").clicked()
             letWindowsClose()
             verify(!bookmarks.isOpened)
-            fixture.advanceClock(100)
+            fixture.clock.advance(100)
             compare(JSON.stringify(page.browserMaps), before)
         }
 
@@ -498,7 +486,7 @@ Item {
             setUpAssistant([chrome], { "com.maker.Editor": 1, "com.maker.Player": 2 })
             monitor.scenario.currentScenario = 1
             fixture.drain()
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             const page1 = defaultPages(1)[0]
             const wanted = data.row === "page" ? "page:" + chrome + "/" + page1 : data.row
@@ -536,7 +524,7 @@ Item {
         }
         function test_saveAndCancel(data) {
             setUpAssistant([chrome], { "com.maker.Editor": 1 })
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             const page1 = defaultPages(1)[0]
             const storedApps = JSON.stringify(monitor.scenario.assistantAppMap)
@@ -561,7 +549,7 @@ Item {
 
         function test_aReopenedPageStartsFromTheModule() {
             setUpAssistant([chrome], { "com.maker.Editor": 1 })
-            widget = createWidget()
+            createWidget()
             let page = openedPage()
             page.appMap = {}
             mouseClick(findChild(page, "cancelButton"))
@@ -581,7 +569,7 @@ Item {
             ]
         }
         function test_notificationPlacement(data) {
-            widget = createWidget()
+            createWidget()
             const loader = findChild(widget, "autoScenarioNotification")
             loader.openFor({ scenario: 1, targetScreenGeometry: data.screen })
             const popup = loader.item
@@ -595,14 +583,14 @@ Item {
             } else {
                 compare([popup.x, popup.y], [data.screen.x, data.screen.y])
             }
-            fixture.advanceClock(2999)
+            fixture.clock.advance(2999)
             verify(loader.isOpened)
-            fixture.advanceClock(1)
+            fixture.clock.advance(1)
             verify(!loader.isOpened)
         }
 
         function test_notificationWithoutScenarioHasNoIcon() {
-            widget = createWidget()
+            createWidget()
             const loader = findChild(widget, "autoScenarioNotification")
             loader.openFor({ scenario: 0, targetScreenGeometry: Qt.rect(0, 0, 800, 600) })
             verify(!findChild(loader.item, "scenarioIcon").visible)
@@ -618,9 +606,9 @@ Item {
             setUpAssistant([], { "com.maker.Player": 2 })
             monitor.scenario.currentScenario = 1
             fixture.drain()
-            widget = createWidget(data.main ? {} : { mainWindow: createTemporaryObject(otherWindow, scene) })
+            createWidget(data.main ? {} : { mainWindow: createTemporaryObject(otherWindow, scene) })
             const loader = findChild(widget, "autoScenarioNotification")
-            fixture.activateApplication("com.maker.Player", "Player", "file:///Applications/Player.app")
+            fixture.apps.activate("com.maker.Player", "Player", "file:///Applications/Player.app")
             compare(monitor.scenario.currentScenario, 2)
             compare(loader.isOpened, data.main)
             if (data.main) {

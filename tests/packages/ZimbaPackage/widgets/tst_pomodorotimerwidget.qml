@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import VistrelTest
 import QtMultimedia
 import Vistrel
 
@@ -24,21 +25,18 @@ Item {
         }
     }
 
-    TestCase {
+    WidgetTestCase {
         name: "PomodoroTimerWidget"
-        when: windowShown
+        packageName: "ZimbaPackage"
+        widgetFile: "Widgets/VxPomodoroTimerWidget.qml"
 
         readonly property int minute: 60 * 1000
         readonly property int flagPopup: 1
         readonly property int flagSound: 2
-
-        property var monitor: null
         property var timer: null
-        property var widget: null
 
         function init() {
-            monitor = fixture.attachMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0])
-            verify(monitor !== null)
+            attach(fixture.models(packageName)[0])
             timer = monitor.pomodoroTimer
             verify(timer !== null)
         }
@@ -50,23 +48,15 @@ Item {
                 const trayWindow = findChild(widget, "pomodoroTrayWindow")
                 if (trayWindow)
                     trayWindow.close()
-                widget.closePage()
             }
-            widget = null
             timer = null
-            monitor = null
-            fixture.setActAsMacos(false)
-            fixture.reset()
+            fixture.host.setActAsMacos(false)
+            resetScene()
         }
 
         // The widget with a silent alert, or with the package's sound when `withSound`.
-        function createWidget(properties, withSound) {
-            const given = Object.assign(withSound ? {} : { alertSoundSource: "" }, properties || {})
-            const created = fixture.create(fixture.packageUrl("ZimbaPackage", "Widgets/VxPomodoroTimerWidget.qml"),
-                                           monitor, scene, given)
-            verify(created !== null, fixture.messages().join("\n"))
-            fixture.drain()
-            return created
+        function createTimer(properties, withSound) {
+            return createWidget(Object.assign(withSound ? {} : { alertSoundSource: "" }, properties || {}))
         }
         function popupLoader() { return findChild(widget, "pomodoroPopup") }
         function alert() { return findChild(widget, "alertSound") }
@@ -78,7 +68,7 @@ Item {
         }
         function runSession() {
             timer.state = true
-            fixture.advanceClock(Math.max(1, timer.remainingTime) * 1000)
+            fixture.clock.advance(Math.max(1, timer.remainingTime) * 1000)
         }
         function clickStartButton() {
             mouseClick(findChild(widget, "startStopButton"))
@@ -97,16 +87,16 @@ Item {
             ]
         }
         function test_timeText(data) {
-            widget = createWidget()
+            createTimer()
             compare(widget.timeText(data.seconds), data.text)
         }
 
         function test_countdownFollowsTheModule() {
-            widget = createWidget()
+            createTimer()
             compare(widget.remainingTimeString, "25:00")
             compare(findChild(widget, "remainingTimeText").text, "25:00")
             timer.state = true
-            fixture.advanceClock(65 * 1000)
+            fixture.clock.advance(65 * 1000)
             compare(timer.remainingTime, 1500 - 65)
             compare(findChild(widget, "remainingTimeText").text, "23:55")
         }
@@ -119,13 +109,13 @@ Item {
             ]
         }
         function test_roundsIndicator(data) {
-            widget = createWidget()
+            createTimer()
             timer.loops = data.loops
             compare(findChild(widget, "roundsText").text, data.text)
         }
 
         function test_roundsIndicatorCountsDown() {
-            widget = createWidget()
+            createTimer()
             useShortSessions(3, 0)
             runSession()
             compare(timer.remainingLoops, 2)
@@ -139,7 +129,7 @@ Item {
             ]
         }
         function test_sessionIcons(data) {
-            widget = createWidget()
+            createTimer()
             useShortSessions(2, data.breakMinutes)
             for (let i = 0; i < data.sessions; ++i)
                 runSession()
@@ -148,14 +138,14 @@ Item {
         }
 
         function test_clickOpensThePageWhileIdle() {
-            widget = createWidget()
+            createTimer()
             mouseClick(widget, 290, 5)
             verify(widget.openedPage !== null)
             verify(!widget.hintTextVisible)
         }
 
         function test_clickShowsTheHintWhileStarted() {
-            widget = createWidget()
+            createTimer()
             clickStartButton()
             verify(timer.started)
             mouseClick(widget, 290, 5)
@@ -168,7 +158,7 @@ Item {
         }
 
         function test_leavingTheTileHidesTheHint() {
-            widget = createWidget()
+            createTimer()
             clickStartButton()
             mouseMove(widget, 290, 5)
             mouseClick(widget, 290, 5)
@@ -179,7 +169,7 @@ Item {
         }
 
         function test_startAndStopButton() {
-            widget = createWidget()
+            createTimer()
             clickStartButton()
             verify(timer.state)
             verify(timer.started)
@@ -187,7 +177,7 @@ Item {
             mouseClick(widget, 290, 5)
             verify(widget.hintTextVisible)
 
-            fixture.advanceClock(10 * 1000)
+            fixture.clock.advance(10 * 1000)
             clickStartButton()
             verify(!timer.state)
             verify(!timer.started)
@@ -212,7 +202,7 @@ Item {
             ]
         }
         function test_popupContents(data) {
-            widget = createWidget()
+            createTimer()
             useShortSessions(data.loops, data.breakMinutes)
             for (let i = 0; i < data.sessions; ++i) {
                 popupLoader().close()
@@ -229,7 +219,7 @@ Item {
         }
 
         function test_popupStartButtonStartsTheNextSession() {
-            widget = createWidget()
+            createTimer()
             useShortSessions(2, 5)
             runSession()
             const popup = popupLoader().item
@@ -251,7 +241,7 @@ Item {
             ]
         }
         function test_notificationFlags(data) {
-            widget = createWidget()
+            createTimer()
             timer.notifications = data.flags
             useShortSessions(2, 1)
             runSession()
@@ -261,7 +251,7 @@ Item {
 
         function test_secondWindowIsInert() {
             const window = createTemporaryObject(otherWindow, scene)
-            widget = createWidget({ mainWindow: window })
+            createTimer({ mainWindow: window })
             verify(!widget.isInMainWindow)
             const button = findChild(widget, "startStopButton")
             verify(!button.enabled)
@@ -276,7 +266,7 @@ Item {
         }
 
         function test_alertPlaysTwiceInARow() {
-            widget = createWidget()
+            createTimer()
             useShortSessions(2, 1)
             runSession()
             verify(alert().playing)
@@ -297,7 +287,7 @@ Item {
             ]
         }
         function test_alertStops(data) {
-            widget = createWidget()
+            createTimer()
             useShortSessions(2, 1)
             runSession()
             verify(alert().playing)
@@ -309,7 +299,7 @@ Item {
         }
 
         function test_realPlayerStartsAndStops() {
-            widget = createWidget({}, true)
+            createTimer({}, true)
             compare(alert().player, null, "a tile that never alerts opens no audio")
             alert().play()
             const player = alert().player
@@ -331,7 +321,7 @@ Item {
             ]
         }
         function test_settingsSliders(data) {
-            widget = createWidget()
+            createTimer()
             widget.openPage()
             const page = widget.openedPage
             verify(page !== null)
@@ -357,7 +347,7 @@ Item {
         }
         function test_settingsSwitches(data) {
             timer.notifications = data.before
-            widget = createWidget()
+            createTimer()
             widget.openPage()
             const control = findChild(widget.openedPage, data.name).control
             compare(control.checked, (data.before & (data.name === "popupSwitch" ? flagPopup : flagSound)) !== 0)
@@ -374,32 +364,32 @@ Item {
             ]
         }
         function test_trayBand(data) {
-            fixture.setActAsMacos(data.macos)
-            widget = createWidget()
+            fixture.host.setActAsMacos(data.macos)
+            createTimer()
             timer.state = data.running
-            fixture.advanceClock(3000)
+            fixture.clock.advance(3000)
             const band = findChild(widget, "pomodoroTrayBand")
             compare(band.visible, data.shown)
-            compare(fixture.shownTrayBands(), data.shown ? [band] : [])
+            compare(fixture.host.shownTrayBands(), data.shown ? [band] : [])
             compare(band.text, widget.remainingTimeString)
             verify(String(band.iconSource).endsWith("/ico_pomodoro_15.svg"))
         }
 
         function test_trayBandTogglesItsWindow() {
-            fixture.setActAsMacos(true)
-            widget = createWidget()
+            fixture.host.setActAsMacos(true)
+            createTimer()
             timer.state = true
             const trayWindow = findChild(widget, "pomodoroTrayWindow")
-            verify(fixture.triggerTrayBand(0))
+            verify(fixture.host.triggerTrayBand(0))
             verify(trayWindow.isOpened)
             const window = trayWindow.item
             compare(window.transientParent, widget.mainWindow)
             compare(window.y, widget.mainWindow.y)
             compare(window.x, widget.mainWindow.x + (widget.mainWindow.width - window.width) / 2)
-            verify(fixture.triggerTrayBand(0))
+            verify(fixture.host.triggerTrayBand(0))
             verify(!trayWindow.isOpened)
 
-            verify(fixture.triggerTrayBand(0))
+            verify(fixture.host.triggerTrayBand(0))
             timer.reset() // the band goes, and its window with it
             verify(!trayWindow.isOpened)
         }
@@ -413,12 +403,12 @@ Item {
             ]
         }
         function test_popupClosesWhenTheMonitorGoes(data) {
-            widget = createWidget()
+            createTimer()
             useShortSessions(2, data.breakMinutes)
             runSession()
             const popup = popupLoader().item
             verify(popup !== null)
-            fixture.clearMessages()
+            fixture.log.clear()
             fixture.detachMonitor(monitor)
             monitor = null
             timer = null
@@ -427,18 +417,18 @@ Item {
             popup.startNextSession()
             wait(0)
             verify(!popupLoader().isOpened)
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
 
         function test_noModule() {
             monitor = createTemporaryObject(monitorWithoutModule, scene)
-            fixture.clearMessages()
-            widget = createWidget()
+            fixture.log.clear()
+            createTimer()
             verify(!widget.functionSupported)
             compare(widget.remainingTimeString, "00:00")
             widget.toggleCountdown()
             widget.announceSessionEnd()
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
     }
 }

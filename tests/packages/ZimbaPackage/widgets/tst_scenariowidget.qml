@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import VistrelTest
 import Vistrel
 
 // The scenario tile, its statistics page and the schedule notification on a simulated Zimba
@@ -71,18 +72,16 @@ Item {
         }
     }
 
-    TestCase {
+    WidgetTestCase {
         name: "ScenarioWidget"
-        when: windowShown
+        packageName: "ZimbaPackage"
+        widgetFile: "Widgets/VxScenarioWidget.qml"
 
         readonly property int hour: 3600
 
-        property var monitor: null
-        property var widget: null
-
         function init() {
-            monitor = fixture.attachMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0])
-            verify(monitor !== null && monitor.scenario !== null)
+            attach(fixture.models(packageName)[0])
+            verify(monitor.scenario !== null)
         }
         function cleanup() {
             if (widget) {
@@ -91,18 +90,8 @@ Item {
                 // Closing the explanation goes on to the browser choice: close that one after it.
                 findChild(widget, "assistantExplanation").close()
                 findChild(widget, "assistantBrowserChoice").close()
-                widget.closePage()
             }
-            widget = null
-            monitor = null
-            fixture.reset()
-        }
-        function createWidget(properties) {
-            const created = fixture.create(fixture.packageUrl("ZimbaPackage", "Widgets/VxScenarioWidget.qml"),
-                                           monitor, scene, properties || {})
-            verify(created !== null, fixture.messages().join("\n"))
-            fixture.drain()
-            return created
+            resetScene()
         }
         function openedPage() {
             widget.openPage()
@@ -126,7 +115,7 @@ Item {
             ]
         }
         function test_shares(data) {
-            widget = createWidget()
+            createWidget()
             const total = data.values.reduce((a, b) => a + b, 0)
             compare(data.values.map(value => widget.percentText(value, total)), data.texts)
             const sectors = widget.ringSectors(data.values)
@@ -147,7 +136,7 @@ Item {
         }
         function test_heightFollowsStatistics(data) {
             monitor.scenario.statisticsVisible = data.shown
-            widget = createWidget()
+            createWidget()
             compare(widget.height, data.height)
             compare(findChild(widget, "shareText").visible, data.shown)
         }
@@ -162,7 +151,7 @@ Item {
             ]
         }
         function test_weekText(data) {
-            widget = createWidget()
+            createWidget()
             compare(widget.weekText(data.week), data.text)
         }
 
@@ -177,7 +166,7 @@ Item {
             ]
         }
         function test_rangeText(data) {
-            widget = createWidget()
+            createWidget()
             const text = widget.rangeText(data.type, data.start, data.today || new Date())
             if (!data.week) {
                 compare(text, data.text)
@@ -204,13 +193,13 @@ Item {
             monitor.scenario.statisticsVisible = true
             monitor.scenario.durationType = data.type
             fixture.drain()
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             compare(findChild(page, "rangeText").text, data.text(monitor.scenario.startDate))
         }
 
         function test_scenarioButtonsWriteTheScenario() {
-            widget = createWidget()
+            createWidget()
             for (const value of [3, 2, 1]) {
                 mouseClick(findChild(widget, "scenarioButton" + value))
                 fixture.drain()
@@ -220,7 +209,7 @@ Item {
         }
 
         function test_pageControlsCallTheModule() {
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             const statisticsSwitch = findChild(page, "statisticsSwitch")
             const before = monitor.scenario.statisticsVisible
@@ -241,7 +230,7 @@ Item {
 
         function test_chartCentreAndLegend() {
             monitor.scenario.statisticsVisible = true
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             const total = widget.sum
             compare(findChild(page, "totalHoursText").text, Math.floor(total / 3600) + "h")
@@ -257,7 +246,7 @@ Item {
             ]
         }
         function test_notification(data) {
-            widget = createWidget()
+            createWidget()
             const loader = findChild(widget, "scenarioNotification")
             loader.openFor({ scenario: 3, targetScreenGeometry: data.screen })
             const popup = loader.item
@@ -270,9 +259,9 @@ Item {
                 compare(popup.x, data.screen.x)
                 compare(popup.y, data.screen.y)
             }
-            fixture.advanceClock(1999)
+            fixture.clock.advance(1999)
             verify(loader.isOpened)
-            fixture.advanceClock(1)
+            fixture.clock.advance(1)
             verify(!loader.isOpened)
         }
 
@@ -284,7 +273,7 @@ Item {
         }
         function test_notificationOnlyInTheMainWindow(data) {
             const properties = data.main ? {} : { mainWindow: createTemporaryObject(otherWindow, scene) }
-            widget = createWidget(properties)
+            createWidget(properties)
             widget.showScheduledNotification(2)
             compare(findChild(widget, "scenarioNotification").isOpened, data.main)
         }
@@ -303,7 +292,7 @@ Item {
         }
 
         function test_scenarioOutsideTheThreeHasNoIcon() {
-            widget = createWidget()
+            createWidget()
             const loader = findChild(widget, "scenarioNotification")
             loader.openFor({ scenario: 0, targetScreenGeometry: Qt.rect(0, 0, 800, 600) })
             verify(!findChild(loader.item, "scenarioIcon").visible)
@@ -319,11 +308,11 @@ Item {
         function withSchedules(list) {
             monitor = createTemporaryObject(monitorWithSchedules, scene)
             monitor.scenario.schedules.model = list
-            widget = createWidget()
+            createWidget()
         }
 
         function test_scheduleBlockNeedsTheScheduleList() {
-            widget = createWidget()
+            createWidget()
             compare(widget.schedules, monitor.scenario.schedules ?? null)
             const page = openedPage()
             compare(findChild(page, "addScheduleButton").visible, widget.schedules !== null)
@@ -488,7 +477,7 @@ Item {
         // ---- the schedule block and the assistant switch on the real module
 
         function test_realScheduleAddEditAndDelete() {
-            widget = createWidget()
+            createWidget()
             const schedules = monitor.scenario.schedules
             compare(schedules.count, 0)
             widget.openScheduleEditor(null)
@@ -532,7 +521,7 @@ Item {
         // The schedule being edited goes from the list (the list deletes it) before "Save": the
         // user's values are kept as a new schedule, with no error.
         function test_editedScheduleRemovedMeanwhile() {
-            widget = createWidget()
+            createWidget()
             const schedules = monitor.scenario.schedules
             verify(widget.saveSchedule(null, 1, 9, 0, 17, 0, [1, 2]))
             fixture.drain()
@@ -546,10 +535,10 @@ Item {
             wait(0)
             compare(schedules.count, 0)
             compare(editor.schedule, null)
-            fixture.clearMessages()
+            fixture.log.clear()
             editor.save()
             fixture.drain()
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
             compare(schedules.count, 1)
             const made = schedules.get(0)
             compare(made.scenario, 3)
@@ -571,14 +560,14 @@ Item {
         }
         function test_realAssistantSwitch(data) {
             fixture.reset()
-            fixture.setEnv("using.scenario-assistant", true)
-            fixture.setEnv("using.application-mode", true)
-            monitor = fixture.attachMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0])
+            fixture.settings.setEnv("using.scenario-assistant", true)
+            fixture.settings.setEnv("using.application-mode", true)
+            attach(fixture.models(packageName)[0])
             verify(monitor.scenario.assistantEnabled)
             monitor.scenario.assistantAcknowledged = data.acknowledged
             monitor.applicationMode.state = data.appMode
             fixture.drain()
-            widget = createWidget()
+            createWidget()
             const page = openedPage()
             verify(findChild(page, "assistantSwitch").visible)
             findChild(page, "assistantSwitch").clicked()
@@ -597,14 +586,14 @@ Item {
 
         function test_noModule() {
             monitor = createTemporaryObject(monitorWithoutModule, scene)
-            fixture.clearMessages()
-            widget = createWidget()
+            fixture.log.clear()
+            createWidget()
             verify(!widget.functionSupported)
             compare(widget.sum, 0)
             compare(widget.height, 48)
             widget.selectScenario(2)
             widget.clickAssistantSwitch()
-            compare(fixture.messages(), [])
+            compare(fixture.log.messages(), [])
         }
     }
 }

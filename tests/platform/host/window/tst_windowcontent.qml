@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
+import VistrelTest
 import Vistrel
 import Vistrel.Style
 
@@ -30,10 +31,9 @@ Item {
         function setFocusMode(modeId) {}
     }
 
-    TestCase {
+    WidgetTestCase {
         id: testCase
         name: "WindowContent"
-        when: windowShown
 
         property var content: null
 
@@ -42,12 +42,11 @@ Item {
          * (file names in the package's Widgets folder).
          */
         function showMonitor(packageName, model, widgetFiles) {
-            const monitor = fixture.attachMonitor(packageName, model)
-            verify(monitor, "no monitor " + model)
+            attach(model, packageName)
             const files = fixture.qmlFiles(packageName).map(url => String(url))
             const translatorUrl = files.find(url => url.endsWith("/PackageStrings.qml"))
-            const translator = fixture.create(translatorUrl, monitor, scene)
-            verify(translator, "no PackageStrings in " + packageName)
+            verify(translatorUrl !== undefined, "no PackageStrings in " + packageName)
+            const translator = createFile(translatorUrl)
             const widgetUrls = widgetFiles.map(name => files.find(url => url.endsWith("/Widgets/" + name)))
             verify(widgetUrls.every(url => url !== undefined), "missing widgets of " + packageName)
             host.current = { model: monitor, translator: translator, title: model + " SER-1",
@@ -117,8 +116,8 @@ Item {
         function init() {
             hintsWereEnabled = VxContext.tooltipManager.hintsEnabled
             VxContext.colorScheme = VxContext.Light
-            fixture.setEnv("using.application-mode", true)
-            fixture.setFocusModes([["work", "Work"], ["sleep", "Sleep"]])
+            fixture.settings.setEnv("using.application-mode", true)
+            fixture.focus.setModes([["work", "Work"], ["sleep", "Sleep"]])
         }
         function cleanup() {
             if (content) {
@@ -130,7 +129,7 @@ Item {
             host.monitors = []
             VxContext.tooltipManager.hintsEnabled = hintsWereEnabled
             VxContext.colorScheme = VxContext.Light
-            fixture.reset()
+            resetScene()
         }
 
         function test_settingsPanelShowsEveryControl_data() {

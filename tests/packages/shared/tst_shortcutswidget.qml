@@ -1,0 +1,286 @@
+import QtQuick
+import QtTest
+import VistrelTest
+import Vistrel
+
+// The shortcuts tile and page on the generic Ostra model, the host acting as macOS.
+Item {
+    id: scene
+    width: 700
+    height: 1000
+
+    // Stands in for the input-source module until the monitor model has one.
+    Component {
+        id: inputSourceStandIn
+        QtObject { property var inputSourceList: ["USB-C", "DisplayPort", "HDMI1", "Thunderbolt3"] }
+    }
+
+    WidgetTestCase {
+        name: "ShortcutsWidget"
+        packageName: "OstraPackage"
+        widgetFile: "Widgets/VxShortcutsWidget.qml"
+
+        readonly property int altCtrl: Qt.AltModifier | Qt.ControlModifier
+
+        function start(feature) {
+            fixture.host.setActAsMacos(true)
+            fixture.settings.setEnv("using.shortcuts", feature === undefined ? true : feature)
+            attach("OS-Generic")
+            createWidget({ inputSource: createTemporaryObject(inputSourceStandIn, scene) })
+        }
+
+        // The page in the test's own window, where clicks land where the page draws.
+        function openPage() {
+            const page = createTemporaryObject(widget.page, scene)
+            verify(page !== null)
+            waitForRendering(page)
+            return page
+        }
+
+        /** The texts of a group's rows, in order. */
+        function rowTexts(page, title) {
+            const group = findChild(page, "group_" + title)
+            if (!group)
+                return null
+            const grid = findChild(group, "actionGrid")
+            const texts = []
+            for (let i = 0; i < grid.children.length; ++i) {
+                const cell = grid.children[i]
+                if (cell.objectName.startsWith("action_"))
+                    texts.push(findChild(cell, "actionText").text)
+            }
+            return texts
+        }
+
+        /** The visible key-cap labels of the row of action `name`. */
+        function capsOf(page, name) {
+            const row = findChild(findChild(page, "action_" + name), "keyCaps")
+            const labels = []
+            for (let i = 0; i < row.children.length; ++i) {
+                const cap = row.children[i]
+                if (cap.objectName !== "" && cap.visible)
+                    labels.push(cap.objectName === "warningCap" ? "!" : cap.children[0].text)
+            }
+            return labels
+        }
+
+        function test_tileSwitchesTheFeature() {
+            start()
+            compare(widget.text, "Shortcuts")
+            verify(String(widget.widgetImage.normal).endsWith("/OstraPackage/images/packages/btn_shortcuts.svg"),
+                   widget.widgetImage.normal)
+            verify(String(widget.widgetImage.checked).endsWith("/OstraPackage/images/packages/btn_shortcuts_active.svg"),
+                   widget.widgetImage.checked)
+            const image = createTemporaryQmlObject("import QtQuick; Image {}", scene)
+            for (const url of [widget.widgetImage.normal, widget.widgetImage.checked,
+                               widget.packageImage("tip_img_Shortkey.svg")]) {
+                image.source = url
+                compare(image.status, Image.Ready, url)
+            }
+            compare(widget.functionSupported, true)
+            compare(widget.active, false)
+            widget.requestActive(true)
+            compare(monitor.shortcuts.active, true)
+            compare(widget.active, true)
+            widget.requestActive(false)
+            compare(monitor.shortcuts.active, false)
+        }
+
+        function test_unsupportedFeatureShowsAnInactiveTile() {
+            start(false)
+            monitor.shortcuts.active = true
+            compare(widget.functionSupported, false)
+            compare(widget.active, false)
+        }
+
+        function test_groupsAndRowsOfTheGenericModel() {
+            start()
+            const page = openPage()
+            compare(rowTexts(page, 1), ["Switch to USB-C", "Switch to HDMI 1", "Switch to Thunderbolt"])
+            compare(rowTexts(page, 2), ["Loop all color mode", "Switch to Brevan", "Switch to Display-P3",
+                                        "Switch to sRGB", "Switch to Cinema", "Switch to Game", "Switch to Coding",
+                                        "Switch to ePaper", "Switch to Custom"])
+            compare(rowTexts(page, 3), null) // never on macOS
+            compare(rowTexts(page, 4), ["Loop all speaker output", "Loop all Audio Mode"])
+            compare(rowTexts(page, 7), ["Copy", "Paste"])
+            compare(rowTexts(page, 13), null)
+            verify(findChild(findChild(page, "group_7"), "clipboardNote").visible)
+            verify(!findChild(findChild(page, "group_2"), "clipboardNote").visible)
+        }
+
+        function test_noInputModuleMeansNoInputGroup() {
+            fixture.host.setActAsMacos(true)
+            fixture.settings.setEnv("using.shortcuts", true)
+            attach("OS-Generic")
+            // A package whose model has no input-source module: the widget's module reads as null.
+            createWidget({ inputSource: null })
+            compare(widget.inputSource, null)
+            const page = openPage()
+            compare(rowTexts(page, 1), null)
+            verify(rowTexts(page, 2).length > 0)
+            compare(fixture.log.messages().filter(m => m.indexOf("TypeError") >= 0), [])
+        }
+
+        function test_inputModuleListsItsInputs() {
+            fixture.host.setActAsMacos(true)
+            fixture.settings.setEnv("using.shortcuts", true)
+            createWidgetOn("OS-Generic")
+            compare(widget.inputSource, monitor.inputSource)
+            const page = openPage()
+            compare(rowTexts(page, 1), ["Switch to USB-C", "Switch to HDMI 1", "Switch to HDMI 2", "Switch to Thunderbolt"])
+        }
+
+        function test_gridHeights_data() {
+            return [
+                { tag: "odd count keeps its last row", title: 2, rows: 9, height: 5 * 29 },
+                { tag: "even count", title: 7, rows: 2, height: 29 },
+                { tag: "three inputs", title: 1, rows: 3, height: 2 * 29 },
+            ]
+        }
+        function test_gridHeights(data) {
+            start()
+            const page = openPage()
+            compare(rowTexts(page, data.title).length, data.rows)
+            compare(findChild(findChild(page, "group_" + data.title), "actionGrid").height, data.height)
+            compare(widget.gridHeight(1), 29)
+            compare(widget.gridHeight(0), 0)
+        }
+
+        function test_keyCapsWithTheDuplicateWarning() {
+            // An earlier run left sRGB with Brevan's combination: both rows warn.
+            fixture.settings.setValue("ColorMode/SwitchtosRGB", "Alt+Ctrl+1")
+            start()
+            monitor.shortcuts.active = true
+            const page = openPage()
+            compare(capsOf(page, 0), ["Ctrl", "Shift", "1"])  // USB-C: Meta shows as Ctrl
+            compare(capsOf(page, 5), ["Opt", "Cmd", "C"])
+            compare(capsOf(page, 9), ["Opt", "Cmd", "1", "!"])
+            compare(capsOf(page, 13), ["Opt", "Cmd", "1", "!"])
+            const warning = findChild(findChild(page, "action_13"), "warningCap")
+            compare(warning.border.width, 0)
+            compare(warning.children[0].text, " ! ")
+        }
+
+        function test_everythingDisabledWithTheFeatureOff() {
+            start()
+            const page = openPage()
+            const cell = findChild(page, "action_9")
+            compare(findChild(cell, "keyButton").enabled, false)
+            compare(findChild(cell, "enabledBox").enabled, false)
+            compare(findChild(cell, "keyCaps").opacity, 0.4)
+            mouseClick(findChild(cell, "keyButton"))
+            compare(monitor.shortcuts.modifyShortcuts, false)
+
+            widget.setActive(true)
+            compare(findChild(cell, "keyButton").enabled, true)
+            compare(findChild(cell, "enabledBox").enabled, true)
+            compare(findChild(cell, "keyCaps").opacity, 1)
+        }
+
+        function test_captureShowsHeldKeysAndAssigns() {
+            start()
+            widget.setActive(true)
+            const page = openPage()
+            mouseClick(findChild(findChild(page, "action_13"), "keyButton"))
+            compare(monitor.shortcuts.modifyShortcuts, true)
+            verify(findChild(page, "captureCatcher").visible)
+
+            fixture.platform.pressKey(Qt.ShiftModifier | Qt.ControlModifier, Qt.Key_unknown)
+            compare(capsOf(page, 13), ["Shift", "Cmd"])
+            fixture.platform.pressKey(Qt.ShiftModifier, Qt.Key_J)
+            compare(monitor.shortcuts.modifyShortcuts, false)
+            compare(capsOf(page, 13), ["Shift", "J"])
+            compare(fixture.usage.events(17).map(e => e.value), ["on", "customize_hotkey"])
+        }
+
+        function test_refusalWarns() {
+            start()
+            widget.setActive(true)
+            const page = openPage()
+            mouseClick(findChild(findChild(page, "action_13"), "keyButton"))
+            fixture.platform.pressKey(altCtrl, Qt.Key_1) // Brevan's
+
+            compare(monitor.shortcuts.repeatShortcuts, true)
+            const warning = findChild(page, "repeatWarning")
+            verify(warning.isOpened)
+            compare(warning.item.titleText, "The key combination can not be used.")
+            compare(capsOf(page, 13), ["Opt", "Cmd", "3"])
+            warning.item.confirmed()
+            warning.close() // as the window's button does after confirming
+            wait(0)         // the closed window goes before the page
+            compare(monitor.shortcuts.repeatShortcuts, false)
+        }
+
+        function test_captureEndsByAClick() {
+            start()
+            widget.setActive(true)
+            const page = openPage()
+            mouseClick(findChild(findChild(page, "action_13"), "keyButton"))
+            compare(monitor.shortcuts.modifyShortcuts, true)
+            mouseClick(findChild(page, "captureCatcher"))
+            compare(monitor.shortcuts.modifyShortcuts, false)
+            compare(capsOf(page, 13), ["Opt", "Cmd", "3"])
+        }
+
+        function test_captureEndsWhenThePageCloses() {
+            start()
+            widget.setActive(true)
+            const page = openPage()
+            mouseClick(findChild(findChild(page, "action_13"), "keyButton"))
+            compare(monitor.shortcuts.modifyShortcuts, true)
+            page.destroy()
+            wait(0) // destruction happens on the next turn of the event loop
+            compare(monitor.shortcuts.modifyShortcuts, false)
+        }
+
+        function test_switchingOffEndsCapture() {
+            start()
+            widget.setActive(true)
+            const page = openPage()
+            mouseClick(findChild(findChild(page, "action_13"), "keyButton"))
+            widget.setActive(false)
+            compare(monitor.shortcuts.modifyShortcuts, false)
+        }
+
+        function test_resetRestoresCombinationsAndBoxes() {
+            start()
+            widget.setActive(true)
+            const page = openPage()
+            const box = findChild(findChild(page, "action_24"), "enabledBox")
+            mouseClick(box)
+            compare(monitor.shortcuts.isShortcutEnabled(7, 24), false)
+            compare(box.checked, false)
+            compare(findChild(findChild(page, "action_24"), "keyButton").enabled, false)
+            monitor.shortcuts.registerShortcuts(2, 13, true)
+            fixture.platform.pressKey(Qt.ShiftModifier, Qt.Key_J)
+            compare(capsOf(page, 13), ["Shift", "J"])
+
+            mouseClick(findChild(page, "resetButton"))
+            const confirmation = findChild(page, "resetConfirmation")
+            verify(confirmation.isOpened)
+            compare(confirmation.item.confirmText, "Reset")
+            confirmation.item.confirmed()
+            confirmation.close()
+            wait(0)
+
+            compare(box.checked, true)
+            compare(capsOf(page, 13), ["Opt", "Cmd", "3"])
+        }
+
+        function test_colourModeShortcutSwitchesTheMonitor() {
+            start()
+            widget.setActive(true)
+            fixture.bus.clearTranscript(monitor)
+            fixture.platform.pressKey(altCtrl, Qt.Key_3) // sRGB, code 0x0A
+            compare(fixture.bus.writesTo(monitor, 0xDC), [0x0A])
+        }
+
+        function test_extraCopyAsksThePlatform() {
+            start()
+            widget.setActive(true)
+            fixture.platform.pressKey(Qt.MetaModifier | Qt.ShiftModifier, Qt.Key_C)
+            fixture.clock.advance(100)
+            verify(fixture.platform.calls().indexOf("simulateCopy()") >= 0, fixture.platform.calls().join(","))
+        }
+    }
+}
