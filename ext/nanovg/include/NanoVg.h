@@ -12,9 +12,9 @@
 
 struct NVGcontext;
 
-/** A colour with unpremultiplied components from 0 to 1. */
 inline constexpr float NvgPi = 3.14159265358979323846f;
 
+/** A colour with unpremultiplied components from 0 to 1. */
 struct NVGcolor
 {
     float r = 0.0f;

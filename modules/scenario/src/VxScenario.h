@@ -226,7 +226,6 @@ private:
     void runSetTask(int scenario);
     void syncScenario(VxSyncTasks *tasks, bool firstConnection);
     void adoptScenario(int scenario);
-    void fireFirstConnectionEvent();
     void resetStartDate();
     void setStartDate(const QDate &date);
     void updateEndDate();

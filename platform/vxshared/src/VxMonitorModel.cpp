@@ -204,14 +204,6 @@ bool VxMonitorModel::isMirrored() const
     return m_mirrored;
 }
 
-void VxMonitorModel::setMirrored(bool mirrored)
-{
-    if (m_mirrored == mirrored)
-        return;
-    m_mirrored = mirrored;
-    Q_EMIT isMirroredChanged();
-}
-
 bool VxMonitorModel::isCurrentModel() const
 {
     return m_currentModel;
@@ -1143,11 +1135,6 @@ void VxMonitorModel::removeMonitorSetting(const QString &key)
 QString VxMonitorModel::settingSectionFor(const MonitorInfo &info)
 {
     return settingSectionFor(info.modelName, info.serialNumber);
-}
-
-bool VxMonitorModel::hasStoredSettings() const
-{
-    return sectionHasSettings(*m_settingsStore);
 }
 
 VxSettingsStore *VxMonitorModel::settingsStore() const
