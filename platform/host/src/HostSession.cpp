@@ -211,9 +211,6 @@ HostMonitor *HostSession::attach(const SimulatedMonitorDescription &description,
 
     auto simulator = std::make_shared<SimulatedMonitor>();
     simulator->seedForModel(description.model);
-    // The fourth series keeps its scenario (work, video, game) in a register of its own.
-    if (description.package == QLatin1String("ZimbaPackage"))
-        simulator->addScenarioRegister();
     startLoopingOnMute(*simulator);
     if (!description.simulator.isEmpty() && !simulator->loadJson(description.simulator))
         qWarning() << "[HostSession] ignoring a malformed simulator description for" << description.model;
