@@ -17,6 +17,7 @@ class VxModelModuleInterface;
 class ModuleTestModel : public VxMonitorModel
 {
     Q_OBJECT
+    Q_CLASSINFO("VxSeries", "ModuleTestModel")
 
 public:
     /** Creates one module for `model` (which becomes its parent); null creates nothing. */

@@ -4,7 +4,7 @@
 
 #include <QtQuick/QSGTexture>
 
-#include <WrenShaderResources.h>
+#include <NanoShaderResources.h>
 
 #include <cstring>
 
@@ -101,5 +101,5 @@ bool NanoMaterialShader::updateGraphicsPipelineState(RenderState &, GraphicsPipe
 
 int NanoMaterialShader::initResource()
 {
-    return WrenShaderResources::registerNanoShaders();
+    return NanoShaderResources::registerNanoShaders();
 }

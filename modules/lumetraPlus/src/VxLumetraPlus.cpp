@@ -267,15 +267,6 @@ void VxLumetraPlus::runLightMeterTask(bool on)
 
 // --- reads ---
 
-bool VxLumetraPlus::getState(bool &on)
-{
-    int value = 0;
-    if (!getVCP(VcpFunctionMode, value))
-        return false;
-    on = value != FunctionOff;
-    return true;
-}
-
 bool VxLumetraPlus::getMode(int &mode)
 {
     return getVCP(VcpFunctionMode, mode);

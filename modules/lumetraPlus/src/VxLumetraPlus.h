@@ -123,8 +123,6 @@ public:
 
     // --- reads from the monitor (model queue); each returns whether the read succeeded ---
 
-    /** The function is on (0x81 not 0). */
-    bool getState(bool &on);
     /** The raw 0x81 value: 0 off, otherwise the mode. */
     bool getMode(int &mode);
     bool getSensitivity(int &value);

@@ -163,10 +163,6 @@ public:
     WrenLineShape *dragLine() const { return m_dragLine; }
     /** The items the widget handed over, in the order given. */
     QList<QQuickItem *> handedOverItems() const;
-    /** The cursor shown over vertical lines of the editor. */
-    QCursor adjustHCursor() const { return m_adjustHCursor; }
-    /** The cursor shown over horizontal lines of the editor. */
-    QCursor adjustVCursor() const { return m_adjustVCursor; }
 
     /** Opens the editor on the current layout; nothing for the layout without partition. */
     Q_INVOKABLE void adjustCustomPartitions();

@@ -218,6 +218,14 @@ Q_SIGNALS:
     void assistantScenarioSwitched(VxScenario::Scenario scenario);
 
 private:
+    // Setting keys and log texts shared by the module's parts (statistics, schedules, assistant).
+    inline static const QString ScheduleActiveKey = QStringLiteral("scheduleActive");
+    inline static const QString DurationTypeKey = QStringLiteral("durationType");
+    /** The enumeration key of `scenario` for the log; its number when it is none. */
+    static QString scenarioText(int scenario);
+    /** The enumeration key of a duration type for the log; its number when it is none. */
+    static QString durationTypeText(int type);
+
     static bool isScenario(int value) { return value >= ScenarioWork && value <= ScenarioGame; }
     /** The first day of the locale's week that holds `date`. */
     static QDate firstDateOfWeek(const QDate &date);
@@ -226,7 +234,6 @@ private:
     void runSetTask(int scenario);
     void syncScenario(VxSyncTasks *tasks, bool firstConnection);
     void adoptScenario(int scenario);
-    void fireFirstConnectionEvent();
     void resetStartDate();
     void setStartDate(const QDate &date);
     void updateEndDate();

@@ -89,7 +89,11 @@ QString VxDefaultShortcutTable::seriesOf(const QMetaObject *modelClass)
 {
     if (!modelClass)
         return QString();
-    return QString::fromLatin1(modelClass->className()).split(QStringLiteral("MonitorModel")).constFirst();
+    // Declared by the class, not read out of its name: renaming a class must not lose its table.
+    const int index = modelClass->indexOfClassInfo(SeriesClassInfo);
+    if (index < 0)
+        return QString();
+    return QString::fromLatin1(modelClass->classInfo(index).value());
 }
 
 QString VxDefaultShortcutTable::pathFor(const QString &packageName, const QString &series)

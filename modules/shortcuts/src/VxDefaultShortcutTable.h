@@ -10,7 +10,8 @@ struct QMetaObject;
 
 /**
  * The default key combinations a monitor series ships for its actions, read from the package's
- * table ":/<package>/schema/<series>DefaultShortcuts.xml".
+ * table ":/<package>/schema/<series>DefaultShortcuts.xml", the series being the one the monitor
+ * model class declares (see seriesOf()).
  *
  * Each table is read once per package and kept for the package's life, whether or not it could
  * be read, so a missing table costs one warning and no further file access. Every thread may ask.
@@ -41,7 +42,12 @@ public:
     /** The whole table at `path`, read on first use as lookup() reads it. */
     static Table table(const QString &path);
 
-    /** The series of a monitor model class: "Ostra" for `OstraMonitorModel`. */
+    /** The class information under which a monitor model class names its series. */
+    static constexpr const char *SeriesClassInfo = "VxSeries";
+    /**
+     * The series a monitor model class declares with `Q_CLASSINFO("VxSeries", "Ostra")`;
+     * "" for a class that declares none (its table is then missing, with one warning).
+     */
     static QString seriesOf(const QMetaObject *modelClass);
     /** The resource path of a series' table in a package. */
     static QString pathFor(const QString &packageName, const QString &series);

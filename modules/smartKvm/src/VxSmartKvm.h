@@ -79,7 +79,6 @@ protected:
 
 private:
     void setStateFromUser(bool on);
-    void onPipPbpAboutToLeavePbp();
     void runOffForLeavingPbp();
     void runStateBody(bool on, bool queued, bool forced);
     void adoptState(bool on);

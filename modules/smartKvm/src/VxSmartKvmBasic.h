@@ -81,10 +81,6 @@ public:
     /** The location follows a swap of the two pictures. */
     bool swappedLocationEnabled() const { return m_swappedLocationEnabled; }
     void setSwappedLocationEnabled(bool enabled) { m_swappedLocationEnabled = enabled; }
-    /** The upstream port serving the model's default KVM input. */
-    VxKvmSwitch::KvmSwitch defaultKvmPort() const { return m_defaultKvmPort; }
-    /** The input name that port serves. */
-    QString defaultKvmPortName() const { return m_defaultKvmPortName; }
     /** The port the next KVM change switches to: the other computer's. */
     VxKvmSwitch::KvmSwitch targetKvmUsb() const { return VxKvmSwitch::KvmSwitch(m_targetKvmUsb.load()); }
     /** Works out the other computer's port from the layout, the inputs and the location (GUI thread). */

@@ -76,15 +76,6 @@ QList<VxTandri::ModeEntry> VxTandri::modeEntries() const
     return entries;
 }
 
-VxVCPNode *VxTandri::getNodeFromCode(int value) const
-{
-    for (VxVCPNode *node : colorModes()) {
-        if (onCode(node) == (value & 0xFFFF))
-            return node;
-    }
-    return nullptr;
-}
-
 bool VxTandri::isDualModeCandidate(const VxVCPNode *node) const
 {
     return node && colorModes().contains(const_cast<VxVCPNode *>(node))

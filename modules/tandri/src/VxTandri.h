@@ -67,8 +67,6 @@ public:
      */
     void setCurrentDualMode(VxVCPNode *node);
 
-    /** The colour mode whose on-code is `value` (the first in list order); null when none. */
-    VxVCPNode *getNodeFromCode(int value) const;
     /** The VCP 0xF4 value that turns Tandri on with `node` on the right: its code in the high byte, 1 in the low. */
     static int onCode(const VxVCPNode *node);
     /** Whether `node` may be the right-hand mode: in this model's list and Tandri-capable. */

@@ -186,6 +186,12 @@ Q_SIGNALS:
     void frequencyGainHashChanged();
 
 private:
+    // Setting keys shared by the module's parts (equaliser, audio output).
+    inline static const QString GainsKey = QStringLiteral("frequencyGainHash");
+    inline static const QString CurrentOutputKey = QStringLiteral("isCurrentAudioOutput");
+    /** The usage-event source of a sync: the first connection's or the periodic one. */
+    static int syncSource(bool first);
+
     // GUI thread: the newest requested value per queue key.
 
     void concludeVolumeWrite(int volume, bool written, bool other);

@@ -32,6 +32,7 @@
 class FenwelMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
+    Q_CLASSINFO("VxSeries", "Fenwel")
     Q_PROPERTY(VxApplicationMode *applicationMode READ applicationMode CONSTANT FINAL)
     Q_PROPERTY(VxAutoPivot *autoPivot READ autoPivot CONSTANT FINAL)
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)

@@ -27,6 +27,7 @@
 class LudraMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
+    Q_CLASSINFO("VxSeries", "Ludra")
     Q_PROPERTY(VxApplicationMode *applicationMode READ applicationMode CONSTANT FINAL)
     Q_PROPERTY(VxAutoPivot *autoPivot READ autoPivot CONSTANT FINAL)
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)

@@ -32,6 +32,7 @@
 class OstraMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
+    Q_CLASSINFO("VxSeries", "Ostra")
     Q_PROPERTY(VxApplicationMode *applicationMode READ applicationMode CONSTANT FINAL)
     Q_PROPERTY(VxLumetraPlus *lumetraPlus READ lumetraPlus CONSTANT FINAL)
     Q_PROPERTY(VxBrightness *brightness READ brightness CONSTANT FINAL)

@@ -31,6 +31,7 @@
 class ZimbaMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
+    Q_CLASSINFO("VxSeries", "Zimba")
     /** Local contrast; null until the package builds the module. */
     Q_PROPERTY(VxAiContrast *aiContrast READ aiContrast CONSTANT FINAL)
     Q_PROPERTY(VxApplicationMode *applicationMode READ applicationMode CONSTANT FINAL)

@@ -1,6 +1,6 @@
 #include "HostOptions.h"
 
-#include "SimulatedMonitorSpec.h"
+#include "SimulatedMonitorDescription.h"
 
 #include <VxSimulatedScreens.h>
 
@@ -96,9 +96,9 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     if (parser.isSet(latencyOption)) {
         bool ok = false;
         busLatencyMs = parser.value(latencyOption).toInt(&ok);
-        if (!ok || busLatencyMs < 0 || busLatencyMs > SimulatedMonitorSpec::maxBusLatencyMs) {
+        if (!ok || busLatencyMs < 0 || busLatencyMs > SimulatedMonitorDescription::maxBusLatencyMs) {
             *error = QStringLiteral("--bus-latency wants milliseconds between 0 and %1")
-                         .arg(SimulatedMonitorSpec::maxBusLatencyMs);
+                         .arg(SimulatedMonitorDescription::maxBusLatencyMs);
             return false;
         }
     }

@@ -2,9 +2,9 @@
 
 #include "HostAudioOutputs.h"
 
-#include "HostDisplaySpec.h"
+#include "HostDisplayDescription.h"
 #include "HostMonitor.h"
-#include "SimulatedMonitorSpec.h"
+#include "SimulatedMonitorDescription.h"
 
 #include <MonitorInfo.h>
 #include <SimulatedMonitor.h>
@@ -144,15 +144,15 @@ bool HostSession::startAudioOutputs(QString *error)
 
 bool HostSession::attachMonitors(QString *error)
 {
-    const QList<SimulatedMonitorSpec> specs = requestedMonitors(error);
+    const QList<SimulatedMonitorDescription> descriptions = requestedMonitors(error);
     if (!error->isEmpty())
         return false;
     int ordinal = 0;
-    for (const SimulatedMonitorSpec &spec : specs) {
+    for (const SimulatedMonitorDescription &description : descriptions) {
         // The QML engine's loader thread, compiling the window meanwhile, waits for this
         // thread whenever it loads a plug-in: let it go on between the monitors.
         QCoreApplication::processEvents();
-        if (HostMonitor *monitor = attach(spec, ++ordinal))
+        if (HostMonitor *monitor = attach(description, ++ordinal))
             m_monitors.append(monitor);
     }
     if (m_monitors.isEmpty()) {
@@ -164,79 +164,76 @@ bool HostSession::attachMonitors(QString *error)
     return true;
 }
 
-QList<SimulatedMonitorSpec> HostSession::requestedMonitors(QString *error) const
+QList<SimulatedMonitorDescription> HostSession::requestedMonitors(QString *error) const
 {
-    QList<SimulatedMonitorSpec> specs;
+    QList<SimulatedMonitorDescription> descriptions;
     for (const QString &text : m_options.monitorSpecs) {
-        SimulatedMonitorSpec spec;
-        if (!SimulatedMonitorSpec::fromCommandLine(text, &spec, error))
+        SimulatedMonitorDescription description;
+        if (!SimulatedMonitorDescription::fromCommandLine(text, &description, error))
             return {};
-        specs.append(spec);
+        descriptions.append(description);
     }
     if (!m_options.monitorsFile.isEmpty()) {
-        specs += SimulatedMonitorSpec::fromFile(m_options.monitorsFile, error);
+        descriptions += SimulatedMonitorDescription::fromFile(m_options.monitorsFile, error);
         if (!error->isEmpty())
             return {};
     }
-    if (specs.isEmpty()) {
+    if (descriptions.isEmpty()) {
         // By default one monitor of each package's first model.
         for (const LoadedPackage &package : m_loader.packages()) {
             const QStringList models = package.interface->monitors();
             if (!models.isEmpty()) {
-                SimulatedMonitorSpec spec;
-                spec.package = package.name;
-                spec.model = models.first();
-                specs.append(spec);
+                SimulatedMonitorDescription description;
+                description.package = package.name;
+                description.model = models.first();
+                descriptions.append(description);
             }
         }
     }
-    return specs;
+    return descriptions;
 }
 
-HostMonitor *HostSession::attach(const SimulatedMonitorSpec &spec, int ordinal)
+HostMonitor *HostSession::attach(const SimulatedMonitorDescription &description, int ordinal)
 {
-    const LoadedPackage *package = m_loader.package(spec.package);
+    const LoadedPackage *package = m_loader.package(description.package);
     if (!package) {
         QStringList names;
         for (const LoadedPackage &loaded : m_loader.packages())
             names.append(loaded.name);
         qWarning().noquote() << QStringLiteral("[HostSession] no package \"%1\" for monitor %2; the packages are %3")
-                                    .arg(spec.package, spec.model, names.join(QStringLiteral(", ")));
+                                    .arg(description.package, description.model, names.join(QStringLiteral(", ")));
         return nullptr;
     }
-    if (!package->interface->monitors().contains(spec.model)) {
-        qWarning() << "[HostSession]" << spec.package << "does not serve the model" << spec.model;
+    if (!package->interface->monitors().contains(description.model)) {
+        qWarning() << "[HostSession]" << description.package << "does not serve the model" << description.model;
         return nullptr;
     }
 
     auto simulator = std::make_shared<SimulatedMonitor>();
-    simulator->seedForModel(spec.model);
-    // The fourth series keeps its scenario (work, video, game) in a register of its own.
-    if (spec.package == QLatin1String("ZimbaPackage"))
-        simulator->addScenarioRegister();
+    simulator->seedForModel(description.model);
     startLoopingOnMute(*simulator);
-    if (!spec.simulator.isEmpty() && !simulator->loadJson(spec.simulator))
-        qWarning() << "[HostSession] ignoring a malformed simulator description for" << spec.model;
-    const int latency = spec.busLatencyMs >= 0 ? spec.busLatencyMs : m_options.busLatencyMs;
+    if (!description.simulator.isEmpty() && !simulator->loadJson(description.simulator))
+        qWarning() << "[HostSession] ignoring a malformed simulator description for" << description.model;
+    const int latency = description.busLatencyMs >= 0 ? description.busLatencyMs : m_options.busLatencyMs;
     if (latency >= 0)
         simulator->setDefaultLatency(latency, latency);
 
     auto info = QSharedPointer<MonitorInfo>::create();
     info->displayId = QString::number(ordinal);
-    info->modelName = spec.model;
-    info->serialNumber = spec.serial.isEmpty() ? QStringLiteral("SIM%1").arg(ordinal, 5, 10, QLatin1Char('0')) : spec.serial;
-    info->connection = spec.builtIn ? MonitorInfo::Connection::BuiltIn : MonitorInfo::Connection::DdcCi;
-    info->firmwareVersion = spec.firmware.isEmpty() ? QStringLiteral("1.0.0") : spec.firmware;
-    info->panelName = spec.panelName.isEmpty() ? spec.model : spec.panelName;
-    info->screen = screenFor(spec, ordinal);
-    if (!spec.builtIn)
+    info->modelName = description.model;
+    info->serialNumber = description.serial.isEmpty() ? QStringLiteral("SIM%1").arg(ordinal, 5, 10, QLatin1Char('0')) : description.serial;
+    info->connection = description.builtIn ? MonitorInfo::Connection::BuiltIn : MonitorInfo::Connection::DdcCi;
+    info->firmwareVersion = description.firmware.isEmpty() ? QStringLiteral("1.0.0") : description.firmware;
+    info->panelName = description.panelName.isEmpty() ? description.model : description.panelName;
+    info->screen = screenFor(description, ordinal);
+    if (!description.builtIn)
         info->transport = simulator;
     // Every simulated display is a real panel's: several modes, some in HiDPI, and scalings to
     // choose from (the screen alone offers one mode); a description changes what it names.
     VxPlatform *platform = VxPlatform::instance();
-    const VxDisplayState panel = HostDisplaySpec::apply(platform->displayState(info),
-                                                        HostDisplaySpec::defaultDescription(ordinal - 1));
-    platform->setDisplayState(info, HostDisplaySpec::apply(panel, spec.display));
+    const VxDisplayState panel = HostDisplayDescription::apply(platform->displayState(info),
+                                                               HostDisplayDescription::defaultDescription(ordinal - 1));
+    platform->setDisplayState(info, HostDisplayDescription::apply(panel, description.display));
     platform->setHdrSupported(info, true);
 
     auto *monitor = new HostMonitor(*package, simulator, info, m_tileChoices, this);
@@ -258,13 +255,13 @@ void HostSession::startLoopingOnMute(SimulatedMonitor &simulator)
         simulator.setValue(loopingKey, loopMute);
 }
 
-QScreen *HostSession::screenFor(const SimulatedMonitorSpec &spec, int ordinal)
+QScreen *HostSession::screenFor(const SimulatedMonitorDescription &description, int ordinal)
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
-    if (spec.screen >= 0) {
-        if (spec.screen < screens.size())
-            return screens.at(spec.screen);
-        qWarning() << "[HostSession] there is no screen" << spec.screen << "for" << spec.model
+    if (description.screen >= 0) {
+        if (description.screen < screens.size())
+            return screens.at(description.screen);
+        qWarning() << "[HostSession] there is no screen" << description.screen << "for" << description.model
                    << "; it goes on the primary one";
         return QGuiApplication::primaryScreen();
     }
@@ -282,9 +279,9 @@ QStringList HostSession::requestedPackages() const
 {
     QString error; // attachMonitors() reports a malformed request; here it only leaves out monitors
     QStringList names;
-    for (const SimulatedMonitorSpec &spec : requestedMonitors(&error)) {
-        if (!names.contains(spec.package))
-            names.append(spec.package);
+    for (const SimulatedMonitorDescription &description : requestedMonitors(&error)) {
+        if (!names.contains(description.package))
+            names.append(description.package);
     }
     return names;
 }

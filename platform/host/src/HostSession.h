@@ -17,7 +17,7 @@ class QScreen;
 class QTextStream;
 class QTranslator;
 class SimulatedMonitor;
-struct SimulatedMonitorSpec;
+struct SimulatedMonitorDescription;
 
 /**
  * What vistrel-host runs: the loaded packages, the simulated monitors with their
@@ -98,12 +98,12 @@ Q_SIGNALS:
     void monitorsChanged();
 
 private:
-    QList<SimulatedMonitorSpec> requestedMonitors(QString *error) const;
+    QList<SimulatedMonitorDescription> requestedMonitors(QString *error) const;
     /** The packages of the monitors requestedMonitors() names, each once, in their order. */
     QStringList requestedPackages() const;
     QList<QUrl> shownWidgetsOf(const QStringList &packageNames) const;
-    HostMonitor *attach(const SimulatedMonitorSpec &spec, int ordinal);
-    static QScreen *screenFor(const SimulatedMonitorSpec &spec, int ordinal);
+    HostMonitor *attach(const SimulatedMonitorDescription &description, int ordinal);
+    static QScreen *screenFor(const SimulatedMonitorDescription &description, int ordinal);
     static void startLoopingOnMute(SimulatedMonitor &simulator);
     /** Installs ":/<bundle>/translations/<bundle>_<lang>.qm" (a package's or the host's). */
     void installTranslator(const QString &bundle);

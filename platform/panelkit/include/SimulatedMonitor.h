@@ -126,9 +126,9 @@ public:
      * Seeds the registers of the functions an extended schema switches on, where they have no
      * register yet: the ambient-light sensor (0x81 off or mode 1 or 2; 0xE5 within the schema's
      * sensitivity range, 1 to 5 unless it names one; 0xE3 off or on where it has the light meter)
-     * the colour-weakness filter (0xFD, one 16-bit word: strength << 8 | filter) and local contrast
-     * (0xF3, off 0 or on 1, where "AiContrast" is on). Returns how
-     * many registers it created.
+     * the colour-weakness filter (0xFD, one 16-bit word: strength << 8 | filter), local contrast
+     * (0xF3, off 0 or on 1, where "AiContrast" is on) and the scenario (0x61 at work, as
+     * addScenarioRegister() makes it, where "Scenario" is on). Returns how many registers it created.
      */
     int seedFromExtendedSchema(const QByteArray &extendedSchemaXml);
     /**

@@ -23,6 +23,8 @@ constexpr quint8 VcpEqualiser = 0x99;
 constexpr quint8 VcpTandri = 0xF4;
 constexpr quint8 VcpPivotStatus = 0xAA;
 constexpr quint8 VcpSmartKvm = 0x6F;
+constexpr quint8 VcpScenario = 0x61;
+constexpr int LastScenario = 3;
 constexpr int EqualiserSelect = 0xFF;
 constexpr int LastAudioMode = 7;
 constexpr quint8 VcpTolvaneLooping = 0x51;
@@ -470,6 +472,8 @@ int SimulatedMonitor::seedFromExtendedSchema(const QByteArray &extendedSchemaXml
         seeds.append({0xFD, 0, MaxVcpValue, {}}); // no filter, strength 0
     if (isOn("AiContrast"))
         seeds.append({0xF3, 0, 1, {}}); // local contrast off
+    if (isOn("Scenario"))
+        seeds.append({VcpScenario, 1, LastScenario, {1, 2, 3}}); // work; 2 video, 3 game
 
     QMutexLocker lock(&m_mutex);
     int created = 0;
@@ -633,7 +637,7 @@ void SimulatedMonitor::seedCommonDefaults()
 void SimulatedMonitor::addScenarioRegister(int scenario)
 {
     QMutexLocker lock(&m_mutex);
-    m_registers.insert(0x61, Register{scenario, 3, {1, 2, 3}});
+    m_registers.insert(VcpScenario, Register{scenario, LastScenario, {1, 2, 3}});
 }
 
 void SimulatedMonitor::addAudioRegisters(int audioMode)

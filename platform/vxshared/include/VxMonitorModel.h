@@ -133,7 +133,6 @@ public:
     void holdColorModeSync(const VxModelModuleInterface *holder, bool hold);
     /** True while some module holds the colour-mode read of the periodic sync. GUI thread. */
     bool isColorModeSyncHeld() const { return !m_colorModeSyncHolders.isEmpty(); }
-    void setMirrored(bool mirrored);
     /** True while this monitor is the one the host's window shows. Set by the host. */
     bool isCurrentModel() const;
     void setCurrentModel(bool current);
@@ -373,7 +372,6 @@ private:
     void loadFocusActions();
     void storeFocusActions() const;
     void updateShortcutDuplicates();
-    bool hasStoredSettings() const;
     QString moduleClassName(const VxModelModuleInterface *module) const;
 
     const QString m_settingSection;

@@ -29,7 +29,6 @@ public:
     void enterFullScreen(bool show);
     /** Covers the screen's available area and shows the window. */
     void enterMaximized();
-    bool isFullScreenEntered() const { return m_fullScreen; }
 
 protected:
     /**

@@ -1,8 +1,6 @@
 #include "VxMonitorModel.h"
 
 #include "VxDataCollection.h"
-#include "VxFocusAction.h"
-#include "VxFocusRestoreAction.h"
 #include "VxModelModuleInterface.h"
 #include "VxPackage.h"
 #include "VxPlatform.h"
@@ -10,7 +8,6 @@
 #include "VxSchemaReader.h"
 #include "VxSettingsStore.h"
 #include "VxSyncRound.h"
-#include "VxSyncTasks.h"
 #include "VxUtils.h"
 
 #include "XDispatch.h"
@@ -19,20 +16,14 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
-#include <QKeyEvent>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
 
 namespace {
 
-std::atomic<bool> s_loadSettingsEnabled{true};
-std::atomic<bool> s_autoSyncEnabled{true};
-
 const QString kConnectedVersionsKey = QStringLiteral("connectedVersions");
-const QString kFocusActionsKey = QStringLiteral("focusActions");
 
 /** Keeps letters, digits, '.', '_' and '-'; the result never contains a path separator. */
 QString safeName(const QString &text)
@@ -202,14 +193,6 @@ void VxMonitorModel::setNickName(const QString &name)
 bool VxMonitorModel::isMirrored() const
 {
     return m_mirrored;
-}
-
-void VxMonitorModel::setMirrored(bool mirrored)
-{
-    if (m_mirrored == mirrored)
-        return;
-    m_mirrored = mirrored;
-    Q_EMIT isMirroredChanged();
 }
 
 bool VxMonitorModel::isCurrentModel() const
@@ -459,44 +442,7 @@ void VxMonitorModel::openResolutionSettings()
     VxPlatform::instance()->openDisplaySettings();
 }
 
-// --- start-up -------------------------------------------------------------------------------
-
-bool VxMonitorModel::loadSettingsEnabled()
-{
-    return s_loadSettingsEnabled.load();
-}
-
-void VxMonitorModel::setLoadSettingsEnabled(bool enabled)
-{
-    s_loadSettingsEnabled.store(enabled);
-}
-
-bool VxMonitorModel::autoSyncEnabled()
-{
-    return s_autoSyncEnabled.load();
-}
-
-void VxMonitorModel::setAutoSyncEnabled(bool enabled)
-{
-    s_autoSyncEnabled.store(enabled);
-}
-
-void VxMonitorModel::runStartup(const QString &packageVersion)
-{
-    checkFirstConnected(packageVersion);
-    readModuleSchemaExt();
-    registerModuleShortcuts();
-    readVcpDelays();
-    if (loadSettingsEnabled())
-        loadModuleSettings();
-    initForceSyncConnections();
-    if (autoSyncEnabled()) {
-        initialSync();
-        syncMonitorPeriodically();
-    }
-    setFirstTimeConnected(false);
-}
-
+// --- schemas and first connection ----------------------------------------------------------
 void VxMonitorModel::readModuleSchemaExt()
 {
     QByteArray xml;
@@ -509,84 +455,6 @@ void VxMonitorModel::readModuleSchemaExt()
     }
     for (VxModelModuleInterface *module : modules())
         module->readSchemaExt(xml);
-}
-
-void VxMonitorModel::registerModuleShortcuts()
-{
-    for (VxModelModuleInterface *module : modules())
-        module->registerShortcutActions();
-}
-
-void VxMonitorModel::loadModuleSettings()
-{
-    loadFocusActions();
-    // The modules key their values by the current colour mode, so the mode is read first
-    // (on the queue), then the modules load on the GUI thread and apply on the queue.
-    const bool readColorMode = autoSyncEnabled() && hasColorModes(); // without auto-sync nothing is read
-    const ModuleList modules = guardedModules();
-    m_dispatch->post(this, QStringLiteral("loadModuleSettings"), [this, readColorMode, modules] {
-        beginStartupReads();
-        if (readColorMode) {
-            if (!syncColorMode()) {
-                if (isTearingDown())
-                    return;
-                // The modules load and apply what belongs to no colour mode now (colorMode() is
-                // null); the mode's own values wait until a later round reads the mode.
-                qWarning() << "[VxMonitorModel] cannot read the colour mode of" << modelName()
-                           << "- its stored values wait for the next round";
-                m_settingsLoadPending.store(true);
-                loadAndApplyModules(modules);
-                return;
-            }
-            m_colorModeReadByStartup.store(true);
-        }
-        loadAndApplyModules(modules);
-    });
-}
-
-bool VxMonitorModel::loadAndApplyModules(const ModuleList &modules)
-{
-    const bool loaded = XDispatch::runOnOwner(this, [&modules] {
-        for (const QPointer<VxModelModuleInterface> &module : modules) {
-            if (module)
-                module->loadSettings();
-        }
-    });
-    if (!loaded)
-        return false; // the model is going away
-    if (m_newMonitor)
-        return true; // nothing stored yet: the first sync adopts the monitor's own state
-    for (const QPointer<VxModelModuleInterface> &module : modules) {
-        if (isTearingDown())
-            return false;
-        if (module && !skipApplyValuesWithLaunchTime(module))
-            module->applyValues();
-    }
-    return true;
-}
-
-VxMonitorModel::ModuleList VxMonitorModel::guardedModules() const
-{
-    ModuleList list;
-    list.reserve(m_modules.size());
-    for (VxModelModuleInterface *module : m_modules)
-        list.append(module);
-    return list;
-}
-
-void VxMonitorModel::addSyncLists(VxSyncRound &round, const ModuleList &modules, bool onlySyncEnabled) const
-{
-    for (const QPointer<VxModelModuleInterface> &module : modules) {
-        if (module && (!onlySyncEnabled || module->syncEnable()))
-            round.addTasks(module->syncPeriodically());
-    }
-}
-
-void VxMonitorModel::initForceSyncConnections()
-{
-    m_forceSyncConnectionsReady = true;
-    for (ForceSyncPair &pair : m_forceSyncPairs)
-        connectForceSyncPair(pair);
 }
 
 void VxMonitorModel::readVcpDelays()
@@ -620,157 +488,6 @@ bool VxMonitorModel::checkFirstConnected(const QString &version)
     }
     m_firstTimeConnected.store(first);
     return first;
-}
-
-void VxMonitorModel::initialSync()
-{
-    const ModuleList modules = guardedModules();
-    m_startupRoundPending = true;
-    m_dispatch->post(this, QStringLiteral("initialSync"), [this, modules] {
-        beginStartupReads();
-        // The start-up round's lists are built below, after any load this step makes.
-        if (!m_colorModeReadByStartup.exchange(false) || m_settingsLoadPending.load())
-            colorModeStep(LateLoad::ListsFollow);
-        for (const QPointer<VxModelModuleInterface> &module : modules) {
-            if (isTearingDown())
-                return;
-            if (module)
-                module->syncAtBeginning();
-        }
-        // The start-up round covers every module, whatever syncEnable says, so that no
-        // first-connection report is lost. Its steps run before the tasks queued behind it.
-        auto round = std::make_shared<VxSyncRound>();
-        const bool built = XDispatch::runOnOwner(this, [&] {
-            addSyncLists(*round, modules, false);
-            m_startupRoundPending = false;
-        });
-        if (!built)
-            return;
-        round->start(m_dispatch.get(), this, QStringLiteral("initialSyncRound"), VxSyncRound::Start::AsNextStep);
-    });
-}
-
-void VxMonitorModel::syncMonitorPeriodically()
-{
-    if (m_periodicSyncStarted)
-        return;
-    m_periodicSyncStarted = true;
-    scheduleNextRound();
-}
-
-void VxMonitorModel::scheduleNextRound()
-{
-    // Timed on the GUI thread, where the lists are built without a hand-over.
-    XDispatch::main()->postUniqueLater(this, QStringLiteral("syncPeriodically"), m_syncIntervalMs.load(),
-                                       [this] { startPeriodicRound(); });
-}
-
-void VxMonitorModel::startPeriodicRound()
-{
-    auto round = std::make_shared<VxSyncRound>();
-    if (m_syncCurrentColorMode.load() || isColorModeSyncHeld() || m_settingsLoadPending.load())
-        round->addStep([this] { colorModeStep(LateLoad::ResyncModules); });
-    addSyncLists(*round, guardedModules(), true);
-    round->setFinished([this] { scheduleNextRound(); });
-    round->start(m_dispatch.get(), this, QStringLiteral("syncPeriodically"));
-}
-
-void VxMonitorModel::startRoundOfAllModules()
-{
-    auto round = std::make_shared<VxSyncRound>();
-    addSyncLists(*round, guardedModules(), false);
-    round->start(m_dispatch.get(), this, QStringLiteral("syncAllModules"));
-}
-
-void VxMonitorModel::setSyncCurrentColorMode(bool on)
-{
-    if (m_syncCurrentColorMode.exchange(on) == on)
-        return;
-    Q_EMIT syncCurrentColorModeChanged();
-}
-
-void VxMonitorModel::holdColorModeSync(const VxModelModuleInterface *holder, bool hold)
-{
-    if (!holder)
-        return;
-    if (hold)
-        m_colorModeSyncHolders.insert(holder);
-    else
-        m_colorModeSyncHolders.remove(holder);
-}
-
-void VxMonitorModel::setFirstTimeConnected(bool first)
-{
-    // Queued, so that the start-up tasks still see the first connection.
-    m_dispatch->post(this, QStringLiteral("setFirstTimeConnected"), [this, first] {
-        m_firstTimeConnected.store(first);
-        endStartupReads();
-    });
-}
-
-void VxMonitorModel::beginStartupReads()
-{
-    m_startupReadsCached = true;
-}
-
-void VxMonitorModel::endStartupReads()
-{
-    m_startupReadsCached = false;
-    m_startupValues.clear();
-}
-
-bool VxMonitorModel::readVcpForModule(quint8 code, int &current, int &maximum)
-{
-    if (m_startupReadsCached) {
-        const auto known = m_startupValues.constFind(code);
-        if (known != m_startupValues.constEnd() && known->maximum >= 0) {
-            current = known->current;
-            maximum = known->maximum;
-            return true;
-        }
-    }
-    if (!MonitorModel::getVCP(code, current, maximum))
-        return false;
-    if (m_startupReadsCached)
-        m_startupValues.insert(code, KnownValue{current, maximum});
-    return true;
-}
-
-bool VxMonitorModel::writeVcpForModule(quint8 code, int value)
-{
-    const bool written = MonitorModel::setVCP(code, value);
-    if (m_startupReadsCached && (code == VcpColorMode || code == VcpRestoreColorDefaults)) {
-        // Another mode, or its defaults: every picture value may have changed with it.
-        m_startupValues.clear();
-    }
-    if (m_startupReadsCached) {
-        if (written)
-            m_startupValues[code].current = value; // keeps a known maximum
-        else
-            m_startupValues.remove(code); // the monitor's state is unknown now
-    }
-    return written;
-}
-
-bool VxMonitorModel::isFirstTimeConnected() const
-{
-    return m_firstTimeConnected.load();
-}
-
-void VxMonitorModel::setSyncInterval(int ms)
-{
-    m_syncIntervalMs.store(qMax(100, ms));
-    if (m_periodicSyncStarted)
-        scheduleNextRound();
-}
-
-void VxMonitorModel::fireExitEvents()
-{
-    if (m_exitEventsFired)
-        return;
-    m_exitEventsFired = true;
-    for (VxModelModuleInterface *module : modules())
-        module->fireExitEvent();
 }
 
 // --- modules --------------------------------------------------------------------------------
@@ -933,191 +650,6 @@ bool VxMonitorModel::isEcoLockingPaused() const
     return m_ecoLockingPaused.load();
 }
 
-// --- shortcut actions -----------------------------------------------------------------------
-
-QList<VxShortcutAction *> VxMonitorModel::shortcutActions() const
-{
-    return m_shortcutActions;
-}
-
-VxShortcutAction *VxMonitorModel::shortcutAction(int name) const
-{
-    return (name >= 0 && name < m_shortcutActions.size()) ? m_shortcutActions.at(name) : nullptr;
-}
-
-void VxMonitorModel::updateShortcutDuplicates()
-{
-    for (VxShortcutAction *a : std::as_const(m_shortcutActions)) {
-        bool duplicated = false;
-        if (a->hasCombination()) {
-            for (VxShortcutAction *b : std::as_const(m_shortcutActions)) {
-                if (a != b && b->combination() == a->combination()) {
-                    duplicated = true;
-                    break;
-                }
-            }
-        }
-        a->setDuplicated(duplicated);
-    }
-}
-
-void VxMonitorModel::onKeyEvent(Qt::KeyboardModifiers modifiers, Qt::Key key, bool autoRepeat)
-{
-    if (!m_currentModel)
-        return;
-    const QKeyCombination pressed(modifiers, key);
-    for (VxShortcutAction *action : std::as_const(m_shortcutActions)) {
-        if (!action->hasCombination() || action->combination() != pressed)
-            continue;
-        if (!action->isEnabled() || !action->isActive() || !action->handler())
-            continue;
-        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
-        action->handler()(&event);
-    }
-}
-
-// --- focus actions --------------------------------------------------------------------------
-
-VxFocusAction *VxMonitorModel::registerFocusAction(const QString &modeId, VxModelModuleInterface *module,
-                                                   const QVariantMap &properties)
-{
-    if (modeId.isEmpty() || !module || !m_modules.contains(module)) {
-        qWarning() << "[VxMonitorModel] registerFocusAction needs a mode id and a module of this model";
-        return nullptr;
-    }
-    const int title = VxModuleAction::moduleToTitle(module);
-    if (VxFocusAction *old = focusAction(modeId, title)) {
-        m_focusActions.removeAll(old);
-        delete old;
-    }
-    auto *action = new VxFocusAction(modeId, module, properties, this);
-    m_focusActions.append(action);
-    storeFocusActions();
-    Q_EMIT focusActionRegistered(action);
-    return action;
-}
-
-void VxMonitorModel::unregisterFocusAction(const QString &modeId, int title)
-{
-    VxFocusAction *action = focusAction(modeId, title);
-    if (!action)
-        return;
-    m_focusActions.removeAll(action);
-    storeFocusActions();
-    Q_EMIT focusActionUnregistered(modeId, title);
-    action->deleteLater();
-}
-
-void VxMonitorModel::clearFocusActions()
-{
-    const QList<VxFocusAction *> actions = m_focusActions;
-    m_focusActions.clear();
-    storeFocusActions();
-    Q_EMIT focusActionsCleared();
-    for (VxFocusAction *action : actions)
-        action->deleteLater();
-}
-
-QList<VxFocusAction *> VxMonitorModel::focusActions(const QString &modeId) const
-{
-    QList<VxFocusAction *> result;
-    for (VxFocusAction *action : m_focusActions) {
-        if (action->modeId() == modeId)
-            result.append(action);
-    }
-    return result;
-}
-
-QList<VxFocusAction *> VxMonitorModel::focusActions() const
-{
-    return m_focusActions;
-}
-
-VxFocusAction *VxMonitorModel::focusAction(const QString &modeId, int title) const
-{
-    for (VxFocusAction *action : m_focusActions) {
-        if (action->modeId() == modeId && action->title() == title)
-            return action;
-    }
-    return nullptr;
-}
-
-QList<VxFocusRestoreAction *> VxMonitorModel::focusRestoreActions() const
-{
-    return m_restoreActions;
-}
-
-bool VxMonitorModel::hasFocusRestoreAction(int title) const
-{
-    for (VxFocusRestoreAction *action : m_restoreActions) {
-        if (action->title() == title)
-            return true;
-    }
-    return false;
-}
-
-void VxMonitorModel::registerFocusRestoreAction(VxModelModuleInterface *module, bool replace,
-                                                const QVariantMap &snapshot)
-{
-    for (VxFocusRestoreAction *action : std::as_const(m_restoreActions)) {
-        if (action->module() != module)
-            continue;
-        if (!replace)
-            return;
-        m_restoreActions.removeAll(action);
-        delete action;
-        break;
-    }
-    m_restoreActions.append(new VxFocusRestoreAction(module, snapshot, this));
-}
-
-void VxMonitorModel::unregisterFocusRestoreAction(VxModelModuleInterface *module)
-{
-    for (VxFocusRestoreAction *action : std::as_const(m_restoreActions)) {
-        if (action->module() == module) {
-            m_restoreActions.removeAll(action);
-            delete action;
-            return;
-        }
-    }
-}
-
-void VxMonitorModel::storeFocusActions() const
-{
-    QVariantList stored;
-    for (VxFocusAction *action : m_focusActions) {
-        if (!action->module())
-            continue;
-        stored.append(QVariantMap{{QStringLiteral("mode"), action->modeId()},
-                                  {QStringLiteral("module"), moduleClassName(action->module())},
-                                  {QStringLiteral("properties"), action->properties()}});
-    }
-    if (stored.isEmpty())
-        m_settingsStore->remove(kFocusActionsKey);
-    else
-        m_settingsStore->setValue(kFocusActionsKey, stored);
-}
-
-void VxMonitorModel::loadFocusActions()
-{
-    qDeleteAll(m_focusActions);
-    m_focusActions.clear();
-    const QVariantList stored = monitorSetting(kFocusActionsKey).toList();
-    for (const QVariant &entry : stored) {
-        const QVariantMap map = entry.toMap();
-        const QString modeId = map.value(QStringLiteral("mode")).toString();
-        VxModelModuleInterface *target = module(map.value(QStringLiteral("module")).toString());
-        if (modeId.isEmpty() || !target) {
-            qWarning() << "[VxMonitorModel] skips a stored focus action:" << map;
-            continue;
-        }
-        const int title = VxModuleAction::moduleToTitle(target);
-        if (focusAction(modeId, title))
-            continue; // one per mode and title
-        m_focusActions.append(new VxFocusAction(modeId, target, map.value(QStringLiteral("properties")).toMap(), this));
-    }
-}
-
 // --- settings -------------------------------------------------------------------------------
 
 QVariant VxMonitorModel::monitorSetting(const QString &key, const QVariant &defaultValue) const
@@ -1143,11 +675,6 @@ void VxMonitorModel::removeMonitorSetting(const QString &key)
 QString VxMonitorModel::settingSectionFor(const MonitorInfo &info)
 {
     return settingSectionFor(info.modelName, info.serialNumber);
-}
-
-bool VxMonitorModel::hasStoredSettings() const
-{
-    return sectionHasSettings(*m_settingsStore);
 }
 
 VxSettingsStore *VxMonitorModel::settingsStore() const

@@ -49,12 +49,6 @@ void VxSyncRound::start(XDispatch *queue, QObject *context, const QString &key, 
     }
 }
 
-void VxSyncRound::runHere()
-{
-    while (runOneStep()) {
-    }
-}
-
 void VxSyncRound::queueNextStep()
 {
     if (!m_context)

@@ -39,8 +39,6 @@ public:
 
     /** Queues the first step on `queue` under (`context`, `key`). A job whose context dies is dropped. */
     void start(XDispatch *queue, QObject *context, const QString &key, Start how = Start::Queued);
-    /** Runs the job's steps right here, on the queue (a job already inside a queue task). */
-    void runHere();
 
 private:
     struct Source

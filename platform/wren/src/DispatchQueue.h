@@ -68,7 +68,6 @@ public:
     const QString &name() const { return m_name; }
     QThread *thread() const;
     bool isCurrent() const;
-    bool isMain() const { return m_onMain; }
 
     /**
      * Queues `entry` in its lane now, or once the clock reaches `dueMs` (dueMs >= 0). An entry

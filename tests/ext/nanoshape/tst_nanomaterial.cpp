@@ -4,9 +4,9 @@
 #include "NanoMaterial.h"
 #include "NanoMaterialShader.h"
 #include "NanoPainter.h"
+#include "NanoShaderResources.h"
 #include "NanoVg.h"
 #include "PainterTestScene.h"
-#include "WrenShaderResources.h"
 
 #include <QtGui/private/qshader_p.h>
 #include <QtQuick/QSGGeometryNode>
@@ -313,12 +313,12 @@ void TestNanoMaterial::shaderResourcesRegisterOnce()
 {
     const QString vertex = QStringLiteral(":/NanoShape/NanoShader.vert.qsb");
     QVERIFY(QFile::exists(vertex));
-    QCOMPARE(WrenShaderResources::registerNanoShaders(), 1);
-    QCOMPARE(WrenShaderResources::registerNanoShaders(), 1);
+    QCOMPARE(NanoShaderResources::registerNanoShaders(), 1);
+    QCOMPARE(NanoShaderResources::registerNanoShaders(), 1);
     QCOMPARE(NanoMaterialShader().initResource(), 1);
-    // This program holds two painter copies (its own and libWren's). Registered once: one
-    // clean-up takes the set away for both.
-    WrenShaderResources::unregisterNanoShaders();
+    // The drawing core holds the one set of the process: one clean-up takes it away for every
+    // painter copy.
+    NanoShaderResources::unregisterNanoShaders();
     QVERIFY(!QFile::exists(vertex));
     QCOMPARE(NanoMaterialShader().initResource(), 1);
     QVERIFY(QFile::exists(vertex));

@@ -1,7 +1,7 @@
-// Two libraries that each link the painter keep their own material type and share libWren's shader set.
+// Two libraries that each link the painter keep their own material type and share the drawing core's shader set.
 
 #include "NanoMaterial.h"
-#include "WrenShaderResources.h"
+#include "NanoShaderResources.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QLibrary>
@@ -30,22 +30,22 @@ void TestNanoshapeCopies::eachCopyKeepsItsOwn()
     QVERIFY(firstType() != secondType());
     QVERIFY(firstType() != NanoMaterial::materialType());
     QVERIFY(secondType() != NanoMaterial::materialType());
-    // No copy brings a set of its own: with libWren's taken away, no file is left; either copy
+    // No copy brings a set of its own: with the drawing core's taken away, no file is left; either copy
     // brings the one set back, and may ask again.
     const QString fragment = QStringLiteral(":/NanoShape/NanoShader.frag.qsb");
     const auto firstInit = reinterpret_cast<InitProbe>(first.resolve("nanoshapeInitResources"));
     const auto secondInit = reinterpret_cast<InitProbe>(second.resolve("nanoshapeInitResources"));
     QVERIFY(firstInit && secondInit);
     QVERIFY(QFile::exists(fragment));
-    WrenShaderResources::unregisterNanoShaders();
+    NanoShaderResources::unregisterNanoShaders();
     QVERIFY(!QFile::exists(fragment));
     QCOMPARE(firstInit(), 1);
     QVERIFY(QFile::exists(fragment));
     QCOMPARE(secondInit(), 1);
     QCOMPARE(firstInit(), 1);
-    WrenShaderResources::unregisterNanoShaders();
+    NanoShaderResources::unregisterNanoShaders();
     QVERIFY(!QFile::exists(fragment));
-    WrenShaderResources::registerNanoShaders();
+    NanoShaderResources::registerNanoShaders();
 }
 
 QTEST_GUILESS_MAIN(TestNanoshapeCopies)

@@ -10,32 +10,32 @@
 
 namespace {
 
-struct ModeSpec
+struct ModeDescription
 {
     QSize size;
     int frequency = 60;
     bool hidpi = false;
 };
 
-bool operator==(const ModeSpec &a, const ModeSpec &b)
+bool operator==(const ModeDescription &a, const ModeDescription &b)
 {
     return a.size == b.size && a.frequency == b.frequency && a.hidpi == b.hidpi;
 }
 
-QList<VxResolutionInfo *> makeModes(const QList<ModeSpec> &specs)
+QList<VxResolutionInfo *> makeModes(const QList<ModeDescription> &descriptions)
 {
     QList<VxResolutionInfo *> modes;
-    for (const ModeSpec &spec : specs)
-        modes.append(new VxResolutionInfo(spec.size, spec.frequency, spec.hidpi));
+    for (const ModeDescription &description : descriptions)
+        modes.append(new VxResolutionInfo(description.size, description.frequency, description.hidpi));
     return modes;
 }
 
-QList<ModeSpec> specsOf(const QList<VxResolutionInfo *> &modes)
+QList<ModeDescription> descriptionsOf(const QList<VxResolutionInfo *> &modes)
 {
-    QList<ModeSpec> specs;
+    QList<ModeDescription> descriptions;
     for (const VxResolutionInfo *mode : modes)
-        specs.append({mode->size(), mode->frequency(), mode->hidpiSupport()});
-    return specs;
+        descriptions.append({mode->size(), mode->frequency(), mode->hidpiSupport()});
+    return descriptions;
 }
 
 QList<QSize> sizesOf(const QList<VxResolutionInfo *> &modes)
@@ -57,17 +57,17 @@ QList<QSize> sixteenByNine(int count)
 
 } // namespace
 
-Q_DECLARE_METATYPE(ModeSpec)
+Q_DECLARE_METATYPE(ModeDescription)
 
 namespace QTest {
 template<>
-char *toString(const ModeSpec &spec)
+char *toString(const ModeDescription &description)
 {
     return qstrdup(QStringLiteral("%1x%2@%3%4")
-                       .arg(spec.size.width())
-                       .arg(spec.size.height())
-                       .arg(spec.frequency)
-                       .arg(spec.hidpi ? QStringLiteral(" HiDPI") : QString())
+                       .arg(description.size.width())
+                       .arg(description.size.height())
+                       .arg(description.frequency)
+                       .arg(description.hidpi ? QStringLiteral(" HiDPI") : QString())
                        .toUtf8()
                        .constData());
 }
@@ -126,44 +126,44 @@ void TestResolutionList::writesTheTextForm()
 
 void TestResolutionList::filtersAndDeduplicates_data()
 {
-    QTest::addColumn<QList<ModeSpec>>("modes");
+    QTest::addColumn<QList<ModeDescription>>("modes");
     QTest::addColumn<int>("refreshRate");
-    QTest::addColumn<QList<ModeSpec>>("kept");
+    QTest::addColumn<QList<ModeDescription>>("kept");
 
-    const ModeSpec qhdHidpi{QSize(2560, 1440), 60, true};
-    const ModeSpec qhd{QSize(2560, 1440), 60, false};
-    const ModeSpec fhd{QSize(1920, 1080), 60, false};
-    const ModeSpec fhd75{QSize(1920, 1080), 75, false};
-    const ModeSpec hd75{QSize(1280, 720), 75, false};
-    const ModeSpec fhd50Hidpi{QSize(1920, 1080), 50, true};
+    const ModeDescription qhdHidpi{QSize(2560, 1440), 60, true};
+    const ModeDescription qhd{QSize(2560, 1440), 60, false};
+    const ModeDescription fhd{QSize(1920, 1080), 60, false};
+    const ModeDescription fhd75{QSize(1920, 1080), 75, false};
+    const ModeDescription hd75{QSize(1280, 720), 75, false};
+    const ModeDescription fhd50Hidpi{QSize(1920, 1080), 50, true};
 
-    QTest::newRow("HiDPI first wins") << QList<ModeSpec>{qhdHidpi, fhd, qhd} << 60 << QList<ModeSpec>{qhdHidpi, fhd};
+    QTest::newRow("HiDPI first wins") << QList<ModeDescription>{qhdHidpi, fhd, qhd} << 60 << QList<ModeDescription>{qhdHidpi, fhd};
     QTest::newRow("HiDPI second takes the first one's place")
-        << QList<ModeSpec>{qhd, fhd, qhdHidpi} << 60 << QList<ModeSpec>{qhdHidpi, fhd};
+        << QList<ModeDescription>{qhd, fhd, qhdHidpi} << 60 << QList<ModeDescription>{qhdHidpi, fhd};
     QTest::newRow("first of two standard modes wins")
-        << QList<ModeSpec>{fhd, ModeSpec{QSize(1920, 1080), 50, false}} << 60 << QList<ModeSpec>{fhd};
-    QTest::newRow("faster than the monitor is dropped") << QList<ModeSpec>{fhd75, hd75, qhd} << 60
-                                                        << QList<ModeSpec>{qhd};
-    QTest::newRow("rate 0 drops nothing for its rate") << QList<ModeSpec>{fhd75, hd75, qhd} << 0
-                                                       << QList<ModeSpec>{fhd75, hd75, qhd};
-    QTest::newRow("dropped fast HiDPI does not displace") << QList<ModeSpec>{fhd, ModeSpec{QSize(1920, 1080), 75, true}}
-                                                          << 60 << QList<ModeSpec>{fhd};
-    QTest::newRow("slower HiDPI replaces") << QList<ModeSpec>{fhd75, fhd50Hidpi} << 0
-                                           << QList<ModeSpec>{fhd50Hidpi};
-    QTest::newRow("nothing offered") << QList<ModeSpec>{} << 60 << QList<ModeSpec>{};
+        << QList<ModeDescription>{fhd, ModeDescription{QSize(1920, 1080), 50, false}} << 60 << QList<ModeDescription>{fhd};
+    QTest::newRow("faster than the monitor is dropped") << QList<ModeDescription>{fhd75, hd75, qhd} << 60
+                                                        << QList<ModeDescription>{qhd};
+    QTest::newRow("rate 0 drops nothing for its rate") << QList<ModeDescription>{fhd75, hd75, qhd} << 0
+                                                       << QList<ModeDescription>{fhd75, hd75, qhd};
+    QTest::newRow("dropped fast HiDPI does not displace") << QList<ModeDescription>{fhd, ModeDescription{QSize(1920, 1080), 75, true}}
+                                                          << 60 << QList<ModeDescription>{fhd};
+    QTest::newRow("slower HiDPI replaces") << QList<ModeDescription>{fhd75, fhd50Hidpi} << 0
+                                           << QList<ModeDescription>{fhd50Hidpi};
+    QTest::newRow("nothing offered") << QList<ModeDescription>{} << 60 << QList<ModeDescription>{};
 }
 
 void TestResolutionList::filtersAndDeduplicates()
 {
-    QFETCH(QList<ModeSpec>, modes);
+    QFETCH(QList<ModeDescription>, modes);
     QFETCH(int, refreshRate);
-    QFETCH(QList<ModeSpec>, kept);
+    QFETCH(QList<ModeDescription>, kept);
 
     const QList<VxResolutionInfo *> given = makeModes(modes);
     QList<VxResolutionInfo *> dropped;
     const QList<VxResolutionInfo *> result = VxResolution::filterAndDedup(given, dropped, refreshRate);
 
-    QCOMPARE(specsOf(result), kept);
+    QCOMPARE(descriptionsOf(result), kept);
     // Every mode lands in exactly one of the two lists, so the caller can delete all of them.
     QCOMPARE(result.size() + dropped.size(), given.size());
     for (VxResolutionInfo *mode : given)
@@ -216,10 +216,10 @@ void TestResolutionList::thinsDdcLists()
     QFETCH(QList<QSize>, sizes);
     QFETCH(QList<QSize>, kept);
 
-    QList<ModeSpec> specs;
+    QList<ModeDescription> descriptions;
     for (const QSize &size : sizes)
-        specs.append({size});
-    QList<VxResolutionInfo *> list = makeModes(specs);
+        descriptions.append({size});
+    QList<VxResolutionInfo *> list = makeModes(descriptions);
     VxResolution::limitResolutionCount(list, VxResolution::MaximumListLength);
 
     QCOMPARE(sizesOf(list), kept);

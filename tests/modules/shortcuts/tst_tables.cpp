@@ -55,8 +55,21 @@ QString entry(const char *name, const char *macKeys, const char *closing = ">")
 
 } // namespace
 
-/** Stands for a series' monitor model class: only its name matters here. */
+/** Stands for a series' monitor model class: only its declared series matters here. */
 class FenwelMonitorModel : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("VxSeries", "Fenwel")
+};
+
+/** A model class whose name is not its series. */
+class RenamedMonitorModel : public FenwelMonitorModel
+{
+    Q_OBJECT
+};
+
+/** A model class that declares no series. */
+class UndeclaredMonitorModel : public QObject
 {
     Q_OBJECT
 };
@@ -277,7 +290,9 @@ void TestTables::seriesOfModelClass_data()
     QTest::addColumn<const QMetaObject *>("modelClass");
     QTest::addColumn<QString>("series");
     QTest::newRow("a series' model class") << &FenwelMonitorModel::staticMetaObject << "Fenwel";
+    QTest::newRow("declared by a base class, not the name") << &RenamedMonitorModel::staticMetaObject << "Fenwel";
     QTest::newRow("no MonitorModel in the name") << &ModuleTestModel::staticMetaObject << "ModuleTestModel";
+    QTest::newRow("no series declared") << &UndeclaredMonitorModel::staticMetaObject << "";
     QTest::newRow("no class") << static_cast<const QMetaObject *>(nullptr) << "";
 }
 

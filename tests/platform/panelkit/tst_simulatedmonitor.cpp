@@ -637,6 +637,8 @@ void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions_data()
     QTest::newRow("local contrast") << QStringList{"AiContrast=on", "AiContrast Type=LocalContrast"}
                                     << QList<int>{0xF3} << -1 << -1;
     QTest::newRow("local contrast switched off") << QStringList{"AiContrast=off"} << QList<int>{} << -1 << -1;
+    QTest::newRow("scenario") << QStringList{"Scenario=on"} << QList<int>{0x61} << -1 << -1;
+    QTest::newRow("scenario switched off") << QStringList{"Scenario=off"} << QList<int>{} << -1 << -1;
 }
 
 void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
@@ -647,7 +649,7 @@ void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
     QFETCH(int, maxSensitivity);
     SimulatedMonitor monitor;
     QCOMPARE(monitor.seedFromExtendedSchema(extendedSchema(entries)), codes.size());
-    for (int code : {0x81, 0xE5, 0xE3, 0xFD, 0xF3})
+    for (int code : {0x81, 0xE5, 0xE3, 0xFD, 0xF3, 0x61})
         QCOMPARE(monitor.hasRegister(quint8(code)), codes.contains(code));
 
     if (codes.contains(0x81)) {
@@ -668,6 +670,12 @@ void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
         QCOMPARE(monitor.value(0xF3), 0); // local contrast starts off
         QVERIFY(monitor.setVCP(0xF3, 1));
         QVERIFY(!monitor.setVCP(0xF3, 2));
+    }
+    if (codes.contains(0x61)) {
+        QCOMPARE(monitor.value(0x61), 1); // work
+        QVERIFY(monitor.setVCP(0x61, 3));
+        QVERIFY(!monitor.setVCP(0x61, 4));
+        QVERIFY(!monitor.setVCP(0x61, 0));
     }
 }
 

@@ -66,7 +66,6 @@ VxSmartKvmWidgetBase {
             currentTitle: qsTr("Driver installation is required.")
             currentText: qsTr("Smart KVM requires your permission to install its driver. Would you like to install it now?")
             onConfirmed: {
-                console.log("[KVM] install driver")
                 if (root.smartKvm)
                     root.smartKvm.installDriver()
             }

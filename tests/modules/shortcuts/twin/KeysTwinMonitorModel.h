@@ -11,6 +11,7 @@ class VxShortcuts;
 class KeysTwinMonitorModel : public VxMonitorModel
 {
     Q_OBJECT
+    Q_CLASSINFO("VxSeries", "KeysTwin")
 
 public:
     KeysTwinMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info);

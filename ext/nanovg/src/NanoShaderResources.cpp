@@ -1,16 +1,16 @@
-#include "WrenShaderResources.h"
+#include "NanoShaderResources.h"
 
 // Made by rcc for the "NanoShaders" set; registered at load by rcc's own initialiser as well.
 int qInitResources_NanoShaders();
 int qCleanupResources_NanoShaders();
 
-int WrenShaderResources::registerNanoShaders()
+int NanoShaderResources::registerNanoShaders()
 {
     // Qt keeps a set once however often the same data is registered.
     return qInitResources_NanoShaders();
 }
 
-void WrenShaderResources::unregisterNanoShaders()
+void NanoShaderResources::unregisterNanoShaders()
 {
     qCleanupResources_NanoShaders();
 }

@@ -1,22 +1,22 @@
-#include "HostDisplaySpec.h"
+#include "HostDisplayDescription.h"
 
 #include <QJsonArray>
 #include <QtDebug>
 
-VxDisplayState HostDisplaySpec::apply(const VxDisplayState &base, const QJsonObject &description)
+VxDisplayState HostDisplayDescription::apply(const VxDisplayState &base, const QJsonObject &description)
 {
     if (description.isEmpty())
         return base;
     const VxDisplayState state = base.changedBy(description.toVariantMap());
     if (!state.isConsistent()) {
-        qWarning() << "[HostDisplaySpec] ignoring a display description that does not hold together"
+        qWarning() << "[HostDisplayDescription] ignoring a display description that does not hold together"
                       " (mode in force not offered, scaling not offered or an odd rotation)";
         return base;
     }
     return state;
 }
 
-QJsonObject HostDisplaySpec::defaultDescription(int ordinal)
+QJsonObject HostDisplayDescription::defaultDescription(int ordinal)
 {
     struct Size
     {

@@ -1,7 +1,7 @@
 // Monitor description files of vistrel-host (--monitors FILE.json): what is attached, and
 // how a bad file is turned down.
 
-#include "SimulatedMonitorSpec.h"
+#include "SimulatedMonitorDescription.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,7 +22,7 @@ QByteArray monitorsWithSimulatorLatency(const QByteArray &latency)
 
 } // namespace
 
-class TestSimulatedMonitorSpec : public QObject
+class TestSimulatedMonitorDescription : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private:
     QTemporaryDir m_folder;
 };
 
-void TestSimulatedMonitorSpec::descriptionFiles_data()
+void TestSimulatedMonitorDescription::descriptionFiles_data()
 {
     QTest::addColumn<QString>("path");          // empty: a file holding `content`
     QTest::addColumn<QByteArray>("content");
@@ -97,7 +97,7 @@ void TestSimulatedMonitorSpec::descriptionFiles_data()
 
     const QString tooLarge = QStringLiteral("larger than 1048576 bytes");
     QTest::newRow("one byte over the size cap")
-        << QString() << QByteArray(R"({"monitors": []})").leftJustified(SimulatedMonitorSpec::maxFileBytes + 1, ' ')
+        << QString() << QByteArray(R"({"monitors": []})").leftJustified(SimulatedMonitorDescription::maxFileBytes + 1, ' ')
         << 0 << tooLarge << 0;
     QTest::newRow("endless file") << QStringLiteral("/dev/zero") << QByteArray() << 0 << tooLarge << 0;
     QTest::newRow("missing file") << m_folder.filePath(QStringLiteral("missing.json")) << QByteArray() << 0
@@ -105,7 +105,7 @@ void TestSimulatedMonitorSpec::descriptionFiles_data()
     QTest::newRow("a folder") << m_folder.path() << QByteArray() << 0 << QStringLiteral("cannot be read") << 0;
 }
 
-void TestSimulatedMonitorSpec::descriptionFiles()
+void TestSimulatedMonitorDescription::descriptionFiles()
 {
     QFETCH(QString, path);
     QFETCH(QByteArray, content);
@@ -124,19 +124,19 @@ void TestSimulatedMonitorSpec::descriptionFiles()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("skipping an entry")));
 
     QString error;
-    const QList<SimulatedMonitorSpec> specs = SimulatedMonitorSpec::fromFile(path, &error);
+    const QList<SimulatedMonitorDescription> descriptions = SimulatedMonitorDescription::fromFile(path, &error);
     if (expectedError.isEmpty()) {
         QVERIFY2(error.isEmpty(), qPrintable(error));
     } else {
         QVERIFY2(error.contains(expectedError), qPrintable(error));
         QVERIFY2(error.contains(path), qPrintable(error)); // the user learns which file
     }
-    QCOMPARE(specs.size(), expectedMonitors);
-    if (!specs.isEmpty())
-        QCOMPARE(specs.first().busLatencyMs, expectedLatency);
+    QCOMPARE(descriptions.size(), expectedMonitors);
+    if (!descriptions.isEmpty())
+        QCOMPARE(descriptions.first().busLatencyMs, expectedLatency);
 }
 
-void TestSimulatedMonitorSpec::firmwareAndPanel_data()
+void TestSimulatedMonitorDescription::firmwareAndPanel_data()
 {
     QTest::addColumn<QByteArray>("fields");
     QTest::addColumn<QString>("firmware");
@@ -151,7 +151,7 @@ void TestSimulatedMonitorSpec::firmwareAndPanel_data()
         << QByteArray(R"(, "firmware": 26.5, "panelName": "PNL-B")") << QString() << QStringLiteral("PNL-B") << true;
 }
 
-void TestSimulatedMonitorSpec::firmwareAndPanel()
+void TestSimulatedMonitorDescription::firmwareAndPanel()
 {
     QFETCH(QByteArray, fields);
     QFETCH(QString, firmware);
@@ -166,13 +166,13 @@ void TestSimulatedMonitorSpec::firmwareAndPanel()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no usable firmware")));
 
     QString error;
-    const QList<SimulatedMonitorSpec> specs = SimulatedMonitorSpec::fromFile(path, &error);
+    const QList<SimulatedMonitorDescription> descriptions = SimulatedMonitorDescription::fromFile(path, &error);
 
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(specs.size(), 1);
-    QCOMPARE(specs.first().firmware, firmware);
-    QCOMPARE(specs.first().panelName, panelName);
+    QCOMPARE(descriptions.size(), 1);
+    QCOMPARE(descriptions.first().firmware, firmware);
+    QCOMPARE(descriptions.first().panelName, panelName);
 }
 
-QTEST_GUILESS_MAIN(TestSimulatedMonitorSpec)
-#include "tst_simulatedmonitorspec.moc"
+QTEST_GUILESS_MAIN(TestSimulatedMonitorDescription)
+#include "tst_simulatedmonitordescription.moc"

@@ -1,20 +1,20 @@
 #pragma once
 
-// libWren's vector drawing core: a small immediate-mode path API in the style of
+// The vector drawing core: a small immediate-mode path API in the style of
 // nanovg. Paths are recorded as commands (already transformed), flattened, and
 // expanded into triangle fans and strips that a render back end receives through a
-// table of callbacks. The back end decides what to draw them with; libWren draws
+// table of callbacks. The back end decides what to draw them with; the core draws
 // nothing itself. No text and no scissor.
 
-#include "WrenExport.h"
+#include "NanoVgExport.h"
 
 #include <QtCore/QStringList>
 
 struct NVGcontext;
 
-/** A colour with unpremultiplied components from 0 to 1. */
 inline constexpr float NvgPi = 3.14159265358979323846f;
 
+/** A colour with unpremultiplied components from 0 to 1. */
 struct NVGcolor
 {
     float r = 0.0f;
@@ -66,7 +66,7 @@ struct NVGpath
     int convex;
 };
 
-/** Blend factors nanovg-style back ends may use; libWren only passes them on. */
+/** Blend factors nanovg-style back ends may use; the core only passes them on. */
 struct NVGcompositeOperationState
 {
     int srcRGB;
@@ -117,102 +117,102 @@ enum NVGcommands { NVG_MOVETO = 0, NVG_LINETO = 1, NVG_BEZIERTO = 2, NVG_CLOSE =
 
 // Context and frame.
 /** A context drawing through `params` (copied); null when the back end refuses to start. */
-WREN_EXPORT NVGcontext *nvgCreateInternal(NVGparams *params);
-WREN_EXPORT void nvgDeleteInternal(NVGcontext *ctx);
-WREN_EXPORT NVGparams *nvgInternalParams(NVGcontext *ctx);
+NANOVG_EXPORT NVGcontext *nvgCreateInternal(NVGparams *params);
+NANOVG_EXPORT void nvgDeleteInternal(NVGcontext *ctx);
+NANOVG_EXPORT NVGparams *nvgInternalParams(NVGcontext *ctx);
 /** Starts a frame: state back to the defaults, curves flattened for `devicePixelRatio`. */
-WREN_EXPORT void nvgBeginFrame(NVGcontext *ctx, float windowWidth, float windowHeight, float devicePixelRatio);
-WREN_EXPORT void nvgCancelFrame(NVGcontext *ctx);
+NANOVG_EXPORT void nvgBeginFrame(NVGcontext *ctx, float windowWidth, float windowHeight, float devicePixelRatio);
+NANOVG_EXPORT void nvgCancelFrame(NVGcontext *ctx);
 /** Ends the frame; the back end flushes what it collected. */
-WREN_EXPORT void nvgEndFrame(NVGcontext *ctx);
+NANOVG_EXPORT void nvgEndFrame(NVGcontext *ctx);
 
 // State.
-WREN_EXPORT void nvgSave(NVGcontext *ctx);
-WREN_EXPORT void nvgRestore(NVGcontext *ctx);
-WREN_EXPORT void nvgReset(NVGcontext *ctx);
-WREN_EXPORT void nvgGlobalCompositeOperation(NVGcontext *ctx, int op);
-WREN_EXPORT void nvgStrokeColor(NVGcontext *ctx, NVGcolor color);
-WREN_EXPORT void nvgStrokePaint(NVGcontext *ctx, NVGpaint paint);
-WREN_EXPORT void nvgFillColor(NVGcontext *ctx, NVGcolor color);
-WREN_EXPORT void nvgFillPaint(NVGcontext *ctx, NVGpaint paint);
-WREN_EXPORT void nvgMiterLimit(NVGcontext *ctx, float limit);
-WREN_EXPORT void nvgStrokeWidth(NVGcontext *ctx, float size);
-WREN_EXPORT void nvgLineCap(NVGcontext *ctx, int cap);
-WREN_EXPORT void nvgLineJoin(NVGcontext *ctx, int join);
+NANOVG_EXPORT void nvgSave(NVGcontext *ctx);
+NANOVG_EXPORT void nvgRestore(NVGcontext *ctx);
+NANOVG_EXPORT void nvgReset(NVGcontext *ctx);
+NANOVG_EXPORT void nvgGlobalCompositeOperation(NVGcontext *ctx, int op);
+NANOVG_EXPORT void nvgStrokeColor(NVGcontext *ctx, NVGcolor color);
+NANOVG_EXPORT void nvgStrokePaint(NVGcontext *ctx, NVGpaint paint);
+NANOVG_EXPORT void nvgFillColor(NVGcontext *ctx, NVGcolor color);
+NANOVG_EXPORT void nvgFillPaint(NVGcontext *ctx, NVGpaint paint);
+NANOVG_EXPORT void nvgMiterLimit(NVGcontext *ctx, float limit);
+NANOVG_EXPORT void nvgStrokeWidth(NVGcontext *ctx, float size);
+NANOVG_EXPORT void nvgLineCap(NVGcontext *ctx, int cap);
+NANOVG_EXPORT void nvgLineJoin(NVGcontext *ctx, int join);
 /** Dash lengths in pixels, alternating on and off; a count of 0 strokes solid. */
-WREN_EXPORT void nvgDashArray(NVGcontext *ctx, const float *dashes, int count);
+NANOVG_EXPORT void nvgDashArray(NVGcontext *ctx, const float *dashes, int count);
 /** How far into the dash pattern each sub-path starts, in pixels. */
-WREN_EXPORT void nvgDashOffset(NVGcontext *ctx, float offset);
+NANOVG_EXPORT void nvgDashOffset(NVGcontext *ctx, float offset);
 
 // Transform (x' = a x + c y + e, y' = b x + d y + f).
-WREN_EXPORT void nvgResetTransform(NVGcontext *ctx);
+NANOVG_EXPORT void nvgResetTransform(NVGcontext *ctx);
 /** Replaces the current transform by the six values. */
-WREN_EXPORT void nvgSetTransform(NVGcontext *ctx, float a, float b, float c, float d, float e, float f);
-WREN_EXPORT void nvgTransform(NVGcontext *ctx, float a, float b, float c, float d, float e, float f);
-WREN_EXPORT void nvgTranslate(NVGcontext *ctx, float x, float y);
-WREN_EXPORT void nvgRotate(NVGcontext *ctx, float angle);
-WREN_EXPORT void nvgScale(NVGcontext *ctx, float x, float y);
-WREN_EXPORT void nvgCurrentTransform(NVGcontext *ctx, float *xform);
-WREN_EXPORT void nvgTransformIdentity(float *dst);
-WREN_EXPORT void nvgTransformTranslate(float *dst, float tx, float ty);
-WREN_EXPORT void nvgTransformScale(float *dst, float sx, float sy);
-WREN_EXPORT void nvgTransformRotate(float *dst, float a);
+NANOVG_EXPORT void nvgSetTransform(NVGcontext *ctx, float a, float b, float c, float d, float e, float f);
+NANOVG_EXPORT void nvgTransform(NVGcontext *ctx, float a, float b, float c, float d, float e, float f);
+NANOVG_EXPORT void nvgTranslate(NVGcontext *ctx, float x, float y);
+NANOVG_EXPORT void nvgRotate(NVGcontext *ctx, float angle);
+NANOVG_EXPORT void nvgScale(NVGcontext *ctx, float x, float y);
+NANOVG_EXPORT void nvgCurrentTransform(NVGcontext *ctx, float *xform);
+NANOVG_EXPORT void nvgTransformIdentity(float *dst);
+NANOVG_EXPORT void nvgTransformTranslate(float *dst, float tx, float ty);
+NANOVG_EXPORT void nvgTransformScale(float *dst, float sx, float sy);
+NANOVG_EXPORT void nvgTransformRotate(float *dst, float a);
 /** dst = dst followed by src. */
-WREN_EXPORT void nvgTransformMultiply(float *dst, const float *src);
-WREN_EXPORT void nvgTransformPremultiply(float *dst, const float *src);
+NANOVG_EXPORT void nvgTransformMultiply(float *dst, const float *src);
+NANOVG_EXPORT void nvgTransformPremultiply(float *dst, const float *src);
 /** 1 with the inverse in dst; 0 (dst the identity) when src cannot be inverted. */
-WREN_EXPORT int nvgTransformInverse(float *dst, const float *src);
-WREN_EXPORT void nvgTransformPoint(float *dstx, float *dsty, const float *xform, float srcx, float srcy);
-WREN_EXPORT float nvgDegToRad(float deg);
-WREN_EXPORT float nvgRadToDeg(float rad);
+NANOVG_EXPORT int nvgTransformInverse(float *dst, const float *src);
+NANOVG_EXPORT void nvgTransformPoint(float *dstx, float *dsty, const float *xform, float srcx, float srcy);
+NANOVG_EXPORT float nvgDegToRad(float deg);
+NANOVG_EXPORT float nvgRadToDeg(float rad);
 
 // Colours and paints; the context may be null, these only compute a record.
-WREN_EXPORT NVGcolor nvgRGBA(unsigned char r, unsigned char g, unsigned char b, unsigned char a);
-WREN_EXPORT NVGcolor nvgRGBAf(float r, float g, float b, float a);
-WREN_EXPORT NVGpaint nvgLinearGradient(NVGcontext *ctx, float sx, float sy, float ex, float ey, NVGcolor icol,
+NANOVG_EXPORT NVGcolor nvgRGBA(unsigned char r, unsigned char g, unsigned char b, unsigned char a);
+NANOVG_EXPORT NVGcolor nvgRGBAf(float r, float g, float b, float a);
+NANOVG_EXPORT NVGpaint nvgLinearGradient(NVGcontext *ctx, float sx, float sy, float ex, float ey, NVGcolor icol,
                                        NVGcolor ocol);
-WREN_EXPORT NVGpaint nvgBoxGradient(NVGcontext *ctx, float x, float y, float w, float h, float r, float f,
+NANOVG_EXPORT NVGpaint nvgBoxGradient(NVGcontext *ctx, float x, float y, float w, float h, float r, float f,
                                     NVGcolor icol, NVGcolor ocol);
-WREN_EXPORT NVGpaint nvgRadialGradient(NVGcontext *ctx, float cx, float cy, float inr, float outr, NVGcolor icol,
+NANOVG_EXPORT NVGpaint nvgRadialGradient(NVGcontext *ctx, float cx, float cy, float inr, float outr, NVGcolor icol,
                                        NVGcolor ocol);
-WREN_EXPORT NVGpaint nvgImagePattern(NVGcontext *ctx, float ox, float oy, float ex, float ey, float angle, int image,
+NANOVG_EXPORT NVGpaint nvgImagePattern(NVGcontext *ctx, float ox, float oy, float ex, float ey, float angle, int image,
                                      float alpha);
 
 // Paths (coordinates in the current transform's local space).
-WREN_EXPORT void nvgBeginPath(NVGcontext *ctx);
-WREN_EXPORT void nvgMoveTo(NVGcontext *ctx, float x, float y);
-WREN_EXPORT void nvgLineTo(NVGcontext *ctx, float x, float y);
-WREN_EXPORT void nvgBezierTo(NVGcontext *ctx, float c1x, float c1y, float c2x, float c2y, float x, float y);
-WREN_EXPORT void nvgQuadTo(NVGcontext *ctx, float cx, float cy, float x, float y);
-WREN_EXPORT void nvgArcTo(NVGcontext *ctx, float x1, float y1, float x2, float y2, float radius);
-WREN_EXPORT void nvgClosePath(NVGcontext *ctx);
+NANOVG_EXPORT void nvgBeginPath(NVGcontext *ctx);
+NANOVG_EXPORT void nvgMoveTo(NVGcontext *ctx, float x, float y);
+NANOVG_EXPORT void nvgLineTo(NVGcontext *ctx, float x, float y);
+NANOVG_EXPORT void nvgBezierTo(NVGcontext *ctx, float c1x, float c1y, float c2x, float c2y, float x, float y);
+NANOVG_EXPORT void nvgQuadTo(NVGcontext *ctx, float cx, float cy, float x, float y);
+NANOVG_EXPORT void nvgArcTo(NVGcontext *ctx, float x1, float y1, float x2, float y2, float radius);
+NANOVG_EXPORT void nvgClosePath(NVGcontext *ctx);
 /** Marks the current sub-path solid (NVG_SOLID) or a hole (NVG_HOLE). */
-WREN_EXPORT void nvgPathWinding(NVGcontext *ctx, int dir);
+NANOVG_EXPORT void nvgPathWinding(NVGcontext *ctx, int dir);
 /** Angles in radians; dir NVG_CW (2) or NVG_CCW (1). */
-WREN_EXPORT void nvgArc(NVGcontext *ctx, float cx, float cy, float r, float a0, float a1, int dir);
-WREN_EXPORT void nvgRect(NVGcontext *ctx, float x, float y, float w, float h);
-WREN_EXPORT void nvgRoundedRect(NVGcontext *ctx, float x, float y, float w, float h, float r);
+NANOVG_EXPORT void nvgArc(NVGcontext *ctx, float cx, float cy, float r, float a0, float a1, int dir);
+NANOVG_EXPORT void nvgRect(NVGcontext *ctx, float x, float y, float w, float h);
+NANOVG_EXPORT void nvgRoundedRect(NVGcontext *ctx, float x, float y, float w, float h, float r);
 /** Radii top-left, top-right, bottom-right, bottom-left. */
-WREN_EXPORT void nvgRoundedRectVarying(NVGcontext *ctx, float x, float y, float w, float h, float radTopLeft,
+NANOVG_EXPORT void nvgRoundedRectVarying(NVGcontext *ctx, float x, float y, float w, float h, float radTopLeft,
                                        float radTopRight, float radBottomRight, float radBottomLeft);
-WREN_EXPORT void nvgEllipse(NVGcontext *ctx, float cx, float cy, float rx, float ry);
-WREN_EXPORT void nvgCircle(NVGcontext *ctx, float cx, float cy, float r);
-WREN_EXPORT void nvgFill(NVGcontext *ctx);
-WREN_EXPORT void nvgStroke(NVGcontext *ctx);
+NANOVG_EXPORT void nvgEllipse(NVGcontext *ctx, float cx, float cy, float rx, float ry);
+NANOVG_EXPORT void nvgCircle(NVGcontext *ctx, float cx, float cy, float r);
+NANOVG_EXPORT void nvgFill(NVGcontext *ctx);
+NANOVG_EXPORT void nvgStroke(NVGcontext *ctx);
 
 /**
  * The current path's command buffer: the number of floats, and in `commands` a
  * pointer valid until the next path call. Each command is an NVGcommands code
  * followed by its arguments, coordinates already transformed.
  */
-WREN_EXPORT int nvgInternalCommands(NVGcontext *ctx, const float **commands);
+NANOVG_EXPORT int nvgInternalCommands(NVGcontext *ctx, const float **commands);
 
 // Test spy: every call on a context, with its arguments, as a line of text.
-WREN_EXPORT void nvgSpySetEnabled(NVGcontext *ctx, bool enabled);
-WREN_EXPORT QStringList nvgSpyCalls(NVGcontext *ctx);
-WREN_EXPORT void nvgSpyClear(NVGcontext *ctx);
+NANOVG_EXPORT void nvgSpySetEnabled(NVGcontext *ctx, bool enabled);
+NANOVG_EXPORT QStringList nvgSpyCalls(NVGcontext *ctx);
+NANOVG_EXPORT void nvgSpyClear(NVGcontext *ctx);
 // Test spy: `hook` is called with every context created from now on (null: none), so a test
 // reaches a context that a painter keeps to itself.
 using NVGcontextHook = void (*)(NVGcontext *ctx);
-WREN_EXPORT void nvgSpySetCreationHook(NVGcontextHook hook);
+NANOVG_EXPORT void nvgSpySetCreationHook(NVGcontextHook hook);
 

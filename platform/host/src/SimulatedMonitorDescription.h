@@ -18,14 +18,14 @@
  *                     "simulator": { ...SimulatedMonitor description... } } ] }
  * "screen" is an index into the screens (default: monitor i on screen i, else the primary one);
  * "display" changes what it names of the display the platform reports (default: a 4K or QHD panel
- * with several modes and scalings; see HostDisplaySpec::defaultDescription).
+ * with several modes and scalings; see HostDisplayDescription::defaultDescription).
  * "firmware" is the firmware version the monitor reports, as text (a number is taken as its decimal
  * text; default "1.0.0"), "panelName" its panel identifier (default: the model).
  * Only "package" and "model" are required; an entry without them is skipped with a warning.
  * A file larger than maxFileBytes, without a "monitors" list, with no usable monitor in it, or
  * with a busLatencyMs or a simulator latency outside 0..maxBusLatencyMs is turned down as a whole.
  */
-struct SimulatedMonitorSpec
+struct SimulatedMonitorDescription
 {
     /** The longest bus transaction a simulated monitor may take, in milliseconds. */
     static constexpr int maxBusLatencyMs = 10000;
@@ -44,9 +44,9 @@ struct SimulatedMonitorSpec
     QString panelName;       ///< the panel identifier the monitor reports; empty: the host's default
 
     /** Parses "Package:model[:serial]". */
-    static bool fromCommandLine(const QString &text, SimulatedMonitorSpec *spec, QString *error);
+    static bool fromCommandLine(const QString &text, SimulatedMonitorDescription *description, QString *error);
     /** Parses a description file; `error` says why a file is turned down (then nothing is returned). */
-    static QList<SimulatedMonitorSpec> fromFile(const QString &path, QString *error);
+    static QList<SimulatedMonitorDescription> fromFile(const QString &path, QString *error);
 
 private:
     static QByteArray readCapped(const QString &path, QString *error);

@@ -10,7 +10,7 @@
  * {width, height, frequency, hidpi}, unrotated), the mode in force ("width", "height" as the
  * desktop sees them, "frequency", "hidpi"), "scalings", "scaling" and "pivot".
  */
-class HostDisplaySpec
+class HostDisplayDescription
 {
 public:
     /**

@@ -1,4 +1,4 @@
-#include "SimulatedMonitorSpec.h"
+#include "SimulatedMonitorDescription.h"
 
 #include <XS.h>
 
@@ -23,7 +23,7 @@ QString shownValue(const QJsonValue &value)
 bool isLatencyMs(const QJsonValue &value)
 {
     const double ms = value.toDouble(-1);
-    return value.isDouble() && ms >= 0 && ms <= SimulatedMonitorSpec::maxBusLatencyMs && ms == double(int(ms));
+    return value.isDouble() && ms >= 0 && ms <= SimulatedMonitorDescription::maxBusLatencyMs && ms == double(int(ms));
 }
 
 // The first latency of a simulator description ("latency": {"read", "write", "codes": {code:
@@ -49,20 +49,20 @@ QString latencyOverTheCap(const QJsonObject &simulator, QJsonValue *value)
 
 } // namespace
 
-bool SimulatedMonitorSpec::fromCommandLine(const QString &text, SimulatedMonitorSpec *spec, QString *error)
+bool SimulatedMonitorDescription::fromCommandLine(const QString &text, SimulatedMonitorDescription *description, QString *error)
 {
     const QStringList fields = text.split(':');
     if (fields.size() < 2 || fields.size() > 3 || fields[0].isEmpty() || fields[1].isEmpty()) {
         *error = QStringLiteral("--monitor wants Package:model[:serial], got \"%1\"").arg(text);
         return false;
     }
-    spec->package = fields[0];
-    spec->model = fields[1];
-    spec->serial = fields.value(2);
+    description->package = fields[0];
+    description->model = fields[1];
+    description->serial = fields.value(2);
     return true;
 }
 
-QByteArray SimulatedMonitorSpec::readCapped(const QString &path, QString *error)
+QByteArray SimulatedMonitorDescription::readCapped(const QString &path, QString *error)
 {
     if (QFileInfo(path).isDir()) {
         *error = QStringLiteral("%1 cannot be read: it is a folder").arg(path);
@@ -82,7 +82,7 @@ QByteArray SimulatedMonitorSpec::readCapped(const QString &path, QString *error)
     return data;
 }
 
-bool SimulatedMonitorSpec::readLatency(const QJsonObject &entry, int *latencyMs)
+bool SimulatedMonitorDescription::readLatency(const QJsonObject &entry, int *latencyMs)
 {
     const QJsonValue value = entry.value(QLatin1String("busLatencyMs"));
     if (value.isUndefined()) {
@@ -95,7 +95,7 @@ bool SimulatedMonitorSpec::readLatency(const QJsonObject &entry, int *latencyMs)
     return true;
 }
 
-QString SimulatedMonitorSpec::readText(const QJsonObject &entry, const char *key, qsizetype index, const QString &path)
+QString SimulatedMonitorDescription::readText(const QJsonObject &entry, const char *key, qsizetype index, const QString &path)
 {
     const QJsonValue value = entry.value(QLatin1String(key));
     if (value.isUndefined())
@@ -105,12 +105,12 @@ QString SimulatedMonitorSpec::readText(const QJsonObject &entry, const char *key
     const double number = value.toDouble(-1);
     if (value.isDouble() && number >= 0 && number <= 1e9 && number == double(qint64(number)))
         return QString::number(qint64(number));
-    qWarning() << "[SimulatedMonitorSpec] monitor" << index + 1 << "of" << path << "has no usable" << key
+    qWarning() << "[SimulatedMonitorDescription] monitor" << index + 1 << "of" << path << "has no usable" << key
                << "; the host's default applies";
     return {};
 }
 
-QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, QString *error)
+QList<SimulatedMonitorDescription> SimulatedMonitorDescription::fromFile(const QString &path, QString *error)
 {
     const QByteArray data = readCapped(path, error);
     if (!error->isEmpty())
@@ -133,7 +133,7 @@ QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, 
         return {};
     }
 
-    QList<SimulatedMonitorSpec> specs;
+    QList<SimulatedMonitorDescription> descriptions;
     const QJsonArray entries = monitors.toArray();
     if (entries.isEmpty()) {
         // An empty list is a mistake, not a wish for the default monitors the host attaches without a file.
@@ -142,8 +142,8 @@ QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, 
     }
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonObject object = entries.at(i).toObject();
-        SimulatedMonitorSpec spec;
-        if (!readLatency(object, &spec.busLatencyMs)) {
+        SimulatedMonitorDescription description;
+        if (!readLatency(object, &description.busLatencyMs)) {
             // Turned down like --bus-latency: a typo must not leave the bus at a day per transaction.
             *error = QStringLiteral("%1: monitor %2 has busLatencyMs %3; it wants milliseconds between 0 and %4")
                          .arg(path)
@@ -152,13 +152,13 @@ QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, 
                          .arg(maxBusLatencyMs);
             return {};
         }
-        spec.package = XS::optString(object, "package");
-        spec.model = XS::optString(object, "model");
-        spec.serial = XS::optString(object, "serial");
-        spec.builtIn = XS::optString(object, "connection") == QLatin1String("builtin");
-        spec.simulator = object.value("simulator").toObject();
+        description.package = XS::optString(object, "package");
+        description.model = XS::optString(object, "model");
+        description.serial = XS::optString(object, "serial");
+        description.builtIn = XS::optString(object, "connection") == QLatin1String("builtin");
+        description.simulator = object.value("simulator").toObject();
         QJsonValue badLatency;
-        const QString latencyName = latencyOverTheCap(spec.simulator, &badLatency);
+        const QString latencyName = latencyOverTheCap(description.simulator, &badLatency);
         if (!latencyName.isEmpty()) {
             *error = QStringLiteral("%1: monitor %2 has %3 %4; it wants milliseconds between 0 and %5")
                          .arg(path)
@@ -167,25 +167,25 @@ QList<SimulatedMonitorSpec> SimulatedMonitorSpec::fromFile(const QString &path, 
                          .arg(maxBusLatencyMs);
             return {};
         }
-        spec.display = object.value("display").toObject();
-        spec.firmware = readText(object, "firmware", i, path);
-        spec.panelName = readText(object, "panelName", i, path);
+        description.display = object.value("display").toObject();
+        description.firmware = readText(object, "firmware", i, path);
+        description.panelName = readText(object, "panelName", i, path);
         const QJsonValue screen = object.value(QLatin1String("screen"));
         if (!screen.isUndefined()) {
             const double index = screen.toDouble(-1);
             if (screen.isDouble() && index >= 0 && index < 64 && index == double(int(index)))
-                spec.screen = int(index);
+                description.screen = int(index);
             else
-                qWarning() << "[SimulatedMonitorSpec] monitor" << i + 1 << "of" << path
+                qWarning() << "[SimulatedMonitorDescription] monitor" << i + 1 << "of" << path
                            << "has no usable screen index; it goes by its place";
         }
-        if (spec.package.isEmpty() || spec.model.isEmpty()) {
-            qWarning() << "[SimulatedMonitorSpec] skipping an entry of" << path << "without package and model";
+        if (description.package.isEmpty() || description.model.isEmpty()) {
+            qWarning() << "[SimulatedMonitorDescription] skipping an entry of" << path << "without package and model";
             continue;
         }
-        specs.append(spec);
+        descriptions.append(description);
     }
-    if (specs.isEmpty())
+    if (descriptions.isEmpty())
         *error = QStringLiteral("%1 lists no monitor with a package and a model").arg(path);
-    return specs;
+    return descriptions;
 }

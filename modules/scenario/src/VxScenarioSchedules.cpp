@@ -1,0 +1,176 @@
+#include "VxScenario.h"
+
+#include "VxScenarioSchedule.h"
+#include "VxScenarioScheduleList.h"
+
+#include <VxMonitorModel.h>
+#include <VxTimePeriod.h>
+#include <XDispatch.h>
+#include <XS.h>
+
+#include <QPointer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtDebug>
+
+namespace {
+
+const QString SchedulesKey = QStringLiteral("schedules");
+const QString NextScheduleTask = QStringLiteral("doNextSchedule");
+const QString RetriggerScheduleTask = QStringLiteral("retriggerSchedule");
+
+} // namespace
+
+void VxScenario::loadSchedules()
+{
+    disconnect(m_schedules, nullptr, this, nullptr);
+    for (VxScenarioSchedule *schedule : m_schedules->items()) {
+        disconnect(schedule, nullptr, this, nullptr);
+        disconnect(schedule->timePeriod(), nullptr, this, nullptr);
+    }
+    m_schedules->clear();
+
+    const QJsonValue stored = storedJson(SchedulesKey);
+    bool refused = !stored.isUndefined() && !stored.isArray();
+    if (refused)
+        qWarning().noquote() << "[VxScenario] the stored schedules are no list; none loaded";
+    QList<VxScenarioSchedule *> loaded;
+    const QJsonArray elements = stored.toArray();
+    for (qsizetype index = 0; index < elements.size(); ++index) {
+        const QJsonObject element = elements.at(index).toObject();
+        const QJsonValue scenario = element.value(QLatin1String("scenario"));
+        const QJsonValue period = element.value(QLatin1String("timePeriod"));
+        if (!elements.at(index).isObject() || !isScenario(scenario.toInt(0)) || scenario.toDouble() != scenario.toInt()
+            || !period.isObject()) {
+            qWarning().noquote() << "[VxScenario] stored schedule" << index
+                                 << "is no object with a scenario 1 to 3 and a period; dropped";
+            refused = true;
+            continue;
+        }
+        auto *schedule = new VxScenarioSchedule(VxTimePeriod::fromJsonObject(period.toObject()), this);
+        schedule->setScenario(Scenario(scenario.toInt()));
+        connectSchedule(schedule);
+        loaded.append(schedule);
+    }
+    if (refused)
+        keepStoredAside(SchedulesKey);
+    m_schedules->appendAll(loaded);
+    // Connected only now, so loading neither saves nor plans by itself.
+    connect(m_schedules, &VxScenarioScheduleList::itemInserted, this, &VxScenario::onScheduleInserted);
+    connect(m_schedules, &VxScenarioScheduleList::itemRemoved, this, &VxScenario::onScheduleRemoved);
+}
+
+void VxScenario::connectSchedule(VxScenarioSchedule *schedule)
+{
+    disconnect(schedule, nullptr, this, nullptr);
+    disconnect(schedule->timePeriod(), nullptr, this, nullptr);
+    connect(schedule, &VxScenarioSchedule::scenarioChanged, this, &VxScenario::saveSchedules);
+    connect(schedule->timePeriod(), &VxTimePeriod::modified, this, &VxScenario::onPeriodModified);
+}
+
+void VxScenario::onPeriodModified()
+{
+    saveSchedules();
+    updateNextSchedule();
+}
+
+void VxScenario::onScheduleInserted(VxScenarioSchedule *schedule)
+{
+    saveSchedules();
+    updateNextSchedule();
+    connectSchedule(schedule);
+}
+
+void VxScenario::onScheduleRemoved(VxScenarioSchedule *schedule)
+{
+    saveSchedules();
+    updateNextSchedule();
+    disconnect(schedule, nullptr, this, nullptr);
+    disconnect(schedule->timePeriod(), nullptr, this, nullptr);
+}
+
+void VxScenario::saveSchedules()
+{
+    QJsonArray elements;
+    for (const VxScenarioSchedule *schedule : m_schedules->items()) {
+        elements.append(QJsonObject{{QStringLiteral("scenario"), int(schedule->scenario())},
+                                    {QStringLiteral("timePeriod"), schedule->timePeriod()->toJsonObject()}});
+    }
+    setModuleSetting(SchedulesKey, QString::fromUtf8(QJsonDocument(elements).toJson(QJsonDocument::Compact)));
+}
+
+void VxScenario::setScheduleActive(bool active)
+{
+    if (active == m_scheduleActive)
+        return;
+    qInfo().noquote() << "[VxScenario] set schedule active:" << XS::formatBool(active);
+    m_scheduleActive = active;
+    setModuleSetting(ScheduleActiveKey, active);
+    Q_EMIT scheduleActiveChanged();
+    updateNextSchedule();
+}
+
+void VxScenario::updateNextSchedule()
+{
+    XDispatch *queue = monitorModel()->dispatch();
+    if (!m_scheduleActive) {
+        queue->remove(this, NextScheduleTask, false);
+        queue->remove(this, RetriggerScheduleTask, false);
+        return;
+    }
+    const QDateTime current = now();
+    QDateTime next;
+    int nextScenario = m_currentScenario;
+    VxScenarioSchedule *ongoing = nullptr;
+    for (VxScenarioSchedule *schedule : m_schedules->items()) {
+        const VxTimePeriod *period = schedule->timePeriod();
+        if (period->inPeriod(current))
+            ongoing = schedule; // the last running one in the list wins
+        const QDateTime checkTime = period->nextCheckTime(current);
+        if (next.isValid() && period->inPeriod(next)) {
+            nextScenario = schedule->scenario();
+            continue;
+        }
+        // A period that never begins or ends has no say in when the next switch comes.
+        if (!checkTime.isValid())
+            continue;
+        if (!next.isValid() || checkTime < next) {
+            next = checkTime;
+            nextScenario = period->inPeriod(checkTime) ? schedule->scenario() : ScenarioWork;
+        }
+    }
+    if (ongoing) {
+        const QPointer<VxScenarioSchedule> guarded(ongoing);
+        queue->postUnique(this, RetriggerScheduleTask, [this, guarded] { runScheduleRetrigger(guarded); });
+    } else {
+        queue->remove(this, RetriggerScheduleTask, false);
+    }
+    if (next.isValid()) {
+        queue->postUniqueAtTime(this, NextScheduleTask, next,
+                                [this, nextScenario] { runScheduledSwitch(nextScenario); });
+    } else {
+        queue->remove(this, NextScheduleTask, false);
+    }
+}
+
+void VxScenario::runScheduleRetrigger(const QPointer<VxScenarioSchedule> &schedule)
+{
+    runOnOwner([this, schedule] {
+        if (!schedule)
+            return; // removed since planning: the plan after its removal decides
+        const int scenario = schedule->scenario();
+        qInfo().noquote() << "[VxScenario] re-trigger ongoing schedule:" << scenarioText(scenario);
+        setCurrentScenarioValue(scenario);
+        Q_EMIT scenarioScheduled(Scenario(scenario));
+    });
+}
+
+void VxScenario::runScheduledSwitch(int scenario)
+{
+    runOnOwner([this, scenario] {
+        qInfo().noquote() << "[VxScenario] scenario switched by schedule:" << scenarioText(scenario);
+        setCurrentScenarioValue(scenario);
+        Q_EMIT scenarioScheduled(Scenario(scenario));
+        updateNextSchedule();
+    });
+}
