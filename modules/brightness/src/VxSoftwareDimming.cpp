@@ -254,7 +254,10 @@ void VxSoftwareDimming::refreshSupport()
 
 void VxSoftwareDimming::applyVisibility()
 {
-    const bool show = active() && m_shownAlpha > 0;
+    // Judged on the colour the mask would carry, as when the window always existed.
+    QColor shown(Qt::black);
+    shown.setAlphaF(float(m_shownAlpha) / VxSoftwareDimmingTable::AlphaSteps);
+    const bool show = active() && shown.alpha() > 0;
     if (!show && !m_mask)
         return;
     ensureMask()->showOverScreen(show);
