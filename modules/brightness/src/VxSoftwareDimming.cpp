@@ -32,10 +32,9 @@ VxSoftwareDimming::VxSoftwareDimming(VxBrightness *brightness)
     , m_screens(std::make_unique<VxSoftwareDimmingScreens>())
 {
     VxMonitorModel *model = m_brightness->monitorModel();
-    m_mask = std::make_unique<VxSoftwareDimmingMask>(monitorScreen());
-    m_shownAlpha = VxSoftwareDimmingTable::toAlphaSteps(m_mask->opacity());
+    // The mask window is made when it first has to show: most monitors are never dimmed.
     m_state = model->isDDC();
-    m_supported = VxPlatform::instance()->canShowTranslucentWindow(m_mask.get());
+    m_supported = VxPlatform::instance()->canShowTranslucentWindow(nullptr);
     if (!m_supported)
         qWarning().noquote() << "[VxSoftwareDimming] the desktop cannot show translucent windows"
                                 " (no compositing manager); software dimming stays off";
@@ -50,7 +49,8 @@ VxSoftwareDimming::VxSoftwareDimming(VxBrightness *brightness)
 VxSoftwareDimming::~VxSoftwareDimming()
 {
     // A window update still waiting on the main queue is dropped with its context (this).
-    m_mask->setVisible(false);
+    if (m_mask)
+        m_mask->setVisible(false);
 }
 
 bool VxSoftwareDimming::active() const
@@ -146,6 +146,22 @@ VxSoftwareDimmingMask *VxSoftwareDimming::maskWindow() const
     return m_mask.get();
 }
 
+bool VxSoftwareDimming::maskShown() const
+{
+    return m_mask && m_mask->isVisible();
+}
+
+VxSoftwareDimmingMask *VxSoftwareDimming::ensureMask()
+{
+    if (m_mask)
+        return m_mask.get();
+    m_mask = std::make_unique<VxSoftwareDimmingMask>(monitorScreen());
+    QColor color = m_mask->color();
+    color.setAlphaF(float(m_shownAlpha) / VxSoftwareDimmingTable::AlphaSteps);
+    m_mask->setColor(color);
+    return m_mask.get();
+}
+
 void VxSoftwareDimming::setScreens(std::unique_ptr<VxSoftwareDimmingScreens> screens)
 {
     if (!screens)
@@ -195,10 +211,15 @@ void VxSoftwareDimming::applyPendingOpacity()
     const int alpha = m_pendingAlpha;
     if (alpha == NoPendingAlpha)
         return;
-    QColor color = m_mask->color();
-    color.setAlphaF(float(alpha) / VxSoftwareDimmingTable::AlphaSteps);
-    m_mask->setColor(color);
     m_shownAlpha = alpha;
+    // A mask that would show is made now; a transparent or inactive one waits until it shows.
+    if (alpha > 0 && active())
+        ensureMask();
+    if (m_mask) {
+        QColor color = m_mask->color();
+        color.setAlphaF(float(alpha) / VxSoftwareDimmingTable::AlphaSteps);
+        m_mask->setColor(color);
+    }
     // About to show: the created window's format tells whether its alpha reaches the screen.
     if (alpha > 0 && active() && m_mask->targetScreen()) {
         m_mask->create();
@@ -233,7 +254,13 @@ void VxSoftwareDimming::refreshSupport()
 
 void VxSoftwareDimming::applyVisibility()
 {
-    m_mask->showOverScreen(active() && m_mask->color().alpha() > 0);
+    // Judged on the colour the mask would carry, as when the window always existed.
+    QColor shown(Qt::black);
+    shown.setAlphaF(float(m_shownAlpha) / VxSoftwareDimmingTable::AlphaSteps);
+    const bool show = active() && shown.alpha() > 0;
+    if (!show && !m_mask)
+        return;
+    ensureMask()->showOverScreen(show);
 }
 
 void VxSoftwareDimming::emitIfActiveChanged(bool wasActive)
@@ -247,11 +274,14 @@ void VxSoftwareDimming::emitIfActiveChanged(bool wasActive)
 void VxSoftwareDimming::followScreen()
 {
     QScreen *screen = monitorScreen();
-    if (screen && screen == m_mask->targetScreen())
-        return;
-    if (!screen && m_mask->targetScreen())
-        qInfo().noquote() << "[VxSoftwareDimming] the monitor's screen is gone; the mask stays hidden until it is back";
-    m_mask->moveToScreen(screen);
+    // A mask not made yet is aimed at the monitor's screen when it is made.
+    if (m_mask) {
+        if (screen && screen == m_mask->targetScreen())
+            return;
+        if (!screen && m_mask->targetScreen())
+            qInfo().noquote() << "[VxSoftwareDimming] the monitor's screen is gone; the mask stays hidden until it is back";
+        m_mask->moveToScreen(screen);
+    }
     refreshSupport();
     applyVisibility();
 }

@@ -75,15 +75,17 @@ public:
      * last one is shown.
      */
     void adjustOpacity(int displayBrightness);
-    /** The opacity the mask shows now; 0 when there is no window. */
+    /** The opacity the mask shows now (also before its window is made). */
     double maskOpacity() const;
     /** The opacity the mask is about to show, or -1 when no change waits. */
     float pendingOpacity() const;
     /** Shows the mask over its screen while active and not transparent, closes it otherwise. */
     void updateVisiblity();
 
-    /** The mask window (for the host and tests); never null while this object lives. */
+    /** The mask window (for the host and tests); null until the mask first has to show. */
     VxSoftwareDimmingMask *maskWindow() const;
+    /** True while the mask window shows over its screen. */
+    bool maskShown() const;
     /**
      * Replaces where the mask looks for its monitor's screen (tests plug and unplug screens
      * through it) and aims the mask anew. Null is ignored.
@@ -109,6 +111,8 @@ private:
     static constexpr int NoPendingAlpha = -1;
 
     void applyPendingOpacity();
+    /** The mask window, made on first use with the opacity shown so far and aimed at the monitor's screen. */
+    VxSoftwareDimmingMask *ensureMask();
     /**
      * Asks the platform again whether the mask can show translucent; when that changed dimming
      * (in)activates: the brightness is split anew and the mask follows.

@@ -4,6 +4,7 @@
 #include <VxMonitorModel.h>
 #include <XS.h>
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QMetaEnum>
 #include <QXmlStreamReader>
@@ -33,7 +34,6 @@ double panelDimension(QStringView text)
 
 VxPrintAssist::VxPrintAssist(VxMonitorModel *model)
     : VxModelModuleInterface(model)
-    , m_view(new VxPrintAssistView(nullptr))
 {
     // A monitor that comes back on another screen keeps its panel size there.
     connect(model, &MonitorModel::screenChanged, this, &VxPrintAssist::placeOnModelScreen);
@@ -41,8 +41,26 @@ VxPrintAssist::VxPrintAssist(VxMonitorModel *model)
 
 VxPrintAssist::~VxPrintAssist()
 {
+    if (!m_view)
+        return;
+    // A monitor that goes while its overlay shows takes the overlay (and the controls in it) along.
     m_view->setVisible(false);
     delete m_view;
+    m_view = nullptr;
+}
+
+void VxPrintAssist::ensureView()
+{
+    if (m_view)
+        return;
+    m_view = new VxPrintAssistView(nullptr);
+    m_view->setType(m_type);
+    m_view->setLineWidth(m_lineWidth);
+    m_view->setLineColor(m_lineColor);
+    m_view->initialize(m_schemaScreen, m_panelSizeMm);
+    if (m_overlayScreen && m_overlayScreen != m_schemaScreen)
+        m_view->setTargetScreen(m_overlayScreen);
+    Q_EMIT viewChanged();
 }
 
 // --- setters ---
@@ -53,6 +71,8 @@ void VxPrintAssist::setState(bool state)
         return;
     qInfo().noquote() << "[VxPrintAssist] setState:" << XS::formatBool(state);
     m_state = state;
+    if (state)
+        ensureView();
     setModuleSetting(QStringLiteral("state"), state);
     Q_EMIT stateChanged();
     fireStateEvent(VxDataCollection::SOURCE_USER);
@@ -60,15 +80,20 @@ void VxPrintAssist::setState(bool state)
 
 QScreen *VxPrintAssist::targetScreen() const
 {
-    return m_view->screen();
+    if (m_view)
+        return m_view->screen();
+    return m_overlayScreen ? m_overlayScreen.data() : QGuiApplication::primaryScreen();
 }
 
 void VxPrintAssist::setTargetScreen(QScreen *screen)
 {
-    if (screen == m_view->screen())
+    if (screen == targetScreen())
         return;
     qInfo().noquote() << "[VxPrintAssist] setTargetScreen:" << (screen ? screen->name() : QStringLiteral("null"));
-    m_view->setTargetScreen(screen);
+    if (screen)
+        m_overlayScreen = screen;
+    if (m_view)
+        m_view->setTargetScreen(screen);
     Q_EMIT targetScreenChanged();
 }
 
@@ -78,14 +103,16 @@ void VxPrintAssist::setType(VxPrintAssistView::PrintAssistType type)
         qWarning().noquote() << "[VxPrintAssist] setType: refusing the unknown type" << int(type);
         return;
     }
-    if (type == m_view->type())
+    if (type == m_type)
         return;
     qInfo().noquote() << "[VxPrintAssist] setType:" << printAssistTypeName(type);
-    const bool wasGrid = m_view->isGrid();
-    m_view->setType(type);
+    const bool wasGrid = isGrid();
+    m_type = type;
+    if (m_view)
+        m_view->setType(type);
     setModuleSetting(QStringLiteral("type"), int(type));
     Q_EMIT typeChanged();
-    if (wasGrid != m_view->isGrid())
+    if (wasGrid != isGrid())
         Q_EMIT isGridChanged();
     reportEditWhileOff();
 }
@@ -96,10 +123,12 @@ void VxPrintAssist::setLineColor(const QColor &color)
         qWarning().noquote() << "[VxPrintAssist] setLineColor: refusing an invalid colour";
         return;
     }
-    if (color == m_view->lineColor())
+    if (color == m_lineColor)
         return;
     qInfo().noquote() << "[VxPrintAssist] setLineColor:" << XS::formatColor(color);
-    m_view->setLineColor(color);
+    m_lineColor = color;
+    if (m_view)
+        m_view->setLineColor(color);
     setModuleSetting(QStringLiteral("lineColor"), color);
     Q_EMIT lineColorChanged();
     reportEditWhileOff();
@@ -111,10 +140,12 @@ void VxPrintAssist::setLineWidth(int width)
     if (clamped != width)
         qWarning().noquote() << "[VxPrintAssist] setLineWidth:" << width << "is outside" << MinLineWidth << "to"
                              << MaxLineWidth << "- using" << clamped;
-    if (clamped == m_view->lineWidth())
+    if (clamped == m_lineWidth)
         return;
     qInfo().noquote() << "[VxPrintAssist] setLineWidth:" << clamped;
-    m_view->setLineWidth(clamped);
+    m_lineWidth = clamped;
+    if (m_view)
+        m_view->setLineWidth(clamped);
     setModuleSetting(QStringLiteral("lineWidth"), clamped);
     Q_EMIT lineWidthChanged();
     reportEditWhileOff();
@@ -143,6 +174,9 @@ void VxPrintAssist::fireStateEvent(int source)
 
 void VxPrintAssist::moveView(const QPointF &shift)
 {
+    // Nothing is shown before the overlay is made, so there is nothing to drag.
+    if (!m_view)
+        return;
     if (m_view->isGrid())
         m_view->moveGrid(shift);
     else
@@ -151,13 +185,23 @@ void VxPrintAssist::moveView(const QPointF &shift)
 
 bool VxPrintAssist::isTypeSupported(VxPrintAssistView::PrintAssistType type, QScreen *screen) const
 {
-    return m_view->isTypeSupported(type, screen);
+    if (m_view)
+        return m_view->isTypeSupported(type, screen);
+    // Asked by the tile for every screen: answered without making the overlay.
+    if (!screen)
+        return false;
+    return VxPrintAssistView::fitsPanel(
+        type, VxPrintAssistView::panelSizeOf(screen, m_schemaScreen, m_panelSizeMm, screen->physicalSize()));
 }
 
 void VxPrintAssist::switchToSupportedType()
 {
-    const Type old = m_view->type();
-    const Type supported = m_view->getSupportedType();
+    const Type old = m_type;
+    QScreen *screen = targetScreen();
+    const Type supported = m_view ? m_view->getSupportedType()
+                                  : VxPrintAssistView::supportedTypeOf(old, [this, screen](Type candidate) {
+                                        return isTypeSupported(candidate, screen);
+                                    });
     if (supported == old)
         return;
     setType(supported);
@@ -196,7 +240,11 @@ void VxPrintAssist::readSchemaExt(const QByteArray &xml)
 
 void VxPrintAssist::placeOnModelScreen()
 {
-    m_view->initialize(monitorModel() ? monitorModel()->screen() : nullptr, m_panelSizeMm);
+    m_schemaScreen = monitorModel() ? monitorModel()->screen() : nullptr;
+    if (m_schemaScreen)
+        m_overlayScreen = m_schemaScreen;
+    if (m_view)
+        m_view->initialize(m_schemaScreen, m_panelSizeMm);
 }
 
 void VxPrintAssist::syncAtBeginning()
@@ -220,6 +268,9 @@ void VxPrintAssist::loadSettings()
     loadType();
     loadLineColor();
     loadLineWidth();
+    // Print assist left on shows again at start-up: its overlay is needed now.
+    if (m_state)
+        ensureView();
 }
 
 void VxPrintAssist::loadType()
@@ -231,7 +282,9 @@ void VxPrintAssist::loadType()
         qWarning().noquote() << "[VxPrintAssist] ignoring the stored type" << moduleSetting(QStringLiteral("type")).toString();
         return;
     }
-    m_view->setType(Type(*stored));
+    m_type = Type(*stored);
+    if (m_view)
+        m_view->setType(m_type);
 }
 
 void VxPrintAssist::loadLineColor()
@@ -245,7 +298,9 @@ void VxPrintAssist::loadLineColor()
         qWarning().noquote() << "[VxPrintAssist] ignoring the stored line colour" << stored.toString();
         return;
     }
-    m_view->setLineColor(color);
+    m_lineColor = color;
+    if (m_view)
+        m_view->setLineColor(color);
 }
 
 void VxPrintAssist::loadLineWidth()
@@ -258,7 +313,9 @@ void VxPrintAssist::loadLineWidth()
                              << moduleSetting(QStringLiteral("lineWidth")).toString();
         return;
     }
-    m_view->setLineWidth(*stored);
+    m_lineWidth = *stored;
+    if (m_view)
+        m_view->setLineWidth(m_lineWidth);
 }
 
 void VxPrintAssist::applyValues()
@@ -266,6 +323,8 @@ void VxPrintAssist::applyValues()
     // Runs on the model's queue: what QML sees is announced on the GUI thread.
     runOnOwner([this] {
         qInfo().noquote() << "[VxPrintAssist] apply values";
+        if (m_state)
+            ensureView();
         Q_EMIT stateChanged();
         Q_EMIT typeChanged();
         Q_EMIT isGridChanged();
@@ -277,9 +336,9 @@ void VxPrintAssist::applyValues()
 
 void VxPrintAssist::onFireUpdateSettingEventRequested(const QVariantHash &snapshot, int source)
 {
-    const bool typeChangedSince = m_view->type() != Type(snapshot.value(QStringLiteral("type")).toInt());
-    const bool colorChangedSince = m_view->lineColor() != snapshot.value(QStringLiteral("lineColor")).value<QColor>();
-    const bool widthChangedSince = m_view->lineWidth() != snapshot.value(QStringLiteral("lineWidth")).toInt();
+    const bool typeChangedSince = m_type != Type(snapshot.value(QStringLiteral("type")).toInt());
+    const bool colorChangedSince = m_lineColor != snapshot.value(QStringLiteral("lineColor")).value<QColor>();
+    const bool widthChangedSince = m_lineWidth != snapshot.value(QStringLiteral("lineWidth")).toInt();
     if (m_state && (typeChangedSince || colorChangedSince || widthChangedSince))
         fireCustomEvent(VxDataCollection::ACT_PRINT_ASSIST, QStringLiteral("on_update_setting"), source,
                         parametersStrings());
@@ -303,6 +362,6 @@ QStringList VxPrintAssist::parametersStrings() const
         {QStringLiteral("#4B4B4B"), QStringLiteral("black")}, {QStringLiteral("#D9D9D9"), QStringLiteral("gray")},
         {QStringLiteral("#FFFFFF"), QStringLiteral("white")},
     };
-    return {_typeStringHash.value(m_view->type()), _colorStringHash.value(XS::formatColor(m_view->lineColor())),
-            QString::number(m_view->lineWidth())};
+    return {_typeStringHash.value(m_type), _colorStringHash.value(XS::formatColor(m_lineColor)),
+            QString::number(m_lineWidth)};
 }

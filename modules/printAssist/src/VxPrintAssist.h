@@ -15,11 +15,15 @@ class VxMonitorModel;
  * measuring grid, so a document can be sized before printing. The module keeps the on/off
  * state, remembers the user's paper type, line colour and line width per monitor, and reports
  * usage; the overlay window (view) does the geometry and drawing. It never talks to the monitor.
+ *
+ * Most monitors never show print assist, so the overlay is made only when print assist is first
+ * turned on (by the user or from the stored settings); until then the module keeps the choices
+ * and answers what fits where itself, and hands them to the overlay when it is made.
  */
 class VxPrintAssist : public VxModelModuleInterface
 {
     Q_OBJECT
-    Q_PROPERTY(VxPrintAssistView *view READ view CONSTANT FINAL)
+    Q_PROPERTY(VxPrintAssistView *view READ view NOTIFY viewChanged FINAL)
     Q_PROPERTY(bool state READ state WRITE setState NOTIFY stateChanged FINAL)
     Q_PROPERTY(QScreen *targetScreen READ targetScreen WRITE setTargetScreen NOTIFY targetScreenChanged FINAL)
     Q_PROPERTY(VxPrintAssistView::PrintAssistType type READ type WRITE setType NOTIFY typeChanged FINAL)
@@ -36,7 +40,7 @@ public:
     explicit VxPrintAssist(VxMonitorModel *model);
     ~VxPrintAssist() override;
 
-    /** The overlay window; owned by the module for its whole life. */
+    /** The overlay window: null until print assist is first on, then owned by the module until it goes. */
     VxPrintAssistView *view() const { return m_view; }
     /** Whether print assist is on (the widget shows the overlay while it is). */
     bool state() const { return m_state; }
@@ -46,15 +50,15 @@ public:
     /** Moves the overlay to `screen`; a null screen leaves it where it is but is still announced. */
     void setTargetScreen(QScreen *screen);
     /** The paper or grid shown. */
-    VxPrintAssistView::PrintAssistType type() const { return m_view->type(); }
+    VxPrintAssistView::PrintAssistType type() const { return m_type; }
     /** Refuses a value that names no type, with a warning. */
     void setType(VxPrintAssistView::PrintAssistType type);
     /** True while a grid is shown. */
-    bool isGrid() const { return m_view->isGrid(); }
-    QColor lineColor() const { return m_view->lineColor(); }
+    bool isGrid() const { return VxPrintAssistView::isGridType(m_type); }
+    QColor lineColor() const { return m_lineColor; }
     /** Refuses an invalid colour, with a warning. */
     void setLineColor(const QColor &color);
-    int lineWidth() const { return m_view->lineWidth(); }
+    int lineWidth() const { return m_lineWidth; }
     /** Clamps to MinLineWidth..MaxLineWidth, with a warning when it had to. */
     void setLineWidth(int width);
     /** The widget has handed its controls to the overlay. */
@@ -81,6 +85,8 @@ public:
     QSizeF schemaPanelSize() const { return m_panelSizeMm; }
 
 Q_SIGNALS:
+    /** The overlay was made. */
+    void viewChanged();
     void stateChanged();
     void targetScreenChanged();
     void typeChanged();
@@ -94,6 +100,8 @@ private:
     static QSizeF readPanelSize(const QByteArray &xml);
     /** Places the overlay on the model's screen with the schema's panel size. */
     void placeOnModelScreen();
+    /** Makes the overlay with the choices made so far, once; announces it. */
+    void ensureView();
     void loadType();
     void loadLineColor();
     void loadLineWidth();
@@ -103,6 +111,14 @@ private:
 
     VxPrintAssistView *m_view = nullptr;
     bool m_state = false;
+    // The user's choices, kept here while there is no overlay; the overlay gets each change.
+    VxPrintAssistView::PrintAssistType m_type = VxPrintAssistView::PrintAssistType_A4Vertical;
+    QColor m_lineColor{0x00, 0xFF, 0xFF};
+    int m_lineWidth = 1;
+    /** The monitor's screen when the schema's panel size was given; that size measures it. */
+    QPointer<QScreen> m_schemaScreen;
+    /** The screen the overlay is (or will be) on; null: the primary screen, as for a new window. */
+    QPointer<QScreen> m_overlayScreen;
     bool m_viewInited = false;
     QSizeF m_panelSizeMm{-1, -1};
     /** The first-connection report went out; a later round before the flag clears stays quiet. */

@@ -74,6 +74,9 @@ VxQuickWindow *VxPrintAssistView::delegateWindow() const
     m_delegate->setTransientParent(const_cast<VxPrintAssistView *>(this));
     platform->setWindowLayer(m_delegate, delegateLayer);
     platform->setWindowJoinActiveSpaces(m_delegate, true);
+    // Made when the controls are handed over, before the overlay shows: it must already lie
+    // over the frame or grid then, not wherever a new window starts.
+    updateDelegateGeometry();
     return m_delegate;
 }
 
@@ -155,12 +158,17 @@ QSizeF VxPrintAssistView::screenPhysicalSize(QScreen *screen) const
 
 QSizeF VxPrintAssistView::getPanelSize(QScreen *screen) const
 {
+    return panelSizeOf(screen, m_schemaScreen, m_panelSizeMm, screenPhysicalSize(screen));
+}
+
+QSizeF VxPrintAssistView::panelSizeOf(QScreen *screen, QScreen *schemaScreen, const QSizeF &schemaPanelMm,
+                                      const QSizeF &reportedMm)
+{
     if (!screen)
         return {};
-    if (screen == m_schemaScreen && isUsableSize(m_panelSizeMm))
-        return screen->isPortrait(screen->orientation()) ? m_panelSizeMm.transposed() : m_panelSizeMm;
-    const QSizeF reported = screenPhysicalSize(screen);
-    return isUsableSize(reported) ? reported : QSizeF();
+    if (screen == schemaScreen && isUsableSize(schemaPanelMm))
+        return screen->isPortrait(screen->orientation()) ? schemaPanelMm.transposed() : schemaPanelMm;
+    return isUsableSize(reportedMm) ? reportedMm : QSizeF();
 }
 
 bool VxPrintAssistView::hasUsableScaleWarned() const
@@ -213,7 +221,7 @@ void VxPrintAssistView::updateGridGeometry()
                             pixels.height() * millimetresPerInch / panel.height() * step);
 }
 
-void VxPrintAssistView::updateDelegateGeometry()
+void VxPrintAssistView::updateDelegateGeometry() const
 {
     QQuickItem *shown = m_pageView->isVisible() ? static_cast<QQuickItem *>(m_pageView)
                         : m_gridView->isVisible() ? static_cast<QQuickItem *>(m_gridView)
@@ -233,11 +241,7 @@ void VxPrintAssistView::updateDelegateVisibility()
     m_delegateNeedsRaise = shown;
     if (!shown && !m_delegate)
         return;
-    if (!m_delegate) {
-        delegateWindow();
-        updateDelegateGeometry();
-    }
-    m_delegate->setVisible(shown);
+    delegateWindow()->setVisible(shown);
 }
 
 void VxPrintAssistView::repaintDelegate()
@@ -322,27 +326,38 @@ bool VxPrintAssistView::isTypeSupported(PrintAssistType type, QScreen *screen) c
 {
     if (!screen)
         return false;
+    return fitsPanel(type, getPanelSize(screen));
+}
+
+bool VxPrintAssistView::fitsPanel(PrintAssistType type, const QSizeF &panelMm)
+{
     if (isGridType(type))
         return true;
-    const QSizeF panel = getPanelSize(screen);
-    if (!isUsableSize(panel))
+    if (!isUsableSize(panelMm))
         return false;
     const QSizeF paper = pageSize(type);
-    return paper.width() * millimetresPerInch <= panel.width() && paper.height() * millimetresPerInch <= panel.height();
+    return paper.width() * millimetresPerInch <= panelMm.width() && paper.height() * millimetresPerInch <= panelMm.height();
 }
 
 VxPrintAssistView::PrintAssistType VxPrintAssistView::getSupportedType() const
 {
+    QScreen *current = screen();
+    return supportedTypeOf(m_type, [this, current](Type candidate) { return isTypeSupported(candidate, current); });
+}
+
+VxPrintAssistView::PrintAssistType VxPrintAssistView::supportedTypeOf(PrintAssistType current,
+                                                                      const std::function<bool(PrintAssistType)> &fits)
+{
     QList<Type> candidates = printAssistPreferenceOrder();
-    candidates.removeAll(m_type);
-    candidates.prepend(m_type);
-    const Type paired = pairedType(m_type);
-    if (paired != m_type) {
+    candidates.removeAll(current);
+    candidates.prepend(current);
+    const Type paired = pairedType(current);
+    if (paired != current) {
         candidates.removeAll(paired);
         candidates.insert(1, paired);
     }
     for (Type candidate : std::as_const(candidates)) {
-        if (isTypeSupported(candidate, screen()))
+        if (fits(candidate))
             return candidate;
     }
     return candidates.last();

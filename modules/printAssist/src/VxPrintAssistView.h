@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QSizeF>
 
+#include <functional>
+
 class QQuickItem;
 class QScreen;
 class VxGridView;
@@ -85,6 +87,18 @@ public:
     bool isTypeSupported(PrintAssistType type, QScreen *screen) const;
     /** The current type when it fits, else its other orientation, else the first type that fits. */
     PrintAssistType getSupportedType() const;
+
+    /**
+     * The panel size of `screen` in millimetres when the monitor's schema gave `schemaPanelMm`
+     * for `schemaScreen` and the system reports `reportedMm`; empty when unknown. The overlay
+     * measures with it, and so does its module before the overlay is made.
+     */
+    static QSizeF panelSizeOf(QScreen *screen, QScreen *schemaScreen, const QSizeF &schemaPanelMm,
+                              const QSizeF &reportedMm);
+    /** Whether `type` fits on a panel of `panelMm` millimetres: always for a grid, never on an unknown panel. */
+    static bool fitsPanel(PrintAssistType type, const QSizeF &panelMm);
+    /** `current` when `fits` takes it, else its other orientation, else the first type in order that fits. */
+    static PrintAssistType supportedTypeOf(PrintAssistType current, const std::function<bool(PrintAssistType)> &fits);
     /** The same paper turned on its side; Letter, Legal and the grids pair with themselves. */
     static PrintAssistType pairedType(PrintAssistType type);
 
@@ -113,7 +127,7 @@ private:
     void updateGeometries();
     void updatePageGeometry();
     void updateGridGeometry();
-    void updateDelegateGeometry();
+    void updateDelegateGeometry() const;
     void updateDelegateVisibility();
     void repaintDelegate();
     void applyLineLook();

@@ -243,9 +243,12 @@ void TestBrightnessModule::dimmingSplitsTheBrightness()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().value(0).toBool(), true);
 
+    QCOMPARE(dimming->maskShown(), opacity > 0.0);
+    // The mask window is made only once it has to show.
     VxSoftwareDimmingMask *mask = dimming->maskWindow();
-    QCOMPARE(mask->isVisible(), opacity > 0.0);
-    QVERIFY(mask->flags().testFlags(VxSoftwareDimmingMask::maskFlags()));
+    QCOMPARE(mask != nullptr, opacity > 0.0);
+    if (mask)
+        QVERIFY(mask->flags().testFlags(VxSoftwareDimmingMask::maskFlags()));
 }
 
 void TestBrightnessModule::syncFollowsTheMonitor_data()
@@ -377,6 +380,9 @@ void TestBrightnessModule::legacyDimmingSettingMoves()
     QCOMPARE(brightness()->moduleSetting(QStringLiteral("softwareDimming")).toBool(), expected);
     QCOMPARE(brightness()->hasMonitorSetting(legacyKey), legacyKept);
     QCOMPARE(brightness()->softwareDimming()->state(), expected);
+    // Dimming left on at brightness 10 shows its mask from the start; left off, no mask is made.
+    QCOMPARE(brightness()->softwareDimming()->maskShown(), expected);
+    QCOMPARE(brightness()->softwareDimming()->maskWindow() != nullptr, expected);
     // Loading puts the switch back without a user event; the monitor only gets the restored brightness.
     QVERIFY(eventsOf(VxDataCollection::ACT_SOFTWARE_DIMMING, VxDataCollection::SOURCE_USER).isEmpty());
     QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpBrightness),

@@ -60,6 +60,7 @@ private Q_SLOTS:
 
     void adjustOpacity_data();
     void adjustOpacity();
+    void maskWindowMadeOnlyToShow();
     void enabledHidesAndRestoresTheMask();
     void stateSwitchResplitsAndIsRemembered_data();
     void stateSwitchResplitsAndIsRemembered();
@@ -132,14 +133,40 @@ void TestSoftwareDimming::adjustOpacity()
 
     QCOMPARE(dimming()->pendingOpacity(), -1.0f);
     QCOMPARE(alphaSteps(), VxSoftwareDimmingTable::toAlphaSteps(opacity));
-    QCOMPARE(dimming()->maskWindow()->isVisible(), visible);
+    QCOMPARE(dimming()->maskShown(), visible);
+}
+
+// A monitor whose brightness never reaches the mask's range gets no window at all.
+void TestSoftwareDimming::maskWindowMadeOnlyToShow()
+{
+    QVERIFY(dimming()->active());
+    QCOMPARE(dimming()->maskWindow(), nullptr);
+    dimming()->adjustOpacity(40); // above the mask's range: transparent
+    dimming()->setEnabled(false);
+    dimming()->setEnabled(true);
+    Q_EMIT VxPlatformNotifications::instance()->screenGeometryChanged();
+    XDispatch::main()->sync();
+    QCOMPARE(dimming()->maskWindow(), nullptr);
+
+    dimming()->adjustOpacity(10);
+    XDispatch::main()->sync();
+    VxSoftwareDimmingMask *mask = dimming()->maskWindow();
+    QVERIFY(mask);
+    QVERIFY(mask->isVisible());
+    QCOMPARE(mask->targetScreen(), QGuiApplication::primaryScreen());
+    QCOMPARE(VxSoftwareDimmingTable::toAlphaSteps(mask->opacity()), VxSoftwareDimmingTable::toAlphaSteps(0.70));
+    // Transparent again: hidden, and the window is kept for the next time.
+    dimming()->adjustOpacity(40);
+    XDispatch::main()->sync();
+    QCOMPARE(dimming()->maskWindow(), mask);
+    QVERIFY(!mask->isVisible());
 }
 
 void TestSoftwareDimming::enabledHidesAndRestoresTheMask()
 {
     dimming()->adjustOpacity(10);
     XDispatch::main()->sync();
-    QVERIFY(dimming()->maskWindow()->isVisible());
+    QVERIFY(dimming()->maskShown());
 
     QStringList order;
     connect(dimming(), &VxSoftwareDimming::enabledChanged, this, [&] { order << "enabled"; });
@@ -147,10 +174,10 @@ void TestSoftwareDimming::enabledHidesAndRestoresTheMask()
     dimming()->setEnabled(false);
     QCOMPARE(order, (QStringList{"enabled", "active"}));
     QVERIFY(!dimming()->active());
-    QVERIFY(!dimming()->maskWindow()->isVisible());
+    QVERIFY(!dimming()->maskShown());
 
     dimming()->setEnabled(true);
-    QVERIFY(dimming()->maskWindow()->isVisible());
+    QVERIFY(dimming()->maskShown());
     QCOMPARE(alphaSteps(), VxSoftwareDimmingTable::toAlphaSteps(0.70));
 }
 
@@ -192,26 +219,26 @@ void TestSoftwareDimming::stateSwitchResplitsAndIsRemembered()
     QCOMPARE(event.source, int(VxDataCollection::SOURCE_USER));
     QCOMPARE(brightness()->moduleSetting(QStringLiteral("softwareDimming")).toBool(), newState);
     QCOMPARE(brightness()->displayBrightness(), 20);
-    QVERIFY(!dimming()->maskWindow()->isVisible());
+    QVERIFY(!dimming()->maskShown());
 }
 
 void TestSoftwareDimming::maskHidesWhenTheHostReportsItsScreenGone()
 {
     dimming()->adjustOpacity(10);
     XDispatch::main()->sync();
-    QVERIFY(dimming()->maskWindow()->isVisible());
+    QVERIFY(dimming()->maskShown());
 
     // No connected screen carries the monitor's display id, so nothing can stand in for it.
     m_fixture->model()->setScreen(nullptr);
-    QVERIFY(!dimming()->maskWindow()->isVisible());
+    QVERIFY(!dimming()->maskShown());
     QCOMPARE(dimming()->maskWindow()->targetScreen(), nullptr);
 
     // A screen-geometry change re-lays shown masks; a hidden one stays hidden.
     Q_EMIT VxPlatformNotifications::instance()->screenGeometryChanged();
-    QVERIFY(!dimming()->maskWindow()->isVisible());
+    QVERIFY(!dimming()->maskShown());
 
     m_fixture->model()->setScreen(QGuiApplication::primaryScreen());
-    QVERIFY(dimming()->maskWindow()->isVisible());
+    QVERIFY(dimming()->maskShown());
     QCOMPARE(dimming()->maskWindow()->screen(), QGuiApplication::primaryScreen());
 }
 
@@ -257,7 +284,7 @@ void TestSoftwareDimming::maskFollowsItsOwnScreenOnly()
     dimming()->setScreens(std::move(owned));
     dimming()->adjustOpacity(10);
     XDispatch::main()->sync();
-    QVERIFY(dimming()->maskWindow()->isVisible());
+    QVERIFY(dimming()->maskShown());
 
     for (const QString &step : steps) {
         if (step == QLatin1String("unplug")) {
@@ -281,7 +308,7 @@ void TestSoftwareDimming::maskFollowsItsOwnScreenOnly()
         }
     }
 
-    QCOMPARE(dimming()->maskWindow()->isVisible(), visible);
+    QCOMPARE(dimming()->maskShown(), visible);
     QCOMPARE(alphaSteps(), VxSoftwareDimmingTable::toAlphaSteps(opacity));
     QCOMPARE(dimming()->maskWindow()->targetScreen(), visible ? screen : nullptr);
     if (visible)
@@ -312,7 +339,7 @@ void TestSoftwareDimming::dimmingStaysOffWithoutTranslucentWindows()
     } else {
         brightness()->setDisplayBrightness(20);
         drain();
-        QVERIFY(dimming()->maskWindow()->isVisible());
+        QVERIFY(dimming()->maskShown());
         QCOMPARE(m_fixture->writesTo(0x10), QList<int>{0});
         m_fixture->clearTranscript();
         QSignalSpy supportedChanged(dimming(), &VxSoftwareDimming::supportedChanged);
@@ -327,7 +354,7 @@ void TestSoftwareDimming::dimmingStaysOffWithoutTranslucentWindows()
     QVERIFY(!dimming()->supported());
     QVERIFY(dimming()->state());
     QVERIFY(!dimming()->active());
-    QVERIFY(!dimming()->maskWindow()->isVisible());
+    QVERIFY(!dimming()->maskShown());
 
     m_fixture->clearTranscript();
     brightness()->setDisplayBrightness(10);
@@ -335,7 +362,7 @@ void TestSoftwareDimming::dimmingStaysOffWithoutTranslucentWindows()
     dimming()->setEnabled(true);
     drain();
     QCOMPARE(m_fixture->writesTo(0x10), QList<int>{10});
-    QVERIFY(!dimming()->maskWindow()->isVisible());
+    QVERIFY(!dimming()->maskShown());
     QCOMPARE(brightness()->displayBrightness(), 10);
 
     // The user tries again on a desktop that composites now.
@@ -346,7 +373,7 @@ void TestSoftwareDimming::dimmingStaysOffWithoutTranslucentWindows()
     QVERIFY(dimming()->supported());
     QVERIFY(dimming()->active());
     QCOMPARE(m_fixture->writesTo(0x10), QList<int>{0});
-    QVERIFY(dimming()->maskWindow()->isVisible());
+    QVERIFY(dimming()->maskShown());
     QCOMPARE(alphaSteps(), VxSoftwareDimmingTable::toAlphaSteps(0.70));
 }
 

@@ -7,6 +7,8 @@
 #include <VxMonitorModel.h>
 #include <VxUtils.h>
 
+#include <QPointer>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTest>
@@ -123,6 +125,11 @@ private Q_SLOTS:
     void moveViewDragsPageOrShiftsGrid();
     void nullTargetScreenLeavesTheOverlayWhereItIs();
     void monitorOnNewScreenKeepsItsPanelSize();
+    void overlayMadeOnlyOnceOn_data();
+    void overlayMadeOnlyOnceOn();
+    void storedOnMakesTheOverlayWithItsChoices();
+    void monitorGoesWithItsOverlayShown_data();
+    void monitorGoesWithItsOverlayShown();
 
 private:
     VxPrintAssist *startSeen(const QVariantMap &stored = {});
@@ -447,33 +454,46 @@ void TestPrintAssistModule::schemaPanelSize()
 
 void TestPrintAssistModule::switchToSupportedType_data()
 {
+    QTest::addColumn<bool>("on");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("stillOn");
     // The 596.74 x 335.66 mm panel takes A3 on its side but not upright, and not Legal.
-    QTest::newRow("A4 fits: unchanged") << int(Type::PrintAssistType_A4Vertical) << int(Type::PrintAssistType_A4Vertical) << true;
-    QTest::newRow("A3 upright turns on its side, stays on") << int(Type::PrintAssistType_A3Vertical)
+    QTest::newRow("A4 fits: unchanged") << true << int(Type::PrintAssistType_A4Vertical)
+                                        << int(Type::PrintAssistType_A4Vertical) << true;
+    QTest::newRow("A3 upright turns on its side, stays on") << true << int(Type::PrintAssistType_A3Vertical)
                                                             << int(Type::PrintAssistType_A3Horizontal) << true;
-    QTest::newRow("Legal falls back to A3 on its side, off") << int(Type::PrintAssistType_Legal)
+    QTest::newRow("Legal falls back to A3 on its side, off") << true << int(Type::PrintAssistType_Legal)
                                                              << int(Type::PrintAssistType_A3Horizontal) << false;
-    QTest::newRow("a grid always fits") << int(Type::PrintAssistType_perCm) << int(Type::PrintAssistType_perCm) << true;
+    QTest::newRow("a grid always fits") << true << int(Type::PrintAssistType_perCm) << int(Type::PrintAssistType_perCm)
+                                        << true;
+    // Off, there is no overlay yet: the module measures the panel itself, the same way.
+    QTest::newRow("off: A4 fits") << false << int(Type::PrintAssistType_A4Vertical)
+                                  << int(Type::PrintAssistType_A4Vertical) << false;
+    QTest::newRow("off: A3 upright turns on its side") << false << int(Type::PrintAssistType_A3Vertical)
+                                                       << int(Type::PrintAssistType_A3Horizontal) << false;
+    QTest::newRow("off: Legal falls back to A3 on its side") << false << int(Type::PrintAssistType_Legal)
+                                                             << int(Type::PrintAssistType_A3Horizontal) << false;
 }
 
 void TestPrintAssistModule::switchToSupportedType()
 {
+    QFETCH(bool, on);
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(bool, stillOn);
     if (!m_fixture->setScreens({QRect(0, 0, 2560, 1440)}))
         QSKIP("screens cannot change on this platform");
     m_fixture->setMonitorScreen(0);
-    VxPrintAssist *module = startSeen({{"state", true}, {"type", from}});
+    VxPrintAssist *module = startSeen({{"state", on}, {"type", from}});
+    QCOMPARE(module->view() != nullptr, on);
     QCOMPARE(int(module->type()), from);
     module->switchToSupportedType();
     QCOMPARE(int(module->type()), to);
     QCOMPARE(module->state(), stillOn);
-    if (!stillOn)
+    if (on && !stillOn)
         QCOMPARE(printAssistEvents().last(), (Event{0, "off", {}}));
+    QCOMPARE(module->view() != nullptr, on);
 }
 
 void TestPrintAssistModule::moveViewDragsPageOrShiftsGrid()
@@ -481,7 +501,7 @@ void TestPrintAssistModule::moveViewDragsPageOrShiftsGrid()
     if (!m_fixture->setScreens({QRect(0, 0, 2560, 1440)}))
         QSKIP("screens cannot change on this platform");
     m_fixture->setMonitorScreen(0);
-    VxPrintAssist *module = startSeen();
+    VxPrintAssist *module = startSeen({{"state", true}});
     const QPointF centred = module->view()->pageView()->position();
     module->moveView({-30, 20});
     QCOMPARE(module->view()->pageView()->position(), centred + QPointF(-30, 20));
@@ -495,7 +515,7 @@ void TestPrintAssistModule::moveViewDragsPageOrShiftsGrid()
 
 void TestPrintAssistModule::nullTargetScreenLeavesTheOverlayWhereItIs()
 {
-    VxPrintAssist *module = startSeen();
+    VxPrintAssist *module = startSeen({{"state", true}});
     QScreen *before = module->targetScreen();
     QVERIFY(before);
     const QRect geometry = module->view()->geometry();
@@ -514,7 +534,7 @@ void TestPrintAssistModule::monitorOnNewScreenKeepsItsPanelSize()
     if (!m_fixture->setScreens({QRect(0, 0, 2560, 1440), QRect(2560, 0, 1920, 1080)}))
         QSKIP("screens cannot change on this platform");
     m_fixture->setMonitorScreen(0);
-    VxPrintAssist *module = startSeen();
+    VxPrintAssist *module = startSeen({{"state", true}});
     VxPrintAssistView *view = module->view();
     QScreen *second = TestScreens::screenAt(1);
     QVERIFY(second);
@@ -525,6 +545,108 @@ void TestPrintAssistModule::monitorOnNewScreenKeepsItsPanelSize()
     QCOMPARE(view->getPanelSize(second), QSizeF(596.74, 335.66));
     // The screen it left is measured by the system again.
     QCOMPARE(view->getPanelSize(TestScreens::screenAt(0)), QSizeF(2560 * 0.254, 1440 * 0.254));
+}
+
+void TestPrintAssistModule::overlayMadeOnlyOnceOn_data()
+{
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::newRow("never seen") << QVariantMap{};
+    QTest::newRow("stored off") << QVariantMap{{"state", false}, {"type", 9}};
+}
+
+// Choosing, measuring and moving while off make no window; the first switch on makes the
+// overlay with every choice made so far, on the screen chosen so far.
+void TestPrintAssistModule::overlayMadeOnlyOnceOn()
+{
+    QFETCH(QVariantMap, stored);
+    if (!m_fixture->setScreens({QRect(0, 0, 2560, 1440), QRect(2560, 0, 1920, 1080)}))
+        QSKIP("screens cannot change on this platform");
+    m_fixture->setMonitorScreen(0);
+    VxPrintAssist *module = startSeen(stored);
+    QSignalSpy made(module, &VxPrintAssist::viewChanged);
+    QScreen *second = TestScreens::screenAt(1);
+    module->setType(Type::PrintAssistType_A3Horizontal);
+    module->setLineColor(Qt::red);
+    module->setLineWidth(2);
+    module->setTargetScreen(second);
+    QCOMPARE(module->targetScreen(), second);
+    QVERIFY(module->isTypeSupported(Type::PrintAssistType_A3Horizontal, TestScreens::screenAt(0)));
+    QVERIFY(!module->isTypeSupported(Type::PrintAssistType_A3Vertical, TestScreens::screenAt(0)));
+    module->moveView({10, 10});
+    module->setTargetScreen(TestScreens::screenAt(0));
+    QCOMPARE(module->view(), nullptr);
+    QCOMPARE(made.count(), 0);
+
+    module->setState(true);
+    QCOMPARE(made.count(), 1);
+    VxPrintAssistView *view = module->view();
+    QVERIFY(view);
+    QVERIFY(!view->isVisible()); // showing it is the tile's part
+    QCOMPARE(view->type(), Type::PrintAssistType_A3Horizontal);
+    QCOMPARE(view->lineColor(), QColor(Qt::red));
+    QCOMPARE(view->lineWidth(), 2);
+    QCOMPARE(view->screen(), TestScreens::screenAt(0));
+    QCOMPARE(view->getPanelSize(TestScreens::screenAt(0)), QSizeF(596.74, 335.66));
+    // The paper frame is measured with the schema's panel: 420 mm across 2560 px of 596.74 mm.
+    QVERIFY(qAbs(view->pageView()->width() - 420.0 * 2560 / 596.74) < 0.5);
+    // Off again keeps the overlay for the next time; a second switch on makes no other.
+    module->setState(false);
+    module->setState(true);
+    QCOMPARE(module->view(), view);
+    QCOMPARE(made.count(), 1);
+}
+
+// Print assist left on at the last run makes its overlay at start-up with what was stored, so
+// the tile shows it as soon as it binds.
+void TestPrintAssistModule::storedOnMakesTheOverlayWithItsChoices()
+{
+    if (!m_fixture->setScreens({QRect(0, 0, 2560, 1440)}))
+        QSKIP("screens cannot change on this platform");
+    m_fixture->setMonitorScreen(0);
+    VxPrintAssist *module = startSeen({{"state", true}, {"type", 9}, {"lineColor", QColor(Qt::red)}, {"lineWidth", 3}});
+    VxPrintAssistView *view = module->view();
+    QVERIFY(view);
+    QVERIFY(module->state());
+    QCOMPARE(view->type(), Type::PrintAssistType_perInch);
+    QVERIFY(view->gridView()->isVisible());
+    QCOMPARE(view->lineColor(), QColor(Qt::red));
+    QCOMPARE(view->lineWidth(), 3);
+    QCOMPARE(view->screen(), TestScreens::screenAt(0));
+    // One inch on the 2560 px, 596.74 mm wide panel.
+    QVERIFY(qAbs(view->gridView()->spacingX() - 2560 * 25.4 / 596.74) < 0.01);
+}
+
+void TestPrintAssistModule::monitorGoesWithItsOverlayShown_data()
+{
+    QTest::addColumn<bool>("settled");
+    QTest::newRow("shown with its controls") << true;
+    QTest::newRow("gone before its start-up ran") << false;
+}
+
+// The overlay, its controls' window and the controls handed to it go with the monitor, shown
+// or not, and nothing still queued for the module reaches them afterwards.
+void TestPrintAssistModule::monitorGoesWithItsOverlayShown()
+{
+    QFETCH(bool, settled);
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->storeModuleSetting<VxPrintAssist>(QStringLiteral("state"), true);
+    m_fixture->build();
+    QPointer<VxPrintAssistView> view;
+    QPointer<QQuickItem> control;
+    if (settled) {
+        m_fixture->settle();
+        view = m_fixture->module<VxPrintAssist>()->view();
+        QVERIFY(view);
+        control = new QQuickItem;
+        view->initDelegate({control.data()});
+        view->setVisible(true);
+        QVERIFY(view->delegateWindow()->isVisible());
+    }
+    m_fixture->destroyModel();
+    m_fixture->settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!view);
+    QVERIFY(!control);
 }
 
 QTEST_MAIN(TestPrintAssistModule)

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void moveToAnotherScreen();
     void goneScreenLendsNoPanelSize();
     void geometryChangeRecoversHiddenOverlay();
+    void controlsWindowMadeOnFirstUse_data();
     void controlsWindowMadeOnFirstUse();
     void destructionTakesControlsBack_data();
     void destructionTakesControlsBack();
@@ -440,16 +441,36 @@ void TestPrintAssistOverlay::geometryChangeRecoversHiddenOverlay()
     QVERIFY(!view.isVisible());
 }
 
+void TestPrintAssistOverlay::controlsWindowMadeOnFirstUse_data()
+{
+    QTest::addColumn<bool>("controlsFirst");
+    QTest::newRow("shown, then given controls") << false;
+    // The widget hands its controls over before the overlay shows.
+    QTest::newRow("given controls, then shown") << true;
+}
+
 void TestPrintAssistOverlay::controlsWindowMadeOnFirstUse()
 {
-    // Every monitor has an overlay, and most never show it: a new one makes no second window.
+    QFETCH(bool, controlsFirst);
+    if (!useScreens({QRect(0, 0, 2560, 1440)}))
+        QSKIP("screens cannot change on this platform");
+    // Most overlays never show: a new one makes no second window.
     const qsizetype windowsBefore = QGuiApplication::allWindows().size();
     VxPrintAssistView view;
+    view.initialize(TestScreens::screenAt(0), QSizeF(596.74, 335.66));
     QCOMPARE(QGuiApplication::allWindows().size(), windowsBefore + 1);
+    auto *control = new QQuickItem;
+    if (controlsFirst)
+        view.initDelegate({control});
     view.setVisible(true);
+    if (!controlsFirst)
+        view.initDelegate({control});
     QCOMPARE(QGuiApplication::allWindows().size(), windowsBefore + 2);
     QVERIFY(view.delegateWindow()->isVisible());
     QCOMPARE(view.delegateWindow()->transientParent(), &view);
+    // Either way the controls' window lies over the paper frame.
+    const QRectF frame(view.mapToGlobal(view.pageView()->position()), view.pageView()->size());
+    QCOMPARE(view.delegateWindow()->geometry(), frame.toRect());
 }
 
 void TestPrintAssistOverlay::destructionTakesControlsBack_data()

@@ -72,6 +72,7 @@ Item {
         }
         function test_layoutByScreenCount(data) {
             setUpScreens(data.screens)
+            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
             compare(control("switchButton").visible, data.switchShown)
             compare(control("moveHandle").y, data.handleTop)
             compare(control("closeButton").y, 16)
@@ -96,7 +97,7 @@ Item {
         }
         function test_nextScreen(data) {
             setUpScreens([ownScreen, smallScreen, fullHdScreen])
-            monitor.printAssist.type = data.type
+            turnOn(data.type)
             widget.screenIndex = data.current
             fixture.drain()
             compare(widget.nextScreen, data.next)
@@ -141,6 +142,7 @@ Item {
         }
         function test_typeChoicesFollowTheOwnScreen(data) {
             setUpScreens([ownScreen])
+            turnOn(monitor.printAssist.type)
             widget.openPage()
             const page = widget.openedPage
             verify(page !== null)
@@ -405,7 +407,7 @@ Item {
 
         function test_overlayShowsForTheCurrentMonitorWhileOn() {
             setUpScreens([ownScreen, smallScreen])
-            verify(!monitor.printAssist.view.visible)
+            compare(monitor.printAssist.view, null)
             // The host keeps the tile's isCurrentModel up to date.
             const own = monitor
             widget.isCurrentModel = Qt.binding(() => own.isCurrentModel === true)
@@ -539,8 +541,13 @@ Item {
             createWidget()
             compare(widget.active, data.on)
             compare(widget.imageStr, data.key)
-            compare(monitor.printAssist.view.visible, data.on)
-            compare(control("closeButton").Window.window.visible, data.on)
+            // Print assist left off makes no overlay and hands no controls over.
+            compare(monitor.printAssist.view !== null, data.on)
+            compare(widget.delegateItems.length, data.on ? 4 : 0)
+            if (data.on) {
+                verify(monitor.printAssist.view.visible)
+                verify(control("closeButton").Window.window.visible)
+            }
             widget.openPage()
             const page = widget.openedPage
             compare(findChild(page, "titleSwitch").checked, data.on)
@@ -593,6 +600,11 @@ Item {
 
         function test_handOverOnceAndTakeBack() {
             setUpScreens([ownScreen])
+            // The controls go over with the overlay, made when print assist is first on.
+            compare(monitor.printAssist.view, null)
+            verify(!monitor.printAssist.viewInited)
+            compare(widget.delegateItems.length, 0)
+            turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)
             const view = monitor.printAssist.view
             verify(monitor.printAssist.viewInited)
             compare(view.transientParent, widget.mainWindow)

@@ -120,8 +120,9 @@ VxBasicWidget {
             screenIndex = ownScreenIndex()
     }
 
+    // The module makes its overlay when print assist is first on: the controls follow it there.
     function handOverControls() {
-        if (!printAssist || printAssist.viewInited || !isInMainWindow)
+        if (!printAssist || !printAssist.view || printAssist.viewInited || !isInMainWindow)
             return
         printAssist.view.transientParent = mainWindow
         const container = delegateContainer.createObject(root)
@@ -207,11 +208,13 @@ VxBasicWidget {
         // Another copy in the main window (one the host is replacing) took the controls and the
         // overlay down as it went: this copy hands its own over and shows the overlay again.
         function onViewInitedChanged() {
-            if (root.printAssist.viewInited || root._handingBack || root.holdsControlsInOverlay())
+            if (root.printAssist.viewInited || root._handingBack || root.holdsControlsInOverlay()
+                    || !root.printAssist.view)
                 return
             root.handOverControls()
             root.printAssist.view.visible = root.isCurrentModel && root.printAssist.state === true
         }
+        function onViewChanged() { root.handOverControls() }
     }
     Connections {
         target: root.monitor ?? null
@@ -282,7 +285,7 @@ VxBasicWidget {
                     placement: VxToolTip.Left
                     text: qsTr("Move print assist to another screen.")
                     // The delegate window's mask covers only visible controls: let it follow.
-                    onVisibleChanged: if (root.printAssist) root.printAssist.view.requestUpdate()
+                    onVisibleChanged: if (root.printAssist && root.printAssist.view) root.printAssist.view.requestUpdate()
                 }
             }
             ControlFace {
