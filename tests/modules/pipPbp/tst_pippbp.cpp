@@ -1003,4 +1003,4 @@ void TestPipPbp::simulatedMonitorLatchesTheWindow()
 }
 
 QTEST_MAIN(TestPipPbp)
-#include "tst_module.moc"
+#include "tst_pippbp.moc"

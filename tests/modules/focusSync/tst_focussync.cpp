@@ -439,4 +439,4 @@ void TestFocusSyncModule::actionsListsTheTitlesInPriorityOrder()
 }
 
 QTEST_MAIN(TestFocusSyncModule)
-#include "tst_module.moc"
+#include "tst_focussync.moc"

@@ -940,7 +940,7 @@ void TestBrightnessModule::destroyedDuringStartupFinishesCleanly()
 }
 
 QTEST_MAIN(TestBrightnessModule)
-#include "tst_module.moc"
+#include "tst_brightness.moc"
 
 void TestBrightnessModule::periodicSyncHandsOverOnlyChanges_data()
 {

@@ -297,4 +297,4 @@ void TestOsdModule::modelWithoutTableNeverTouchesTheMonitor()
 }
 
 QTEST_MAIN(TestOsdModule)
-#include "tst_module.moc"
+#include "tst_osdsetting.moc"

@@ -742,4 +742,4 @@ void TestTelcora::storeAndModuleTakeTurnsWithTheColorMode()
 }
 
 QTEST_MAIN(TestTelcora)
-#include "tst_module.moc"
+#include "tst_telcora.moc"

@@ -447,4 +447,4 @@ void TestColorWeakness::colorModeChangeRereadsTheFilter()
 }
 
 QTEST_MAIN(TestColorWeakness)
-#include "tst_module.moc"
+#include "tst_colorweakness.moc"

@@ -528,4 +528,4 @@ void TestPrintAssistModule::monitorOnNewScreenKeepsItsPanelSize()
 }
 
 QTEST_MAIN(TestPrintAssistModule)
-#include "tst_module.moc"
+#include "tst_printassist.moc"

@@ -513,4 +513,4 @@ void TestInputSource::boundKeySwitchesTheInput()
 }
 
 QTEST_MAIN(TestInputSource)
-#include "tst_module.moc"
+#include "tst_inputsource.moc"

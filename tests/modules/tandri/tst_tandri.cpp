@@ -466,4 +466,4 @@ void TestTandri::stateKeysOfTandriAndPivotStayApart()
 }
 
 QTEST_MAIN(TestTandri)
-#include "tst_module.moc"
+#include "tst_tandri.moc"

@@ -758,4 +758,4 @@ void TestLumetraPlus::exitEventWhileOn()
 }
 
 QTEST_MAIN(TestLumetraPlus)
-#include "tst_module.moc"
+#include "tst_lumetraplus.moc"

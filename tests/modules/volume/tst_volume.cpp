@@ -861,4 +861,4 @@ void TestVolumeModule::pageCloseReportsWhatChanged()
 
 QTEST_MAIN(TestVolumeModule)
 
-#include "tst_module.moc"
+#include "tst_volume.moc"

@@ -427,4 +427,4 @@ void TestPomodoroTimer::exitReportsOnlyATickingCountdown()
 }
 
 QTEST_MAIN(TestPomodoroTimer)
-#include "tst_module.moc"
+#include "tst_pomodorotimer.moc"

@@ -452,4 +452,4 @@ void TestLowBlueLightModule::scheduleLevelEndsInTheQueuedWrite()
 }
 
 QTEST_MAIN(TestLowBlueLightModule)
-#include "tst_module.moc"
+#include "tst_lowbluelight.moc"

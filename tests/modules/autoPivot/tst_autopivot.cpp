@@ -328,4 +328,4 @@ void TestAutoPivot::platformCallsOnTheGuiThreadBusOnTheQueue()
 }
 
 QTEST_MAIN(TestAutoPivot)
-#include "tst_module.moc"
+#include "tst_autopivot.moc"

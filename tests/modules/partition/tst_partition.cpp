@@ -520,4 +520,4 @@ void TestPartitionModule::monitorNamesKeepFoldersApart()
 }
 
 QTEST_MAIN(TestPartitionModule)
-#include "tst_module.moc"
+#include "tst_partition.moc"

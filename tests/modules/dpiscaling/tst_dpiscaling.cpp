@@ -262,4 +262,4 @@ void TestDpiScalingModule::startupWithStoredSetting()
 }
 
 QTEST_MAIN(TestDpiScalingModule)
-#include "tst_module.moc"
+#include "tst_dpiscaling.moc"

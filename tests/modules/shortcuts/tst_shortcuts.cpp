@@ -880,4 +880,4 @@ void TestShortcutsModule::resetOnAnotherMonitorResetsTheStoredCombinations()
 }
 
 QTEST_MAIN(TestShortcutsModule)
-#include "tst_module.moc"
+#include "tst_shortcuts.moc"

@@ -427,4 +427,4 @@ void TestResolutionModule::startupWithStoredSetting()
 }
 
 QTEST_MAIN(TestResolutionModule)
-#include "tst_module.moc"
+#include "tst_resolution.moc"

@@ -307,4 +307,4 @@ void TestHidpiModule::startupWithStoredSetting()
 }
 
 QTEST_MAIN(TestHidpiModule)
-#include "tst_module.moc"
+#include "tst_hidpi.moc"
