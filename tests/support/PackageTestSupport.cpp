@@ -71,16 +71,6 @@ QPluginLoader *pluginLoader(const QString &fileName, QObject *parent)
     return new QPluginLoader(QStringLiteral(VISTREL_PLUGIN_DIR "/") + fileName, parent);
 }
 
-VxPackagesInterface *findPackage(const QList<QPluginLoader *> &loaders, const QString &name)
-{
-    for (QPluginLoader *loader : loaders) {
-        auto *interface = qobject_cast<VxPackagesInterface *>(loader->instance());
-        if (interface && interface->name() == name)
-            return interface;
-    }
-    return nullptr;
-}
-
 QList<QJsonObject> staticPluginMetaData(const QString &className)
 {
     QList<QJsonObject> found;
@@ -137,16 +127,12 @@ QObject *createWalkthrough(QQmlEngine &engine, const QString &packageName, const
     return createFromQml(engine, packageName, qml, errors);
 }
 
-void addTranslationLanguageRows()
+QList<QPair<QString, QString>> shippedLanguages()
 {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("language");
-    const QList<QPair<QString, QString>> languages = {
+    return {
         {"cs", "cs_CZ"}, {"de", "de_DE"}, {"en", "en_US"}, {"es", "es_ES"}, {"fr", "fr_FR"}, {"hr", "hr_HR"},
         {"hu", "hu_HU"}, {"it", "it_IT"}, {"ja", "ja_JP"}, {"ko", "ko_KR"}, {"nl", "nl_NL"}, {"pl", "pl_PL"},
         {"pt", "pt_BR"}, {"ro", "ro_RO"}, {"ru", "ru_RU"}, {"sv", "sv_SE"}, {"zh", "zh_CN"}, {"zh_TW", "zh_TW"}};
-    for (const auto &[code, language] : languages)
-        QTest::newRow(qPrintable(code)) << code << language;
 }
 
 } // namespace PackageTestSupport

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -49,9 +50,6 @@ QStringList modulesOfAnotherPackage(const VxMonitorModel *model, const QString &
 /// A loader for the package plug-in `fileName` in the build's plug-in folder, owned by `parent`.
 QPluginLoader *pluginLoader(const QString &fileName, QObject *parent);
 
-/// The package among those `loaders` load that calls itself `name`; null if none does.
-VxPackagesInterface *findPackage(const QList<QPluginLoader *> &loaders, const QString &name);
-
 /// The metadata of every static plug-in whose class is `className`; empty when none is linked in.
 QList<QJsonObject> staticPluginMetaData(const QString &className);
 
@@ -75,7 +73,8 @@ std::optional<QString> packageString(const QString &packageName, const QByteArra
 QObject *createWalkthrough(QQmlEngine &engine, const QString &packageName, const QByteArray &members,
                            QString *errors);
 
-/// Adds the `code` and `language` columns and one row per language a package ships.
-void addTranslationLanguageRows();
+/// Every language a package ships: the code its translation file is named with and the language
+/// the translation records ("pt", "pt_BR").
+QList<QPair<QString, QString>> shippedLanguages();
 
 } // namespace PackageTestSupport
