@@ -71,6 +71,16 @@ QPluginLoader *pluginLoader(const QString &fileName, QObject *parent)
     return new QPluginLoader(QStringLiteral(VISTREL_PLUGIN_DIR "/") + fileName, parent);
 }
 
+VxPackagesInterface *findPackage(const QList<QPluginLoader *> &loaders, const QString &name)
+{
+    for (QPluginLoader *loader : loaders) {
+        auto *interface = qobject_cast<VxPackagesInterface *>(loader->instance());
+        if (interface && interface->name() == name)
+            return interface;
+    }
+    return nullptr;
+}
+
 QList<QJsonObject> staticPluginMetaData(const QString &className)
 {
     QList<QJsonObject> found;

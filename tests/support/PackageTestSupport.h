@@ -50,6 +50,9 @@ QStringList modulesOfAnotherPackage(const VxMonitorModel *model, const QString &
 /// A loader for the package plug-in `fileName` in the build's plug-in folder, owned by `parent`.
 QPluginLoader *pluginLoader(const QString &fileName, QObject *parent);
 
+/// The package among those `loaders` load that calls itself `name`; null if none does.
+VxPackagesInterface *findPackage(const QList<QPluginLoader *> &loaders, const QString &name);
+
 /// The metadata of every static plug-in whose class is `className`; empty when none is linked in.
 QList<QJsonObject> staticPluginMetaData(const QString &className);
 
