@@ -137,16 +137,12 @@ QObject *createWalkthrough(QQmlEngine &engine, const QString &packageName, const
     return createFromQml(engine, packageName, qml, errors);
 }
 
-void addTranslationLanguageRows()
+QList<QPair<QString, QString>> shippedLanguages()
 {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("language");
-    const QList<QPair<QString, QString>> languages = {
+    return {
         {"cs", "cs_CZ"}, {"de", "de_DE"}, {"en", "en_US"}, {"es", "es_ES"}, {"fr", "fr_FR"}, {"hr", "hr_HR"},
         {"hu", "hu_HU"}, {"it", "it_IT"}, {"ja", "ja_JP"}, {"ko", "ko_KR"}, {"nl", "nl_NL"}, {"pl", "pl_PL"},
         {"pt", "pt_BR"}, {"ro", "ro_RO"}, {"ru", "ru_RU"}, {"sv", "sv_SE"}, {"zh", "zh_CN"}, {"zh_TW", "zh_TW"}};
-    for (const auto &[code, language] : languages)
-        QTest::newRow(qPrintable(code)) << code << language;
 }
 
 } // namespace PackageTestSupport

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -75,7 +76,8 @@ std::optional<QString> packageString(const QString &packageName, const QByteArra
 QObject *createWalkthrough(QQmlEngine &engine, const QString &packageName, const QByteArray &members,
                            QString *errors);
 
-/// Adds the `code` and `language` columns and one row per language a package ships.
-void addTranslationLanguageRows();
+/// Every language a package ships: the code its translation file is named with and the language
+/// the translation records ("pt", "pt_BR").
+QList<QPair<QString, QString>> shippedLanguages();
 
 } // namespace PackageTestSupport

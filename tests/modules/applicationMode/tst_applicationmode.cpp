@@ -1,6 +1,7 @@
 #include "VxApplicationMode.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxPlatformNotifications.h>
 #include <VxPlatformProgram.h>
@@ -32,25 +33,11 @@ constexpr int Game = 0x28;
 const char *const Editor = "com.maker.Editor";
 const char *const Player = "com.maker.Player";
 
-struct Event
-{
-    int source;
-    QString value;
-    QStringList parameters;
-    bool operator==(const Event &other) const
-    {
-        return source == other.source && value == other.value && parameters == other.parameters;
-    }
-};
+using Event = UsageEventRow;
 
 QList<Event> appModeEvents()
 {
-    QList<Event> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxApplicationMode::UsageAction)
-            events.append({event.source, event.value, event.parameters});
-    }
-    return events;
+    return UsageEventFilter().action(VxApplicationMode::UsageAction).rows();
 }
 
 QString record(const QVariantMap &entries)
@@ -58,16 +45,7 @@ QString record(const QVariantMap &entries)
     return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(entries)).toJson(QJsonDocument::Compact));
 }
 
-char *toString(const Event &event)
-{
-    return QTest::toString(QStringLiteral("{source %1, %2, [%3]}")
-                               .arg(event.source)
-                               .arg(event.value, event.parameters.join(QStringLiteral(", "))));
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Event)
 
 class TestApplicationMode : public QObject
 {

@@ -2,6 +2,7 @@
 #include "VxSoftwareDimming.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxPlatform.h>
 #include <VxUtils.h>
@@ -19,6 +20,8 @@
 VX_REGISTER_PACKAGE(OstraPackage)
 
 namespace {
+
+constexpr quint8 VcpColorMode = 0xDC;
 
 const QString Serial = QStringLiteral("BRT0001");
 // A model with overall hue and saturation, and one whose extended schema turns on six axes.
@@ -79,12 +82,7 @@ QStringList writesOf(const QList<SimulatedMonitor::Transaction> &transactions)
 
 QList<VxUsageEvent> restoreEventsOf(int action)
 {
-    QList<VxUsageEvent> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == action && event.source == VxDataCollection::SOURCE_RESTORE)
-            events.append(event);
-    }
-    return events;
+    return UsageEventFilter().action(action).source(VxDataCollection::SOURCE_RESTORE).events();
 }
 
 // A returning monitor (it was connected with this version before) with every picture register.
@@ -259,7 +257,7 @@ void TestBrightnessInputs::unknownColorModeRestoresNothing()
     ModuleTestFixture fixture(QStringLiteral("brightnessinputs"));
     prepareMonitor(fixture);
     fixture.setAutoSync(autoSync);
-    fixture.simulator()->setFailing(VxMonitorModel::VcpColorMode, colorModeReadFails);
+    fixture.simulator()->setFailing(VcpColorMode, colorModeReadFails);
     // What an earlier run left under no mode must not stand in for the user's "Standard" values.
     store(fixture, {{"Unsupported/displayBrightness", 0}, {"Unsupported/displayContrast", 0},
                     {"Standard/displayBrightness", 70}, {"Standard/displayContrast", 61},
@@ -305,13 +303,13 @@ void TestBrightnessInputs::modeReadLaterKeepsTheStoredValues()
     prepareMonitor(fixture);
     const QString key = QStringLiteral("Standard/") + property;
     store(fixture, {{key, stored}, {"softwareDimming", false}});
-    fixture.simulator()->setFailing(VxMonitorModel::VcpColorMode, true);
+    fixture.simulator()->setFailing(VcpColorMode, true);
     fixture.start();
     auto *brightness = fixture.module<VxBrightness>();
     QCOMPARE(brightness->colorModeName(), QString());
 
     // The next round reads the mode, and the mode's readings follow.
-    fixture.simulator()->setFailing(VxMonitorModel::VcpColorMode, false);
+    fixture.simulator()->setFailing(VcpColorMode, false);
     fixture.advance(fixture.model()->syncInterval());
 
     QCOMPARE(brightness->colorModeName(), QStringLiteral("Standard"));

@@ -11,6 +11,8 @@ VX_REGISTER_PACKAGE(OstraPackage)
 
 namespace {
 
+constexpr quint8 VcpColorMode = 0xDC;
+
 // The OSD codes of the functions table, without the disabled display mode (0x86).
 const QList<int> PolledCodes = {0xCC, 0x67, 0xF6, 0xBE, 0x6A, 0x68, 0x68, 0x68, 0xD6, 0x13};
 
@@ -40,7 +42,7 @@ void TestOsdPolling::pollingFollowsSyncEnable()
     const auto readsOfNextRound = [this] {
         // A round starts with the colour mode's read.
         m_fixture.clearTranscript();
-        for (int step = 0; step < 5 && !m_fixture.codesRead().contains(VxMonitorModel::VcpColorMode); ++step)
+        for (int step = 0; step < 5 && !m_fixture.codesRead().contains(VcpColorMode); ++step)
             m_fixture.advance(m_fixture.model()->syncInterval());
         QList<int> codes;
         for (const SimulatedMonitor::Transaction &t : m_fixture.transcript()) {
@@ -51,7 +53,7 @@ void TestOsdPolling::pollingFollowsSyncEnable()
     };
 
     QCOMPARE(readsOfNextRound(), QList<int>{});
-    QVERIFY(m_fixture.codesRead().contains(VxMonitorModel::VcpColorMode));
+    QVERIFY(m_fixture.codesRead().contains(VcpColorMode));
 
     module->setSyncEnable(true);
     QCOMPARE(readsOfNextRound(), PolledCodes);

@@ -1,6 +1,7 @@
 #include "VxScenario.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxMonitorModel.h>
 #include <VxUtils.h>
@@ -43,12 +44,7 @@ private:
     void syncOnce() { m_fixture->advance(m_fixture->model()->syncInterval()); }
     QStringList statisticsEvents() const
     {
-        QStringList texts;
-        for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-            if (event.action == VxDataCollection::ACT_SCENARIO_STATISTICS)
-                texts.append(event.value + QLatin1Char('/') + QString::number(event.source));
-        }
-        return texts;
+        return UsageEventFilter().action(VxDataCollection::ACT_SCENARIO_STATISTICS).texts(QStringLiteral("{value}/{source}"));
     }
     int readsOf(quint8 code) const
     {

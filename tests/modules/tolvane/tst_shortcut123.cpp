@@ -27,10 +27,10 @@ const QString Serial = QStringLiteral("TV0035");
 const QString CommonModel = QStringLiteral("TVFEN1"); // "Cancel" rows for ColorMode and Input
 const QString ThirdModel = QStringLiteral("TVFEN3");  // shared inputs without "Cancel", Tandri, AudioMode
 
-constexpr quint8 Key1 = Shortcut::VcpKey1;
-constexpr quint8 Key2 = Shortcut::VcpKey2;
-constexpr quint8 Key3 = Shortcut::VcpKey3;
-constexpr quint8 Pressed = Shortcut::VcpAppKeyPressed;
+constexpr quint8 Key1 = 0x4E;
+constexpr quint8 Key2 = 0x4F;
+constexpr quint8 Key3 = 0x50;
+constexpr quint8 Pressed = 0xED;
 
 const QString Editor = QStringLiteral("/opt/apps/Editor.app");
 const QString Viewer = QStringLiteral("/opt/apps/Viewer.app");

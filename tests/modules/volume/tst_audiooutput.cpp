@@ -1,6 +1,7 @@
 #include "VxVolume.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxMediaDevices.h>
 #include <VxShortcutAction.h>
@@ -49,12 +50,7 @@ QByteArray outputId(const QString &name)
 // "9/0 monitor_speaker": the audio-output events, in order.
 QStringList outputEvents()
 {
-    QStringList events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_AUDIO_OUTPUT)
-            events.append(QStringLiteral("%1/%2 %3").arg(event.action).arg(event.source).arg(event.value));
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_AUDIO_OUTPUT).texts(QStringLiteral("{action}/{source} {value}"));
 }
 
 // Records the thread a signal is emitted on.

@@ -3,6 +3,7 @@
 #include "TestMonitorModel.h"
 #include "TestPackage.h"
 
+#include <QueueGate.h>
 #include <VxDataCollection.h>
 #include <VxFocusAction.h>
 #include <VxFocusRestoreAction.h>
@@ -24,32 +25,8 @@
 
 namespace {
 
-/** Holds a model's queue until release(), so that requests pile up before it runs. */
-class QueueBlocker
-{
-public:
-    explicit QueueBlocker(XDispatch *queue)
-    {
-        queue->post(nullptr, QStringLiteral("block"), [this] {
-            m_started.release();
-            m_release.acquire();
-        });
-        m_started.acquire();
-    }
-    ~QueueBlocker() { release(); }
-    void release()
-    {
-        if (!m_released) {
-            m_released = true;
-            m_release.release();
-        }
-    }
-
-private:
-    QSemaphore m_started;
-    QSemaphore m_release;
-    bool m_released = false;
-};
+constexpr quint8 VcpColorMode = 0xDC;
+constexpr quint8 VcpRestoreColorDefaults = 0x08;
 
 /**
  * Holds the monitor's bus at its n-th transaction on the codes given, until release():
@@ -299,11 +276,11 @@ private Q_SLOTS:
         m_monitor->clearTranscript();
         m_clock->advance(VxMonitorModel::DefaultSyncIntervalMs);
         TestMonitor::settle(model.get());
-        QCOMPARE(m_monitor->readCount(VxMonitorModel::VcpColorMode), 0);
+        QCOMPARE(m_monitor->readCount(VcpColorMode), 0);
         model->setSyncCurrentColorMode(true);
         m_clock->advance(VxMonitorModel::DefaultSyncIntervalMs);
         TestMonitor::settle(model.get());
-        QCOMPARE(m_monitor->readCount(VxMonitorModel::VcpColorMode), 1);
+        QCOMPARE(m_monitor->readCount(VcpColorMode), 1);
     }
 
     void forceSyncPairResyncsTheNamedModule()
@@ -366,8 +343,8 @@ private Q_SLOTS:
         QCOMPARE(model->colorMode()->name(), QStringLiteral("Standard"));
         model->registerForceSyncPairs(model->moduleA(), &RecordingModule::levelChanged,
                                       QString::fromLatin1(VxMonitorModel::ForceSyncColorMode));
-        m_monitor->setValue(VxMonitorModel::VcpColorMode, 0x0A); // changed on the monitor's own menu
-        const int reads = m_monitor->readCount(VxMonitorModel::VcpColorMode);
+        m_monitor->setValue(VcpColorMode, 0x0A); // changed on the monitor's own menu
+        const int reads = m_monitor->readCount(VcpColorMode);
         QTest::failOnWarning(QRegularExpression("force sync"));
 
         Q_EMIT model->moduleA()->levelChanged();
@@ -375,7 +352,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         TestMonitor::settle(model.get());
 
-        QCOMPARE(m_monitor->readCount(VxMonitorModel::VcpColorMode), reads + 1);
+        QCOMPARE(m_monitor->readCount(VcpColorMode), reads + 1);
         QCOMPARE(model->colorMode()->name(), QStringLiteral("sRGB"));
     }
 
@@ -398,8 +375,8 @@ private Q_SLOTS:
         QCOMPARE(model->colorMode()->name(), QStringLiteral("Standard"));
 
         QSignalSpy changed(model.get(), &VxMonitorModel::colorModeChanged);
-        m_monitor->setAllowedValues(VxMonitorModel::VcpColorMode, {});
-        m_monitor->setValue(VxMonitorModel::VcpColorMode, registerValue);
+        m_monitor->setAllowedValues(VcpColorMode, {});
+        m_monitor->setValue(VcpColorMode, registerValue);
         if (expected == QLatin1String("Standard"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown colour mode"));
         m_clock->advance(model->syncInterval());
@@ -442,13 +419,14 @@ private Q_SLOTS:
         connect(model.get(), &VxMonitorModel::colorModeChanged, this,
                 [&signalThread] { signalThread = QThread::currentThreadId(); });
         {
-            QueueBlocker blocker(model->dispatch());
+            QueueGate gate;
+            gate.hold(model->dispatch(), model.get());
             model->setColorMode(srgb);
             model->setColorMode(epaper);
         }
         TestMonitor::settle(model.get());
-        QCOMPARE(m_monitor->writeCount(VxMonitorModel::VcpColorMode), 1);
-        QCOMPARE(m_monitor->value(VxMonitorModel::VcpColorMode), 0x0427);
+        QCOMPARE(m_monitor->writeCount(VcpColorMode), 1);
+        QCOMPARE(m_monitor->value(VcpColorMode), 0x0427);
         QCOMPARE(model->colorMode(), epaper);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(signalThread, QThread::currentThreadId());
@@ -458,13 +436,13 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("setColorMode ignores"));
         model->setColorMode(nullptr);
         TestMonitor::settle(model.get());
-        QCOMPARE(m_monitor->writeCount(VxMonitorModel::VcpColorMode), 1);
+        QCOMPARE(m_monitor->writeCount(VcpColorMode), 1);
     }
 
     void refusedColorModeWriteChangesNothing()
     {
         auto model = makeModel();
-        m_monitor->setFailing(VxMonitorModel::VcpColorMode, true);
+        m_monitor->setFailing(VcpColorMode, true);
         QSignalSpy changed(model.get(), &VxMonitorModel::colorModeChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused colour mode"));
         model->setColorMode(model->getColorModeByName(QStringLiteral("sRGB")));
@@ -472,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(model->colorMode()->name(), QStringLiteral("Standard"));
         QCOMPARE(changed.count(), 0);
         // The refused request is forgotten: asking again writes again.
-        m_monitor->setFailing(VxMonitorModel::VcpColorMode, false);
+        m_monitor->setFailing(VcpColorMode, false);
         model->setColorMode(model->getColorModeByName(QStringLiteral("sRGB")));
         TestMonitor::settle(model.get());
         QCOMPARE(model->colorMode()->name(), QStringLiteral("sRGB"));
@@ -496,7 +474,8 @@ private Q_SLOTS:
         auto model = makeModel();
         m_monitor->clearTranscript();
         {
-            QueueBlocker blocker(model->dispatch());
+            QueueGate gate;
+            gate.hold(model->dispatch(), model.get());
             for (int request : requests)
                 model->moduleA()->setLevel(request);
         }
@@ -713,7 +692,7 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<VxPackagesInterface *>(&package), static_cast<VxPackagesInterface *>(&package));
 
         std::unique_ptr<VxMonitorModel> model(package.modelConstructor()(nullptr, TestMonitor::makeInfo("SN9", &m_monitor)));
-        m_monitor->setRegister(VxMonitorModel::VcpRestoreColorDefaults, 0, 1);
+        m_monitor->setRegister(VcpRestoreColorDefaults, 0, 1);
         TestMonitor::settle(model.get());
         QVERIFY(model->inWidgets(QStringLiteral("VxVolumeWidget")));
         QVERIFY(model->inWidgets(QStringLiteral("VxBrightnessWidget.qml")));
@@ -728,7 +707,7 @@ private Q_SLOTS:
         TestMonitor::settle(model.get());
         // (the 5 s restore delay moves the fake clock on, so a periodic round may join in)
         QVERIFY(RecordingModule::callTexts().count("RecordingModuleB:task") >= 1);
-        QCOMPARE(m_monitor->value(VxMonitorModel::VcpRestoreColorDefaults), 1);
+        QCOMPARE(m_monitor->value(VcpRestoreColorDefaults), 1);
     }
 
     void destructionMidTask_data()
@@ -751,7 +730,7 @@ private Q_SLOTS:
         QFETCH(int, pauseAt);
         storeEarlierRun(QStringLiteral("SN1"), true);
         auto info = TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor);
-        const QList<quint8> codes{VxMonitorModel::VcpColorMode, 0x62};
+        const QList<quint8> codes{VcpColorMode, 0x62};
         std::unique_ptr<BusPause> pause;
         if (during == QLatin1String("start-up"))
             pause = std::make_unique<BusPause>(m_monitor.get(), codes, pauseAt);
@@ -798,7 +777,7 @@ private Q_SLOTS:
     {
         storeEarlierRun(QStringLiteral("SN1"), true);
         auto info = TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor);
-        m_monitor->setFailing(VxMonitorModel::VcpColorMode, true);
+        m_monitor->setFailing(VcpColorMode, true);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the colour mode"));
         auto model = std::make_unique<TestMonitorModel>(nullptr, info);
         TestMonitor::settle(model.get());
@@ -810,7 +789,7 @@ private Q_SLOTS:
 
         // Even with the widget's colour-mode poll off, the next round retries the read.
         model->setSyncCurrentColorMode(false);
-        m_monitor->setFailing(VxMonitorModel::VcpColorMode, false);
+        m_monitor->setFailing(VcpColorMode, false);
         m_clock->advance(model->syncInterval());
         TestMonitor::settle(model.get());
         texts = RecordingModule::callTexts();
@@ -889,7 +868,7 @@ private Q_SLOTS:
         // The first colour-mode read changes the mode; its forced sync is covered by the start-up round.
         model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged, QStringLiteral("RecordingModuleA"));
         TestMonitor::settle(model.get());
-        QCOMPARE(m_monitor->readCount(VxMonitorModel::VcpColorMode), reads);
+        QCOMPARE(m_monitor->readCount(VcpColorMode), reads);
         QCOMPARE(m_monitor->readCount(0x62), reads);
 
         // Once started, a round reads again.

@@ -644,4 +644,4 @@ void TestTolvaneModule::startupWritesNothing()
 }
 
 QTEST_MAIN(TestTolvaneModule)
-#include "tst_module.moc"
+#include "tst_tolvane.moc"

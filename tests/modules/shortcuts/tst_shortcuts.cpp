@@ -3,6 +3,7 @@
 #include <ModuleTestFixture.h>
 #include <ModuleTestModel.h>
 #include <SimulatedMonitor.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxPlatformNotifications.h>
 #include <VxUtils.h>
@@ -44,23 +45,16 @@ struct Press {
 
 QList<VxUsageEvent> shortcutEvents()
 {
-    QList<VxUsageEvent> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_SHORTCUTS)
-            events.append(event);
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_SHORTCUTS).events();
 }
 
 /** The custom events ("use_hotkey [colorMode_sRGB]") in order, for short comparisons. */
 QStringList customEvents()
 {
-    QStringList texts;
-    for (const VxUsageEvent &event : shortcutEvents()) {
-        if (event.kind == VxUsageEvent::Kind::Custom)
-            texts << event.value + QStringLiteral(" [") + event.parameters.join(QLatin1Char(',')) + QLatin1Char(']');
-    }
-    return texts;
+    return UsageEventFilter()
+        .action(VxDataCollection::ACT_SHORTCUTS)
+        .kind(VxUsageEvent::Kind::Custom)
+        .texts(QStringLiteral("{value} [{parameters}]"));
 }
 
 QVariant appSetting(const QString &key)
@@ -880,4 +874,4 @@ void TestShortcutsModule::resetOnAnotherMonitorResetsTheStoredCombinations()
 }
 
 QTEST_MAIN(TestShortcutsModule)
-#include "tst_module.moc"
+#include "tst_shortcuts.moc"

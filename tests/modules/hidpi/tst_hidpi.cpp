@@ -3,6 +3,7 @@
 // the first-connection report, start-up with a stored state.
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxDisplayState.h>
 #include <VxHidpi.h>
@@ -35,12 +36,7 @@ VxDisplayState display(const QSize &current, bool hidpi = false)
 
 QList<VxUsageEvent> hidpiEvents()
 {
-    QList<VxUsageEvent> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_HIDPI)
-            events.append(event);
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_HIDPI).events();
 }
 
 } // namespace
@@ -307,4 +303,4 @@ void TestHidpiModule::startupWithStoredSetting()
 }
 
 QTEST_MAIN(TestHidpiModule)
-#include "tst_module.moc"
+#include "tst_hidpi.moc"

@@ -1,11 +1,11 @@
 #include "VxBrightness.h"
-#include "VxPictureVcpMaps.h"
 #include "VxSoftwareDimming.h"
 #include "VxSoftwareDimmingMask.h"
 #include "VxSoftwareDimmingTable.h"
 
 #include <ModuleTestFixture.h>
 #include <SimulatedMonitor.h>
+#include <UsageEventFilter.h>
 #include <VxSettingsStore.h>
 #include <VxDataCollection.h>
 #include <VxPlatform.h>
@@ -29,12 +29,7 @@ constexpr quint8 VcpContrast = 0x12;
 
 QList<VxUsageEvent> eventsOf(int action, int source = -1)
 {
-    QList<VxUsageEvent> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == action && (source < 0 || event.source == source))
-            events.append(event);
-    }
-    return events;
+    return UsageEventFilter().action(action).source(source).events();
 }
 
 QStringList g_categories;
@@ -946,7 +941,7 @@ void TestBrightnessModule::destroyedDuringStartupFinishesCleanly()
 }
 
 QTEST_MAIN(TestBrightnessModule)
-#include "tst_module.moc"
+#include "tst_brightness.moc"
 
 void TestBrightnessModule::periodicSyncHandsOverOnlyChanges_data()
 {
@@ -1060,8 +1055,8 @@ void TestBrightnessModule::userWriteWaitsForOneSyncRead_data()
 {
     QTest::addColumn<int>("code"); // the user moves the contrast slider as the sync reads this code
 
-    QTest::newRow("during the overall hue") << int(VxPictureVcpMaps::VcpHue);
-    QTest::newRow("during the overall saturation") << int(VxPictureVcpMaps::VcpSaturation);
+    QTest::newRow("during the overall hue") << 0x90;
+    QTest::newRow("during the overall saturation") << 0x8A;
 }
 
 void TestBrightnessModule::userWriteWaitsForOneSyncRead()

@@ -4,6 +4,7 @@
 // platform call.
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxDisplayState.h>
 #include <VxPlatform.h>
@@ -61,12 +62,7 @@ QList<QSize> sizesOf(const QList<VxResolutionInfo *> &list)
 
 QList<VxUsageEvent> resolutionEvents()
 {
-    QList<VxUsageEvent> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_RESOLUTION)
-            events.append(event);
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_RESOLUTION).events();
 }
 
 } // namespace
@@ -427,4 +423,4 @@ void TestResolutionModule::startupWithStoredSetting()
 }
 
 QTEST_MAIN(TestResolutionModule)
-#include "tst_module.moc"
+#include "tst_resolution.moc"

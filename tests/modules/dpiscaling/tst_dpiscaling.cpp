@@ -2,6 +2,7 @@
 // simulated display behind VxPlatform.
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxDisplayState.h>
 #include <VxDpiScaling.h>
@@ -33,12 +34,7 @@ VxDisplayState scaledDisplay(int scaling = 125)
 
 QList<VxUsageEvent> scalingEvents()
 {
-    QList<VxUsageEvent> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_RESOLUTION)
-            events.append(event);
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_RESOLUTION).events();
 }
 
 } // namespace
@@ -262,4 +258,4 @@ void TestDpiScalingModule::startupWithStoredSetting()
 }
 
 QTEST_MAIN(TestDpiScalingModule)
-#include "tst_module.moc"
+#include "tst_dpiscaling.moc"

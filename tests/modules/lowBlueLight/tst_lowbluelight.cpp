@@ -2,6 +2,7 @@
 #include "VxWeather.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxMonitorModel.h>
 #include <VxUtils.h>
@@ -25,15 +26,7 @@ const QString StandardLevel = QStringLiteral("Standard/level");
 // "action value source [parameters]" of every recorded event, oldest first.
 QStringList events()
 {
-    QStringList lines;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        lines << QStringLiteral("%1 %2 %3 [%4]")
-                     .arg(event.action)
-                     .arg(event.value)
-                     .arg(event.source)
-                     .arg(event.parameters.join(QLatin1Char(',')));
-    }
-    return lines;
+    return UsageEventFilter().texts(QStringLiteral("{action} {value} {source} [{parameters}]"));
 }
 
 QByteArray extendedSchema(const QString &kind)
@@ -452,4 +445,4 @@ void TestLowBlueLightModule::scheduleLevelEndsInTheQueuedWrite()
 }
 
 QTEST_MAIN(TestLowBlueLightModule)
-#include "tst_module.moc"
+#include "tst_lowbluelight.moc"

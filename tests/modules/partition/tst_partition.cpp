@@ -1,6 +1,7 @@
 #include "VxPartition.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxMonitorModel.h>
 #include <VxUtils.h>
@@ -36,32 +37,11 @@ const QStringList Centre{QStringLiteral("0.25,0.25,0.5,0.5")};
 const QList<Kind> Kinds{VxPartitionView::SnapshotTypeLarge, VxPartitionView::SnapshotTypeNormal,
                         VxPartitionView::SnapshotTypeHovered, VxPartitionView::SnapshotTypeActive};
 
-struct Event
-{
-    int source;
-    QString value;
-    QStringList parameters;
-    bool operator==(const Event &other) const
-    {
-        return source == other.source && value == other.value && parameters == other.parameters;
-    }
-};
-
-char *toString(const Event &event)
-{
-    return QTest::toString(QStringLiteral("{source %1, %2, [%3]}")
-                               .arg(event.source)
-                               .arg(event.value, event.parameters.join(QStringLiteral(", "))));
-}
+using Event = UsageEventRow;
 
 QList<Event> partitionEvents()
 {
-    QList<Event> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxPartition::UsageAction)
-            events.append({event.source, event.value, event.parameters});
-    }
-    return events;
+    return UsageEventFilter().action(VxPartition::UsageAction).rows();
 }
 
 QString iconBase()
@@ -93,7 +73,6 @@ enum class Step { SetState, SetType };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Event)
 Q_DECLARE_METATYPE(Step)
 
 class TestPartitionModule : public QObject
@@ -520,4 +499,4 @@ void TestPartitionModule::monitorNamesKeepFoldersApart()
 }
 
 QTEST_MAIN(TestPartitionModule)
-#include "tst_module.moc"
+#include "tst_partition.moc"

@@ -2,6 +2,7 @@
 #include "VxInputSourceTable.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxPlatformNotifications.h>
 #include <VxShortcutAction.h>
@@ -36,23 +37,15 @@ constexpr int Dvi = 0x03;
 // The input-source usage events as "<value>/<source>".
 QStringList inputEvents()
 {
-    QStringList events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_INPUT_SOURCE)
-            events.append(QStringLiteral("%1/%2").arg(event.value).arg(event.source));
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_INPUT_SOURCE).texts(QStringLiteral("{value}/{source}"));
 }
 
 QStringList shortcutEvents()
 {
-    QStringList events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_SHORTCUTS && event.kind == VxUsageEvent::Kind::Custom)
-            events.append(event.value + QStringLiteral(" [") + event.parameters.join(QLatin1Char(','))
-                          + QLatin1Char(']'));
-    }
-    return events;
+    return UsageEventFilter()
+        .action(VxDataCollection::ACT_SHORTCUTS)
+        .kind(VxUsageEvent::Kind::Custom)
+        .texts(QStringLiteral("{value} [{parameters}]"));
 }
 
 const QRegularExpression RefusedWarning(QStringLiteral("refused: .* is no input of this monitor"));
@@ -513,4 +506,4 @@ void TestInputSource::boundKeySwitchesTheInput()
 }
 
 QTEST_MAIN(TestInputSource)
-#include "tst_module.moc"
+#include "tst_inputsource.moc"

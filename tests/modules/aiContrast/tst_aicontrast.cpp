@@ -330,4 +330,4 @@ void TestAiContrast::firstConnectionAdoptsTheMonitor()
 }
 
 QTEST_MAIN(TestAiContrast)
-#include "tst_module.moc"
+#include "tst_aicontrast.moc"

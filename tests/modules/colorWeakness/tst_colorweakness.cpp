@@ -1,6 +1,7 @@
 #include "VxColorWeakness.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxUtils.h>
 
@@ -21,19 +22,14 @@ const QString FilterModel = QStringLiteral("VXCWTEST");
 // The filter switched off in the extended schema.
 const QString NoFilterModel = QStringLiteral("VXCWNONE");
 
-constexpr quint8 VcpFilter = VxColorWeakness::VcpColorWeakness;
+constexpr quint8 VcpFilter = 0xFD;
 constexpr int Red = VxColorWeakness::RedFilter;
 constexpr int Green = VxColorWeakness::GreenFilter;
 
 // The filter's usage events as "<value>/<source>/<parameters>": "on/1/r05".
 QStringList filterEvents()
 {
-    QStringList events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_COLOR_WEAKNESS)
-            events.append(QStringLiteral("%1/%2/%3").arg(event.value).arg(event.source).arg(event.parameters.join(',')));
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_COLOR_WEAKNESS).texts(QStringLiteral("{value}/{source}/{parameters}"));
 }
 
 int readsOf(const ModuleTestFixture &fixture, quint8 code)
@@ -447,4 +443,4 @@ void TestColorWeakness::colorModeChangeRereadsTheFilter()
 }
 
 QTEST_MAIN(TestColorWeakness)
-#include "tst_module.moc"
+#include "tst_colorweakness.moc"

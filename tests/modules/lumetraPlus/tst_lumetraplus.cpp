@@ -2,6 +2,7 @@
 #include "VxLumetraPlus.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxModuleAction.h>
 #include <VxUtils.h>
@@ -23,20 +24,15 @@ const QString SensorModel = QStringLiteral("VXLUTEST");
 // A model whose schema switches the sensor on but names no type: no sensor function.
 const QString NoSensorModel = QStringLiteral("VXLUNONE");
 
-constexpr quint8 VcpFunction = VxLumetraPlus::VcpFunctionMode;
-constexpr quint8 VcpSensitivity = VxLumetraPlus::VcpSensitivity;
-constexpr quint8 VcpLightMeter = VxLumetraPlus::VcpLightMeter;
+constexpr quint8 VcpFunction = 0x81;
+constexpr quint8 VcpSensitivity = 0xE5;
+constexpr quint8 VcpLightMeter = 0xE3;
 constexpr quint8 VcpBrightness = 0x10;
 
 // The usage events of the sensor as "<value>/<source>/<parameters>": "on/1/brightness_only,3".
 QStringList sensorEvents()
 {
-    QStringList events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_LUMETRA_PLUS)
-            events.append(QStringLiteral("%1/%2/%3").arg(event.value).arg(event.source).arg(event.parameters.join(',')));
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_LUMETRA_PLUS).texts(QStringLiteral("{value}/{source}/{parameters}"));
 }
 
 // The values `code` was read as since the transcript was cleared.
@@ -758,4 +754,4 @@ void TestLumetraPlus::exitEventWhileOn()
 }
 
 QTEST_MAIN(TestLumetraPlus)
-#include "tst_module.moc"
+#include "tst_lumetraplus.moc"

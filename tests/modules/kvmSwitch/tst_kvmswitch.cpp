@@ -335,4 +335,4 @@ void TestKvmSwitch::loopStepsThroughTheList()
 }
 
 QTEST_MAIN(TestKvmSwitch)
-#include "tst_module.moc"
+#include "tst_kvmswitch.moc"

@@ -3,6 +3,7 @@
 #include "VxFocusSync.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxBrightness.h>
 #include <VxDataCollection.h>
 #include <VxFocusAction.h>
@@ -24,34 +25,15 @@ VX_REGISTER_PACKAGE(OstraPackage)
 
 namespace {
 
+constexpr quint8 VcpColorMode = 0xDC;
+
 const QString Work = QStringLiteral("com.apple.focus.work");
 const QString Sleep = QStringLiteral("com.apple.sleep.sleep-mode");
 constexpr int ColorModeSrgb = 0x0A;
 
-struct EventRow
+QList<UsageEventRow> focusEvents()
 {
-    QString value;
-    int source = 0;
-    QStringList parameters;
-    bool operator==(const EventRow &o) const
-    {
-        return value == o.value && source == o.source && parameters == o.parameters;
-    }
-};
-
-QDebug operator<<(QDebug debug, const EventRow &row)
-{
-    return debug << row.value << row.source << row.parameters;
-}
-
-QList<EventRow> focusEvents()
-{
-    QList<EventRow> rows;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxFocusSync::UsageAction && event.moduleName == QLatin1String("VxFocusSync"))
-            rows.append({event.value, event.source, event.parameters});
-    }
-    return rows;
+    return UsageEventFilter().action(VxFocusSync::UsageAction).module(QStringLiteral("VxFocusSync")).rows();
 }
 
 QVariantMap storedAction(const QString &mode, const char *module, const QVariantMap &properties)
@@ -204,7 +186,7 @@ void TestFocusSyncModule::colourModeActionReachesTheMonitor()
 
     focusOn(Work);
     QCOMPARE(brightness->colorModeName(), QStringLiteral("sRGB"));
-    QCOMPARE(m_fixture->writesTo(VxMonitorModel::VcpColorMode), QList<int>{ColorModeSrgb});
+    QCOMPARE(m_fixture->writesTo(VcpColorMode), QList<int>{ColorModeSrgb});
 
     focusOn(QString());
     QCOMPARE(brightness->colorModeName(), before);
@@ -350,37 +332,33 @@ void TestFocusSyncModule::parameterTable()
 void TestFocusSyncModule::firstConnectionReportsStateAndActions_data()
 {
     QTest::addColumn<bool>("state");
-    QTest::addColumn<QList<EventRow>>("events");
+    QTest::addColumn<QList<UsageEventRow>>("events");
     const QStringList lowBlueLightParameters{QStringLiteral("low_blue_light"), QStringLiteral("false"), QStringLiteral("3")};
     QTest::newRow("on: the state, then each action")
-        << true << QList<EventRow>{{QStringLiteral("on"), 5, {}}, {QStringLiteral("add_setting"), 5, lowBlueLightParameters}};
+        << true << QList<UsageEventRow>{{5, QStringLiteral("on"), {}}, {5, QStringLiteral("add_setting"), lowBlueLightParameters}};
     QTest::newRow("off: each action only")
-        << false << QList<EventRow>{{QStringLiteral("add_setting"), 5, lowBlueLightParameters}};
+        << false << QList<UsageEventRow>{{5, QStringLiteral("add_setting"), lowBlueLightParameters}};
 }
 
 void TestFocusSyncModule::firstConnectionReportsStateAndActions()
 {
     QFETCH(bool, state);
-    QFETCH(QList<EventRow>, events);
+    QFETCH(QList<UsageEventRow>, events);
     m_fixture->storeMonitorSetting(QStringLiteral("focusActions"),
                                    QVariantList{storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})});
     m_fixture->storeModuleSetting<VxFocusSync>(QStringLiteral("state"), state);
     m_fixture->start();
     settle();
-    QList<EventRow> sourceFive;
-    for (const EventRow &row : focusEvents()) {
-        if (row.source == 5)
-            sourceFive.append(row);
-    }
-    QCOMPARE(sourceFive, events);
+    QCOMPARE(UsageEventFilter().action(VxFocusSync::UsageAction).module(QStringLiteral("VxFocusSync")).source(5).rows(),
+             events);
 }
 
 void TestFocusSyncModule::applyValuesReportsStateAndActions()
 {
     buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, true);
-    QCOMPARE(focusEvents(), (QList<EventRow>{
-                                {QStringLiteral("on"), 3, {}},
-                                {QStringLiteral("add_setting"), 3, {QStringLiteral("audio"), QStringLiteral("20"), QStringLiteral("n/a")}}}));
+    QCOMPARE(focusEvents(), (QList<UsageEventRow>{
+                                {3, QStringLiteral("on"), {}},
+                                {3, QStringLiteral("add_setting"), {QStringLiteral("audio"), QStringLiteral("20"), QStringLiteral("n/a")}}}));
 }
 
 void TestFocusSyncModule::addUpdateRemoveAndExitEvents()
@@ -400,12 +378,12 @@ void TestFocusSyncModule::addUpdateRemoveAndExitEvents()
     focusSync()->fireExitEvent(); // off: nothing to report at exit
 
     const QStringList volumeParameters{QStringLiteral("audio"), QStringLiteral("20"), QStringLiteral("n/a")};
-    QCOMPARE(focusEvents(), (QList<EventRow>{
-                                {QStringLiteral("add_setting"), 0, lowBlueLightParameters},
-                                {QStringLiteral("update_setting"), 0, {QStringLiteral("audio"), QStringLiteral("30"), QStringLiteral("n/a")}},
-                                {QStringLiteral("remove_setting"), 0, volumeParameters},
-                                {QStringLiteral("off"), 2, {}},
-                                {QStringLiteral("off"), 0, {}}}));
+    QCOMPARE(focusEvents(), (QList<UsageEventRow>{
+                                {0, QStringLiteral("add_setting"), lowBlueLightParameters},
+                                {0, QStringLiteral("update_setting"), {QStringLiteral("audio"), QStringLiteral("30"), QStringLiteral("n/a")}},
+                                {0, QStringLiteral("remove_setting"), volumeParameters},
+                                {2, QStringLiteral("off"), {}},
+                                {0, QStringLiteral("off"), {}}}));
 }
 
 void TestFocusSyncModule::storedStateThatIsNoBooleanReadsOff()
@@ -439,4 +417,4 @@ void TestFocusSyncModule::actionsListsTheTitlesInPriorityOrder()
 }
 
 QTEST_MAIN(TestFocusSyncModule)
-#include "tst_module.moc"
+#include "tst_focussync.moc"

@@ -1,6 +1,7 @@
 #include "VxAutoPivot.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxDisplayState.h>
 #include <VxPlatform.h>
@@ -27,15 +28,7 @@ constexpr quint8 VcpPivotStatus = 0xAA;
 
 QStringList pivotEvents()
 {
-    QStringList events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_AUTO_PIVOT)
-            events.append(QStringLiteral("%1/%2[%3]")
-                              .arg(event.value)
-                              .arg(event.source)
-                              .arg(event.parameters.join(QLatin1Char(','))));
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_AUTO_PIVOT).texts(QStringLiteral("{value}/{source}[{parameters}]"));
 }
 
 } // namespace
@@ -328,4 +321,4 @@ void TestAutoPivot::platformCallsOnTheGuiThreadBusOnTheQueue()
 }
 
 QTEST_MAIN(TestAutoPivot)
-#include "tst_module.moc"
+#include "tst_autopivot.moc"

@@ -1,6 +1,7 @@
 #include "VxPomodoroTimer.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxUtils.h>
 
@@ -23,21 +24,13 @@ constexpr int MinuteMs = 60 * 1000;
 
 QList<VxUsageEvent> timerEvents()
 {
-    QList<VxUsageEvent> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_FOCUS_TIMER)
-            events.append(event);
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_FOCUS_TIMER).events();
 }
 
 /** The focus-timer events as "on/0", "timer_start/0", ...: value and source. */
 QStringList eventTexts()
 {
-    QStringList texts;
-    for (const VxUsageEvent &event : timerEvents())
-        texts.append(event.value + QLatin1Char('/') + QString::number(event.source));
-    return texts;
+    return UsageEventFilter().action(VxDataCollection::ACT_FOCUS_TIMER).texts(QStringLiteral("{value}/{source}"));
 }
 
 } // namespace
@@ -427,4 +420,4 @@ void TestPomodoroTimer::exitReportsOnlyATickingCountdown()
 }
 
 QTEST_MAIN(TestPomodoroTimer)
-#include "tst_module.moc"
+#include "tst_pomodorotimer.moc"

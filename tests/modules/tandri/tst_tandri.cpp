@@ -3,6 +3,7 @@
 #include <VxAutoPivot.h>
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxSyncTasks.h>
 #include <VxUtils.h>
@@ -32,16 +33,10 @@ constexpr quint8 VcpTandri = 0xF4;
 // Tandri's usage events as "<action>:<on|off|value>/<source>[texts]".
 QStringList tandriEvents()
 {
-    QStringList events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_TANDRI || event.action == VxDataCollection::ACT_TANDRI_PLUS)
-            events.append(QStringLiteral("%1:%2/%3[%4]")
-                              .arg(event.action)
-                              .arg(event.value)
-                              .arg(event.source)
-                              .arg(event.parameters.join(QLatin1Char(','))));
-    }
-    return events;
+    return UsageEventFilter()
+        .action(VxDataCollection::ACT_TANDRI)
+        .action(VxDataCollection::ACT_TANDRI_PLUS)
+        .texts(QStringLiteral("{action}:{value}/{source}[{parameters}]"));
 }
 
 } // namespace
@@ -466,4 +461,4 @@ void TestTandri::stateKeysOfTandriAndPivotStayApart()
 }
 
 QTEST_MAIN(TestTandri)
-#include "tst_module.moc"
+#include "tst_tandri.moc"

@@ -1,4 +1,5 @@
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxAppleColorSync.h>
 #include <VxDataCollection.h>
 #include <VxIccFolder.h>
@@ -45,12 +46,7 @@ QStringList iccCalls()
 
 QList<VxUsageEvent> telcoraEvents()
 {
-    QList<VxUsageEvent> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.moduleName == QLatin1String("VxTelcora"))
-            events.append(event);
-    }
-    return events;
+    return UsageEventFilter().module(QStringLiteral("VxTelcora")).events();
 }
 
 bool hasEvent(int action, const QString &value, int source)
@@ -742,4 +738,4 @@ void TestTelcora::storeAndModuleTakeTurnsWithTheColorMode()
 }
 
 QTEST_MAIN(TestTelcora)
-#include "tst_module.moc"
+#include "tst_telcora.moc"

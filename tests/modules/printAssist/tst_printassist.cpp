@@ -3,6 +3,7 @@
 #include "VxPrintAssist.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxMonitorModel.h>
 #include <VxUtils.h>
@@ -24,33 +25,11 @@ using Type = VxPrintAssistView::PrintAssistType;
 const QString Model = QStringLiteral("VXPA27");
 const QString Serial = QStringLiteral("PA-0001");
 
-struct Event
-{
-    int source = 0;
-    QString value;
-    QStringList parameters;
-
-    bool operator==(const Event &other) const
-    {
-        return source == other.source && value == other.value && parameters == other.parameters;
-    }
-};
-
-char *toString(const Event &event)
-{
-    return qstrdup(qPrintable(QStringLiteral("{source %1, %2, [%3]}")
-                                  .arg(event.source)
-                                  .arg(event.value, event.parameters.join(QStringLiteral(", ")))));
-}
+using Event = UsageEventRow;
 
 QList<Event> printAssistEvents()
 {
-    QList<Event> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_PRINT_ASSIST)
-            events.append({event.source, event.value, event.parameters});
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_PRINT_ASSIST).rows();
 }
 
 // One user action on the module.
@@ -95,7 +74,6 @@ void apply(VxPrintAssist *module, Step step, const QVariant &value)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Event)
 Q_DECLARE_METATYPE(Step)
 
 class TestPrintAssistModule : public QObject
@@ -650,4 +628,4 @@ void TestPrintAssistModule::monitorGoesWithItsOverlayShown()
 }
 
 QTEST_MAIN(TestPrintAssistModule)
-#include "tst_module.moc"
+#include "tst_printassist.moc"

@@ -2,6 +2,7 @@
 #include "VxOsdSetting.h"
 
 #include <ModuleTestFixture.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxUtils.h>
 
@@ -22,12 +23,7 @@ const QString AlwaysOnModel = QStringLiteral("VXOSDAON");
 // those of `sources` when given.
 QStringList osdEvents(const QList<int> &sources = {})
 {
-    QStringList events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.moduleName == QLatin1String("VxOsdSetting") && (sources.isEmpty() || sources.contains(event.source)))
-            events.append(QStringLiteral("%1 %2 %3").arg(event.action).arg(event.value).arg(event.source));
-    }
-    return events;
+    return UsageEventFilter().module(QStringLiteral("VxOsdSetting")).sources(sources).texts(QStringLiteral("{action} {value} {source}"));
 }
 
 VxOsdFunction *functionOf(VxOsdSetting *module, const char *property)
@@ -297,4 +293,4 @@ void TestOsdModule::modelWithoutTableNeverTouchesTheMonitor()
 }
 
 QTEST_MAIN(TestOsdModule)
-#include "tst_module.moc"
+#include "tst_osdsetting.moc"

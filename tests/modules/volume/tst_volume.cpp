@@ -3,6 +3,7 @@
 
 #include <ModuleTestFixture.h>
 #include <SimulatedMonitor.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxMediaDevices.h>
 #include <VxShortcutAction.h>
@@ -42,23 +43,13 @@ using ModuleAction = std::function<void(VxVolume *)>;
 
 QList<VxUsageEvent> eventsOf(int action, int source = -1)
 {
-    QList<VxUsageEvent> events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == action && (source < 0 || event.source == source))
-            events.append(event);
-    }
-    return events;
+    return UsageEventFilter().action(action).source(source).events();
 }
 
 // "37/3": the action and source of every recorded event of the volume module, in order.
 QStringList eventSummary(int source = -1)
 {
-    QStringList summary;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.moduleName == QLatin1String("VxVolume") && (source < 0 || event.source == source))
-            summary.append(QStringLiteral("%1/%2").arg(event.action).arg(event.source));
-    }
-    return summary;
+    return UsageEventFilter().module(QStringLiteral("VxVolume")).source(source).texts(QStringLiteral("{action}/{source}"));
 }
 
 QString writeText(int code, int value)
@@ -861,4 +852,4 @@ void TestVolumeModule::pageCloseReportsWhatChanged()
 
 QTEST_MAIN(TestVolumeModule)
 
-#include "tst_module.moc"
+#include "tst_volume.moc"

@@ -3,6 +3,7 @@
 #include <ModuleTestFixture.h>
 #include <MonitorInfo.h>
 #include <SimulatedMonitor.h>
+#include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxInputSource.h>
 #include <VxSyncTasks.h>
@@ -54,15 +55,7 @@ using Spoil = std::function<void(SimulatedMonitor *)>;
 // The module's usage events as "<on|off|value>/<source>[texts]".
 QStringList pipEvents()
 {
-    QStringList events;
-    for (const VxUsageEvent &event : VxDataCollection::recordedEvents()) {
-        if (event.action == VxDataCollection::ACT_PIP_PBP)
-            events.append(QStringLiteral("%1/%2[%3]")
-                              .arg(event.value)
-                              .arg(event.source)
-                              .arg(event.parameters.join(QLatin1Char(','))));
-    }
-    return events;
+    return UsageEventFilter().action(VxDataCollection::ACT_PIP_PBP).texts(QStringLiteral("{value}/{source}[{parameters}]"));
 }
 
 Writes writesOf(const QList<SimulatedMonitor::Transaction> &transactions)
@@ -1003,4 +996,4 @@ void TestPipPbp::simulatedMonitorLatchesTheWindow()
 }
 
 QTEST_MAIN(TestPipPbp)
-#include "tst_module.moc"
+#include "tst_pippbp.moc"
