@@ -22,10 +22,10 @@ public:
     /** What the modules of one monitor did on the bus; shared by them, read by the benchmark. */
     struct Progress
     {
-        std::atomic<int> readsStarted{0};  // sync reads that went to the bus (or are on it)
-        std::atomic<int> readsFinished{0}; // sync reads the bus answered
-        std::atomic<std::int64_t> writeStartNs{-1};  // steady clock when the newest control write went to the bus
-        std::atomic<int> readsFinishedAtWrite{-1}; // readsFinished at that moment
+        std::atomic<int> readsStarted{0};           // sync reads that went to the bus (or are on it)
+        std::atomic<int> readsFinished{0};          // sync reads the bus answered
+        std::atomic<std::int64_t> writeStartNs{-1}; // steady clock when the newest control write went to the bus
+        std::atomic<int> readsFinishedAtWrite{-1};  // readsFinished at that moment
     };
 
     /** A module syncing `codes` (the first one is its control); `progress` outlives the module. */

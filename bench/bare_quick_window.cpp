@@ -20,9 +20,12 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "bare_quick_window: the window did not load\n";
         return 1;
     }
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        QTextStream(stdout) << "first frame" << Qt::endl;
-        QCoreApplication::quit();
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [] {
+            QTextStream(stdout) << "first frame" << Qt::endl;
+            QCoreApplication::quit();
+        },
+        Qt::SingleShotConnection);
     return app.exec();
 }

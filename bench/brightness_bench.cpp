@@ -37,10 +37,10 @@
 #include <thread>
 
 #if defined(__linux__)
-#include <linux/perf_event.h>
-#include <sys/ioctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#  include <linux/perf_event.h>
+#  include <sys/ioctl.h>
+#  include <sys/syscall.h>
+#  include <unistd.h>
 #endif
 
 // The program plays the first package, so the module logs under its category.
@@ -314,4 +314,3 @@ void periodicSync(benchmark::State &state)
 BENCHMARK(sliderRoad)->ArgName("disk_ms")->Arg(0)->Arg(40)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(periodicCycle)->ArgName("changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(periodicSync)->Unit(benchmark::kMicrosecond);
-

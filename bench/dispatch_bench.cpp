@@ -40,9 +40,8 @@ void BM_PostUniqueAtFrontReplacement(benchmark::State &state)
     const QString key = QStringLiteral("setDisplayBrightness");
     for (auto _ : state) {
         for (int value = 0; value < moves; ++value) {
-            queue.postUniqueAtFront(&context, key, [&written, value] {
-                written.store(value, std::memory_order_relaxed);
-            });
+            queue.postUniqueAtFront(&context, key,
+                                    [&written, value] { written.store(value, std::memory_order_relaxed); });
         }
         queue.sync();
     }
@@ -63,11 +62,11 @@ void BM_PostUniqueAtFrontLongQueue(benchmark::State &state)
         queue.postLater(&busyContext, QStringLiteral("idle"), 3600 * 1000, [] {});
     int value = 0;
     for (auto _ : state)
-        queue.postUniqueAtFront(&context, QStringLiteral("setDisplayBrightness"), [v = value++] { benchmark::DoNotOptimize(v); });
+        queue.postUniqueAtFront(&context, QStringLiteral("setDisplayBrightness"),
+                                [v = value++] { benchmark::DoNotOptimize(v); });
     queue.sync();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PostUniqueAtFrontLongQueue)->Arg(10)->Arg(1000);
 
 } // namespace
-

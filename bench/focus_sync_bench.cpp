@@ -35,8 +35,8 @@ const QString Work = QStringLiteral("com.apple.focus.work");
 
 std::unique_ptr<ModuleTestFixture> startMonitor(int index)
 {
-    auto fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("focussyncbench"),
-                                                       ModuleTestFixture::Clock::InForce);
+    auto fixture =
+        std::make_unique<ModuleTestFixture>(QStringLiteral("focussyncbench"), ModuleTestFixture::Clock::InForce);
     fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("FOCUS%1").arg(index));
     fixture->addModule<VxFocusSync>();
     fixture->storeConnectedVersion(fixture->packageVersion());
@@ -98,4 +98,3 @@ void periodicRound(benchmark::State &state)
 } // namespace
 
 BENCHMARK(periodicRound)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
-

@@ -76,8 +76,7 @@ public:
         QOpenGLFunctions *gl = context->functions();
         gl->glGenTextures(1, &m_texture);
         gl->glBindTexture(GL_TEXTURE_2D, m_texture);
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, WindowWidth, WindowHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         nullptr);
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, WindowWidth, WindowHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         m_ready = m_control.initialize();
         m_window.setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(m_texture, QSize(WindowWidth, WindowHeight)));
     }

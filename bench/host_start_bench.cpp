@@ -127,5 +127,10 @@ void hostStart(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(hostStart)->ArgName("monitors")->Arg(1)->Arg(4)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
-
+BENCHMARK(hostStart)
+    ->ArgName("monitors")
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -46,7 +46,8 @@ struct Packages
         PackageTestSupport::isolateSettings(settings);
         XClock::setInstance(&clock);
         for (const char *name : PackageNames)
-            loaders.append(PackageTestSupport::pluginLoader(QString::fromLatin1(name) + QStringLiteral("_Qml.so"), qApp));
+            loaders.append(
+                PackageTestSupport::pluginLoader(QString::fromLatin1(name) + QStringLiteral("_Qml.so"), qApp));
     }
 };
 
@@ -105,7 +106,8 @@ void heapPerExtraMonitor(benchmark::State &state)
         const size_t before = heapInUse();
         for (int round = 0; round < ExtraMonitorsPerPackage; ++round) {
             for (const auto &[package, modelName] : kinds)
-                monitors.push_back(std::make_unique<Monitor>(package, modelName, QStringLiteral("HEAP%1").arg(++serial)));
+                monitors.push_back(
+                    std::make_unique<Monitor>(package, modelName, QStringLiteral("HEAP%1").arg(++serial)));
         }
         settle();
         const size_t after = heapInUse();

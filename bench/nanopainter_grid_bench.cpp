@@ -103,4 +103,3 @@ void BM_GridDrag(benchmark::State &state)
 BENCHMARK(BM_GridDrag)->ArgName("antialiased")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

@@ -86,10 +86,10 @@ void osdRound(benchmark::State &state)
     state.counters["bus_ms"] = benchmark::Counter(busMs, benchmark::Counter::kAvgIterations);
     state.counters["bus_ms_goal"] = enabledFunctions * ReadLatencyMs;
     const double iterations = std::max<double>(1, double(state.iterations()));
-    const bool met = reads / iterations <= enabledFunctions && writes == 0
-                     && busMs / iterations <= enabledFunctions * ReadLatencyMs;
-    state.SetLabel(model.toStdString() + "; goal: one read per enabled function, no write: "
-                   + (met ? "met" : "NOT MET"));
+    const bool met =
+        reads / iterations <= enabledFunctions && writes == 0 && busMs / iterations <= enabledFunctions * ReadLatencyMs;
+    state.SetLabel(model.toStdString()
+                   + "; goal: one read per enabled function, no write: " + (met ? "met" : "NOT MET"));
 }
 
 // Keeps the GUI thread answering the queue's hand-overs while it waits.
@@ -161,4 +161,3 @@ void sliderWhilePolled(benchmark::State &state)
 
 BENCHMARK(osdRound)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(sliderWhilePolled)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
-

@@ -59,8 +59,8 @@ struct Packages
         QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.debug=false"));
         PackageTestSupport::isolateSettings(settings);
         XClock::setInstance(&clock);
-        for (const char *file : {"OstraPackage_Qml.so", "FenwelPackage_Qml.so", "LudraPackage_Qml.so",
-                                 "ZimbaPackage_Qml.so"}) {
+        for (const char *file :
+             {"OstraPackage_Qml.so", "FenwelPackage_Qml.so", "LudraPackage_Qml.so", "ZimbaPackage_Qml.so"}) {
             loaders.append(PackageTestSupport::pluginLoader(QString::fromLatin1(file), qApp));
         }
     }
@@ -84,7 +84,8 @@ struct Monitor
     std::shared_ptr<ProbeTransport> probe;
     std::unique_ptr<VxMonitorModel> model;
 
-    Monitor(VxPackagesInterface *package, const QString &modelName, const std::function<void(SimulatedMonitor &)> &setUp)
+    Monitor(VxPackagesInterface *package, const QString &modelName,
+            const std::function<void(SimulatedMonitor &)> &setUp)
         : bus(PackageTestSupport::simulatedMonitor(modelName, QStringLiteral("BENCH-") + modelName))
     {
         bus.simulator->setDefaultLatency(BusLatencyMs, BusLatencyMs);
@@ -159,10 +160,10 @@ struct WaitCase
 /** What happened to the write posted during one round (queue thread, read once the round ran dry). */
 struct Sample
 {
-    std::atomic<int> transactions{0};    // transactions of the round so far
-    std::atomic<int> postAt{-1};         // the transaction index the write is posted at
-    std::atomic<qint64> postedMs{-1};    // XClock time of the post
-    std::atomic<int> budgetMs{0};        // the transaction in flight, with the pause after it
+    std::atomic<int> transactions{0}; // transactions of the round so far
+    std::atomic<int> postAt{-1};      // the transaction index the write is posted at
+    std::atomic<qint64> postedMs{-1}; // XClock time of the post
+    std::atomic<int> budgetMs{0};     // the transaction in flight, with the pause after it
     std::atomic<int> transactionsBetween{0};
     std::atomic<qint64> writeStartMs{-1};
 };
@@ -202,9 +203,8 @@ void userWriteWait(benchmark::State &state, const WaitCase &waitCase)
         sample.budgetMs = BusLatencyMs + (write ? model->vcpDelay(code) : 0);
         sample.postedMs = XClock::now();
         const int requested = level;
-        XDispatch::runOnOwner(brightness, [brightness, requested] {
-            brightness->setProperty("displayBrightness", requested);
-        });
+        XDispatch::runOnOwner(brightness,
+                              [brightness, requested] { brightness->setProperty("displayBrightness", requested); });
     });
 
     // One round without a write: how many transactions a round makes.

@@ -29,7 +29,8 @@ QString tenYearTable(const QDate &lastDay)
     QJsonObject table;
     for (int i = 0; i < TableDays; ++i) {
         table.insert(lastDay.addDays(-i).toString(QStringLiteral("yyyy-MM-dd")),
-                     QJsonObject{{QStringLiteral("work"), 3600 + i % 600}, {QStringLiteral("video"), 1800},
+                     QJsonObject{{QStringLiteral("work"), 3600 + i % 600},
+                                 {QStringLiteral("video"), 1800},
                                  {QStringLiteral("game"), i % 900}});
     }
     return QString::fromUtf8(QJsonDocument(table).toJson(QJsonDocument::Compact));

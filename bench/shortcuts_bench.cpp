@@ -39,7 +39,8 @@ constexpr int Monitors = 4;
 constexpr Qt::KeyboardModifiers AltCtrl = Qt::AltModifier | Qt::ControlModifier;
 
 /** Four monitors of the test model; the first is current, and its shortcuts are switched on. */
-struct FourMonitors {
+struct FourMonitors
+{
     std::unique_ptr<ModuleTestFixture> fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("shortcutsbench"));
     std::vector<std::shared_ptr<SimulatedMonitor>> simulators;
     std::vector<std::unique_ptr<ModuleTestModel>> others;
@@ -92,8 +93,8 @@ void nonMatchingKey(benchmark::State &state)
         press(modifiers, key);
     const double reads = double(VxShortcuts::settingsReads() - readsBefore);
     state.counters["settings_reads"] = benchmark::Counter(reads, benchmark::Counter::kAvgIterations);
-    state.counters["writes"] = benchmark::Counter(double(monitors.fixture->writesTo(0xDC).size()),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["writes"] =
+        benchmark::Counter(double(monitors.fixture->writesTo(0xDC).size()), benchmark::Counter::kAvgIterations);
 }
 
 void colourModeKey(benchmark::State &state)
@@ -111,12 +112,11 @@ void colourModeKey(benchmark::State &state)
     }
     const double reads = double(VxShortcuts::settingsReads() - readsBefore);
     state.counters["settings_reads"] = benchmark::Counter(reads, benchmark::Counter::kAvgIterations);
-    state.counters["writes"] = benchmark::Counter(double(monitors.fixture->writesTo(0xDC).size()),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["writes"] =
+        benchmark::Counter(double(monitors.fixture->writesTo(0xDC).size()), benchmark::Counter::kAvgIterations);
 }
 
 } // namespace
 
 BENCHMARK(nonMatchingKey)->ArgName("combination")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(colourModeKey)->Iterations(200)->Unit(benchmark::kMicrosecond);
-

@@ -49,14 +49,15 @@ void sliderBurst(benchmark::State &state)
 
         QMutex mutex;
         QWaitCondition finalReached;
-        QObject::connect(monitor.get(), &SimulatedMonitor::valueChanged, monitor.get(),
-                         [&](quint8 code, int value) {
-                             if (code == MonitorModel::VcpBrightness && value == LastPosition) {
-                                 QMutexLocker lock(&mutex);
-                                 finalReached.wakeAll();
-                             }
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            monitor.get(), &SimulatedMonitor::valueChanged, monitor.get(),
+            [&](quint8 code, int value) {
+                if (code == MonitorModel::VcpBrightness && value == LastPosition) {
+                    QMutexLocker lock(&mutex);
+                    finalReached.wakeAll();
+                }
+            },
+            Qt::DirectConnection);
 
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < Positions; ++i) {
@@ -93,4 +94,3 @@ void sliderBurst(benchmark::State &state)
 } // namespace
 
 BENCHMARK(sliderBurst)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-

@@ -113,4 +113,3 @@ BENCHMARK(startup)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-

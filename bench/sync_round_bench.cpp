@@ -64,17 +64,16 @@ struct Monitor
     std::unique_ptr<ModuleTestFixture> fixture;
 
     Monitor()
-        : fixture(std::make_unique<ModuleTestFixture>(QStringLiteral("syncroundbench"),
-                                                      ModuleTestFixture::Clock::InForce))
+        : fixture(
+            std::make_unique<ModuleTestFixture>(QStringLiteral("syncroundbench"), ModuleTestFixture::Clock::InForce))
     {
         fixture->setMonitor(QStringLiteral("VXROUND"), QStringLiteral("RND0001"));
         for (int module = 0; module < Modules; ++module) {
             const QList<quint8> codes = codesOfModule(module);
             for (quint8 code : codes)
                 fixture->simulator()->setRegister(code, MonitorValue, 100);
-            fixture->addModule([codes, this](VxMonitorModel *model) {
-                return new RoundBenchModule(model, codes, &progress);
-            });
+            fixture->addModule(
+                [codes, this](VxMonitorModel *model) { return new RoundBenchModule(model, codes, &progress); });
         }
         fixture->storeConnectedVersion(fixture->packageVersion());
         fixture->start(); // no latency yet: the start-up round adopts the monitor's values at once
@@ -185,4 +184,3 @@ void unchangedRound(benchmark::State &state)
 // Each write iteration builds a monitor and stops it mid-round (about 0.2 s); a round takes 21 reads.
 BENCHMARK(writeWait)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(unchangedRound)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
-

@@ -55,4 +55,3 @@ void BM_DevicesOfACategory(benchmark::State &state)
 BENCHMARK(BM_DevicesOfACategory)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

@@ -164,4 +164,3 @@ void writeWait(benchmark::State &state, const Case &monitorCase)
 BENCHMARK_CAPTURE(periodicSync, withoutAudioModes, Plain)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(periodicSync, editableAudioMode, Editable)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(writeWait, editableAudioMode, Editable)->Iterations(1)->Unit(benchmark::kMillisecond);
-

@@ -24,7 +24,7 @@ class LoopbackServer : public QObject
 public:
     struct Answer
     {
-        int status = 200;            ///< 0: read the request and never answer
+        int status = 200; ///< 0: read the request and never answer
         QByteArray body;
         QByteArray extraHeaders;     ///< whole header lines, each ending in "\r\n"
         bool announceLength = true;  ///< false: no Content-Length, the end of the body is the closed connection

@@ -10,8 +10,7 @@ public:
     /// Marks the texts of `context` only; every other context stays untranslated.
     explicit MarkingTranslator(const char *context = "PackageStrings");
 
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override;
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override;
     bool isEmpty() const override;
 
 private:

@@ -46,7 +46,9 @@ void warnAboutGuiThreadTraffic(const SimulatedMonitor *simulator)
         const SimulatedMonitor::Transaction &transaction = transcript.at(i);
         if (transaction.guiThread)
             qWarning().noquote() << QStringLiteral("[ModuleTestFixture] bus traffic on the GUI thread: %1 of VCP 0x%2")
-                                        .arg(transaction.direction == SimulatedMonitor::Direction::Read ? QLatin1String("read") : QLatin1String("write"))
+                                        .arg(transaction.direction == SimulatedMonitor::Direction::Read
+                                                 ? QLatin1String("read")
+                                                 : QLatin1String("write"))
                                         .arg(int(transaction.code), 2, 16, QLatin1Char('0'));
     }
     checked = transcript.size();

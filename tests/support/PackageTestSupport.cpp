@@ -107,8 +107,7 @@ QObject *createFromQml(QQmlEngine &engine, const QString &packageName, const QBy
     return object;
 }
 
-QObject *createPackageStrings(QQmlEngine &engine, const QString &packageName, const QByteArray &call,
-                              QString *errors)
+QObject *createPackageStrings(QQmlEngine &engine, const QString &packageName, const QByteArray &call, QString *errors)
 {
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
@@ -129,8 +128,7 @@ std::optional<QString> packageString(const QString &packageName, const QByteArra
     return strings->property("answer").toString();
 }
 
-QObject *createWalkthrough(QQmlEngine &engine, const QString &packageName, const QByteArray &members,
-                           QString *errors)
+QObject *createWalkthrough(QQmlEngine &engine, const QString &packageName, const QByteArray &members, QString *errors)
 {
     const QByteArray qml = "import QtQuick\nimport Vistrel\nimport Vistrel.Controls\nimport " + packageName.toUtf8()
                            + "\nWalkthrough { " + members + " }\n";
@@ -139,10 +137,9 @@ QObject *createWalkthrough(QQmlEngine &engine, const QString &packageName, const
 
 QList<QPair<QString, QString>> shippedLanguages()
 {
-    return {
-        {"cs", "cs_CZ"}, {"de", "de_DE"}, {"en", "en_US"}, {"es", "es_ES"}, {"fr", "fr_FR"}, {"hr", "hr_HR"},
-        {"hu", "hu_HU"}, {"it", "it_IT"}, {"ja", "ja_JP"}, {"ko", "ko_KR"}, {"nl", "nl_NL"}, {"pl", "pl_PL"},
-        {"pt", "pt_BR"}, {"ro", "ro_RO"}, {"ru", "ru_RU"}, {"sv", "sv_SE"}, {"zh", "zh_CN"}, {"zh_TW", "zh_TW"}};
+    return {{"cs", "cs_CZ"}, {"de", "de_DE"}, {"en", "en_US"}, {"es", "es_ES"}, {"fr", "fr_FR"}, {"hr", "hr_HR"},
+            {"hu", "hu_HU"}, {"it", "it_IT"}, {"ja", "ja_JP"}, {"ko", "ko_KR"}, {"nl", "nl_NL"}, {"pl", "pl_PL"},
+            {"pt", "pt_BR"}, {"ro", "ro_RO"}, {"ru", "ru_RU"}, {"sv", "sv_SE"}, {"zh", "zh_CN"}, {"zh_TW", "zh_TW"}};
 }
 
 } // namespace PackageTestSupport

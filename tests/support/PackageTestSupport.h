@@ -65,16 +65,14 @@ QObject *createFromQml(QQmlEngine &engine, const QString &packageName, const QBy
 
 /// The package's PackageStrings with a property `answer` holding String(`call`), created while
 /// a MarkingTranslator marks the package's own texts with "~".
-QObject *createPackageStrings(QQmlEngine &engine, const QString &packageName, const QByteArray &call,
-                              QString *errors);
+QObject *createPackageStrings(QQmlEngine &engine, const QString &packageName, const QByteArray &call, QString *errors);
 
 /// What the package's PackageStrings answer to `call`, its own texts marked with "~"; none if the
 /// call does not compile, with the reasons in `errors`.
 std::optional<QString> packageString(const QString &packageName, const QByteArray &call, QString *errors);
 
 /// The package's Walkthrough with the QML `members` added to it.
-QObject *createWalkthrough(QQmlEngine &engine, const QString &packageName, const QByteArray &members,
-                           QString *errors);
+QObject *createWalkthrough(QQmlEngine &engine, const QString &packageName, const QByteArray &members, QString *errors);
 
 /// Every language a package ships: the code its translation file is named with and the language
 /// the translation records ("pt", "pt_BR").

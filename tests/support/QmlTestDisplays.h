@@ -59,6 +59,6 @@ public:
 private:
     bool applyDisplayMap(QObject *monitor, const QVariantMap &state, bool fromSystem);
 
-    std::unique_ptr<TestScreens> m_screens; // changed screens; put back by reset()
+    std::unique_ptr<TestScreens> m_screens;         // changed screens; put back by reset()
     QList<UpdateRequestCounter *> m_updateCounters; // windows whose update requests a test counts
 };

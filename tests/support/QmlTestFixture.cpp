@@ -123,8 +123,7 @@ QObject *QmlTestFixture::attach(const QString &packageName, const QString &model
         qWarning() << "[QmlTestFixture] no package" << packageName << "serving" << model;
         return nullptr;
     }
-    return addMonitor(
-        new QmlTestMonitor(package, packageName, model, nextSerial(serial), builtIn, screen, this));
+    return addMonitor(new QmlTestMonitor(package, packageName, model, nextSerial(serial), builtIn, screen, this));
 }
 
 QObject *QmlTestFixture::attachScenarioStandIn(const QString &model, const QString &serial)
@@ -329,7 +328,7 @@ void QmlTestFixture::reset()
         detachMonitor(m_monitors.last()->model());
     VxContext::instance()->setWindow(nullptr);
     // The log goes last, so that it is clear for the next test whatever the others logged.
-    const QList<QmlTestFacet *> facets{m_host,  m_settings, m_usage,    m_platform, m_apps, m_focus,
+    const QList<QmlTestFacet *> facets{m_host,  m_settings, m_usage,    m_platform, m_apps,  m_focus,
                                        m_clock, m_kvm,      m_displays, m_bus,      m_files, m_log};
     for (QmlTestFacet *facet : facets)
         facet->reset();

@@ -30,8 +30,8 @@ QStringList QmlTestPlatform::calls() const
 
 void QmlTestPlatform::pressKey(int modifiers, int key, bool autoRepeat)
 {
-    VxPlatformNotifications::instance()->pressKey(
-        QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key)), autoRepeat);
+    VxPlatformNotifications::instance()->pressKey(QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key)),
+                                                  autoRepeat);
     drain();
 }
 

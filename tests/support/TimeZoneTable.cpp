@@ -13,8 +13,7 @@ QDateTime ClockChange::instantOf(const QDateTime &reading) const
         if (first <= reading && reading < pastLast) {
             if (isGap())
                 return atUtc.toLocalTime();
-            return QDateTime::fromMSecsSinceEpoch(reading.toMSecsSinceEpoch() - qint64(before) * 1000,
-                                                  Qt::LocalTime);
+            return QDateTime::fromMSecsSinceEpoch(reading.toMSecsSinceEpoch() - qint64(before) * 1000, Qt::LocalTime);
         }
     }
     return QDateTime(reading.date(), reading.time());
@@ -22,8 +21,13 @@ QDateTime ClockChange::instantOf(const QDateTime &reading) const
 
 QList<QByteArray> TimeZoneTable::zones()
 {
-    return {"UTC", "Europe/Berlin", "America/Havana", "America/Santiago", "Australia/Lord_Howe",
-            "Asia/Kathmandu", "Pacific/Kiritimati"};
+    return {"UTC",
+            "Europe/Berlin",
+            "America/Havana",
+            "America/Santiago",
+            "Australia/Lord_Howe",
+            "Asia/Kathmandu",
+            "Pacific/Kiritimati"};
 }
 
 ClockChange TimeZoneTable::firstChange(const QByteArray &zone, int year, bool gap)
@@ -61,7 +65,8 @@ void TimeZoneTable::addRows(const QStringList &variants)
         for (const bool gap : {true, false}) {
             const ClockChange change = firstChange(zone, Year, gap);
             if (change.isValid())
-                addRow(zone + (gap ? " gap " : " repeat ") + change.day().toString(Qt::ISODate).toLatin1(), zone, change);
+                addRow(zone + (gap ? " gap " : " repeat ") + change.day().toString(Qt::ISODate).toLatin1(), zone,
+                       change);
         }
         addRow(zone + " ordinary", zone, ClockChange());
     }

@@ -48,11 +48,16 @@ struct Choice
 const std::vector<Choice> &choices()
 {
     static const std::vector<Choice> list = {
-        {"A3_v", "a3-v", "a3", 297, 420, "A3", 0},        {"A3_h", "a3-h", "a3", 420, 297, "A3", 0},
-        {"A4_h", "a4-h", "a4", 297, 210, "A4", 0},        {"A4_v", "a4-v", "a4", 210, 297, "A4", 0},
-        {"B5_h", "b5-h", "b5", 250, 176, "B5", 0},        {"B5_v", "b5-v", "b5", 176, 250, "B5", 0},
-        {"letter", "letter", "letter", 216, 279, "LTR", 0}, {"legal", "legal", "legal", 216, 356, "LGL", 0},
-        {"1inch", "1inch", "1inch", 0, 0, "1in", 8},      {"05inch", "05inch", "05inch", 0, 0, "0.5in", 5},
+        {"A3_v", "a3-v", "a3", 297, 420, "A3", 0},
+        {"A3_h", "a3-h", "a3", 420, 297, "A3", 0},
+        {"A4_h", "a4-h", "a4", 297, 210, "A4", 0},
+        {"A4_v", "a4-v", "a4", 210, 297, "A4", 0},
+        {"B5_h", "b5-h", "b5", 250, 176, "B5", 0},
+        {"B5_v", "b5-v", "b5", 176, 250, "B5", 0},
+        {"letter", "letter", "letter", 216, 279, "LTR", 0},
+        {"legal", "legal", "legal", 216, 356, "LGL", 0},
+        {"1inch", "1inch", "1inch", 0, 0, "1in", 8},
+        {"05inch", "05inch", "05inch", 0, 0, "0.5in", 5},
         {"1cm", "1cm", "1cm", 0, 0, "1cm", 4},
     };
     return list;
@@ -83,8 +88,8 @@ std::string paperMark(const Choice &choice, double x, double y, double box, cons
     const double scale = box / std::max(choice.width, choice.height);
     const double w = choice.width * scale;
     const double h = choice.height * scale;
-    out << "<rect x=\"" << x + (box - w) / 2 << "\" y=\"" << y + (box - h) / 2 << "\" width=\"" << w
-        << "\" height=\"" << h << "\" rx=\"1.5\" fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"1.6\"/>";
+    out << "<rect x=\"" << x + (box - w) / 2 << "\" y=\"" << y + (box - h) / 2 << "\" width=\"" << w << "\" height=\""
+        << h << "\" rx=\"1.5\" fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"1.6\"/>";
     return out.str();
 }
 

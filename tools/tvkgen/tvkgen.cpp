@@ -38,21 +38,36 @@ Finish finishFor(const QString &body)
 }
 
 // Where the controls sit on the front view.
-enum class Part { Key1, Key2, Key3, Dot, Dial };
+enum class Part {
+    Key1,
+    Key2,
+    Key3,
+    Dot,
+    Dial
+};
 
 QRectF partRect(Part part)
 {
     switch (part) {
-    case Part::Key1: return {70, 80, 40, 40};
-    case Part::Key2: return {130, 80, 40, 40};
-    case Part::Key3: return {190, 80, 40, 40};
-    case Part::Dot: return {85, 170, 30, 30};
-    case Part::Dial: return {160, 145, 80, 80};
+    case Part::Key1:
+        return {70, 80, 40, 40};
+    case Part::Key2:
+        return {130, 80, 40, 40};
+    case Part::Key3:
+        return {190, 80, 40, 40};
+    case Part::Dot:
+        return {85, 170, 30, 30};
+    case Part::Dial:
+        return {160, 145, 80, 80};
     }
     return {};
 }
 
-enum class Mark { None, Pointed, Active };
+enum class Mark {
+    None,
+    Pointed,
+    Active
+};
 
 void drawPart(QPainter &painter, const Finish &finish, Part part, Mark mark)
 {

@@ -30,8 +30,8 @@ public:
     static NanoBrush linearGradient(const QColor &startColor, const QColor &endColor, const QPointF &start,
                                     const QPointF &end);
     /** `innerColor` inside the rounded rectangle, fading to `outerColor` over `feather` pixels at its edge. */
-    static NanoBrush boxGradient(const QColor &innerColor, const QColor &outerColor, const QRectF &rect,
-                                 float radius, float feather);
+    static NanoBrush boxGradient(const QColor &innerColor, const QColor &outerColor, const QRectF &rect, float radius,
+                                 float feather);
     /** `innerColor` inside `innerRadius` of `center`, `outerColor` beyond `outerRadius`. */
     static NanoBrush radialGradient(const QColor &innerColor, const QColor &outerColor, const QPointF &center,
                                     float innerRadius, float outerRadius);

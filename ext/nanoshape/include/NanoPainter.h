@@ -149,8 +149,7 @@ public:
     static bool updatePaintNodeStrokeBrush(QQuickItem *item, QSGNode *node, const QString &name,
                                            const NanoBrush &brush);
     /** Recolours the fill of path `name` under `node`; false when none matches. */
-    static bool updatePaintNodeFillBrush(QQuickItem *item, QSGNode *node, const QString &name,
-                                         const NanoBrush &brush);
+    static bool updatePaintNodeFillBrush(QQuickItem *item, QSGNode *node, const QString &name, const NanoBrush &brush);
 
 private:
     std::unique_ptr<NanoPainterPrivate> d;

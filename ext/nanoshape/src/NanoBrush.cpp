@@ -82,12 +82,12 @@ NanoBrush &NanoBrush::operator=(NanoBrush &&other) noexcept
 NanoBrush NanoBrush::linearGradient(const QColor &startColor, const QColor &endColor, const QPointF &start,
                                     const QPointF &end)
 {
-    return NanoBrush(nvgLinearGradient(nullptr, float(start.x()), float(start.y()), float(end.x()),
-                                       float(end.y()), toNvgColor(startColor), toNvgColor(endColor)));
+    return NanoBrush(nvgLinearGradient(nullptr, float(start.x()), float(start.y()), float(end.x()), float(end.y()),
+                                       toNvgColor(startColor), toNvgColor(endColor)));
 }
 
-NanoBrush NanoBrush::boxGradient(const QColor &innerColor, const QColor &outerColor, const QRectF &rect,
-                                 float radius, float feather)
+NanoBrush NanoBrush::boxGradient(const QColor &innerColor, const QColor &outerColor, const QRectF &rect, float radius,
+                                 float feather)
 {
     return NanoBrush(nvgBoxGradient(nullptr, float(rect.x()), float(rect.y()), float(rect.width()),
                                     float(rect.height()), radius, feather, toNvgColor(innerColor),

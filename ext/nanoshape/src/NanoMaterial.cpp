@@ -93,8 +93,9 @@ QSGTexture *NanoMaterial::dummyTexture(QQuickWindow *window)
         return nullptr;
     DummyTexture entry;
     entry.texture = texture;
-    entry.invalidated = QObject::connect(window, &QQuickWindow::sceneGraphInvalidated, window,
-                                         [window] { dropDummyTexture(window); }, Qt::DirectConnection);
+    entry.invalidated = QObject::connect(
+        window, &QQuickWindow::sceneGraphInvalidated, window, [window] { dropDummyTexture(window); },
+        Qt::DirectConnection);
     // A window destroyed without invalidating must not leave its texture for a later
     // window at the same address.
     entry.destroyed = QObject::connect(window, &QObject::destroyed, [window] { dropDummyTexture(window); });

@@ -88,8 +88,8 @@ NanoMaterialShader::blendFactors(int compositeOperation)
     }
 }
 
-bool NanoMaterialShader::updateGraphicsPipelineState(RenderState &, GraphicsPipelineState *ps,
-                                                     QSGMaterial *newMaterial, QSGMaterial *)
+bool NanoMaterialShader::updateGraphicsPipelineState(RenderState &, GraphicsPipelineState *ps, QSGMaterial *newMaterial,
+                                                     QSGMaterial *)
 {
     const auto factors = blendFactors(static_cast<NanoMaterial *>(newMaterial)->compositeOperation());
     const bool changed = !ps->blendEnable || ps->srcColor != factors.first || ps->dstColor != factors.second;

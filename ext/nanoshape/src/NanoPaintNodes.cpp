@@ -50,8 +50,8 @@ void fillInfo(NanoMaterial::UniformBuffer &info, const NVGpaint &paint)
     }
     float inverse[6];
     nvgTransformInverse(inverse, paint.xform);
-    const float matrix[12] = {inverse[0], inverse[1], 0.0f, 0.0f, inverse[2], inverse[3], 0.0f, 0.0f,
-                              inverse[4], inverse[5], 1.0f, 0.0f};
+    const float matrix[12] = {inverse[0], inverse[1], 0.0f,       0.0f,       inverse[2], inverse[3],
+                              0.0f,       0.0f,       inverse[4], inverse[5], 1.0f,       0.0f};
     std::copy(matrix, matrix + 12, info.paintMatrix);
 }
 

@@ -373,8 +373,8 @@ void NanoPainter::addRoundedRect(float x, float y, float w, float h, float r1, f
 
 void NanoPainter::addRoundedRect(const QRectF &rect, float r1, float r2, float r3, float r4)
 {
-    nvgRoundedRectVarying(d->m_context, float(rect.x()), float(rect.y()), float(rect.width()),
-                          float(rect.height()), r1, r2, r3, r4);
+    nvgRoundedRectVarying(d->m_context, float(rect.x()), float(rect.y()), float(rect.width()), float(rect.height()), r1,
+                          r2, r3, r4);
 }
 
 void NanoPainter::addEllipse(float cx, float cy, float rx, float ry)
@@ -384,8 +384,7 @@ void NanoPainter::addEllipse(float cx, float cy, float rx, float ry)
 
 void NanoPainter::addEllipse(const QRectF &rect)
 {
-    addEllipse(float(rect.center().x()), float(rect.center().y()), float(rect.width() / 2),
-               float(rect.height() / 2));
+    addEllipse(float(rect.center().x()), float(rect.center().y()), float(rect.width() / 2), float(rect.height() / 2));
 }
 
 void NanoPainter::addCircle(float cx, float cy, float radius)
@@ -400,8 +399,7 @@ void NanoPainter::addCircle(const QPointF &centre, float radius)
 
 void NanoPainter::addArc(float cx, float cy, float radius, float startAngle, float endAngle, bool clockwise)
 {
-    nvgArc(d->m_context, cx, cy, radius, nvgDegToRad(startAngle), nvgDegToRad(endAngle),
-           clockwise ? NVG_CW : NVG_CCW);
+    nvgArc(d->m_context, cx, cy, radius, nvgDegToRad(startAngle), nvgDegToRad(endAngle), clockwise ? NVG_CW : NVG_CCW);
 }
 
 void NanoPainter::addArc(const QPointF &centre, float radius, float startAngle, float endAngle, bool clockwise)
@@ -471,8 +469,7 @@ bool NanoPainter::updatePaintNodeStrokeBrush(QQuickItem *item, QSGNode *node, co
     return NanoPaintNodes::updatePaintNodeBrush(item, node, name + QStringLiteral("_stroke"), brush);
 }
 
-bool NanoPainter::updatePaintNodeFillBrush(QQuickItem *item, QSGNode *node, const QString &name,
-                                           const NanoBrush &brush)
+bool NanoPainter::updatePaintNodeFillBrush(QQuickItem *item, QSGNode *node, const QString &name, const NanoBrush &brush)
 {
     return NanoPaintNodes::updatePaintNodeBrush(item, node, name + QStringLiteral("_fill"), brush);
 }

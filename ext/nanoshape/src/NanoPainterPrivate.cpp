@@ -23,18 +23,34 @@ NanoPainterPrivate *painterOf(void *uptr)
 
 // The drawing core's render callbacks: geometry goes to the painter, textures are
 // never held (images reach the material through the brushes).
-int renderCreate(void *) { return 1; }
-int renderCreateTexture(void *, int, int, int, int, const unsigned char *) { return 1; }
-int renderDeleteTexture(void *, int) { return 1; }
-int renderUpdateTexture(void *, int, int, int, int, int, const unsigned char *) { return 1; }
+int renderCreate(void *)
+{
+    return 1;
+}
+int renderCreateTexture(void *, int, int, int, int, const unsigned char *)
+{
+    return 1;
+}
+int renderDeleteTexture(void *, int)
+{
+    return 1;
+}
+int renderUpdateTexture(void *, int, int, int, int, int, const unsigned char *)
+{
+    return 1;
+}
 int renderGetTextureSize(void *, int, int *w, int *h)
 {
     *w = 512;
     *h = 512;
     return 1;
 }
-void renderViewport(void *, float, float, float) {}
-void renderCancel(void *) {}
+void renderViewport(void *, float, float, float)
+{
+}
+void renderCancel(void *)
+{
+}
 void renderFlush(void *uptr)
 {
     painterOf(uptr)->onRenderFlush();
@@ -49,8 +65,12 @@ void renderStroke(void *uptr, NVGpaint *paint, NVGcompositeOperationState, NVGsc
 {
     painterOf(uptr)->onRenderStroke(*paint, fringe, strokeWidth, paths, count);
 }
-void renderTriangles(void *, NVGpaint *, NVGcompositeOperationState, NVGscissor *, const NVGvertex *, int, float) {}
-void renderDelete(void *) {}
+void renderTriangles(void *, NVGpaint *, NVGcompositeOperationState, NVGscissor *, const NVGvertex *, int, float)
+{
+}
+void renderDelete(void *)
+{
+}
 
 bool isPainterNode(QSGNode *node)
 {
@@ -236,14 +256,13 @@ void NanoPainterPrivate::beginUpdateVertexData(const QString &name, NanoPainter:
     m_material->setInfo(info);
 }
 
-bool NanoPainterPrivate::sharesLastMaterial(const QString &name, NanoPainter::Composite operation,
-                                            const QImage &image, float strokeWidth,
-                                            const NanoMaterial::UniformBuffer &info) const
+bool NanoPainterPrivate::sharesLastMaterial(const QString &name, NanoPainter::Composite operation, const QImage &image,
+                                            float strokeWidth, const NanoMaterial::UniformBuffer &info) const
 {
     // An image pattern keeps its own texture; everything else the shader reads is in the block.
     return m_lastMaterial && image.isNull() && m_lastMaterial->name() == name
-        && m_lastMaterial->compositeOperation() == operation && m_lastMaterial->strokeWidth() == strokeWidth
-        && m_lastMaterial->info() == info;
+           && m_lastMaterial->compositeOperation() == operation && m_lastMaterial->strokeWidth() == strokeWidth
+           && m_lastMaterial->info() == info;
 }
 
 void NanoPainterPrivate::endUpdateVertexData()
@@ -288,8 +307,8 @@ QSGGeometryNode *NanoPainterPrivate::nextNode(int vertexCount, int indexCount)
 
 QSGGeometry *NanoPainterPrivate::newGeometry(int vertexCount, int indexCount, int indexType)
 {
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), vertexCount, indexCount,
-                                     indexType);
+    auto *geometry =
+        new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), vertexCount, indexCount, indexType);
     geometry->setVertexDataPattern(QSGGeometry::StaticPattern);
     geometry->setIndexDataPattern(QSGGeometry::StaticPattern);
     return geometry;
@@ -307,8 +326,7 @@ void NanoPainterPrivate::updateVertexData(int mode, int vertexCount, int indexCo
         geometry->markIndexDataDirty();
     // A textured 2D point has the 16-byte layout of a core vertex.
     static_assert(sizeof(QSGGeometry::TexturedPoint2D) == sizeof(NVGvertex), "vertex layouts differ");
-    filler(static_cast<NVGvertex *>(geometry->vertexData()),
-           indexCount > 0 ? geometry->indexDataAsUInt() : nullptr);
+    filler(static_cast<NVGvertex *>(geometry->vertexData()), indexCount > 0 ? geometry->indexDataAsUInt() : nullptr);
     node->setFlag(QSGNode::OwnsMaterial, !m_materialAttached);
     node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     m_materialAttached = true;
@@ -321,8 +339,7 @@ void NanoPainterPrivate::updateVertexData(const QTriangleSet &triangles)
     updateVertexData(DrawTriangles, vertexCount, indexCount, [&](NVGvertex *vertices, quint32 *indices) {
         for (int i = 0; i < vertexCount; ++i) {
             // (0.5, 1) makes the shader's mask full.
-            vertices[i] = NVGvertex{float(triangles.vertices[2 * i]), float(triangles.vertices[2 * i + 1]), 0.5f,
-                                    1.0f};
+            vertices[i] = NVGvertex{float(triangles.vertices[2 * i]), float(triangles.vertices[2 * i + 1]), 0.5f, 1.0f};
         }
         if (triangles.indices.type() == QVertexIndexVector::UnsignedInt) {
             std::memcpy(indices, triangles.indices.data(), sizeof(quint32) * size_t(indexCount));
@@ -549,7 +566,8 @@ void NanoPainterPrivate::onRenderFlush()
             if (geometry.mode == DrawTriangles)
                 updateVertexData(geometry.triangles);
             else
-                updateVertexData(DrawTriangleStrip, {VertexRun(geometry.vertices.data(), int(geometry.vertices.size()))});
+                updateVertexData(DrawTriangleStrip,
+                                 {VertexRun(geometry.vertices.data(), int(geometry.vertices.size()))});
         }
         endUpdateVertexData();
     }

@@ -95,8 +95,8 @@ struct NVGparams
     void (*renderViewport)(void *uptr, float width, float height, float devicePixelRatio);
     void (*renderCancel)(void *uptr);
     void (*renderFlush)(void *uptr);
-    void (*renderFill)(void *uptr, NVGpaint *paint, NVGcompositeOperationState compositeOperation,
-                       NVGscissor *scissor, float fringe, const float *bounds, const NVGpath *paths, int npaths);
+    void (*renderFill)(void *uptr, NVGpaint *paint, NVGcompositeOperationState compositeOperation, NVGscissor *scissor,
+                       float fringe, const float *bounds, const NVGpath *paths, int npaths);
     void (*renderStroke)(void *uptr, NVGpaint *paint, NVGcompositeOperationState compositeOperation,
                          NVGscissor *scissor, float fringe, float strokeWidth, const NVGpath *paths, int npaths);
     void (*renderTriangles)(void *uptr, NVGpaint *paint, NVGcompositeOperationState compositeOperation,
@@ -104,16 +104,43 @@ struct NVGparams
     void (*renderDelete)(void *uptr);
 };
 
-enum NVGwinding { NVG_CCW = 1, NVG_CW = 2 };
-enum NVGsolidity { NVG_SOLID = 1, NVG_HOLE = 2 };
-enum NVGlineCap { NVG_BUTT = 0, NVG_ROUND = 1, NVG_SQUARE = 2, NVG_BEVEL = 3, NVG_MITER = 4 };
+enum NVGwinding {
+    NVG_CCW = 1,
+    NVG_CW = 2
+};
+enum NVGsolidity {
+    NVG_SOLID = 1,
+    NVG_HOLE = 2
+};
+enum NVGlineCap {
+    NVG_BUTT = 0,
+    NVG_ROUND = 1,
+    NVG_SQUARE = 2,
+    NVG_BEVEL = 3,
+    NVG_MITER = 4
+};
 enum NVGcompositeOperation {
-    NVG_SOURCE_OVER, NVG_SOURCE_IN, NVG_SOURCE_OUT, NVG_ATOP, NVG_DESTINATION_OVER, NVG_DESTINATION_IN,
-    NVG_DESTINATION_OUT, NVG_DESTINATION_ATOP, NVG_LIGHTER, NVG_COPY, NVG_XOR
+    NVG_SOURCE_OVER,
+    NVG_SOURCE_IN,
+    NVG_SOURCE_OUT,
+    NVG_ATOP,
+    NVG_DESTINATION_OVER,
+    NVG_DESTINATION_IN,
+    NVG_DESTINATION_OUT,
+    NVG_DESTINATION_ATOP,
+    NVG_LIGHTER,
+    NVG_COPY,
+    NVG_XOR
 };
 
 /** Codes of the command buffer that nvgInternalCommands hands out. */
-enum NVGcommands { NVG_MOVETO = 0, NVG_LINETO = 1, NVG_BEZIERTO = 2, NVG_CLOSE = 3, NVG_WINDING = 4 };
+enum NVGcommands {
+    NVG_MOVETO = 0,
+    NVG_LINETO = 1,
+    NVG_BEZIERTO = 2,
+    NVG_CLOSE = 3,
+    NVG_WINDING = 4
+};
 
 // Context and frame.
 /** A context drawing through `params` (copied); null when the back end refuses to start. */
@@ -170,13 +197,13 @@ NANOVG_EXPORT float nvgRadToDeg(float rad);
 NANOVG_EXPORT NVGcolor nvgRGBA(unsigned char r, unsigned char g, unsigned char b, unsigned char a);
 NANOVG_EXPORT NVGcolor nvgRGBAf(float r, float g, float b, float a);
 NANOVG_EXPORT NVGpaint nvgLinearGradient(NVGcontext *ctx, float sx, float sy, float ex, float ey, NVGcolor icol,
-                                       NVGcolor ocol);
+                                         NVGcolor ocol);
 NANOVG_EXPORT NVGpaint nvgBoxGradient(NVGcontext *ctx, float x, float y, float w, float h, float r, float f,
-                                    NVGcolor icol, NVGcolor ocol);
+                                      NVGcolor icol, NVGcolor ocol);
 NANOVG_EXPORT NVGpaint nvgRadialGradient(NVGcontext *ctx, float cx, float cy, float inr, float outr, NVGcolor icol,
-                                       NVGcolor ocol);
+                                         NVGcolor ocol);
 NANOVG_EXPORT NVGpaint nvgImagePattern(NVGcontext *ctx, float ox, float oy, float ex, float ey, float angle, int image,
-                                     float alpha);
+                                       float alpha);
 
 // Paths (coordinates in the current transform's local space).
 NANOVG_EXPORT void nvgBeginPath(NVGcontext *ctx);
@@ -194,7 +221,7 @@ NANOVG_EXPORT void nvgRect(NVGcontext *ctx, float x, float y, float w, float h);
 NANOVG_EXPORT void nvgRoundedRect(NVGcontext *ctx, float x, float y, float w, float h, float r);
 /** Radii top-left, top-right, bottom-right, bottom-left. */
 NANOVG_EXPORT void nvgRoundedRectVarying(NVGcontext *ctx, float x, float y, float w, float h, float radTopLeft,
-                                       float radTopRight, float radBottomRight, float radBottomLeft);
+                                         float radTopRight, float radBottomRight, float radBottomLeft);
 NANOVG_EXPORT void nvgEllipse(NVGcontext *ctx, float cx, float cy, float rx, float ry);
 NANOVG_EXPORT void nvgCircle(NVGcontext *ctx, float cx, float cy, float r);
 NANOVG_EXPORT void nvgFill(NVGcontext *ctx);
@@ -215,4 +242,3 @@ NANOVG_EXPORT void nvgSpyClear(NVGcontext *ctx);
 // reaches a context that a painter keeps to itself.
 using NVGcontextHook = void (*)(NVGcontext *ctx);
 NANOVG_EXPORT void nvgSpySetCreationHook(NVGcontextHook hook);
-

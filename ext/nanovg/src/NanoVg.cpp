@@ -181,9 +181,9 @@ void nvgStrokeColor(NVGcontext *ctx, NVGcolor color)
 
 void nvgStrokePaint(NVGcontext *ctx, NVGpaint paint)
 {
-    ctx->record("nvgStrokePaint", {paint.innerColor.r, paint.innerColor.g, paint.innerColor.b, paint.innerColor.a,
-                                   paint.outerColor.r, paint.outerColor.g, paint.outerColor.b, paint.outerColor.a,
-                                   double(paint.image)});
+    ctx->record("nvgStrokePaint",
+                {paint.innerColor.r, paint.innerColor.g, paint.innerColor.b, paint.innerColor.a, paint.outerColor.r,
+                 paint.outerColor.g, paint.outerColor.b, paint.outerColor.a, double(paint.image)});
     ctx->state().stroke = paint;
 }
 
@@ -195,9 +195,9 @@ void nvgFillColor(NVGcontext *ctx, NVGcolor color)
 
 void nvgFillPaint(NVGcontext *ctx, NVGpaint paint)
 {
-    ctx->record("nvgFillPaint", {paint.innerColor.r, paint.innerColor.g, paint.innerColor.b, paint.innerColor.a,
-                                 paint.outerColor.r, paint.outerColor.g, paint.outerColor.b, paint.outerColor.a,
-                                 double(paint.image)});
+    ctx->record("nvgFillPaint",
+                {paint.innerColor.r, paint.innerColor.g, paint.innerColor.b, paint.innerColor.a, paint.outerColor.r,
+                 paint.outerColor.g, paint.outerColor.b, paint.outerColor.a, double(paint.image)});
     ctx->state().fill = paint;
 }
 
@@ -357,9 +357,12 @@ void nvgQuadTo(NVGcontext *ctx, float cx, float cy, float x, float y)
     const float x0 = ctx->commandX;
     const float y0 = ctx->commandY;
     float values[] = {NVG_BEZIERTO,
-                      x0 + 2.0f / 3.0f * (cx - x0), y0 + 2.0f / 3.0f * (cy - y0),
-                      x + 2.0f / 3.0f * (cx - x), y + 2.0f / 3.0f * (cy - y),
-                      x, y};
+                      x0 + 2.0f / 3.0f * (cx - x0),
+                      y0 + 2.0f / 3.0f * (cy - y0),
+                      x + 2.0f / 3.0f * (cx - x),
+                      y + 2.0f / 3.0f * (cy - y),
+                      x,
+                      y};
     ctx->appendCommands(values, 7);
 }
 
@@ -464,8 +467,8 @@ void nvgArc(NVGcontext *ctx, float cx, float cy, float r, float a0, float a1, in
             float values[] = {float(commandCount(ctx) > 0 ? NVG_LINETO : NVG_MOVETO), x, y};
             ctx->appendCommands(values, 3);
         } else {
-            float values[] = {NVG_BEZIERTO, previousX + previousTanX, previousY + previousTanY, x - tanX, y - tanY,
-                              x, y};
+            float values[] = {
+                NVG_BEZIERTO, previousX + previousTanX, previousY + previousTanY, x - tanX, y - tanY, x, y};
             ctx->appendCommands(values, 7);
         }
         previousX = x;
@@ -520,15 +523,49 @@ void nvgRoundedRectVarying(NVGcontext *ctx, float x, float y, float w, float h, 
     const float blx = radiusX(radBottomLeft), bly = radiusY(radBottomLeft);
     const float k = 1.0f - Kappa90;
     float values[] = {
-        NVG_MOVETO, x, y + tly,
-        NVG_LINETO, x, y + h - bly,
-        NVG_BEZIERTO, x, y + h - bly * k, x + blx * k, y + h, x + blx, y + h,
-        NVG_LINETO, x + w - brx, y + h,
-        NVG_BEZIERTO, x + w - brx * k, y + h, x + w, y + h - bry * k, x + w, y + h - bry,
-        NVG_LINETO, x + w, y + try_,
-        NVG_BEZIERTO, x + w, y + try_ * k, x + w - trx * k, y, x + w - trx, y,
-        NVG_LINETO, x + tlx, y,
-        NVG_BEZIERTO, x + tlx * k, y, x, y + tly * k, x, y + tly,
+        NVG_MOVETO,
+        x,
+        y + tly,
+        NVG_LINETO,
+        x,
+        y + h - bly,
+        NVG_BEZIERTO,
+        x,
+        y + h - bly * k,
+        x + blx * k,
+        y + h,
+        x + blx,
+        y + h,
+        NVG_LINETO,
+        x + w - brx,
+        y + h,
+        NVG_BEZIERTO,
+        x + w - brx * k,
+        y + h,
+        x + w,
+        y + h - bry * k,
+        x + w,
+        y + h - bry,
+        NVG_LINETO,
+        x + w,
+        y + try_,
+        NVG_BEZIERTO,
+        x + w,
+        y + try_ * k,
+        x + w - trx * k,
+        y,
+        x + w - trx,
+        y,
+        NVG_LINETO,
+        x + tlx,
+        y,
+        NVG_BEZIERTO,
+        x + tlx * k,
+        y,
+        x,
+        y + tly * k,
+        x,
+        y + tly,
         NVG_CLOSE,
     };
     const int sizes[] = {3, 3, 7, 3, 7, 3, 7, 3, 7, 1};
@@ -547,12 +584,10 @@ void nvgEllipse(NVGcontext *ctx, float cx, float cy, float rx, float ry)
     const float kx = rx * Kappa90;
     const float ky = ry * Kappa90;
     float values[] = {
-        NVG_MOVETO, cx - rx, cy,
-        NVG_BEZIERTO, cx - rx, cy + ky, cx - kx, cy + ry, cx, cy + ry,
-        NVG_BEZIERTO, cx + kx, cy + ry, cx + rx, cy + ky, cx + rx, cy,
-        NVG_BEZIERTO, cx + rx, cy - ky, cx + kx, cy - ry, cx, cy - ry,
-        NVG_BEZIERTO, cx - kx, cy - ry, cx - rx, cy - ky, cx - rx, cy,
-        NVG_CLOSE,
+        NVG_MOVETO,   cx - rx,      cy,           NVG_BEZIERTO, cx - rx, cy + ky, cx - kx, cy + ry,
+        cx,           cy + ry,      NVG_BEZIERTO, cx + kx,      cy + ry, cx + rx, cy + ky, cx + rx,
+        cy,           NVG_BEZIERTO, cx + rx,      cy - ky,      cx + kx, cy - ry, cx,      cy - ry,
+        NVG_BEZIERTO, cx - kx,      cy - ry,      cx - rx,      cy - ky, cx - rx, cy,      NVG_CLOSE,
     };
     const int sizes[] = {3, 7, 7, 7, 7, 1};
     int offset = 0;
@@ -580,8 +615,8 @@ void nvgFill(NVGcontext *ctx)
         return;
     NVGscissor scissor{};
     const NVGcompositeOperationState composite{state.compositeOperation, 0, 0, 0};
-    ctx->params.renderFill(ctx->params.userPtr, &paint, composite, &scissor, ctx->fringeWidth,
-                           ctx->cache.bounds(), ctx->cache.paths(), ctx->cache.pathCount());
+    ctx->params.renderFill(ctx->params.userPtr, &paint, composite, &scissor, ctx->fringeWidth, ctx->cache.bounds(),
+                           ctx->cache.paths(), ctx->cache.pathCount());
 }
 
 void nvgStroke(NVGcontext *ctx)

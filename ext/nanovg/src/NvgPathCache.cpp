@@ -5,7 +5,6 @@
 
 namespace {
 
-
 bool pointsEqual(float x1, float y1, float x2, float y2, float tolerance)
 {
     const float dx = x2 - x1;
@@ -69,7 +68,8 @@ void NvgPathCache::flattenBezier(float x1, float y1, float x2, float y2, float x
     float deviation = 0.0f;
     if (chord > 1e-6f) {
         deviation = std::max(std::fabs((x2 - x1) * chordY - (y2 - y1) * chordX),
-                             std::fabs((x3 - x1) * chordY - (y3 - y1) * chordX)) / chord;
+                             std::fabs((x3 - x1) * chordY - (y3 - y1) * chordX))
+                    / chord;
     } else {
         deviation = std::max(std::hypot(x2 - x1, y2 - y1), std::hypot(x3 - x1, y3 - y1));
     }

@@ -44,7 +44,12 @@ private:
         float dmy = 0.0f;
         unsigned char flags = 0;
     };
-    enum PointFlag : unsigned char { Corner = 1, Left = 2, Bevel = 4, InnerBevel = 8 };
+    enum PointFlag : unsigned char {
+        Corner = 1,
+        Left = 2,
+        Bevel = 4,
+        InnerBevel = 8
+    };
 
     void addPath();
     void addPoint(float x, float y, unsigned char flags);

@@ -52,7 +52,8 @@ bool VxAiContrast::colorModeAllows() const
 void VxAiContrast::setState(bool on)
 {
     if (!m_aiContrastEnable) {
-        qWarning().noquote() << "[VxAiContrast] this model has no local contrast; state" << onOffText(on) << "not written";
+        qWarning().noquote() << "[VxAiContrast] this model has no local contrast; state" << onOffText(on)
+                             << "not written";
         return;
     }
     if (!m_pendingRequests.begin(SetStateTask, on, m_state))
@@ -102,7 +103,7 @@ void VxAiContrast::syncState(VxSyncTasks *tasks)
         return;
     if (value != 0 && value != 1) {
         qWarning().noquote() << "[VxAiContrast] the monitor reports local contrast" << value << "; keeping"
-                   << onOffText(tasks->held(StateKey).toBool());
+                             << onOffText(tasks->held(StateKey).toBool());
         return;
     }
     const bool on = value == 1;

@@ -57,12 +57,13 @@ VxApplicationMode::VxApplicationMode(VxMonitorModel *model)
         return;
     // The notification hands out an application that lives only until the next change, so its
     // identifier is taken while it is emitted; the handler itself runs on this module's thread.
-    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::activeAppChanged, this,
-            [this](NSRunningApplication *application) {
-                const QString appId = VxPlatformProgram::instance()->appId(application);
-                QMetaObject::invokeMethod(this, [this, appId] { onFrontApplication(appId); });
-            },
-            Qt::DirectConnection);
+    connect(
+        VxPlatformNotifications::instance(), &VxPlatformNotifications::activeAppChanged, this,
+        [this](NSRunningApplication *application) {
+            const QString appId = VxPlatformProgram::instance()->appId(application);
+            QMetaObject::invokeMethod(this, [this, appId] { onFrontApplication(appId); });
+        },
+        Qt::DirectConnection);
     connect(model, &VxMonitorModel::colorModeChanged, this, &VxApplicationMode::checkHdr);
 }
 
@@ -277,8 +278,8 @@ QVariantMap VxApplicationMode::modesFromRecord(const QVariant &stored) const
     QVariantMap modes;
     if (!stored.isValid())
         return modes;
-    const QByteArray text = stored.typeId() == QMetaType::QByteArray ? stored.toByteArray()
-                                                                    : stored.toString().toUtf8();
+    const QByteArray text =
+        stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (!document.isObject()) {

@@ -93,7 +93,10 @@ Q_SIGNALS:
     void modeMapChanged();
 
 private:
-    enum class Edit { Register, Replace };
+    enum class Edit {
+        Register,
+        Replace
+    };
 
     void onFrontApplication(const QString &appId);
     void storeMode(const QString &appId, VxVCPNode *colorMode, Edit edit);

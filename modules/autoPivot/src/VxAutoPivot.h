@@ -92,7 +92,7 @@ private:
     std::atomic<bool> m_state{false};
     std::atomic<int> m_currentPivot{0};
     std::atomic<bool> m_isLandscape{true};
-    bool m_restoredState = false;   // "state" came from the settings
-    bool m_restoredDegree = false;  // "degree" came from the settings
+    bool m_restoredState = false;    // "state" came from the settings
+    bool m_restoredDegree = false;   // "degree" came from the settings
     bool m_firstOffReported = false; // the first connection's "off" report went out
 };

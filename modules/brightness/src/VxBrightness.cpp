@@ -205,8 +205,8 @@ QList<const VxBrightness::IntControl *> VxBrightness::axisControls(bool hue, boo
 void VxBrightness::readSchemaExt(const QByteArray &xml)
 {
     m_sixAxisEnable = loadVCPFunctionOnOffByCategory(xml, QStringLiteral("SixAxis"));
-    m_brightnessSyncEnable = monitorModel()->isModelBuiltIn()
-        || loadVCPFunctionOnOffByCategory(xml, QStringLiteral("Brightness Sync"));
+    m_brightnessSyncEnable =
+        monitorModel()->isModelBuiltIn() || loadVCPFunctionOnOffByCategory(xml, QStringLiteral("Brightness Sync"));
 
     // Only names the module knows become choices: an unknown one must not offer a preset
     // the monitor never named.
@@ -221,7 +221,8 @@ void VxBrightness::readSchemaExt(const QByteArray &xml)
         return names;
     };
     const auto known = [](const QString &category, const QString &name, int parsed, int fallback) {
-        if (parsed != fallback || name == QLatin1String(category == QLatin1String("ColorTemperature") ? "5000" : "sRGB"))
+        if (parsed != fallback
+            || name == QLatin1String(category == QLatin1String("ColorTemperature") ? "5000" : "sRGB"))
             return true;
         qWarning() << "[VxBrightness] unknown" << category << "name in the extended schema:" << name;
         return false;
@@ -358,7 +359,8 @@ void VxBrightness::runHardwareBrightnessTask(int value, bool byUser)
         qCInfo(logCategory(LogTag::None)).noquote() << "set hardware brightness:" << value;
         written = monitorModel()->setBrightness(hardwareValue, 0);
         if (!written)
-            qCWarning(logCategory(LogTag::None)).noquote() << "the monitor refused hardware brightness" << hardwareValue;
+            qCWarning(logCategory(LogTag::None)).noquote()
+                << "the monitor refused hardware brightness" << hardwareValue;
     }
     // The mask follows only a split the monitor took, so both halves stay together.
     if (written && dimming)
@@ -477,8 +479,8 @@ void VxBrightness::adoptHardwareBrightness(int value, bool dimming)
     // The reading was split as the dimming stood when the list was built: a switch turned
     // since then makes it mean something else, and the next sync reads it afresh.
     if (dimming != isDimmingActive()) {
-        qCInfo(logCategory(LogTag::Sync)).noquote() << "dimming switched during the sync; hardware brightness"
-                                                    << value << "not adopted";
+        qCInfo(logCategory(LogTag::Sync)).noquote()
+            << "dimming switched during the sync; hardware brightness" << value << "not adopted";
         return;
     }
     if (dimming)
@@ -488,7 +490,7 @@ void VxBrightness::adoptHardwareBrightness(int value, bool dimming)
     qCInfo(logCategory(LogTag::Sync)).noquote() << "hardware brightness changed:" << value;
     adoptDisplayBrightness(value);
     const int source = monitorModel()->isFirstTimeConnected() ? VxDataCollection::SOURCE_FIRST_CONNECTION
-                                                               : VxDataCollection::SOURCE_SYNC;
+                                                              : VxDataCollection::SOURCE_SYNC;
     fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), source, {QString::number(value)});
 }
 
@@ -533,26 +535,86 @@ void VxBrightness::setIntControl(const IntControl &control, int value)
     postPictureWrite(setter, control.property, control.member, value, control.code, value, line, control.changed);
 }
 
-void VxBrightness::setDisplayContrast(int value) { setIntControl(intControl("displayContrast"), value); }
-void VxBrightness::setDisplaySharpness(int value) { setIntControl(intControl("displaySharpness"), value); }
-void VxBrightness::setDisplayHue(int value) { setIntControl(intControl("displayHue"), value); }
-void VxBrightness::setDisplayHueR(int value) { setIntControl(intControl("displayHueR"), value); }
-void VxBrightness::setDisplayHueY(int value) { setIntControl(intControl("displayHueY"), value); }
-void VxBrightness::setDisplayHueG(int value) { setIntControl(intControl("displayHueG"), value); }
-void VxBrightness::setDisplayHueC(int value) { setIntControl(intControl("displayHueC"), value); }
-void VxBrightness::setDisplayHueB(int value) { setIntControl(intControl("displayHueB"), value); }
-void VxBrightness::setDisplayHueM(int value) { setIntControl(intControl("displayHueM"), value); }
-void VxBrightness::setDisplaySaturation(int value) { setIntControl(intControl("displaySaturation"), value); }
-void VxBrightness::setDisplaySaturationR(int value) { setIntControl(intControl("displaySaturationR"), value); }
-void VxBrightness::setDisplaySaturationY(int value) { setIntControl(intControl("displaySaturationY"), value); }
-void VxBrightness::setDisplaySaturationG(int value) { setIntControl(intControl("displaySaturationG"), value); }
-void VxBrightness::setDisplaySaturationC(int value) { setIntControl(intControl("displaySaturationC"), value); }
-void VxBrightness::setDisplaySaturationB(int value) { setIntControl(intControl("displaySaturationB"), value); }
-void VxBrightness::setDisplaySaturationM(int value) { setIntControl(intControl("displaySaturationM"), value); }
-void VxBrightness::setDisplayColorTemperatureR(int value) { setIntControl(intControl("displayColorTemperatureR"), value); }
-void VxBrightness::setDisplayColorTemperatureG(int value) { setIntControl(intControl("displayColorTemperatureG"), value); }
-void VxBrightness::setDisplayColorTemperatureB(int value) { setIntControl(intControl("displayColorTemperatureB"), value); }
-void VxBrightness::setDisplayLevel(int value) { setIntControl(intControl("displayLevel"), value); }
+void VxBrightness::setDisplayContrast(int value)
+{
+    setIntControl(intControl("displayContrast"), value);
+}
+void VxBrightness::setDisplaySharpness(int value)
+{
+    setIntControl(intControl("displaySharpness"), value);
+}
+void VxBrightness::setDisplayHue(int value)
+{
+    setIntControl(intControl("displayHue"), value);
+}
+void VxBrightness::setDisplayHueR(int value)
+{
+    setIntControl(intControl("displayHueR"), value);
+}
+void VxBrightness::setDisplayHueY(int value)
+{
+    setIntControl(intControl("displayHueY"), value);
+}
+void VxBrightness::setDisplayHueG(int value)
+{
+    setIntControl(intControl("displayHueG"), value);
+}
+void VxBrightness::setDisplayHueC(int value)
+{
+    setIntControl(intControl("displayHueC"), value);
+}
+void VxBrightness::setDisplayHueB(int value)
+{
+    setIntControl(intControl("displayHueB"), value);
+}
+void VxBrightness::setDisplayHueM(int value)
+{
+    setIntControl(intControl("displayHueM"), value);
+}
+void VxBrightness::setDisplaySaturation(int value)
+{
+    setIntControl(intControl("displaySaturation"), value);
+}
+void VxBrightness::setDisplaySaturationR(int value)
+{
+    setIntControl(intControl("displaySaturationR"), value);
+}
+void VxBrightness::setDisplaySaturationY(int value)
+{
+    setIntControl(intControl("displaySaturationY"), value);
+}
+void VxBrightness::setDisplaySaturationG(int value)
+{
+    setIntControl(intControl("displaySaturationG"), value);
+}
+void VxBrightness::setDisplaySaturationC(int value)
+{
+    setIntControl(intControl("displaySaturationC"), value);
+}
+void VxBrightness::setDisplaySaturationB(int value)
+{
+    setIntControl(intControl("displaySaturationB"), value);
+}
+void VxBrightness::setDisplaySaturationM(int value)
+{
+    setIntControl(intControl("displaySaturationM"), value);
+}
+void VxBrightness::setDisplayColorTemperatureR(int value)
+{
+    setIntControl(intControl("displayColorTemperatureR"), value);
+}
+void VxBrightness::setDisplayColorTemperatureG(int value)
+{
+    setIntControl(intControl("displayColorTemperatureG"), value);
+}
+void VxBrightness::setDisplayColorTemperatureB(int value)
+{
+    setIntControl(intControl("displayColorTemperatureB"), value);
+}
+void VxBrightness::setDisplayLevel(int value)
+{
+    setIntControl(intControl("displayLevel"), value);
+}
 
 void VxBrightness::setDisplayGammaValue(int value)
 {
@@ -938,7 +1000,8 @@ void VxBrightness::loadPictureSettings(VxVCPNode *mode)
             m_restored.insert(name);
         }
         if (m_displayColorTemperature == VxVCPNode::ColorTemperature_UserDefine) {
-            for (const char *gain : {"displayColorTemperatureR", "displayColorTemperatureG", "displayColorTemperatureB"})
+            for (const char *gain :
+                 {"displayColorTemperatureR", "displayColorTemperatureG", "displayColorTemperatureB"})
                 loadIntControl(intControl(gain));
         }
     }
@@ -1024,7 +1087,8 @@ void VxBrightness::applyBrightness(int brightness, bool dimming)
         qCInfo(logCategory(LogTag::Apply)).noquote() << "hardware brightness:" << brightness;
         written = monitorModel()->setBrightness(hardwareValue, 0);
         if (!written)
-            qCWarning(logCategory(LogTag::Apply)).noquote() << "the monitor refused hardware brightness" << hardwareValue;
+            qCWarning(logCategory(LogTag::Apply)).noquote()
+                << "the monitor refused hardware brightness" << hardwareValue;
     }
     if (!written)
         return;
@@ -1073,7 +1137,8 @@ void VxBrightness::applyPictureValues(VxVCPNode *mode, const QSet<QString> &rest
             const std::optional<int> preset = VxPictureVcpMaps::colorTemperatureToVcp(m_displayColorTemperature);
             if (preset && isRestored("displayColorTemperature")) {
                 writes.append({QStringLiteral("color temperature: ") + valueText(m_displayColorTemperature),
-                               VxPictureVcpMaps::VcpColorPreset, *preset, &VxBrightness::displayColorTemperatureChanged});
+                               VxPictureVcpMaps::VcpColorPreset, *preset,
+                               &VxBrightness::displayColorTemperatureChanged});
             }
             if (m_displayColorTemperature == VxVCPNode::ColorTemperature_UserDefine) {
                 addInts({&intControl("displayColorTemperatureR"), &intControl("displayColorTemperatureG"),

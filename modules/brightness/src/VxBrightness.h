@@ -44,7 +44,8 @@ class VxBrightness : public VxModelModuleInterface
     Q_PROPERTY(QList<VxVCPNode::Gamma> supportedGamma READ supportedGamma CONSTANT)
     Q_PROPERTY(QList<VxVCPNode::Gamut> supportedGamut READ supportedGamut CONSTANT)
     Q_PROPERTY(QList<VxVCPNode::ColorTemperature> supportedPresetColorTemp READ supportedPresetColorTemp CONSTANT)
-    Q_PROPERTY(bool hardwareBrightnessEnable READ hardwareBrightnessEnable WRITE setHardwareBrightnessEnable NOTIFY hardwareBrightnessEnableChanged)
+    Q_PROPERTY(bool hardwareBrightnessEnable READ hardwareBrightnessEnable WRITE setHardwareBrightnessEnable NOTIFY
+                   hardwareBrightnessEnableChanged)
     Q_PROPERTY(int displayBrightness READ displayBrightness WRITE setDisplayBrightness NOTIFY displayBrightnessChanged)
     Q_PROPERTY(int displayContrast READ displayContrast WRITE setDisplayContrast NOTIFY displayContrastChanged)
     Q_PROPERTY(int displaySharpness READ displaySharpness WRITE setDisplaySharpness NOTIFY displaySharpnessChanged)
@@ -56,12 +57,18 @@ class VxBrightness : public VxModelModuleInterface
     Q_PROPERTY(int displayHueB READ displayHueB WRITE setDisplayHueB NOTIFY displayHueBChanged)
     Q_PROPERTY(int displayHueM READ displayHueM WRITE setDisplayHueM NOTIFY displayHueMChanged)
     Q_PROPERTY(int displaySaturation READ displaySaturation WRITE setDisplaySaturation NOTIFY displaySaturationChanged)
-    Q_PROPERTY(int displaySaturationR READ displaySaturationR WRITE setDisplaySaturationR NOTIFY displaySaturationRChanged)
-    Q_PROPERTY(int displaySaturationY READ displaySaturationY WRITE setDisplaySaturationY NOTIFY displaySaturationYChanged)
-    Q_PROPERTY(int displaySaturationG READ displaySaturationG WRITE setDisplaySaturationG NOTIFY displaySaturationGChanged)
-    Q_PROPERTY(int displaySaturationC READ displaySaturationC WRITE setDisplaySaturationC NOTIFY displaySaturationCChanged)
-    Q_PROPERTY(int displaySaturationB READ displaySaturationB WRITE setDisplaySaturationB NOTIFY displaySaturationBChanged)
-    Q_PROPERTY(int displaySaturationM READ displaySaturationM WRITE setDisplaySaturationM NOTIFY displaySaturationMChanged)
+    Q_PROPERTY(
+        int displaySaturationR READ displaySaturationR WRITE setDisplaySaturationR NOTIFY displaySaturationRChanged)
+    Q_PROPERTY(
+        int displaySaturationY READ displaySaturationY WRITE setDisplaySaturationY NOTIFY displaySaturationYChanged)
+    Q_PROPERTY(
+        int displaySaturationG READ displaySaturationG WRITE setDisplaySaturationG NOTIFY displaySaturationGChanged)
+    Q_PROPERTY(
+        int displaySaturationC READ displaySaturationC WRITE setDisplaySaturationC NOTIFY displaySaturationCChanged)
+    Q_PROPERTY(
+        int displaySaturationB READ displaySaturationB WRITE setDisplaySaturationB NOTIFY displaySaturationBChanged)
+    Q_PROPERTY(
+        int displaySaturationM READ displaySaturationM WRITE setDisplaySaturationM NOTIFY displaySaturationMChanged)
     /**
      * QML reads and writes it as a number, so that a number that names no value is refused by the
      * setter instead of becoming an enumeration value that does not exist.
@@ -69,13 +76,17 @@ class VxBrightness : public VxModelModuleInterface
     Q_PROPERTY(int displayGamma READ displayGammaValue WRITE setDisplayGammaValue NOTIFY displayGammaChanged)
     Q_PROPERTY(int displayColorTemperature READ displayColorTemperatureValue WRITE setDisplayColorTemperatureValue
                    NOTIFY displayColorTemperatureChanged)
-    Q_PROPERTY(int displayColorTemperatureR READ displayColorTemperatureR WRITE setDisplayColorTemperatureR NOTIFY displayColorTemperatureRChanged)
-    Q_PROPERTY(int displayColorTemperatureG READ displayColorTemperatureG WRITE setDisplayColorTemperatureG NOTIFY displayColorTemperatureGChanged)
-    Q_PROPERTY(int displayColorTemperatureB READ displayColorTemperatureB WRITE setDisplayColorTemperatureB NOTIFY displayColorTemperatureBChanged)
+    Q_PROPERTY(int displayColorTemperatureR READ displayColorTemperatureR WRITE setDisplayColorTemperatureR NOTIFY
+                   displayColorTemperatureRChanged)
+    Q_PROPERTY(int displayColorTemperatureG READ displayColorTemperatureG WRITE setDisplayColorTemperatureG NOTIFY
+                   displayColorTemperatureGChanged)
+    Q_PROPERTY(int displayColorTemperatureB READ displayColorTemperatureB WRITE setDisplayColorTemperatureB NOTIFY
+                   displayColorTemperatureBChanged)
     Q_PROPERTY(int displayGamut READ displayGamutValue WRITE setDisplayGamutValue NOTIFY displayGamutChanged)
     Q_PROPERTY(bool displayUniformity READ displayUniformity WRITE setDisplayUniformity NOTIFY displayUniformityChanged)
     Q_PROPERTY(int displayLevel READ displayLevel WRITE setDisplayLevel NOTIFY displayLevelChanged)
-    Q_PROPERTY(bool backlightControlEnabled READ backlightControlEnabled WRITE setBacklightControlEnabled NOTIFY backlightControlEnabledChanged)
+    Q_PROPERTY(bool backlightControlEnabled READ backlightControlEnabled WRITE setBacklightControlEnabled NOTIFY
+                   backlightControlEnabledChanged)
     Q_PROPERTY(bool backlightControlOn READ backlightControlOn NOTIFY backlightControlOnChanged)
     Q_PROPERTY(VxSoftwareDimming *softwareDimming READ softwareDimming CONSTANT)
     Q_PROPERTY(int syncBaseline READ syncBaseline WRITE setSyncBaseline NOTIFY syncBaselineChanged)
@@ -263,7 +274,11 @@ Q_SIGNALS:
     void colorModeNameChanged();
 
 private:
-    enum class LogTag { None, Sync, Apply };
+    enum class LogTag {
+        None,
+        Sync,
+        Apply
+    };
     struct IntControl;
     using Changed = void (VxBrightness::*)();
 
@@ -291,11 +306,11 @@ private:
 
     void setIntControl(const IntControl &control, int value);
     template<typename T>
-    void postPictureWrite(const QString &setter, const char *property, T VxBrightness::*member, T value,
-                          quint8 code, int vcpValue, const QString &logLine, Changed changed);
+    void postPictureWrite(const QString &setter, const char *property, T VxBrightness::*member, T value, quint8 code,
+                          int vcpValue, const QString &logLine, Changed changed);
     template<typename T>
-    void adoptFromMonitor(VxSyncTasks *tasks, const char *property, T VxBrightness::*member, T value,
-                          const char *label, Changed changed);
+    void adoptFromMonitor(VxSyncTasks *tasks, const char *property, T VxBrightness::*member, T value, const char *label,
+                          Changed changed);
 
     // The periodic sync: the list holds what its tasks compare with, the tasks read on the
     // monitor's queue and hand over only what changed.

@@ -14,9 +14,9 @@ using VcpMap = std::map<int, int>;
 const VcpMap<VxVCPNode::Gamma> &gammaMap()
 {
     static const VcpMap<VxVCPNode::Gamma> map{
-        {VxVCPNode::Gamma_18, 80},   {VxVCPNode::Gamma_20, 100}, {VxVCPNode::Gamma_sRGB, 119},
-        {VxVCPNode::Gamma_22, 120},  {VxVCPNode::Gamma_24, 140}, {VxVCPNode::Gamma_26, 160},
-        {VxVCPNode::Gamma_16, 60},   {VxVCPNode::Gamma_BT1886, 135},
+        {VxVCPNode::Gamma_18, 80},  {VxVCPNode::Gamma_20, 100},     {VxVCPNode::Gamma_sRGB, 119},
+        {VxVCPNode::Gamma_22, 120}, {VxVCPNode::Gamma_24, 140},     {VxVCPNode::Gamma_26, 160},
+        {VxVCPNode::Gamma_16, 60},  {VxVCPNode::Gamma_BT1886, 135},
     };
     return map;
 }
@@ -24,8 +24,8 @@ const VcpMap<VxVCPNode::Gamma> &gammaMap()
 const VcpMap<VxVCPNode::Gamut> &gamutMap()
 {
     static const VcpMap<VxVCPNode::Gamut> map{
-        {VxVCPNode::Gamut_sRGB, 0},   {VxVCPNode::Gamut_AdobeRGB, 1}, {VxVCPNode::Gamut_Native, 2},
-        {VxVCPNode::Gamut_DCIP3, 3},  {VxVCPNode::Gamut_Rec709, 4},   {VxVCPNode::Gamut_Rec2020, 5},
+        {VxVCPNode::Gamut_sRGB, 0},  {VxVCPNode::Gamut_AdobeRGB, 1}, {VxVCPNode::Gamut_Native, 2},
+        {VxVCPNode::Gamut_DCIP3, 3}, {VxVCPNode::Gamut_Rec709, 4},   {VxVCPNode::Gamut_Rec2020, 5},
     };
     return map;
 }
@@ -33,10 +33,8 @@ const VcpMap<VxVCPNode::Gamut> &gamutMap()
 const VcpMap<VxVCPNode::ColorTemperature> &colorTemperatureMap()
 {
     static const VcpMap<VxVCPNode::ColorTemperature> map{
-        {VxVCPNode::ColorTemperature_5000, 4},
-        {VxVCPNode::ColorTemperature_6500, 5},
-        {VxVCPNode::ColorTemperature_9300, 8},
-        {VxVCPNode::ColorTemperature_UserDefine, 0x0B},
+        {VxVCPNode::ColorTemperature_5000, 4},   {VxVCPNode::ColorTemperature_6500, 5},
+        {VxVCPNode::ColorTemperature_9300, 8},   {VxVCPNode::ColorTemperature_UserDefine, 0x0B},
         {VxVCPNode::ColorTemperature_DCI, 0x0D},
     };
     return map;
@@ -120,10 +118,10 @@ std::optional<quint8> VxPictureVcpMaps::saturationCode(int axis)
 VxVCPNode::Gamma VxPictureVcpMaps::stringToGamma(const QString &name)
 {
     static const QHash<QString, VxVCPNode::Gamma> hash{
-        {QStringLiteral("1.8"), VxVCPNode::Gamma_18},   {QStringLiteral("2.0"), VxVCPNode::Gamma_20},
+        {QStringLiteral("1.8"), VxVCPNode::Gamma_18},    {QStringLiteral("2.0"), VxVCPNode::Gamma_20},
         {QStringLiteral("sRGB"), VxVCPNode::Gamma_sRGB}, {QStringLiteral("2.2"), VxVCPNode::Gamma_22},
-        {QStringLiteral("2.4"), VxVCPNode::Gamma_24},   {QStringLiteral("2.6"), VxVCPNode::Gamma_26},
-        {QStringLiteral("1.6"), VxVCPNode::Gamma_16},   {QStringLiteral("BT 1886"), VxVCPNode::Gamma_BT1886},
+        {QStringLiteral("2.4"), VxVCPNode::Gamma_24},    {QStringLiteral("2.6"), VxVCPNode::Gamma_26},
+        {QStringLiteral("1.6"), VxVCPNode::Gamma_16},    {QStringLiteral("BT 1886"), VxVCPNode::Gamma_BT1886},
     };
     return lookupName(hash, name, VxVCPNode::Gamma_sRGB);
 }
@@ -131,12 +129,9 @@ VxVCPNode::Gamma VxPictureVcpMaps::stringToGamma(const QString &name)
 VxVCPNode::Gamut VxPictureVcpMaps::stringToGamut(const QString &name)
 {
     static const QHash<QString, VxVCPNode::Gamut> hash{
-        {QStringLiteral("sRGB"), VxVCPNode::Gamut_sRGB},
-        {QStringLiteral("Adobe RGB"), VxVCPNode::Gamut_AdobeRGB},
-        {QStringLiteral("Native"), VxVCPNode::Gamut_Native},
-        {QStringLiteral("DCI P3"), VxVCPNode::Gamut_DCIP3},
-        {QStringLiteral("Rec 709"), VxVCPNode::Gamut_Rec709},
-        {QStringLiteral("Rec 2020"), VxVCPNode::Gamut_Rec2020},
+        {QStringLiteral("sRGB"), VxVCPNode::Gamut_sRGB},      {QStringLiteral("Adobe RGB"), VxVCPNode::Gamut_AdobeRGB},
+        {QStringLiteral("Native"), VxVCPNode::Gamut_Native},  {QStringLiteral("DCI P3"), VxVCPNode::Gamut_DCIP3},
+        {QStringLiteral("Rec 709"), VxVCPNode::Gamut_Rec709}, {QStringLiteral("Rec 2020"), VxVCPNode::Gamut_Rec2020},
     };
     return lookupName(hash, name, VxVCPNode::Gamut_sRGB);
 }

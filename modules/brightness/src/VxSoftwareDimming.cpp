@@ -279,7 +279,8 @@ void VxSoftwareDimming::followScreen()
         if (screen && screen == m_mask->targetScreen())
             return;
         if (!screen && m_mask->targetScreen())
-            qInfo().noquote() << "[VxSoftwareDimming] the monitor's screen is gone; the mask stays hidden until it is back";
+            qInfo().noquote()
+                << "[VxSoftwareDimming] the monitor's screen is gone; the mask stays hidden until it is back";
         m_mask->moveToScreen(screen);
     }
     refreshSupport();

@@ -20,11 +20,14 @@ double maskOpacityFor(int d)
         return 0.85;
     if (d >= 30)
         return 0.0;
-    struct Step { int upTo; double opacity; };
+    struct Step
+    {
+        int upTo;
+        double opacity;
+    };
     static constexpr Step steps[] = {
-        {6, 0.80},  {8, 0.75},  {10, 0.70}, {11, 0.65}, {12, 0.60}, {14, 0.55},
-        {16, 0.50}, {17, 0.45}, {18, 0.40}, {20, 0.35}, {22, 0.30}, {23, 0.25},
-        {24, 0.20}, {25, 0.15}, {27, 0.10}, {29, 0.05},
+        {6, 0.80},  {8, 0.75},  {10, 0.70}, {11, 0.65}, {12, 0.60}, {14, 0.55}, {16, 0.50}, {17, 0.45},
+        {18, 0.40}, {20, 0.35}, {22, 0.30}, {23, 0.25}, {24, 0.20}, {25, 0.15}, {27, 0.10}, {29, 0.05},
     };
     for (const Step &step : steps) {
         if (d <= step.upTo)
@@ -104,5 +107,5 @@ bool VxSoftwareDimmingTable::shows(int displayBrightness, const SoftwareDimmingP
         return false;
     const SoftwareDimmingPair entry = pairFor(displayBrightness);
     return entry.hardwareBrightness == pair.hardwareBrightness
-        && toAlphaSteps(entry.maskOpacity) == toAlphaSteps(pair.maskOpacity);
+           && toAlphaSteps(entry.maskOpacity) == toAlphaSteps(pair.maskOpacity);
 }

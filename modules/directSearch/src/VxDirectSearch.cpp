@@ -35,11 +35,16 @@ const QMap<VxDirectSearch::SearchEngine, QString> &VxDirectSearch::_searchEngine
 QString VxDirectSearch::environmentKey(SearchEngine engine)
 {
     switch (engine) {
-    case Google: return QStringLiteral("google.url");
-    case ChatGPT: return QStringLiteral("chatgpt.url");
-    case Bing: return QStringLiteral("bing.url");
-    case Baidu: return QStringLiteral("baidu.url");
-    case Youtube: return QStringLiteral("youtube.url");
+    case Google:
+        return QStringLiteral("google.url");
+    case ChatGPT:
+        return QStringLiteral("chatgpt.url");
+    case Bing:
+        return QStringLiteral("bing.url");
+    case Baidu:
+        return QStringLiteral("baidu.url");
+    case Youtube:
+        return QStringLiteral("youtube.url");
     }
     return {};
 }
@@ -48,10 +53,14 @@ QString VxDirectSearch::queryItemName(SearchEngine engine)
 {
     switch (engine) {
     case Google:
-    case Bing: return QStringLiteral("q");
-    case Baidu: return QStringLiteral("wd");
-    case Youtube: return QStringLiteral("search_query");
-    case ChatGPT: break;
+    case Bing:
+        return QStringLiteral("q");
+    case Baidu:
+        return QStringLiteral("wd");
+    case Youtube:
+        return QStringLiteral("search_query");
+    case ChatGPT:
+        break;
     }
     return {};
 }

@@ -50,8 +50,7 @@ void VxDpiScaling::syncDpiScaling()
     }
     const int percent = VxPlatform::instance()->getMonitorDpiScaling(info);
     if (percent <= 0) {
-        qWarning() << "[VxDpiScaling] the platform reports no scaling" << percent << "; keeping"
-                   << m_currentDpiScaling;
+        qWarning() << "[VxDpiScaling] the platform reports no scaling" << percent << "; keeping" << m_currentDpiScaling;
         return;
     }
     if (percent == m_currentDpiScaling)
@@ -105,8 +104,8 @@ void VxDpiScaling::applyStoredValue()
         return;
     }
     Q_EMIT currentDpiScalingChanged();
-    fireCustomEvent(VxDataCollection::ACT_RESOLUTION, toString(m_currentDpiScaling),
-                    VxDataCollection::SOURCE_RESTORE, {});
+    fireCustomEvent(VxDataCollection::ACT_RESOLUTION, toString(m_currentDpiScaling), VxDataCollection::SOURCE_RESTORE,
+                    {});
 }
 
 void VxDpiScaling::setCurrentDpiScaling(int percent)
@@ -114,8 +113,8 @@ void VxDpiScaling::setCurrentDpiScaling(int percent)
     if (percent == m_currentDpiScaling)
         return;
     if (!m_dpiScalingEnable) {
-        qWarning() << "[VxDpiScaling] display scaling is not offered for" << monitorModel()->modelName()
-                   << "; ignoring" << percent;
+        qWarning() << "[VxDpiScaling] display scaling is not offered for" << monitorModel()->modelName() << "; ignoring"
+                   << percent;
         return;
     }
     if (!m_dpiScalingList.contains(percent)) {

@@ -16,8 +16,7 @@ class VxDpiScaling : public VxModelModuleInterface
     Q_OBJECT
     Q_PROPERTY(bool dpiScalingEnable READ dpiScalingEnable CONSTANT)
     Q_PROPERTY(QList<int> dpiScalingList READ dpiScalingList NOTIFY dpiScalingListChanged)
-    Q_PROPERTY(int currentDpiScaling READ currentDpiScaling WRITE setCurrentDpiScaling NOTIFY
-                   currentDpiScalingChanged)
+    Q_PROPERTY(int currentDpiScaling READ currentDpiScaling WRITE setCurrentDpiScaling NOTIFY currentDpiScalingChanged)
 
 public:
     explicit VxDpiScaling(VxMonitorModel *model);

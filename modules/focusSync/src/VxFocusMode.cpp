@@ -140,7 +140,8 @@ void VxFocusMode::updateModeConfig()
     const QList<FocusModeInfo *> modes = m_platform->focusModeList();
     for (FocusModeInfo *mode : modes) {
         if (mode->id().isEmpty() || m_modes.contains(mode->id())) {
-            qWarning() << "[VxFocusMode] skips a Focus mode with an empty or repeated id:" << mode->id() << mode->name();
+            qWarning() << "[VxFocusMode] skips a Focus mode with an empty or repeated id:" << mode->id()
+                       << mode->name();
             delete mode;
             continue;
         }

@@ -120,8 +120,8 @@ QList<VxFocusSync::Step> VxFocusSync::takeSnapshotsAndRun(const QString &modeId)
         for (VxFocusAction *action : model->focusActions(modeId)) {
             VxModelModuleInterface *module = action->module();
             if (!module) {
-                qWarning() << "[VxFocusSync] skips an action whose module is gone; mode" << modeId
-                           << "title" << int(action->title());
+                qWarning() << "[VxFocusSync] skips an action whose module is gone; mode" << modeId << "title"
+                           << int(action->title());
                 continue;
             }
             // A title that has a snapshot already keeps it: a switch from one Focus mode to the
@@ -185,7 +185,8 @@ VxFocusSync::Step VxFocusSync::triggerStep(VxModuleAction *action, int delayMs)
                         return;
                     }
                     if (!target->module()) {
-                        qWarning() << "[VxFocusSync] skips an action whose module is gone; title" << int(target->title());
+                        qWarning() << "[VxFocusSync] skips an action whose module is gone; title"
+                                   << int(target->title());
                         return;
                     }
                     qInfo().noquote() << "[VxFocusSync] runs" << target->metaObject()->className() << "of title"
@@ -290,7 +291,8 @@ VxSyncTasks *VxFocusSync::syncPeriodically()
     QList<QPair<QString, QStringList>> firstConnection;
     if (monitorModel()->isFirstTimeConnected()) {
         for (VxFocusAction *action : monitorModel()->focusActions())
-            firstConnection.append({QStringLiteral("add_setting"), dataCollectionParameters(action->title(), actionProps(action))});
+            firstConnection.append(
+                {QStringLiteral("add_setting"), dataCollectionParameters(action->title(), actionProps(action))});
     }
     const bool state = m_state;
     tasks->addTask([this, state, firstConnection] {

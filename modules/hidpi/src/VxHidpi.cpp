@@ -104,8 +104,7 @@ void VxHidpi::setHidpiState(bool on)
     if (on == m_hidpiState)
         return;
     if (!m_hidpiEnable) {
-        qWarning() << "[VxHidpi] HiDPI is not offered for" << monitorModel()->modelName() << "; ignoring"
-                   << onOff(on);
+        qWarning() << "[VxHidpi] HiDPI is not offered for" << monitorModel()->modelName() << "; ignoring" << onOff(on);
         return;
     }
     qInfo() << "[VxHidpi] set HiDPI state:" << onOff(on);

@@ -48,8 +48,8 @@ private:
     void retry();
 
     QPointer<XNetworkCall> m_call;
-    QList<QPointer<VxWeather>> m_waiting;     // the schedules that take the answer in flight
-    QList<QPointer<VxWeather>> m_retryFor;    // the schedules the pending retry serves
+    QList<QPointer<VxWeather>> m_waiting;  // the schedules that take the answer in flight
+    QList<QPointer<VxWeather>> m_retryFor; // the schedules the pending retry serves
     double m_latitude = 0.0;
     double m_longitude = 0.0;
 };

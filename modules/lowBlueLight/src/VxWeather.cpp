@@ -383,9 +383,8 @@ void VxWeather::updateWeatherInfo()
 
 void VxWeather::postCheckAt(const QDateTime &when)
 {
-    m_dispatch->postUniqueAtTime(this, CheckTimeKey, when, [this] {
-        XDispatch::runOnOwner(this, [this] { checkTime(); });
-    });
+    m_dispatch->postUniqueAtTime(this, CheckTimeKey, when,
+                                 [this] { XDispatch::runOnOwner(this, [this] { checkTime(); }); });
 }
 
 void VxWeather::retryAtNextDay()
@@ -393,9 +392,8 @@ void VxWeather::retryAtNextDay()
     // Zones that change the clock at midnight skip this time on some days: then it is the gap's end.
     const QDateTime when = XWallTime::localDateTime(today().addDays(1), QTime(0, 0, 1));
     qInfo().noquote() << "[VxWeather] no usable sun times now; trying again at" << when.toString(Qt::ISODate);
-    m_dispatch->postUniqueAtTime(this, CheckTimeKey, when, [this] {
-        XDispatch::runOnOwner(this, [this] { startCircadianFunction(); });
-    });
+    m_dispatch->postUniqueAtTime(this, CheckTimeKey, when,
+                                 [this] { XDispatch::runOnOwner(this, [this] { startCircadianFunction(); }); });
 }
 
 void VxWeather::dispatchCheckTime()
@@ -410,9 +408,7 @@ void VxWeather::dispatchCheckTime()
     if (!m_scheduleRebuilt && m_dispatch->has(this, CheckTimeKey))
         return; // the pending check already serves this schedule
     m_scheduleRebuilt = false;
-    m_dispatch->postUnique(this, CheckTimeKey, [this] {
-        XDispatch::runOnOwner(this, [this] { checkTime(); });
-    });
+    m_dispatch->postUnique(this, CheckTimeKey, [this] { XDispatch::runOnOwner(this, [this] { checkTime(); }); });
 }
 
 void VxWeather::checkTime()
@@ -454,8 +450,8 @@ void VxWeather::checkTime()
 
 bool VxWeather::coordinatesMatchLocation() const
 {
-    return m_location && m_location->locationStatus() == VxServerLocation::Known
-        && m_sunLat == m_location->latitude() && m_sunLon == m_location->longitude();
+    return m_location && m_location->locationStatus() == VxServerLocation::Known && m_sunLat == m_location->latitude()
+           && m_sunLon == m_location->longitude();
 }
 
 bool VxWeather::getSunData(const QVariant &entry, QDateTime &rise, QDateTime &set)
@@ -515,8 +511,9 @@ bool VxWeather::loadSunInformation()
         prevSet = set;
     }
     setAutoSunTime(rise, set, prevRise, prevSet);
-    qInfo().noquote() << "[VxWeather] load sunrise:" << rise.toString(Qt::ISODate) << " and sunset: "
-                      << set.toString(Qt::ISODate) << "yesterday sunrise: " << prevRise.toString(Qt::ISODate)
+    qInfo().noquote() << "[VxWeather] load sunrise:" << rise.toString(Qt::ISODate)
+                      << " and sunset: " << set.toString(Qt::ISODate)
+                      << "yesterday sunrise: " << prevRise.toString(Qt::ISODate)
                       << "and sunset: " << prevSet.toString(Qt::ISODate);
     setStatus(Success);
     dispatchCheckTime();

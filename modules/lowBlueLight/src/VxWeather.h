@@ -35,9 +35,11 @@ class VxWeather : public QObject
     Q_PROPERTY(QString autoSunRise READ autoSunRise NOTIFY autoSunRiseChanged)
     Q_PROPERTY(QString autoSunSet READ autoSunSet NOTIFY autoSunSetChanged)
     Q_PROPERTY(int manualSunRiseHour READ manualSunRiseHour WRITE setManualSunRiseHour NOTIFY manualSunRiseHourChanged)
-    Q_PROPERTY(int manualSunRiseMinute READ manualSunRiseMinute WRITE setManualSunRiseMinute NOTIFY manualSunRiseMinuteChanged)
+    Q_PROPERTY(
+        int manualSunRiseMinute READ manualSunRiseMinute WRITE setManualSunRiseMinute NOTIFY manualSunRiseMinuteChanged)
     Q_PROPERTY(int manualSunSetHour READ manualSunSetHour WRITE setManualSunSetHour NOTIFY manualSunSetHourChanged)
-    Q_PROPERTY(int manualSunSetMinute READ manualSunSetMinute WRITE setManualSunSetMinute NOTIFY manualSunSetMinuteChanged)
+    Q_PROPERTY(
+        int manualSunSetMinute READ manualSunSetMinute WRITE setManualSunSetMinute NOTIFY manualSunSetMinuteChanged)
     Q_PROPERTY(InformationStatus status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool circadianState READ circadianState WRITE setCircadianState NOTIFY circadianStateChanged)
     /**
@@ -194,8 +196,7 @@ private:
      * setManualSunTime() for times resolved from the user's clock times `riseClock` and
      * `setClock`, which the editable fields keep even where the day's clock skips them.
      */
-    bool setManualSunTime(const QDateTime &rise, const QDateTime &set, const QTime &riseClock,
-                          const QTime &setClock);
+    bool setManualSunTime(const QDateTime &rise, const QDateTime &set, const QTime &riseClock, const QTime &setClock);
     void restoreManualFields();
     bool coordinatesMatchLocation() const;
 
@@ -204,7 +205,7 @@ private:
     QDateTime m_scheduleRise;
     QDateTime m_scheduleSet;
     bool m_scheduleRebuilt = false; // the pending check (if any) belongs to an older schedule
-    double m_sunLat = 0.0; // coordinates of the cache, and of the next request
+    double m_sunLat = 0.0;          // coordinates of the cache, and of the next request
     double m_sunLon = 0.0;
     QList<WeatherLowBlueLight> m_schedule;
     InformationStatus m_status = NoInternet;

@@ -537,8 +537,8 @@ QStringList VxLumetraPlus::parametersStrings() const
 
 void VxLumetraPlus::onFireUpdateSettingEventRequested(const QVariantHash &snapshot, int source)
 {
-    const bool same = snapshot.value(ModeKey, 0).toInt() == int(m_mode)
-                      && snapshot.value(SensitivityKey, 0).toInt() == m_sensitivity;
+    const bool same =
+        snapshot.value(ModeKey, 0).toInt() == int(m_mode) && snapshot.value(SensitivityKey, 0).toInt() == m_sensitivity;
     if (m_state && !same)
         fireCustomEvent(VxDataCollection::ACT_LUMETRA_PLUS, UpdateSettingValue, source, parametersStrings());
 }

@@ -147,9 +147,9 @@ private:
     // What one sync task read, handed to the GUI thread in one piece.
     struct Reading
     {
-        int functionMode = 0;              // 0x81 as read
-        std::optional<int> sensitivity;    // 0xE5 when read and within range
-        std::optional<bool> lightMeter;    // 0xE3 when read
+        int functionMode = 0;           // 0x81 as read
+        std::optional<int> sensitivity; // 0xE5 when read and within range
+        std::optional<bool> lightMeter; // 0xE3 when read
     };
 
     bool refuseWithoutSensor(const char *setter) const;

@@ -56,8 +56,7 @@ bool VxOsdFlagOnOffFunction::setHwState(bool on)
 {
     // Without a bit of its own the function would clear or set every other switch's bits.
     if (m_onFlag <= 0) {
-        qWarning().noquote() << logPrefix() << name() << "has no flag bit (on flag" << m_onFlag
-                             << "); nothing written";
+        qWarning().noquote() << logPrefix() << name() << "has no flag bit (on flag" << m_onFlag << "); nothing written";
         return false;
     }
     int value = 0;

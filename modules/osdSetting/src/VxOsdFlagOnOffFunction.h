@@ -59,7 +59,10 @@ protected:
     void emitValueChanged() override { Q_EMIT stateChanged(); }
     std::optional<QVariant> readHardwareValue() const override;
     bool writeHardwareValue(const QVariant &value) override { return setHwState(value.toBool()); }
-    std::optional<QVariant> valueFromSetting(const QVariant &stored) const override { return switchFromSetting(stored); }
+    std::optional<QVariant> valueFromSetting(const QVariant &stored) const override
+    {
+        return switchFromSetting(stored);
+    }
     QString valueText(const QVariant &value) const override { return switchText(value); }
 
 private:

@@ -46,8 +46,8 @@ QString VxOsdFunction::switchText(const QVariant &value)
 void VxOsdFunction::requestValue(const QVariant &value, const QString &taskSuffix)
 {
     if (!m_enabled) {
-        qWarning().noquote() << logPrefix() << m_name << "is switched off for this model; not written:"
-                             << valueText(value);
+        qWarning().noquote() << logPrefix() << m_name
+                             << "is switched off for this model; not written:" << valueText(value);
         return;
     }
     // Compare with what the user asked for last, so that on-then-off ends at off.

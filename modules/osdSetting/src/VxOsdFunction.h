@@ -35,8 +35,7 @@ public:
      * A function of `module` (its parent). `name` is the function key: the setting key, the
      * prefix of its task keys and the name its log lines use.
      */
-    VxOsdFunction(VxOsdSetting *module, const QString &name, int vcpCode, bool enabled,
-                  const QVariantMap &extraHint);
+    VxOsdFunction(VxOsdSetting *module, const QString &name, int vcpCode, bool enabled, const QVariantMap &extraHint);
     ~VxOsdFunction() override;
 
     /** Reads the monitor and takes its value when it differs (model queue). Nothing while disabled. */

@@ -147,8 +147,8 @@ void VxOsdSetting::readOsdTable(const QByteArray &xml)
             readOsdFunction(reader);
     }
     if (reader.hasError()) {
-        qWarning().noquote() << "[VxOsdSetting] the OSD table of" << monitorModel()->modelName()
-                             << "stops at line" << reader.lineNumber() << ":" << reader.errorString();
+        qWarning().noquote() << "[VxOsdSetting] the OSD table of" << monitorModel()->modelName() << "stops at line"
+                             << reader.lineNumber() << ":" << reader.errorString();
     }
 }
 
@@ -182,8 +182,8 @@ void VxOsdSetting::readOsdFunction(QXmlStreamReader &reader)
         ++depth;
         const QXmlStreamAttributes child = reader.attributes();
         if (reader.name() == QLatin1String("Entry")) {
-            info.entries.append({child.value(QLatin1String("Name")).toString(),
-                                 parseNumber(child.value(QLatin1String("Code")))});
+            info.entries.append(
+                {child.value(QLatin1String("Name")).toString(), parseNumber(child.value(QLatin1String("Code")))});
         } else if (reader.name() == QLatin1String("Flag")) {
             onFlag = parseNumber(child.value(QLatin1String("OnFlag")));
             if (child.hasAttribute(QLatin1String("OffFlag")))
@@ -202,8 +202,7 @@ void VxOsdSetting::readOsdFunction(QXmlStreamReader &reader)
     registerFunction(*function, info, onFlag, offFlag);
 }
 
-void VxOsdSetting::registerFunction(const TableFunction &function, const OsdSettingInfo &info, int onFlag,
-                                    int offFlag)
+void VxOsdSetting::registerFunction(const TableFunction &function, const OsdSettingInfo &info, int onFlag, int offFlag)
 {
     VxOsdFunction *&slot = m_slots[size_t(function.slot)];
     switch (function.kind) {
@@ -259,8 +258,9 @@ void VxOsdSetting::registerFlagOnOffFunc(VxOsdFunction *&slot, const OsdSettingI
 void VxOsdSetting::connectFunction(Slot slot, VxOsdFunction *function)
 {
     const auto report = [this, function](int action) {
-        connect(function, &VxOsdFunction::changedBy, this,
-                [this, action](int source) { onReportedFunctionChanged(action, source); }, Qt::DirectConnection);
+        connect(
+            function, &VxOsdFunction::changedBy, this,
+            [this, action](int source) { onReportedFunctionChanged(action, source); }, Qt::DirectConnection);
     };
     switch (slot) {
     case Slot::PowerLedIndicator:
@@ -281,8 +281,9 @@ void VxOsdSetting::connectFunction(Slot slot, VxOsdFunction *function)
         break;
     case Slot::UsbCAwake: {
         auto *usbcAwake = static_cast<VxOsdOnOffFunction *>(function);
-        connect(usbcAwake, &VxOsdOnOffFunction::stateChanged, this,
-                [this, usbcAwake] { onUsbcAwakeChanged(usbcAwake); }, Qt::DirectConnection);
+        connect(
+            usbcAwake, &VxOsdOnOffFunction::stateChanged, this, [this, usbcAwake] { onUsbcAwakeChanged(usbcAwake); },
+            Qt::DirectConnection);
         break;
     }
     case Slot::BacklightControl:

@@ -55,7 +55,11 @@ class VxOsdSetting : public VxModelModuleInterface
 
 public:
     /** The kind of object a table function becomes. */
-    enum class Kind { Choice, OnOff, Flag };
+    enum class Kind {
+        Choice,
+        OnOff,
+        Flag
+    };
 
     /** One function of the table while it is read. */
     struct OsdSettingInfo

@@ -130,9 +130,12 @@ bool VxPartition::hasLayout(VxPartitionView::PartitionType type) const
 QString VxPartition::partitionTypeName(VxPartitionView::PartitionType type)
 {
     switch (type) {
-    case VxPartitionView::PartitionTypeCustom_1: return QStringLiteral("custom1");
-    case VxPartitionView::PartitionTypeCustom_2: return QStringLiteral("custom2");
-    default: return {};
+    case VxPartitionView::PartitionTypeCustom_1:
+        return QStringLiteral("custom1");
+    case VxPartitionView::PartitionTypeCustom_2:
+        return QStringLiteral("custom2");
+    default:
+        return {};
     }
 }
 
@@ -293,8 +296,7 @@ void VxPartition::loadType()
     }
     const auto type = VxPartitionView::PartitionType(value);
     if (!isKnownType(value) || !hasLayout(type)) {
-        qWarning() << "[VxPartition] stored layout" << value << "does not exist; keeping"
-                   << typeText(m_view->type());
+        qWarning() << "[VxPartition] stored layout" << value << "does not exist; keeping" << typeText(m_view->type());
         return;
     }
     m_view->setType(type);

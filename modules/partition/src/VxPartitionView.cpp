@@ -62,7 +62,8 @@ QSize frameSize(VxPartitionView::SnapshotType kind)
 
 } // namespace
 
-const VxPartitionView::ItemStyle VxPartitionView::EDITOR_ITEM_STYLE{QColor(255, 255, 255, 153), QColor(0, 0, 0, 128), 3};
+const VxPartitionView::ItemStyle VxPartitionView::EDITOR_ITEM_STYLE{QColor(255, 255, 255, 153), QColor(0, 0, 0, 128),
+                                                                    3};
 const QColor VxPartitionView::INDICATOR_COLOR{0, 0, 0, 128};
 
 const QColor VxPartitionView::NORMAL_BACKGROUND_COLOR{0, 0, 0, 26};
@@ -276,8 +277,8 @@ bool VxPartitionView::isInsideScreen(const QList<QRectF> &fractions)
     // below a pixel and no reason to lose the user's layout.
     constexpr double Slack = 1e-9;
     for (const QRectF &area : fractions) {
-        if (!(area.width() > 0 && area.height() > 0) || area.left() < 0 || area.top() < 0
-            || area.right() > 1 + Slack || area.bottom() > 1 + Slack)
+        if (!(area.width() > 0 && area.height() > 0) || area.left() < 0 || area.top() < 0 || area.right() > 1 + Slack
+            || area.bottom() > 1 + Slack)
             return false;
     }
     return true;
@@ -417,8 +418,8 @@ bool VxPartitionView::generateSvg(const QString &path, PartitionType type, Snaps
         line = HOVERED_LINE_COLOR;
     else if (kind == SnapshotTypeActive)
         line = ACTIVE_LINE_COLOR;
-    const QRectF frameRect((canvas.width() - frame.width()) / 2, (canvas.height() - frame.height()) / 2,
-                           frame.width(), frame.height());
+    const QRectF frameRect((canvas.width() - frame.width()) / 2, (canvas.height() - frame.height()) / 2, frame.width(),
+                           frame.height());
     drawPartitions(&painter, m_partitions.value(type), frameRect, FrameWidth, AreaLineWidth, line);
     painter.end();
 

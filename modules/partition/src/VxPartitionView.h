@@ -43,12 +43,12 @@ class VxPartitionView : public VxQuickWindow
     Q_PROPERTY(QList<VxPartitionView::PartitionType> availableTypes READ availableTypes NOTIFY availableTypesChanged)
     Q_PROPERTY(QColor themeColor READ themeColor WRITE setThemeColor NOTIFY themeColorChanged)
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY lineColorChanged)
-    Q_PROPERTY(QColor highlightLineColor READ highlightLineColor WRITE setHighlightLineColor
-                   NOTIFY highlightLineColorChanged)
-    Q_PROPERTY(QUrl adjustHCursorImageUrl READ adjustHCursorImageUrl WRITE setAdjustHCursorImageUrl
-                   NOTIFY adjustHCursorImageUrlChanged)
-    Q_PROPERTY(QUrl adjustVCursorImageUrl READ adjustVCursorImageUrl WRITE setAdjustVCursorImageUrl
-                   NOTIFY adjustVCursorImageUrlChanged)
+    Q_PROPERTY(
+        QColor highlightLineColor READ highlightLineColor WRITE setHighlightLineColor NOTIFY highlightLineColorChanged)
+    Q_PROPERTY(QUrl adjustHCursorImageUrl READ adjustHCursorImageUrl WRITE setAdjustHCursorImageUrl NOTIFY
+                   adjustHCursorImageUrlChanged)
+    Q_PROPERTY(QUrl adjustVCursorImageUrl READ adjustVCursorImageUrl WRITE setAdjustVCursorImageUrl NOTIFY
+                   adjustVCursorImageUrlChanged)
 
 public:
     /** How the monitor's screen is divided; the area order of each layout is its area index. */

@@ -134,8 +134,8 @@ void VxPartitionView::finishCustomPartitions(bool commit)
         QList<QRectF> areas;
         for (const WrenRectShape *item : std::as_const(m_areaItems))
             areas.append(QRectF(item->x() / w, item->y() / h, item->width() / w, item->height() / h));
-        const PartitionType slot = m_partitions.contains(PartitionTypeCustom_1) ? PartitionTypeCustom_2
-                                                                                  : PartitionTypeCustom_1;
+        const PartitionType slot =
+            m_partitions.contains(PartitionTypeCustom_1) ? PartitionTypeCustom_2 : PartitionTypeCustom_1;
         m_partitions.insert(slot, areas);
         Q_EMIT availableTypesChanged();
         Q_EMIT customPartitionsChanged(slot, fractionsToStringList(areas));

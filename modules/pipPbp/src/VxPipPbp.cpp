@@ -84,8 +84,8 @@ const QStringList &emptyPbp4List()
 struct VxPipPbp::SourceField
 {
     int mode = 0;
-    QString setter;   // task key and log name of the setter
-    QString key;      // settings key
+    QString setter; // task key and log name of the setter
+    QString key;    // settings key
     QString VxPipPbp::*member = nullptr;
     void (VxPipPbp::*changed)() = nullptr;
     const char *applyLog = "";
@@ -234,16 +234,13 @@ const VxPipPbp::SourceField &VxPipPbp::sourceField(int mode) const
           &VxPipPbp::pbpSourceChanged, "[VxPipPbp] apply pbp source:", "[VxPipPbp] sync pbp source changed:"}},
         {PBP5_9,
          {PBP5_9, QStringLiteral("setPbp5_9Source"), QStringLiteral("pbp5_9Source"), &VxPipPbp::m_pbp5_9Source,
-          &VxPipPbp::pbp5_9SourceChanged, "[VxPipPbp] apply pbp5_9 source:",
-          "[VxPipPbp] sync pbp5_9 source changed:"}},
+          &VxPipPbp::pbp5_9SourceChanged, "[VxPipPbp] apply pbp5_9 source:", "[VxPipPbp] sync pbp5_9 source changed:"}},
         {PBP3_1,
          {PBP3_1, QStringLiteral("setPbp3_1Source"), QStringLiteral("pbp3_1Source"), &VxPipPbp::m_pbp3_1Source,
-          &VxPipPbp::pbp3_1SourceChanged, "[VxPipPbp] apply pbp3_1 source:",
-          "[VxPipPbp] sync pbp3_1 source changed:"}},
+          &VxPipPbp::pbp3_1SourceChanged, "[VxPipPbp] apply pbp3_1 source:", "[VxPipPbp] sync pbp3_1 source changed:"}},
         {PBP2_1,
          {PBP2_1, QStringLiteral("setPbp2_1Source"), QStringLiteral("pbp2_1Source"), &VxPipPbp::m_pbp2_1Source,
-          &VxPipPbp::pbp2_1SourceChanged, "[VxPipPbp] apply pbp2_1 source:",
-          "[VxPipPbp] sync pbp2_1 source changed:"}},
+          &VxPipPbp::pbp2_1SourceChanged, "[VxPipPbp] apply pbp2_1 source:", "[VxPipPbp] sync pbp2_1 source changed:"}},
     };
     static const SourceField none;
     const auto found = fields.constFind(mode);

@@ -64,8 +64,8 @@ class VxPipPbp : public VxModelModuleInterface
     /** Input names of the top-right, bottom-left and bottom-right windows of the four-window layout. */
     Q_PROPERTY(QStringList pbp4SourceList READ pbp4SourceList NOTIFY pbp4SourceListChanged FINAL)
     /** The window whose sound plays in the PbP layouts (a PBPAudioSource value). */
-    Q_PROPERTY(int pbpAudioSource READ pbpAudioSourceValue WRITE setPbpAudioSourceFromUser NOTIFY
-                   pbpAudioSourceChanged FINAL)
+    Q_PROPERTY(
+        int pbpAudioSource READ pbpAudioSourceValue WRITE setPbpAudioSourceFromUser NOTIFY pbpAudioSourceChanged FINAL)
 
 public:
     /** The layout; also the value of VCP 0x7D while the function is on (0 there means off). */
@@ -80,11 +80,20 @@ public:
     Q_ENUM(PIPPBPMode)
 
     /** Size of the PiP sub window. */
-    enum PIPSize { PIPSmall = 0, PIPMedium = 1, PIPLarge = 2 };
+    enum PIPSize {
+        PIPSmall = 0,
+        PIPMedium = 1,
+        PIPLarge = 2
+    };
     Q_ENUM(PIPSize)
 
     /** Corner of the PiP sub window. */
-    enum PIPPosition { PIPUpperRight = 0, PIPLowerRight = 1, PIPUpperLeft = 2, PIPLowerLeft = 3 };
+    enum PIPPosition {
+        PIPUpperRight = 0,
+        PIPLowerRight = 1,
+        PIPUpperLeft = 2,
+        PIPLowerLeft = 3
+    };
     Q_ENUM(PIPPosition)
 
     /** The window VCP 0x7E addresses. */
@@ -98,7 +107,10 @@ public:
     Q_ENUM(WindowSelect)
 
     /** The window whose sound the monitor plays in a PbP layout. */
-    enum PBPAudioSource { AudioSourceMainWindow = 4, AudioSourceSubWindow = 5 };
+    enum PBPAudioSource {
+        AudioSourceMainWindow = 4,
+        AudioSourceSubWindow = 5
+    };
     Q_ENUM(PBPAudioSource)
 
     /** `inputSource` names the windows' inputs; it belongs to the same model and outlives this module. */

@@ -79,7 +79,8 @@ void VxPomodoroTimer::setState(bool on)
     }
     Q_EMIT stateChanged();
     if (on)
-        fireCustomEvent(VxDataCollection::ACT_FOCUS_TIMER, QStringLiteral("timer_start"), VxDataCollection::SOURCE_USER);
+        fireCustomEvent(VxDataCollection::ACT_FOCUS_TIMER, QStringLiteral("timer_start"),
+                        VxDataCollection::SOURCE_USER);
 }
 
 void VxPomodoroTimer::tick()

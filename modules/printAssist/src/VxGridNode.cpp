@@ -25,8 +25,8 @@ QSGGeometry::Point2D *putRectangle(QSGGeometry::Point2D *at, float x0, float y0,
 bool isDrawable(const VxGridNode::Lines &lines)
 {
     return std::isfinite(lines.width) && lines.width > 0.0 && lines.colour.isValid() && lines.colour.alpha() > 0
-        && std::isfinite(lines.pixelRatio) && lines.pixelRatio > 0.0 && lines.size.width() > 0.0
-        && lines.size.height() > 0.0;
+           && std::isfinite(lines.pixelRatio) && lines.pixelRatio > 0.0 && lines.size.width() > 0.0
+           && lines.size.height() > 0.0;
 }
 
 } // namespace
@@ -34,9 +34,9 @@ bool isDrawable(const VxGridNode::Lines &lines)
 bool VxGridNode::Lines::operator==(const Lines &other) const
 {
     return size == other.size && scenePosition == other.scenePosition && shiftX == other.shiftX
-        && shiftY == other.shiftY && spacingX == other.spacingX && spacingY == other.spacingY
-        && verticalCount == other.verticalCount && horizontalCount == other.horizontalCount
-        && colour == other.colour && width == other.width && pixelRatio == other.pixelRatio;
+           && shiftY == other.shiftY && spacingX == other.spacingX && spacingY == other.spacingY
+           && verticalCount == other.verticalCount && horizontalCount == other.horizontalCount && colour == other.colour
+           && width == other.width && pixelRatio == other.pixelRatio;
 }
 
 VxGridNode::VxGridNode()

@@ -198,10 +198,10 @@ void VxPrintAssist::switchToSupportedType()
 {
     const Type old = m_type;
     QScreen *screen = targetScreen();
-    const Type supported = m_view ? m_view->getSupportedType()
-                                  : VxPrintAssistView::supportedTypeOf(old, [this, screen](Type candidate) {
-                                        return isTypeSupported(candidate, screen);
-                                    });
+    const Type supported =
+        m_view ? m_view->getSupportedType() : VxPrintAssistView::supportedTypeOf(old, [this, screen](Type candidate) {
+            return isTypeSupported(candidate, screen);
+        });
     if (supported == old)
         return;
     setType(supported);
@@ -279,7 +279,8 @@ void VxPrintAssist::loadType()
         return;
     const std::optional<int> stored = storedInt(QStringLiteral("type"));
     if (!stored || !VxPrintAssistView::isValidType(*stored)) {
-        qWarning().noquote() << "[VxPrintAssist] ignoring the stored type" << moduleSetting(QStringLiteral("type")).toString();
+        qWarning().noquote() << "[VxPrintAssist] ignoring the stored type"
+                             << moduleSetting(QStringLiteral("type")).toString();
         return;
     }
     m_type = Type(*stored);
@@ -293,7 +294,7 @@ void VxPrintAssist::loadLineColor()
         return;
     const QVariant stored = moduleSetting(QStringLiteral("lineColor"));
     const QColor color = stored.metaType() == QMetaType::fromType<QColor>() ? stored.value<QColor>()
-                                                                           : QColor::fromString(stored.toString());
+                                                                            : QColor::fromString(stored.toString());
     if (!color.isValid()) {
         qWarning().noquote() << "[VxPrintAssist] ignoring the stored line colour" << stored.toString();
         return;

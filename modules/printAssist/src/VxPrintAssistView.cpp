@@ -22,7 +22,8 @@ using Type = VxPrintAssistView::PrintAssistType;
 // The overlay never takes input; the delegate window does, over its controls only.
 constexpr Qt::WindowFlags overlayFlags =
     Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput | Qt::NoDropShadowWindowHint;
-constexpr Qt::WindowFlags delegateFlags = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
+constexpr Qt::WindowFlags delegateFlags =
+    Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint;
 constexpr int overlayLayer = 2;
 constexpr int delegateLayer = 3;
 constexpr double millimetresPerInch = 25.4;
@@ -223,7 +224,7 @@ void VxPrintAssistView::updateGridGeometry()
 
 void VxPrintAssistView::updateDelegateGeometry() const
 {
-    QQuickItem *shown = m_pageView->isVisible() ? static_cast<QQuickItem *>(m_pageView)
+    QQuickItem *shown = m_pageView->isVisible()   ? static_cast<QQuickItem *>(m_pageView)
                         : m_gridView->isVisible() ? static_cast<QQuickItem *>(m_gridView)
                                                   : nullptr;
     if (!shown || !m_delegate)
@@ -336,7 +337,8 @@ bool VxPrintAssistView::fitsPanel(PrintAssistType type, const QSizeF &panelMm)
     if (!isUsableSize(panelMm))
         return false;
     const QSizeF paper = pageSize(type);
-    return paper.width() * millimetresPerInch <= panelMm.width() && paper.height() * millimetresPerInch <= panelMm.height();
+    return paper.width() * millimetresPerInch <= panelMm.width()
+           && paper.height() * millimetresPerInch <= panelMm.height();
 }
 
 VxPrintAssistView::PrintAssistType VxPrintAssistView::getSupportedType() const
@@ -382,24 +384,37 @@ QSizeF VxPrintAssistView::pageSize(PrintAssistType type)
         return turned ? size.transposed() : size;
     };
     switch (type) {
-    case PrintAssistType_A3Vertical: return inches(QPageSize::A3, false);
-    case PrintAssistType_A3Horizontal: return inches(QPageSize::A3, true);
-    case PrintAssistType_A4Horizontal: return inches(QPageSize::A4, true);
-    case PrintAssistType_A4Vertical: return inches(QPageSize::A4, false);
-    case PrintAssistType_B5Horizontal: return inches(QPageSize::B5, true);
-    case PrintAssistType_B5Vertical: return inches(QPageSize::B5, false);
-    case PrintAssistType_Letter: return inches(QPageSize::Letter, false);
-    case PrintAssistType_Legal: return inches(QPageSize::Legal, false);
-    default: return {-1, -1};
+    case PrintAssistType_A3Vertical:
+        return inches(QPageSize::A3, false);
+    case PrintAssistType_A3Horizontal:
+        return inches(QPageSize::A3, true);
+    case PrintAssistType_A4Horizontal:
+        return inches(QPageSize::A4, true);
+    case PrintAssistType_A4Vertical:
+        return inches(QPageSize::A4, false);
+    case PrintAssistType_B5Horizontal:
+        return inches(QPageSize::B5, true);
+    case PrintAssistType_B5Vertical:
+        return inches(QPageSize::B5, false);
+    case PrintAssistType_Letter:
+        return inches(QPageSize::Letter, false);
+    case PrintAssistType_Legal:
+        return inches(QPageSize::Legal, false);
+    default:
+        return {-1, -1};
     }
 }
 
 double VxPrintAssistView::gridSpacing(PrintAssistType type)
 {
     switch (type) {
-    case PrintAssistType_perCm: return 1.0 / 2.54;
-    case PrintAssistType_perInch: return 1.0;
-    case PrintAssistType_perHalfInch: return 0.5;
-    default: return 0.0;
+    case PrintAssistType_perCm:
+        return 1.0 / 2.54;
+    case PrintAssistType_perInch:
+        return 1.0;
+    case PrintAssistType_perHalfInch:
+        return 0.5;
+    default:
+        return 0.0;
     }
 }

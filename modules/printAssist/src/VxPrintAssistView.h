@@ -67,7 +67,10 @@ public:
     bool isGrid() const { return isGridType(m_type); }
     static bool isGridType(PrintAssistType type) { return type > PrintAssistType_Legal; }
     /** Whether `value` names a type. */
-    static bool isValidType(int value) { return value >= PrintAssistType_A3Vertical && value <= PrintAssistType_perHalfInch; }
+    static bool isValidType(int value)
+    {
+        return value >= PrintAssistType_A3Vertical && value <= PrintAssistType_perHalfInch;
+    }
 
     /** The colour the user chose; drawn half transparent while the line is 2 pixels or wider. */
     QColor lineColor() const { return m_lineColor; }

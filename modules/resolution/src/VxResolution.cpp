@@ -86,8 +86,8 @@ QList<VxResolutionInfo *> VxResolution::buildList()
     }
     if (list.isEmpty()) {
         QList<VxResolutionInfo *> dropped;
-        list = filterAndDedup(VxPlatform::instance()->availableMonitorResolutionInfo(monitorModel()->info()),
-                              dropped, roundedRefreshRate());
+        list = filterAndDedup(VxPlatform::instance()->availableMonitorResolutionInfo(monitorModel()->info()), dropped,
+                              roundedRefreshRate());
         qDeleteAll(dropped);
     }
     sortByPixelCount(list);
@@ -190,8 +190,8 @@ void VxResolution::applyStoredValue()
     }
     Q_EMIT currentResolutionChanged();
     Q_EMIT isVerticalChanged();
-    fireCustomEvent(VxDataCollection::ACT_RESOLUTION, toString(m_currentResolution),
-                    VxDataCollection::SOURCE_RESTORE, {});
+    fireCustomEvent(VxDataCollection::ACT_RESOLUTION, toString(m_currentResolution), VxDataCollection::SOURCE_RESTORE,
+                    {});
 }
 
 void VxResolution::setCurrentResolution(const QSize &size)
@@ -267,7 +267,7 @@ QList<QSize> VxResolution::builtInResolutionsFromSchema() const
 }
 
 QList<VxResolutionInfo *> VxResolution::filterAndDedup(const QList<VxResolutionInfo *> &modes,
-                                                      QList<VxResolutionInfo *> &dropped, int refreshRate)
+                                                       QList<VxResolutionInfo *> &dropped, int refreshRate)
 {
     QList<VxResolutionInfo *> kept;
     for (VxResolutionInfo *mode : modes) {

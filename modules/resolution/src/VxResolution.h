@@ -20,8 +20,8 @@ class VxResolution : public VxModelModuleInterface
     Q_OBJECT
     Q_PROPERTY(bool resolutionEnable READ resolutionEnable CONSTANT)
     Q_PROPERTY(QQmlListProperty<VxResolutionInfo> resolutionList READ resolutionList CONSTANT)
-    Q_PROPERTY(QSize currentResolution READ currentResolution WRITE setCurrentResolution NOTIFY
-                   currentResolutionChanged)
+    Q_PROPERTY(
+        QSize currentResolution READ currentResolution WRITE setCurrentResolution NOTIFY currentResolutionChanged)
     Q_PROPERTY(bool isVertical READ isVertical NOTIFY isVerticalChanged)
 
 public:
@@ -68,7 +68,7 @@ public:
      * size once, a HiDPI mode preferred. Every other mode lands in `dropped`.
      */
     static QList<VxResolutionInfo *> filterAndDedup(const QList<VxResolutionInfo *> &modes,
-                                                   QList<VxResolutionInfo *> &dropped, int refreshRate);
+                                                    QList<VxResolutionInfo *> &dropped, int refreshRate);
     /**
      * Thins an ascending list to the sizes of the largest one's aspect ratio from 1280 x 720 up,
      * then to at most `maximumCount` evenly spread ones (first and last kept). Deletes what it drops.

@@ -42,8 +42,8 @@ VxDurationHash *VxDurationHash::fromJsonObject(const QJsonObject &object, QObjec
         const double number = value.toDouble(-1);
         int seconds = 0;
         if (!value.isDouble() || number < 0 || number > std::numeric_limits<int>::max())
-            qWarning().noquote() << "[VxScenario] stored seconds of" << it.key() << "are unusable:"
-                                 << value.toVariant().toString() << "; counted as 0";
+            qWarning().noquote() << "[VxScenario] stored seconds of" << it.key()
+                                 << "are unusable:" << value.toVariant().toString() << "; counted as 0";
         else
             seconds = int(number);
         hash->m_seconds.insert(VxScenario::scenarioFromString(it.key()), seconds);

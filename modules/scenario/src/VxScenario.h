@@ -41,7 +41,8 @@ class VxScenario : public VxModelModuleInterface
     /** The host offers the scenario assistant (device choice "using.scenario-assistant"). */
     Q_PROPERTY(bool assistantEnabled READ assistantEnabled CONSTANT)
     /** The monitor's scenario (a Scenario value) as it last confirmed it; QML writes 1 to 3. */
-    Q_PROPERTY(int currentScenario READ currentScenarioValue WRITE setCurrentScenarioValue NOTIFY currentScenarioChanged)
+    Q_PROPERTY(
+        int currentScenario READ currentScenarioValue WRITE setCurrentScenarioValue NOTIFY currentScenarioChanged)
     /** The kind of range the statistics sum (a DurationType value); remembered per monitor. */
     Q_PROPERTY(int durationType READ durationTypeValue WRITE setDurationTypeValue NOTIFY durationTypeChanged)
     /** The statistics are shown on the scenario page; remembered per monitor. */
@@ -59,8 +60,8 @@ class VxScenario : public VxModelModuleInterface
     /** The user's schedules, in the user's order; edited in place by QML. */
     Q_PROPERTY(VxScenarioScheduleList *schedules READ schedules CONSTANT)
     /** The user went through the assistant's explanation and browser choice; remembered per monitor. */
-    Q_PROPERTY(bool assistantAcknowledged READ assistantAcknowledged WRITE setAssistantAcknowledged
-                   NOTIFY assistantAcknowledgedChanged)
+    Q_PROPERTY(bool assistantAcknowledged READ assistantAcknowledged WRITE setAssistantAcknowledged NOTIFY
+                   assistantAcknowledgedChanged)
     /**
      * The scenario assistant switches scenarios by the front application and browser page;
      * remembered per monitor. Never on together with the colour mode per application.
@@ -69,16 +70,17 @@ class VxScenario : public VxModelModuleInterface
     /** Application identifier -> scenario number (1 to 3) the assistant switches to. */
     Q_PROPERTY(QJsonObject assistantAppMap READ assistantAppMap WRITE setAssistantAppMap NOTIFY assistantAppMapChanged)
     /** Browser identifier -> its page rules: page name -> {"scenario", "keywords", "urls"}. */
-    Q_PROPERTY(QJsonObject assistantBrowserMaps READ assistantBrowserMaps WRITE setAssistantBrowserMaps
-                   NOTIFY assistantBrowserMapsChanged)
+    Q_PROPERTY(QJsonObject assistantBrowserMaps READ assistantBrowserMaps WRITE setAssistantBrowserMaps NOTIFY
+                   assistantBrowserMapsChanged)
     /** The browsers whose tabs the assistant may follow. */
-    Q_PROPERTY(QStringList assistantPermittedBrowsers READ assistantPermittedBrowsers WRITE setAssistantPermittedBrowsers
-                   NOTIFY assistantPermittedBrowsersChanged)
+    Q_PROPERTY(QStringList assistantPermittedBrowsers READ assistantPermittedBrowsers WRITE
+                   setAssistantPermittedBrowsers NOTIFY assistantPermittedBrowsersChanged)
     /** The installed browsers the assistant offers; filled once the installed applications are known. */
-    Q_PROPERTY(QStringList assistantDefaultBrowsers READ assistantDefaultBrowsers NOTIFY assistantDefaultBrowsersChanged)
+    Q_PROPERTY(
+        QStringList assistantDefaultBrowsers READ assistantDefaultBrowsers NOTIFY assistantDefaultBrowsersChanged)
     /** The packaged page rules a newly permitted browser starts with. */
-    Q_PROPERTY(QJsonObject assistantDefaultBrowserMap READ assistantDefaultBrowserMap
-                   NOTIFY assistantDefaultBrowsersChanged)
+    Q_PROPERTY(
+        QJsonObject assistantDefaultBrowserMap READ assistantDefaultBrowserMap NOTIFY assistantDefaultBrowsersChanged)
 
 public:
     /** The monitor's presets; the VCP value is the enumerator's value. */
@@ -280,7 +282,7 @@ private:
     QDate m_firstRecordDate;
     bool m_isPreviousDurationEnabled = false;
     bool m_isNextDurationEnabled = false;
-    VxDurationHash *m_durations = nullptr;         // owned as a child
+    VxDurationHash *m_durations = nullptr;             // owned as a child
     QMap<QDate, VxDurationHash *> m_recordedDurations; // day -> seconds; entries are children
     QDateTime m_lastRecordTime;
     // The table's settings text of the days before m_storedTextUntil, so that a recording, which

@@ -86,7 +86,8 @@ QJsonObject VxScenario::validPageMap(const QString &browserId, const QJsonObject
     for (auto it = pages.constBegin(); it != pages.constEnd(); ++it) {
         const QJsonObject rule = it.value().toObject();
         if (!it.value().isObject() || !isWholeScenarioValue(rule.value(QLatin1String("scenario")))
-            || !isStringArray(rule.value(QLatin1String("keywords"))) || !isStringArray(rule.value(QLatin1String("urls")))) {
+            || !isStringArray(rule.value(QLatin1String("keywords")))
+            || !isStringArray(rule.value(QLatin1String("urls")))) {
             qWarning().noquote() << "[VxScenario] stored page rule" << it.key() << "of" << browserId
                                  << "is no rule with a scenario 1 to 3 and lists of texts; dropped";
             *refused = true;
@@ -342,10 +343,11 @@ void VxScenario::checkAssistantBrowserMode(const QString &browserId, const QStri
         const QJsonObject rule = it.value().toObject();
         const QJsonArray urls = rule.value(QLatin1String("urls")).toArray();
         const QJsonArray keywords = rule.value(QLatin1String("keywords")).toArray();
-        const bool matches =
-            std::any_of(urls.begin(), urls.end(), [&host](const QJsonValue &v) { return hostMatches(host, v.toString()); })
-            || std::any_of(keywords.begin(), keywords.end(),
-                           [&title](const QJsonValue &v) { return titleMatches(title, v.toString()); });
+        const bool matches = std::any_of(urls.begin(), urls.end(),
+                                         [&host](const QJsonValue &v) { return hostMatches(host, v.toString()); })
+                             || std::any_of(keywords.begin(), keywords.end(), [&title](const QJsonValue &v) {
+                                    return titleMatches(title, v.toString());
+                                });
         if (!matches)
             continue;
         const int scenario = rule.value(QLatin1String("scenario")).toInt(0);

@@ -66,8 +66,8 @@ void VxScenario::storeRecordedDurations()
 {
     // Days are keyed "yyyy-MM-dd", so the table's order is the days' order and the text of the
     // days before the earliest changed one can be kept from the previous write.
-    const bool keep = m_storedTextUntil.isValid()
-                      && (!m_earliestChangedDay.isValid() || m_earliestChangedDay >= m_storedTextUntil);
+    const bool keep =
+        m_storedTextUntil.isValid() && (!m_earliestChangedDay.isValid() || m_earliestChangedDay >= m_storedTextUntil);
     if (!keep) {
         m_storedTextBefore.clear();
         m_storedTextUntil = m_recordedDurations.isEmpty() ? QDate() : m_recordedDurations.firstKey();

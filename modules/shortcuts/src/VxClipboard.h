@@ -88,11 +88,11 @@ private:
     static QClipboard *systemClipboard();
 
     QClipboard *const m_clipboard = systemClipboard();
-    std::unique_ptr<QMimeData> m_privateCopy;   // the private store
-    std::unique_ptr<QMimeData> m_backup;        // the system clipboard before the copy or paste
+    std::unique_ptr<QMimeData> m_privateCopy; // the private store
+    std::unique_ptr<QMimeData> m_backup;      // the system clipboard before the copy or paste
     CopyStep m_copy = CopyStep::Idle;
     bool m_pasting = false;
     int m_pollCount = 0;
-    XTimer *m_pollTimer = nullptr;              // child
+    XTimer *m_pollTimer = nullptr; // child
     std::shared_ptr<XDispatch> m_queue;
 };

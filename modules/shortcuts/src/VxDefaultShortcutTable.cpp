@@ -51,8 +51,8 @@ VxDefaultShortcutTable::Table VxDefaultShortcutTable::parse(const QByteArray &xm
     }
     if (reader.hasError()) {
         // The shipped tables always end this way (their entries are never closed).
-        qDebug().noquote() << "[VxDefaultShortcutTable]" << source << "read up to line" << reader.lineNumber()
-                           << "-" << reader.errorString();
+        qDebug().noquote() << "[VxDefaultShortcutTable]" << source << "read up to line" << reader.lineNumber() << "-"
+                           << reader.errorString();
     }
     return table;
 }

@@ -31,9 +31,9 @@ const QString &modifierSeparator()
 Qt::KeyboardModifier modifierOfWord(const QString &word)
 {
     static const QList<QPair<QString, Qt::KeyboardModifier>> words = {
-        {QStringLiteral("Alt"), Qt::AltModifier},     {QStringLiteral("Opt"), Qt::AltModifier},
+        {QStringLiteral("Alt"), Qt::AltModifier},      {QStringLiteral("Opt"), Qt::AltModifier},
         {QStringLiteral("Ctrl"), Qt::ControlModifier}, {QStringLiteral("Shift"), Qt::ShiftModifier},
-        {QStringLiteral("Meta"), Qt::MetaModifier},   {QStringLiteral("Cmd"), Qt::MetaModifier},
+        {QStringLiteral("Meta"), Qt::MetaModifier},    {QStringLiteral("Cmd"), Qt::MetaModifier},
     };
     for (const auto &entry : words) {
         if (word.compare(entry.first, Qt::CaseInsensitive) == 0)
@@ -56,7 +56,7 @@ bool isAssignableKey(Qt::Key key)
 {
     const auto inRange = [key](Qt::Key first, Qt::Key last) { return key >= first && key <= last; };
     return inRange(Qt::Key_Left, Qt::Key_Down) || inRange(Qt::Key_F1, Qt::Key_F12) || inRange(Qt::Key_0, Qt::Key_9)
-        || inRange(Qt::Key_A, Qt::Key_Z) || key == Qt::Key_Space;
+           || inRange(Qt::Key_A, Qt::Key_Z) || key == Qt::Key_Space;
 }
 
 constexpr Qt::KeyboardModifiers assignableModifiers =
@@ -115,7 +115,8 @@ void logDisabled(int title, int name)
 }
 
 /** An action as a load names it; the lists below are in load order, the monitor's colour modes between them. */
-struct TitledName {
+struct TitledName
+{
     int title;
     int name;
 };
@@ -160,7 +161,7 @@ const QList<TitledName> &actionsAfterColorModes()
 bool skipsRepeats(int title)
 {
     return title == VxActionInterface::Input || title == VxActionInterface::Volume
-        || title == VxActionInterface::KvmSwitch;
+           || title == VxActionInterface::KvmSwitch;
 }
 
 /**
@@ -210,7 +211,9 @@ void VxShortcuts::readSchemaExt(const QByteArray &xml)
         m_shortcutsEnable = loadVCPFunctionOnOffByCategory(xml, QStringLiteral("Shortcuts"));
 }
 
-void VxShortcuts::syncAtBeginning() {}
+void VxShortcuts::syncAtBeginning()
+{
+}
 
 VxSyncTasks *VxShortcuts::syncPeriodically()
 {
@@ -220,8 +223,12 @@ VxSyncTasks *VxShortcuts::syncPeriodically()
     return nullptr;
 }
 
-void VxShortcuts::loadSettings() {}
-void VxShortcuts::applyValues() {}
+void VxShortcuts::loadSettings()
+{
+}
+void VxShortcuts::applyValues()
+{
+}
 
 void VxShortcuts::fireExitEvent()
 {
@@ -361,8 +368,8 @@ void VxShortcuts::setShortcutEnabled(int title, int name, bool enabled)
     VxShortcutAction *action = actionOf(title, name);
     if (!action)
         return;
-    qInfo().noquote() << "[VxShortcuts] Shortcut state changed - Title:" << titleName(title) << "Name:"
-                      << actionName(name) << "Enabled:" << (enabled ? "true" : "false");
+    qInfo().noquote() << "[VxShortcuts] Shortcut state changed - Title:" << titleName(title)
+                      << "Name:" << actionName(name) << "Enabled:" << (enabled ? "true" : "false");
     action->setEnabled(enabled);
     const QString key = VxShortcutNames::settingsKey(title, name);
     if (!key.isEmpty())
@@ -424,8 +431,7 @@ void VxShortcuts::loadShortcut(QSettings &settings, int title, int name, bool fr
         logDisabled(title, name);
 }
 
-QString VxShortcuts::storedCombination(const QSettings &settings, int title, int name,
-                                       const QString &defaultText) const
+QString VxShortcuts::storedCombination(const QSettings &settings, int title, int name, const QString &defaultText) const
 {
     const QString key = VxShortcutNames::settingsKey(title, name);
     if (key.isEmpty())
@@ -436,17 +442,16 @@ QString VxShortcuts::storedCombination(const QSettings &settings, int title, int
     const QString text = stored.toString();
     QKeySequence sequence;
     const bool usable = checkShortcutsRule(convertStringModifiers(text), convertStringKey(text), sequence)
-        && !isBlockedShortcuts(sequence);
+                        && !isBlockedShortcuts(sequence);
     if (!usable) {
-        qWarning() << "[VxShortcuts] stored combination" << stored << "of" << key
-                   << "cannot be used; the default" << defaultText << "is taken";
+        qWarning() << "[VxShortcuts] stored combination" << stored << "of" << key << "cannot be used; the default"
+                   << defaultText << "is taken";
         return defaultText;
     }
     return text;
 }
 
-bool VxShortcuts::setShortcuts(QSettings &settings, int title, int name, Qt::KeyboardModifiers modifiers,
-                               Qt::Key key)
+bool VxShortcuts::setShortcuts(QSettings &settings, int title, int name, Qt::KeyboardModifiers modifiers, Qt::Key key)
 {
     QKeySequence sequence;
     if (!checkShortcutsRule(modifiers, key, sequence))

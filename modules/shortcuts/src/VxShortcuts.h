@@ -206,12 +206,12 @@ private:
     bool m_shortcutsEnable = false;
     bool m_active = false;
     QList<QKeySequence> m_blockedKeys;
-    QKeyCombination m_pressedKeys{Qt::Key(0)};   // the last key event, when it was assignable
+    QKeyCombination m_pressedKeys{Qt::Key(0)}; // the last key event, when it was assignable
     QString m_pressKeyName;
-    bool m_running = false;                      // an action is being started by a key event
+    bool m_running = false; // an action is being started by a key event
     bool m_modifyShortcuts = false;
-    int m_captureIndex = -1;                     // in the model's action list; -1: none
+    int m_captureIndex = -1; // in the model's action list; -1: none
     bool m_repeatShortcuts = false;
-    bool m_clipboardBusy = false;                // an extra copy or paste is being started
-    VxClipboard *m_clipboard = nullptr;          // child
+    bool m_clipboardBusy = false;       // an extra copy or paste is being started
+    VxClipboard *m_clipboard = nullptr; // child
 };

@@ -36,15 +36,21 @@ VxSmartKvm::VxSmartKvm(VxMonitorModel *model, VxPipPbp *pipPbp, VxInputSource *i
 {
     if (pipPbp) {
         // Direct: they run inside the PiP/PbP change, before its write reaches the monitor.
-        connect(pipPbp, &VxPipPbp::stateAboutToBeChanged, this, [this] {
-            if (!this->pipPbp()->state() && state())
-                runOffForLeavingPbp();
-        }, Qt::DirectConnection);
-        connect(pipPbp, &VxPipPbp::modeAboutToBeChanged, this, [this] {
-            const bool stillPbp = this->pipPbp()->state() && VxPipPbp::isPbpModeValue(this->pipPbp()->modeValue());
-            if (!stillPbp && state())
-                runOffForLeavingPbp();
-        }, Qt::DirectConnection);
+        connect(
+            pipPbp, &VxPipPbp::stateAboutToBeChanged, this,
+            [this] {
+                if (!this->pipPbp()->state() && state())
+                    runOffForLeavingPbp();
+            },
+            Qt::DirectConnection);
+        connect(
+            pipPbp, &VxPipPbp::modeAboutToBeChanged, this,
+            [this] {
+                const bool stillPbp = this->pipPbp()->state() && VxPipPbp::isPbpModeValue(this->pipPbp()->modeValue());
+                if (!stillPbp && state())
+                    runOffForLeavingPbp();
+            },
+            Qt::DirectConnection);
     }
     connect(kvm(), &VxKvm::isConnectedChanged, this, [this] {
         Q_EMIT isConnectedChanged();
@@ -61,7 +67,8 @@ VxSmartKvm::~VxSmartKvm() = default;
 void VxSmartKvm::readSchemaExt(const QByteArray &xml)
 {
     QString kind;
-    if (loadVCPFunctionStringByCategory(xml, QStringLiteral("SmartKvm Type"), kind) && kind == QLatin1String("SmartKvm")) {
+    if (loadVCPFunctionStringByCategory(xml, QStringLiteral("SmartKvm Type"), kind)
+        && kind == QLatin1String("SmartKvm")) {
         // The kind and the native part reach the service when this monitor starts a session
         // (claimService): another monitor's session may be running.
         m_smartKvmEnable = true;
@@ -81,9 +88,9 @@ void VxSmartKvm::loadSettings()
     const VxKvm::KvmDeviceLocation current = kvm()->getKvmDeviceLocation();
     m_kvmLocationLandscape = storedLocation(LandscapeKey, {VxKvm::LeftLocation, VxKvm::RightLocation},
                                             isPortraitLocation(current) ? VxKvm::LeftLocation : current);
-    m_kvmLocationPortrait = storedLocation(PortraitKey, {VxKvm::TopLocation, VxKvm::BottomLocation},
-                                           current == VxKvm::BottomLocation ? VxKvm::BottomLocation
-                                                                            : VxKvm::TopLocation);
+    m_kvmLocationPortrait =
+        storedLocation(PortraitKey, {VxKvm::TopLocation, VxKvm::BottomLocation},
+                       current == VxKvm::BottomLocation ? VxKvm::BottomLocation : VxKvm::TopLocation);
     const bool landscape = !autoPivot() || autoPivot()->isLandscape();
     setOwnLocation(landscape ? m_kvmLocationLandscape : m_kvmLocationPortrait);
 }

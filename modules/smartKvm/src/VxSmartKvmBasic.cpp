@@ -57,8 +57,8 @@ void VxSmartKvmBasic::connectModules()
     if (m_pipPbp) {
         connect(m_pipPbp, &VxPipPbp::stateChanged, this, &VxSmartKvmBasic::onPipPbpStateChanged);
         connect(m_pipPbp, &VxPipPbp::modeChanged, this, &VxSmartKvmBasic::onPipPbpModeChanged);
-        for (auto signal : {&VxPipPbp::pbpSourceChanged, &VxPipPbp::pbp5_9SourceChanged,
-                            &VxPipPbp::pbp3_1SourceChanged, &VxPipPbp::pbp2_1SourceChanged})
+        for (auto signal : {&VxPipPbp::pbpSourceChanged, &VxPipPbp::pbp5_9SourceChanged, &VxPipPbp::pbp3_1SourceChanged,
+                            &VxPipPbp::pbp2_1SourceChanged})
             connect(m_pipPbp, signal, this, &VxSmartKvmBasic::updateTargetKvmUsb);
         connect(m_pipPbp, &VxPipPbp::swapped, this, &VxSmartKvmBasic::onSwapped);
     }
@@ -143,10 +143,9 @@ void VxSmartKvmBasic::loadSettings()
     const bool on = storedBool(BasicStateKey).value_or(basicState());
     m_basicState = on;
     m_swappedLocationEnabled = on;
-    VxKvm::KvmDeviceLocation location =
-        storedLocation(BasicLocationKey, {VxKvm::LeftLocation, VxKvm::RightLocation, VxKvm::TopLocation,
-                                          VxKvm::BottomLocation},
-                       m_kvm->getKvmDeviceLocation());
+    VxKvm::KvmDeviceLocation location = storedLocation(
+        BasicLocationKey, {VxKvm::LeftLocation, VxKvm::RightLocation, VxKvm::TopLocation, VxKvm::BottomLocation},
+        m_kvm->getKvmDeviceLocation());
     if (m_autoPivot)
         location = remappedForPivot(location, m_autoPivot->currentPivot());
     m_ownLocation = location;

@@ -36,8 +36,7 @@ class VxSmartKvmBasic : public VxModelModuleInterface
      * Where this computer's picture sits on the screen (a VxKvm::KvmDeviceLocation value). A
      * number, so that a QML write naming no location is refused instead of forming a bad value.
      */
-    Q_PROPERTY(int deviceLocation READ deviceLocationValue WRITE setDeviceLocationFromUser NOTIFY
-                   deviceLocationChanged)
+    Q_PROPERTY(int deviceLocation READ deviceLocationValue WRITE setDeviceLocationFromUser NOTIFY deviceLocationChanged)
 
 public:
     /** The modules belong to the same model and outlive this one; none of them is owned. */
@@ -158,7 +157,7 @@ private:
     VxKvmSwitch::KvmSwitch m_defaultKvmPort = VxKvmSwitch::TypeC;
     QString m_defaultKvmPortName = QStringLiteral("USB-C");
     std::atomic<int> m_targetKvmUsb{VxKvmSwitch::TypeC}; // read by the port task on the queue
-    bool m_sessionActive = false; // this module activated the service and has not ended it
+    bool m_sessionActive = false;                        // this module activated the service and has not ended it
     // This computer's location for this monitor's session; the service holds it while this
     // monitor drives it. GUI thread.
     VxKvm::KvmDeviceLocation m_ownLocation = VxKvm::LeftLocation;

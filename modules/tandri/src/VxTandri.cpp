@@ -294,7 +294,8 @@ void VxTandri::loadSettings()
             }
         }
         if (!restored)
-            qWarning() << "[VxTandri] stored mode" << stored << "names no Tandri mode of this monitor; taking the first";
+            qWarning() << "[VxTandri] stored mode" << stored
+                       << "names no Tandri mode of this monitor; taking the first";
     }
     if (restored)
         m_currentDualMode = restored;

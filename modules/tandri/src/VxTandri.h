@@ -12,7 +12,6 @@
 
 class VxMonitorModel;
 
-
 /**
  * Tandri: the monitor shows its picture in two halves, the left in the monitor's current colour
  * mode, the right in a second, Tandri-capable colour mode (VCP 0xF4). Tandri Plus is the variant
@@ -31,8 +30,8 @@ class VxTandri : public VxModelModuleInterface
     /** The split picture is on. */
     Q_PROPERTY(bool state READ state WRITE setState NOTIFY stateChanged FINAL)
     /** The right-hand colour mode (a node of the model's colour-mode list); null while none is known. */
-    Q_PROPERTY(VxVCPNode *currentDualMode READ currentDualMode WRITE setCurrentDualMode NOTIFY
-                   currentDualModeChanged FINAL)
+    Q_PROPERTY(
+        VxVCPNode *currentDualMode READ currentDualMode WRITE setCurrentDualMode NOTIFY currentDualModeChanged FINAL)
 
 public:
     explicit VxTandri(VxMonitorModel *model);

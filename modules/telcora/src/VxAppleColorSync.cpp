@@ -159,8 +159,8 @@ void VxAppleColorSync::setDeviceId(const QString &deviceId)
     if (deviceId == m_deviceId)
         return;
     setDeviceCategory(getDeviceCategory(deviceId));
-    qInfo().noquote() << "[VxAppleColorSync] set device id:" << deviceId << "under category:"
-                      << categoryKeyName(m_deviceCategory);
+    qInfo().noquote() << "[VxAppleColorSync] set device id:" << deviceId
+                      << "under category:" << categoryKeyName(m_deviceCategory);
     m_deviceId = deviceId;
     setSetting(DeviceIdKey, deviceId);
     setSetting(deviceIdUnderCategoryKey(m_deviceCategory), deviceId);
@@ -219,8 +219,9 @@ void VxAppleColorSync::applyIccProfile(const QString &deviceId)
             qInfo().noquote() << "[VxAppleColorSync] no profile for the device or the general one, nothing installed:"
                               << modelName() << deviceId;
         else
-            qWarning().noquote() << "[VxAppleColorSync] no profile for the device or the general one, nothing installed:"
-                                 << modelName() << deviceId;
+            qWarning().noquote()
+                << "[VxAppleColorSync] no profile for the device or the general one, nothing installed:" << modelName()
+                << deviceId;
         return;
     }
     // The row is outside input: it must name one file of the model's device folder.
@@ -238,8 +239,8 @@ void VxAppleColorSync::setSystemIccProfile(const QUrl &url)
 {
     qInfo().noquote() << "[VxAppleColorSync] setSystemIccProfile:" << url.toDisplayString();
     const QString identifier = VxIccFolder::identifierOf(url.toLocalFile());
-    const QString checked
-        = VxIccFolder::resolveInside(identifier, folderModelName() + QStringLiteral("/AppleColorSync"), true);
+    const QString checked =
+        VxIccFolder::resolveInside(identifier, folderModelName() + QStringLiteral("/AppleColorSync"), true);
     if (checked.isEmpty()) {
         qWarning().noquote() << "[VxAppleColorSync] profile outside the model's device folder, not installed:"
                              << url.toDisplayString();

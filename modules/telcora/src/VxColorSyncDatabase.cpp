@@ -17,8 +17,8 @@
 namespace {
 
 const QString attachedAlias = QStringLiteral("tempDb");
-const QString VersionsTableSql
-    = QStringLiteral("CREATE TABLE IF NOT EXISTS versions (model TEXT PRIMARY KEY, version TEXT NOT NULL)");
+const QString VersionsTableSql =
+    QStringLiteral("CREATE TABLE IF NOT EXISTS versions (model TEXT PRIMARY KEY, version TEXT NOT NULL)");
 
 QString errorText(const QSqlQuery &query)
 {

@@ -89,8 +89,7 @@ bool VxTelcora::installProfile(const QString &identifier)
 {
     const QString checked = checkedIdentifier(identifier);
     if (checked.isEmpty()) {
-        qWarning().noquote() << "[VxTelcora] profile outside the model and user folders, not installed:"
-                             << identifier;
+        qWarning().noquote() << "[VxTelcora] profile outside the model and user folders, not installed:" << identifier;
         return false;
     }
     if (!VxPlatform::instance()->setIccProfile(monitorModel()->info(), checked)) {

@@ -33,7 +33,10 @@ class VxTelcora : public VxModelModuleInterface
 
 public:
     /** Usage-event actions of the module. */
-    enum Action { ActionUpdateFile = 33, ActionOnOff = 34 };
+    enum Action {
+        ActionUpdateFile = 33,
+        ActionOnOff = 34
+    };
 
     explicit VxTelcora(VxMonitorModel *model);
 

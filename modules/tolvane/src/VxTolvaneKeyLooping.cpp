@@ -12,7 +12,7 @@ namespace {
 bool isWholeCategory(const QString &category)
 {
     return category == QLatin1String("KvmSwitch") || category == QLatin1String("Mute")
-        || category == QLatin1String("MainMenu");
+           || category == QLatin1String("MainMenu");
 }
 
 } // namespace

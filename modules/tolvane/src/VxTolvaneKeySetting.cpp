@@ -146,8 +146,10 @@ void VxTolvaneKeySetting::apply(const QString &category, const QStringList &valu
         if (!applicableTestFunc(category, values))
             return;
         if (!resolves(category, values)) {
-            qWarning().noquote() << QStringLiteral("[VxTolvaneKeySetting] %1 refuses category: %2, options: %3 - the key table lacks them")
-                                        .arg(m_keyName, category, values.join(QLatin1Char(',')));
+            qWarning().noquote()
+                << QStringLiteral(
+                       "[VxTolvaneKeySetting] %1 refuses category: %2, options: %3 - the key table lacks them")
+                       .arg(m_keyName, category, values.join(QLatin1Char(',')));
             return;
         }
         qInfo().noquote() << QStringLiteral("[VxTolvaneKeySetting] %1 apply category: %2, options: %3")
@@ -305,7 +307,8 @@ bool VxTolvaneKeySetting::resolveRestriction(const QXmlStreamAttributes &attribu
     const bool panelMatches = requiredPanel.isEmpty() || requiredPanel == panel;
     // An unknown firmware cannot be shown to lie below the limit.
     const bool firmwareMatches = maxFirmware <= 0 || (firmware && *firmware < maxFirmware);
-    const QString shownFirmware = firmware ? QString::number(*firmware) : QStringLiteral("unknown \"%1\"").arg(firmwareText);
+    const QString shownFirmware =
+        firmware ? QString::number(*firmware) : QStringLiteral("unknown \"%1\"").arg(firmwareText);
     const QString details = QStringLiteral("(FW: %1, MaxFWVersion: %2, Panel: %3, Required: %4)")
                                 .arg(shownFirmware)
                                 .arg(maxFirmware)

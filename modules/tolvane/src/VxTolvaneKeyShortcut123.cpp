@@ -19,8 +19,8 @@ const QString ShortcutCustomCandidates = QStringLiteral("customAppCandidates");
 // Categories whose options replace each other on the monitor: their old assignment is cancelled first.
 bool cancelsBeforeWriting(const QString &category)
 {
-    static const QStringList cancelling{QStringLiteral("Tandri"), QStringLiteral("ColorMode"),
-                                        QStringLiteral("Input"), QStringLiteral("AudioMode")};
+    static const QStringList cancelling{QStringLiteral("Tandri"), QStringLiteral("ColorMode"), QStringLiteral("Input"),
+                                        QStringLiteral("AudioMode")};
     return cancelling.contains(category);
 }
 
@@ -34,11 +34,11 @@ bool takesAnyValues(const QString &category)
 const QStringList &defaultAppIds()
 {
     static const QStringList ids{
-        QStringLiteral("com.adobe.illustrator"),   QStringLiteral("com.adobe.Photoshop"),
-        QStringLiteral("com.figma.Desktop"),       QStringLiteral("com.microsoft.Powerpoint"),
-        QStringLiteral("com.apple.calculator"),    QStringLiteral("com.apple.Safari"),
-        QStringLiteral("com.microsoft.edgemac"),   QStringLiteral("com.apple.iWork.Keynote"),
-        QStringLiteral("com.microsoft.Word"),      QStringLiteral("com.microsoft.Excel"),
+        QStringLiteral("com.adobe.illustrator"), QStringLiteral("com.adobe.Photoshop"),
+        QStringLiteral("com.figma.Desktop"),     QStringLiteral("com.microsoft.Powerpoint"),
+        QStringLiteral("com.apple.calculator"),  QStringLiteral("com.apple.Safari"),
+        QStringLiteral("com.microsoft.edgemac"), QStringLiteral("com.apple.iWork.Keynote"),
+        QStringLiteral("com.microsoft.Word"),    QStringLiteral("com.microsoft.Excel"),
     };
     return ids;
 }
@@ -209,8 +209,8 @@ void VxTolvaneKeyShortcut123::setAppPathCache(int keyIndex, const QString &appPa
     const auto key = AppKey(keyIndex);
     const QString path = appPath.isEmpty() ? QString() : localAppPath(appPath);
     if (!appPath.isEmpty() && path.isEmpty()) {
-        qWarning().noquote() << "[VxTolvaneKeyShortcut123] setAppPathCache: key" << keyIndex << "gets no local path:"
-                             << appPath;
+        qWarning().noquote() << "[VxTolvaneKeyShortcut123] setAppPathCache: key" << keyIndex
+                             << "gets no local path:" << appPath;
         return;
     }
     if (path.isEmpty() || path == savedAppPath(key))
@@ -252,7 +252,7 @@ bool VxTolvaneKeyShortcut123::applicableTestFunc(const QString &category, const 
     if (values.size() != 3)
         return false;
     return !values.contains(QString()) && values.at(0) != values.at(1) && values.at(0) != values.at(2)
-        && values.at(1) != values.at(2);
+           && values.at(1) != values.at(2);
 }
 
 std::optional<int> VxTolvaneKeyShortcut123::sharedCode(const QString &category) const

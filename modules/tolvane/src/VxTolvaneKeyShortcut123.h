@@ -139,7 +139,7 @@ private:
     std::atomic<bool> m_appKeyPolling = false; // model queue: the function is "Application"
     std::atomic<int> m_keyWrites{0};           // model queue: writes of the keys' registers so far
     QStringList m_defaultCandidates;
-    QStringList m_customCandidates;          // the user's picks, oldest first
-    QHash<AppKey, QString> m_appPathCache;   // picks on the page, not applied yet
-    QHash<AppKey, QString> m_savedAppPaths;  // applied picks, persisted
+    QStringList m_customCandidates;         // the user's picks, oldest first
+    QHash<AppKey, QString> m_appPathCache;  // picks on the page, not applied yet
+    QHash<AppKey, QString> m_savedAppPaths; // applied picks, persisted
 };

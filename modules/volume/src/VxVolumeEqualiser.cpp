@@ -25,8 +25,8 @@ constexpr int BandSelect = 0xFF;
 const QHash<VxVolume::Frequency, QString> &frequencyStrHash()
 {
     static const QHash<VxVolume::Frequency, QString> hash = {
-        {VxVolume::Frequency100Hz, QStringLiteral("100Hz")},  {VxVolume::Frequency300Hz, QStringLiteral("300Hz")},
-        {VxVolume::Frequency1KHz, QStringLiteral("1KHz")},    {VxVolume::Frequency30KHz, QStringLiteral("30KHz")},
+        {VxVolume::Frequency100Hz, QStringLiteral("100Hz")},   {VxVolume::Frequency300Hz, QStringLiteral("300Hz")},
+        {VxVolume::Frequency1KHz, QStringLiteral("1KHz")},     {VxVolume::Frequency30KHz, QStringLiteral("30KHz")},
         {VxVolume::Frequency100KHz, QStringLiteral("100KHz")},
     };
     return hash;
@@ -36,8 +36,8 @@ const QHash<VxVolume::Frequency, QString> &frequencyStrHash()
 const QHash<int, int> &gainHash()
 {
     static const QHash<int, int> hash = {
-        {0, 0x00},   {1, 0x01},   {2, 0x02},   {3, 0x03},   {4, 0x04},   {5, 0x05},   {6, 0x06},
-        {-1, 0x11},  {-2, 0x12},  {-3, 0x13},  {-4, 0x14},  {-5, 0x15},  {-6, 0x16},
+        {0, 0x00},  {1, 0x01},  {2, 0x02},  {3, 0x03},  {4, 0x04},  {5, 0x05},  {6, 0x06},
+        {-1, 0x11}, {-2, 0x12}, {-3, 0x13}, {-4, 0x14}, {-5, 0x15}, {-6, 0x16},
     };
     return hash;
 }
@@ -209,9 +209,8 @@ void VxVolume::addGainSyncTasks(VxSyncTasks *tasks, const QString &mode, const Q
     const auto anyTaken = std::make_shared<bool>(false); // GUI thread, while the findings are handed over
     for (Frequency frequency : frequencies()) {
         const auto selected = std::make_shared<bool>(false);
-        tasks->addNextTask([this, frequency, selected, untouched] {
-            *selected = untouched() && selectFrequencyBand(frequency);
-        });
+        tasks->addNextTask(
+            [this, frequency, selected, untouched] { *selected = untouched() && selectFrequencyBand(frequency); });
         const int shownGain = shownGains.value(frequency, 0);
         tasks->addNextTask([this, tasks, frequency, selected, untouched, mode, shownGain, anyFound, anyTaken] {
             int gain = 0;
@@ -220,8 +219,7 @@ void VxVolume::addGainSyncTasks(VxSyncTasks *tasks, const QString &mode, const Q
             const auto take = [this, frequency, gain, mode, shownGain, anyTaken] {
                 // Gains read under another mode than the one shown now are not this mode's, and
                 // a gain the user set since the sync began is newer than the reading.
-                if (mode != m_audioMode || m_frequencyGainHash->get(frequency) != shownGain
-                    || gain == shownGain)
+                if (mode != m_audioMode || m_frequencyGainHash->get(frequency) != shownGain || gain == shownGain)
                     return;
                 m_frequencyGainHash->insert(frequency, gain);
                 *anyTaken = true;

@@ -27,16 +27,26 @@ QList<QUrl> FenwelPackage::widgets() const
     // In the order the host's main window lays them out. Kept here, not in the platform: the
     // list belongs to this package's copy of the code.
     static const QList<QUrl> urls = widgetUrls({
-        QStringLiteral("VxVolumeWidget.qml"),          QStringLiteral("VxBrightnessWidget.qml"),
-        QStringLiteral("VxBuiltInBrightnessWidget.qml"), QStringLiteral("VxResolutionWidget.qml"),
-        QStringLiteral("VxDpiScalingWidget.qml"),      QStringLiteral("VxTandriWidget.qml"),
-        QStringLiteral("VxTelcoraWidget.qml"),         QStringLiteral("VxLowBlueLightWidget.qml"),
-        QStringLiteral("VxAutoPivotWidget.qml"),       QStringLiteral("VxPivotWidget.qml"),
-        QStringLiteral("VxPartitionWidget.qml"),       QStringLiteral("VxShortcutsWidget.qml"),
-        QStringLiteral("VxHDRWidget.qml"),             QStringLiteral("VxPIPPBPWidget.qml"),
-        QStringLiteral("VxHiDPIWidget.qml"),           QStringLiteral("VxSmartKvmBasicWidget.qml"),
-        QStringLiteral("VxInputSourceWidget.qml"),     QStringLiteral("VxDirectSearchWidget.qml"),
-        QStringLiteral("VxResolutionShortcutWidget.qml"), QStringLiteral("VxTolvaneWidget.qml"),
+        QStringLiteral("VxVolumeWidget.qml"),
+        QStringLiteral("VxBrightnessWidget.qml"),
+        QStringLiteral("VxBuiltInBrightnessWidget.qml"),
+        QStringLiteral("VxResolutionWidget.qml"),
+        QStringLiteral("VxDpiScalingWidget.qml"),
+        QStringLiteral("VxTandriWidget.qml"),
+        QStringLiteral("VxTelcoraWidget.qml"),
+        QStringLiteral("VxLowBlueLightWidget.qml"),
+        QStringLiteral("VxAutoPivotWidget.qml"),
+        QStringLiteral("VxPivotWidget.qml"),
+        QStringLiteral("VxPartitionWidget.qml"),
+        QStringLiteral("VxShortcutsWidget.qml"),
+        QStringLiteral("VxHDRWidget.qml"),
+        QStringLiteral("VxPIPPBPWidget.qml"),
+        QStringLiteral("VxHiDPIWidget.qml"),
+        QStringLiteral("VxSmartKvmBasicWidget.qml"),
+        QStringLiteral("VxInputSourceWidget.qml"),
+        QStringLiteral("VxDirectSearchWidget.qml"),
+        QStringLiteral("VxResolutionShortcutWidget.qml"),
+        QStringLiteral("VxTolvaneWidget.qml"),
     });
     return urls;
 }

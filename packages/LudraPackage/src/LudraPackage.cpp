@@ -31,13 +31,20 @@ QList<QUrl> LudraPackage::widgets() const
 {
     // In the order the host's main window lays them out.
     static const QList<QUrl> urls = widgetUrls({
-        QStringLiteral("VxVolumeWidget.qml"),        QStringLiteral("VxBrightnessWidget.qml"),
-        QStringLiteral("VxBuiltInBrightnessWidget.qml"), QStringLiteral("VxTandriWidget.qml"),
-        QStringLiteral("VxTandriPlusWidget.qml"),    QStringLiteral("VxTelcoraWidget.qml"),
-        QStringLiteral("VxPartitionWidget.qml"),     QStringLiteral("VxAutoPivotWidget.qml"),
-        QStringLiteral("VxHiDPIWidget.qml"),         QStringLiteral("VxPrintAssistWidget.qml"),
-        QStringLiteral("VxPIPPBPWidget.qml"),        QStringLiteral("VxInputSourceWidget.qml"),
-        QStringLiteral("VxDirectSearchWidget.qml"),  QStringLiteral("VxResolutionShortcutWidget.qml"),
+        QStringLiteral("VxVolumeWidget.qml"),
+        QStringLiteral("VxBrightnessWidget.qml"),
+        QStringLiteral("VxBuiltInBrightnessWidget.qml"),
+        QStringLiteral("VxTandriWidget.qml"),
+        QStringLiteral("VxTandriPlusWidget.qml"),
+        QStringLiteral("VxTelcoraWidget.qml"),
+        QStringLiteral("VxPartitionWidget.qml"),
+        QStringLiteral("VxAutoPivotWidget.qml"),
+        QStringLiteral("VxHiDPIWidget.qml"),
+        QStringLiteral("VxPrintAssistWidget.qml"),
+        QStringLiteral("VxPIPPBPWidget.qml"),
+        QStringLiteral("VxInputSourceWidget.qml"),
+        QStringLiteral("VxDirectSearchWidget.qml"),
+        QStringLiteral("VxResolutionShortcutWidget.qml"),
         QStringLiteral("VxTolvaneWidget.qml"),
     });
     return urls;

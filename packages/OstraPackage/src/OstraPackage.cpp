@@ -26,16 +26,26 @@ QList<QUrl> OstraPackage::widgets() const
 {
     // In the order the host's main window lays them out; built on the first call.
     static const QList<QUrl> urls = widgetUrls({
-        QStringLiteral("VxVolumeWidget.qml"), QStringLiteral("VxBrightnessWidget.qml"),
-        QStringLiteral("VxBuiltInBrightnessWidget.qml"), QStringLiteral("VxResolutionWidget.qml"),
-        QStringLiteral("VxDpiScalingWidget.qml"), QStringLiteral("VxFocusSyncWidget.qml"),
-        QStringLiteral("VxTelcoraWidget.qml"), QStringLiteral("VxLumetraPlusWidget.qml"),
-        QStringLiteral("VxLowBlueLightWidget.qml"), QStringLiteral("VxAutoPivotWidget.qml"),
-        QStringLiteral("VxPartitionWidget.qml"), QStringLiteral("VxShortcutsWidget.qml"),
-        QStringLiteral("VxHDRWidget.qml"), QStringLiteral("VxHiDPIWidget.qml"),
-        QStringLiteral("VxColorWeaknessWidget.qml"), QStringLiteral("VxPIPPBPWidget.qml"),
-        QStringLiteral("VxTandriPlusWidget.qml"), QStringLiteral("VxSmartKvmWidget.qml"),
-        QStringLiteral("VxInputSourceWidget.qml"), QStringLiteral("VxDirectSearchWidget.qml"),
+        QStringLiteral("VxVolumeWidget.qml"),
+        QStringLiteral("VxBrightnessWidget.qml"),
+        QStringLiteral("VxBuiltInBrightnessWidget.qml"),
+        QStringLiteral("VxResolutionWidget.qml"),
+        QStringLiteral("VxDpiScalingWidget.qml"),
+        QStringLiteral("VxFocusSyncWidget.qml"),
+        QStringLiteral("VxTelcoraWidget.qml"),
+        QStringLiteral("VxLumetraPlusWidget.qml"),
+        QStringLiteral("VxLowBlueLightWidget.qml"),
+        QStringLiteral("VxAutoPivotWidget.qml"),
+        QStringLiteral("VxPartitionWidget.qml"),
+        QStringLiteral("VxShortcutsWidget.qml"),
+        QStringLiteral("VxHDRWidget.qml"),
+        QStringLiteral("VxHiDPIWidget.qml"),
+        QStringLiteral("VxColorWeaknessWidget.qml"),
+        QStringLiteral("VxPIPPBPWidget.qml"),
+        QStringLiteral("VxTandriPlusWidget.qml"),
+        QStringLiteral("VxSmartKvmWidget.qml"),
+        QStringLiteral("VxInputSourceWidget.qml"),
+        QStringLiteral("VxDirectSearchWidget.qml"),
     });
     return urls;
 }

@@ -26,15 +26,15 @@ QList<QUrl> ZimbaPackage::widgets() const
 {
     // In the order the host's main window lays them out, scenarios first.
     static const QList<QUrl> urls = widgetUrls({
-        QStringLiteral("VxScenarioWidget.qml"),       QStringLiteral("VxVolumeWidget.qml"),
-        QStringLiteral("VxBrightnessWidget.qml"),     QStringLiteral("VxBuiltInBrightnessWidget.qml"),
-        QStringLiteral("VxResolutionWidget.qml"),     QStringLiteral("VxDpiScalingWidget.qml"),
-        QStringLiteral("VxLumetraPlusWidget.qml"),    QStringLiteral("VxLowBlueLightWidget.qml"),
-        QStringLiteral("VxShortcutsWidget.qml"),      QStringLiteral("VxHDRWidget.qml"),
-        QStringLiteral("VxHiDPIWidget.qml"),          QStringLiteral("VxPartitionWidget.qml"),
-        QStringLiteral("VxPivotWidget.qml"),          QStringLiteral("VxAiContrastWidget.qml"),
-        QStringLiteral("VxColorWeaknessWidget.qml"),  QStringLiteral("VxAutoScenarioWidget.qml"),
-        QStringLiteral("VxPomodoroTimerWidget.qml"),  QStringLiteral("VxInputSourceWidget.qml"),
+        QStringLiteral("VxScenarioWidget.qml"),      QStringLiteral("VxVolumeWidget.qml"),
+        QStringLiteral("VxBrightnessWidget.qml"),    QStringLiteral("VxBuiltInBrightnessWidget.qml"),
+        QStringLiteral("VxResolutionWidget.qml"),    QStringLiteral("VxDpiScalingWidget.qml"),
+        QStringLiteral("VxLumetraPlusWidget.qml"),   QStringLiteral("VxLowBlueLightWidget.qml"),
+        QStringLiteral("VxShortcutsWidget.qml"),     QStringLiteral("VxHDRWidget.qml"),
+        QStringLiteral("VxHiDPIWidget.qml"),         QStringLiteral("VxPartitionWidget.qml"),
+        QStringLiteral("VxPivotWidget.qml"),         QStringLiteral("VxAiContrastWidget.qml"),
+        QStringLiteral("VxColorWeaknessWidget.qml"), QStringLiteral("VxAutoScenarioWidget.qml"),
+        QStringLiteral("VxPomodoroTimerWidget.qml"), QStringLiteral("VxInputSourceWidget.qml"),
         QStringLiteral("VxDirectSearchWidget.qml"),
     });
     return urls;

@@ -26,7 +26,7 @@ QList<VxMediaDevices::Output> HostAudioOutputs::machineOutputs()
 }
 
 QList<VxMediaDevices::Output> HostAudioOutputs::buildTable(const QList<MonitorSpeaker> &speakers,
-                                                          const QList<VxMediaDevices::Output> &machineOutputs)
+                                                           const QList<VxMediaDevices::Output> &machineOutputs)
 {
     QList<VxMediaDevices::Output> table{{QByteArray(BuiltInSpeakerId), QStringLiteral("Built-in Speakers")}};
     for (const MonitorSpeaker &speaker : speakers) {

@@ -14,53 +14,64 @@
 namespace {
 
 const QCommandLineOption pluginsOption("plugins", "Load the package plug-ins from <dir>.", "dir");
-const QCommandLineOption monitorOption("monitor",
-    "Attach a simulated monitor of <Package:model[:serial]>; repeatable.", "spec");
+const QCommandLineOption monitorOption("monitor", "Attach a simulated monitor of <Package:model[:serial]>; repeatable.",
+                                       "spec");
 const QCommandLineOption monitorsOption("monitors", "Attach the simulated monitors described in <file.json>.", "file");
 const QCommandLineOption audioOutputsOption("audio-outputs",
-                                           "Use the audio outputs listed in <file.json> instead of the machine's.",
-                                           "file");
+                                            "Use the audio outputs listed in <file.json> instead of the machine's.",
+                                            "file");
 const QCommandLineOption latencyOption("bus-latency", "Every simulated bus transaction takes <ms>.", "ms");
 const QCommandLineOption listOption("list", "Print packages, models and widgets, then quit.");
-const QCommandLineOption screenshotOption("screenshot",
-    "Render the main window into <file.png> after the first sync, then quit.", "file");
-const QCommandLineOption openPageOption("open-page",
+const QCommandLineOption
+    screenshotOption("screenshot", "Render the main window into <file.png> after the first sync, then quit.", "file");
+const QCommandLineOption openPageOption(
+    "open-page",
     "Open the page of the current monitor's tile <widget> (a widget file name such as VxBrightnessWidget) once the "
     "first sync is done, as a click on the tile does; with --screenshot the picture shows the page.",
     "widget");
-const QCommandLineOption firstFrameOption("first-frame",
+const QCommandLineOption firstFrameOption(
+    "first-frame",
     "Print \"first frame\" once the window has shown its first frame and \"all tiles shown\" once a frame with "
     "every tile and the values of the first sync is shown, then quit (start-up timing).");
-const QCommandLineOption firstFrameImageOption("first-frame-image",
+const QCommandLineOption firstFrameImageOption(
+    "first-frame-image",
     "Render the window's first frame into <file.png> as it was shown; quits as --first-frame does unless "
     "--screenshot is given.",
     "file");
 const QCommandLineOption macosOption("act-as-macos", "Let the QML take its macOS branches.");
-const QCommandLineOption settingsOption("settings",
-    "Keep the settings and every file the packages write (ICC profiles, caches, data) in <dir>.", "dir");
+const QCommandLineOption
+    settingsOption("settings",
+                   "Keep the settings and every file the packages write (ICC profiles, caches, data) in <dir>.", "dir");
 const QCommandLineOption localeOption("locale", "Show the interface in <lang> (en, de, zh_TW, ...).", "lang");
 const QCommandLineOption darkOption("dark", "Start in the dark colour scheme.");
-const QCommandLineOption locationOption("location",
-    "The computer's location for sun times, in degrees: <lat,lon> (for example 52.52,13.40).", "lat,lon");
+const QCommandLineOption locationOption(
+    "location", "The computer's location for sun times, in degrees: <lat,lon> (for example 52.52,13.40).", "lat,lon");
 const QCommandLineOption appOption("app",
-    "Simulate the installed application <id=Name> (repeatable); the window's \"Front application\" menu brings it to the front.",
-    "id=Name");
+                                   "Simulate the installed application <id=Name> (repeatable); the window's \"Front "
+                                   "application\" menu brings it to the front.",
+                                   "id=Name");
 const QCommandLineOption frontAppOption("front-app", "Bring the application <id> to the front once the window shows.",
                                         "id");
-const QCommandLineOption browserTabOption("browser-tab",
+const QCommandLineOption browserTabOption(
+    "browser-tab",
     "Show <id,url[,title]> in the focused tab of the simulated browser <id> (repeatable); --front-app <id> then "
     "brings that browser with this tab to the front.",
     "id,url[,title]");
-const QCommandLineOption focusModeOption("focus-mode",
-    "Simulate the system Focus mode <id=Name> (repeatable); the window's \"Focus\" menu turns one on or off.", "id=Name");
+const QCommandLineOption focusModeOption(
+    "focus-mode",
+    "Simulate the system Focus mode <id=Name> (repeatable); the window's \"Focus\" menu turns one on or off.",
+    "id=Name");
 const QCommandLineOption focusOnOption("focus", "Turn the simulated Focus mode <id> on at start.", "id");
 const QCommandLineOption focusGrantOption("focus-needs-grant",
-    "Reading Focus needs Full Disk Access, which is not granted yet.");
-const QCommandLineOption envOption("env", "Set the host setting <key=value> (for example using.hdr=true).", "key=value");
-const QCommandLineOption screensOption("screens",
-    "Simulate the screens <WxH+X+Y,...> (offscreen platform only); monitor i sits on screen i.", "list");
-const QCommandLineOption sampleAppOption("sample-app",
-    "Show a sample application window whose drags are reported and which the partition overlay moves.");
+                                          "Reading Focus needs Full Disk Access, which is not granted yet.");
+const QCommandLineOption envOption("env", "Set the host setting <key=value> (for example using.hdr=true).",
+                                   "key=value");
+const QCommandLineOption
+    screensOption("screens",
+                  "Simulate the screens <WxH+X+Y,...> (offscreen platform only); monitor i sits on screen i.", "list");
+const QCommandLineOption
+    sampleAppOption("sample-app",
+                    "Show a sample application window whose drags are reported and which the partition overlay moves.");
 const QCommandLineOption kvmOption("kvm", "Start the smart-KVM service <connected|disconnected|no-driver>.", "state");
 
 } // namespace
@@ -70,10 +81,15 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     QCommandLineParser parser;
     parser.setApplicationDescription("Loads the Vistrel packages and shows their widgets for simulated monitors.");
     parser.addHelpOption();
-    parser.addOptions({pluginsOption, monitorOption, monitorsOption, audioOutputsOption, latencyOption, listOption,
-                       screenshotOption, firstFrameOption, firstFrameImageOption, macosOption, settingsOption, localeOption, darkOption,
-                       envOption, locationOption, appOption, frontAppOption, browserTabOption, screensOption, sampleAppOption,
-                       kvmOption, focusModeOption, focusOnOption, focusGrantOption, openPageOption});
+    parser.addOptions({pluginsOption,      monitorOption,    monitorsOption,
+                       audioOutputsOption, latencyOption,    listOption,
+                       screenshotOption,   firstFrameOption, firstFrameImageOption,
+                       macosOption,        settingsOption,   localeOption,
+                       darkOption,         envOption,        locationOption,
+                       appOption,          frontAppOption,   browserTabOption,
+                       screensOption,      sampleAppOption,  kvmOption,
+                       focusModeOption,    focusOnOption,    focusGrantOption,
+                       openPageOption});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -189,7 +205,8 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
     for (const QString &pair : parser.values(focusModeOption)) {
         const qsizetype equals = pair.indexOf('=');
         const QString id = (equals < 0 ? pair : pair.left(equals)).trimmed();
-        const bool known = std::any_of(focusModes.cbegin(), focusModes.cend(), [&id](const auto &m) { return m.first == id; });
+        const bool known =
+            std::any_of(focusModes.cbegin(), focusModes.cend(), [&id](const auto &m) { return m.first == id; });
         if (id.isEmpty() || known) {
             *error = QStringLiteral("--focus-mode wants a new id=Name, got \"%1\"").arg(pair);
             return false;

@@ -133,8 +133,8 @@ bool HostSession::startAudioOutputs(QString *error)
     // A monitor has a speaker of its own when its volume module says so.
     QList<HostAudioOutputs::MonitorSpeaker> speakers;
     for (HostMonitor *monitor : std::as_const(m_monitors)) {
-        const QObject *volume = monitor->modelObject() ? monitor->modelObject()->property("volume").value<QObject *>()
-                                                       : nullptr;
+        const QObject *volume =
+            monitor->modelObject() ? monitor->modelObject()->property("volume").value<QObject *>() : nullptr;
         if (volume && volume->property("volumeEnable").toBool())
             speakers.append({monitor->model()->modelName(), monitor->model()->serialNumber()});
     }
@@ -221,7 +221,8 @@ HostMonitor *HostSession::attach(const SimulatedMonitorDescription &description,
     auto info = QSharedPointer<MonitorInfo>::create();
     info->displayId = QString::number(ordinal);
     info->modelName = description.model;
-    info->serialNumber = description.serial.isEmpty() ? QStringLiteral("SIM%1").arg(ordinal, 5, 10, QLatin1Char('0')) : description.serial;
+    info->serialNumber = description.serial.isEmpty() ? QStringLiteral("SIM%1").arg(ordinal, 5, 10, QLatin1Char('0'))
+                                                      : description.serial;
     info->connection = description.builtIn ? MonitorInfo::Connection::BuiltIn : MonitorInfo::Connection::DdcCi;
     info->firmwareVersion = description.firmware.isEmpty() ? QStringLiteral("1.0.0") : description.firmware;
     info->panelName = description.panelName.isEmpty() ? description.model : description.panelName;

@@ -43,5 +43,5 @@ private:
 
     const QString m_settingsFile;
     mutable QHash<QString, QStringList> m_choices; // by package, once read or chosen
-    mutable QHash<QString, bool> m_read;            // by package: the settings were looked at
+    mutable QHash<QString, bool> m_read;           // by package: the settings were looked at
 };

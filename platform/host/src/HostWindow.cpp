@@ -40,7 +40,7 @@ constexpr bool loadsInBackground = false;
 #else
 constexpr bool loadsInBackground = true;
 #endif
-}
+} // namespace
 
 void HostWindow::setUpEngine()
 {
@@ -286,9 +286,9 @@ bool HostWindow::waitForSettledFrame()
     // stops once they are done. The event loop sleeps in between; no fixed delay.
     QEventLoop loop;
     bool rendered = false;
-    QTimer quiet;      // no frame for this long: nothing moves any more
-    QTimer settling;   // an endless animation: take what is there
-    QTimer noFrame;    // a window that never renders
+    QTimer quiet;    // no frame for this long: nothing moves any more
+    QTimer settling; // an endless animation: take what is there
+    QTimer noFrame;  // a window that never renders
     for (QTimer *timer : {&quiet, &settling, &noFrame}) {
         timer->setSingleShot(true);
         connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit);

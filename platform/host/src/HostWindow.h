@@ -100,5 +100,5 @@ private:
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
     QList<QQmlComponent *> m_compiling; // keeps what compileInBackground() compiles until the tiles are built
-    bool m_othersCompiling = false;       // compileOtherMonitorsWidgets() is under way or done
+    bool m_othersCompiling = false;     // compileOtherMonitorsWidgets() is under way or done
 };

@@ -10,10 +10,10 @@ class VxPackagesInterface;
 /** One package plug-in the host has loaded. */
 struct LoadedPackage
 {
-    QString name;                   ///< the package's name ("OstraPackage")
-    QString filePath;               ///< the plug-in file
-    QString className;              ///< the plug-in class in the file's metadata; one file per class loads
-    QObject *object = nullptr;      ///< the package object (owned by its plug-in)
+    QString name;              ///< the package's name ("OstraPackage")
+    QString filePath;          ///< the plug-in file
+    QString className;         ///< the plug-in class in the file's metadata; one file per class loads
+    QObject *object = nullptr; ///< the package object (owned by its plug-in)
     VxPackagesInterface *interface = nullptr;
 };
 

@@ -49,7 +49,8 @@ QString latencyOverTheCap(const QJsonObject &simulator, QJsonValue *value)
 
 } // namespace
 
-bool SimulatedMonitorDescription::fromCommandLine(const QString &text, SimulatedMonitorDescription *description, QString *error)
+bool SimulatedMonitorDescription::fromCommandLine(const QString &text, SimulatedMonitorDescription *description,
+                                                  QString *error)
 {
     const QStringList fields = text.split(':');
     if (fields.size() < 2 || fields.size() > 3 || fields[0].isEmpty() || fields[1].isEmpty()) {
@@ -95,7 +96,8 @@ bool SimulatedMonitorDescription::readLatency(const QJsonObject &entry, int *lat
     return true;
 }
 
-QString SimulatedMonitorDescription::readText(const QJsonObject &entry, const char *key, qsizetype index, const QString &path)
+QString SimulatedMonitorDescription::readText(const QJsonObject &entry, const char *key, qsizetype index,
+                                              const QString &path)
 {
     const QJsonValue value = entry.value(QLatin1String(key));
     if (value.isUndefined())

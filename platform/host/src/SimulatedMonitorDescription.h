@@ -36,12 +36,12 @@ struct SimulatedMonitorDescription
     QString model;
     QString serial;
     bool builtIn = false;
-    int busLatencyMs = -1;   ///< -1: the host's --bus-latency, else none
-    QJsonObject simulator;   ///< register values, latency and failures for SimulatedMonitor
-    int screen = -1;         ///< index of its screen; -1: by its place in the list
-    QJsonObject display;     ///< the display's modes, scaling and rotation; empty: from its screen
-    QString firmware;        ///< the firmware version the monitor reports; empty: the host's default
-    QString panelName;       ///< the panel identifier the monitor reports; empty: the host's default
+    int busLatencyMs = -1; ///< -1: the host's --bus-latency, else none
+    QJsonObject simulator; ///< register values, latency and failures for SimulatedMonitor
+    int screen = -1;       ///< index of its screen; -1: by its place in the list
+    QJsonObject display;   ///< the display's modes, scaling and rotation; empty: from its screen
+    QString firmware;      ///< the firmware version the monitor reports; empty: the host's default
+    QString panelName;     ///< the panel identifier the monitor reports; empty: the host's default
 
     /** Parses "Package:model[:serial]". */
     static bool fromCommandLine(const QString &text, SimulatedMonitorDescription *description, QString *error);

@@ -23,18 +23,18 @@ public:
         Other    ///< an external monitor without DDC/CI
     };
 
-    QString displayId;       ///< the operating system's id of the display
+    QString displayId; ///< the operating system's id of the display
     /**
      * The operating system's numeric id of the display, the one native-screen calls take
      * (VxPlatform::getNativeScreenRect). Each MonitorInfo made gets its own; copies share it.
      */
     uint nativeDisplayId = allocateNativeDisplayId();
-    QString modelName;       ///< the model identifier; names the model's resource files
-    QString serialNumber;    ///< as the monitor reports it (outside input)
+    QString modelName;    ///< the model identifier; names the model's resource files
+    QString serialNumber; ///< as the monitor reports it (outside input)
     Connection connection = Connection::DdcCi;
-    QString firmwareVersion; ///< "" when unknown
-    QString panelName;       ///< "" when unknown
-    double refreshRate = 60; ///< Hz; fractional rates (59.94) are common
+    QString firmwareVersion;  ///< "" when unknown
+    QString panelName;        ///< "" when unknown
+    double refreshRate = 60;  ///< Hz; fractional rates (59.94) are common
     QPointer<QScreen> screen; ///< null while the screen is gone
     /** The DDC/CI link; null for monitors without DDC/CI. */
     std::shared_ptr<DdcTransport> transport;

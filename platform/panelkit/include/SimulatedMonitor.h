@@ -79,7 +79,10 @@ class PANELKIT_EXPORT SimulatedMonitor : public QObject, public DdcTransport
     Q_OBJECT
 
 public:
-    enum class Direction { Read, Write };
+    enum class Direction {
+        Read,
+        Write
+    };
 
     /** One bus transaction as the monitor saw it. */
     struct Transaction
@@ -88,7 +91,7 @@ public:
         std::int64_t endMs = 0;   ///< XClock time the reply left it (start + latency)
         Direction direction = Direction::Read;
         quint8 code = 0;
-        int value = 0;        ///< the value written, or the current value read (0 when the read failed)
+        int value = 0; ///< the value written, or the current value read (0 when the read failed)
         bool success = false;
         QString thread;         ///< the calling thread's object name (empty when it has none)
         bool guiThread = false; ///< the call came from the application's GUI thread

@@ -23,8 +23,7 @@ public:
      * nodes sharing a value; `name` is the schema name. `text1` and `text2` carry whatever
      * else the schema says of the node, in a form agreed between host and node type.
      */
-    VCPNode(QObject *parent, int code, int subCode, const QString &name, const QString &text1,
-            const QString &text2);
+    VCPNode(QObject *parent, int code, int subCode, const QString &name, const QString &text1, const QString &text2);
     ~VCPNode() override;
 
     QString name() const { return m_name; }
@@ -42,5 +41,5 @@ private:
 };
 
 /** The factory the host calls for each node it reads from a schema. */
-using VCPNodeCreator = VCPNode *(*)(QObject *parent, int code, int subCode, const QString &name,
-                                    const QString &text1, const QString &text2);
+using VCPNodeCreator = VCPNode *(*)(QObject *parent, int code, int subCode, const QString &name, const QString &text1,
+                                    const QString &text2);

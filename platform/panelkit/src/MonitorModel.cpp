@@ -87,8 +87,8 @@ bool MonitorModel::getVCP(quint8 code, int &current, int &maximum)
 bool MonitorModel::setVCP(quint8 code, int value)
 {
     if (value < 0 || value > MaxVcpValue) {
-        qWarning() << "[MonitorModel] refusing to write VCP" << Qt::hex << code << Qt::dec
-                   << "with out-of-range value" << value;
+        qWarning() << "[MonitorModel] refusing to write VCP" << Qt::hex << code << Qt::dec << "with out-of-range value"
+                   << value;
         return false;
     }
     const std::shared_ptr<DdcTransport> link = transport();

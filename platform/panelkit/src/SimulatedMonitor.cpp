@@ -94,9 +94,8 @@ bool parseCode(const QString &text, quint8 &code)
 {
     const QString trimmed = text.trimmed();
     bool ok = false;
-    const uint number = trimmed.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-                            ? trimmed.mid(2).toUInt(&ok, 16)
-                            : trimmed.toUInt(&ok, 10);
+    const uint number = trimmed.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? trimmed.mid(2).toUInt(&ok, 16)
+                                                                                     : trimmed.toUInt(&ok, 10);
     if (!ok || number > 0xFF)
         return false;
     code = quint8(number);
@@ -126,20 +125,20 @@ struct Default
 const QList<Default> &commonDefaults()
 {
     static const QList<Default> defaults = {
-        {0x10, 50, 100, {}},      // brightness
-        {0x12, 50, 100, {}},      // contrast
-        {0x87, 5, 10, {}},        // sharpness, in ten steps
-        {0x62, 30, 100, {}},      // volume
-        {0x8D, 2, 2, {1, 2}},     // mute: 1 muted, 2 unmuted
-        {0x14, 0x05, 0x0B, {}},   // colour preset: 6500 K
-        {0x16, 50, 100, {}},      // red gain
-        {0x18, 50, 100, {}},      // green gain
-        {0x1A, 50, 100, {}},      // blue gain
-        {0x60, 0x0F, 0xFF, {}},   // input source
-        {0xD6, 1, 5, {}},         // power mode: on
-        {0xCA, 2, 2, {1, 2}},     // OSD lock: unlocked
-        {0xE6, 2, 2, {1, 2}},     // ErP Lot 5 lock: unlocked
-        {0xE7, 2, 2, {1, 2}},     // CEL lock: unlocked
+        {0x10, 50, 100, {}},    // brightness
+        {0x12, 50, 100, {}},    // contrast
+        {0x87, 5, 10, {}},      // sharpness, in ten steps
+        {0x62, 30, 100, {}},    // volume
+        {0x8D, 2, 2, {1, 2}},   // mute: 1 muted, 2 unmuted
+        {0x14, 0x05, 0x0B, {}}, // colour preset: 6500 K
+        {0x16, 50, 100, {}},    // red gain
+        {0x18, 50, 100, {}},    // green gain
+        {0x1A, 50, 100, {}},    // blue gain
+        {0x60, 0x0F, 0xFF, {}}, // input source
+        {0xD6, 1, 5, {}},       // power mode: on
+        {0xCA, 2, 2, {1, 2}},   // OSD lock: unlocked
+        {0xE6, 2, 2, {1, 2}},   // ErP Lot 5 lock: unlocked
+        {0xE7, 2, 2, {1, 2}},   // CEL lock: unlocked
     };
     return defaults;
 }
@@ -148,15 +147,24 @@ const QList<Default> &commonDefaults()
 const QHash<QString, quint8> &osdFunctionCodes()
 {
     static const QHash<QString, quint8> codes = {
-        {QStringLiteral("Language"), 0xCC},           {QStringLiteral("ResolutionNotice"), 0xEF},
-        {QStringLiteral("DisplayMode"), 0x86},        {QStringLiteral("QRV"), 0xF0},
-        {QStringLiteral("AutoPowerOff"), 0xF8},       {QStringLiteral("PowerLedIndicator"), 0x67},
-        {QStringLiteral("InputAutoSwitch"), 0xF6},    {QStringLiteral("QuickInputAutoScan"), 0xBE},
-        {QStringLiteral("AlwaysOnPowerCharging"), 0x68}, {QStringLiteral("PowerOnCharging"), 0x68},
-        {QStringLiteral("StandbyCharging"), 0x68},    {QStringLiteral("PowerOffCharging"), 0x68},
-        {QStringLiteral("UsbCConfiguration"), 0x69},  {QStringLiteral("UsbCAwake"), 0x6A},
-        {QStringLiteral("DeepSleep"), 0xD6},          {QStringLiteral("RgbPcRange"), 0xEE},
-        {QStringLiteral("BacklightControl"), 0x13},   {QStringLiteral("FreeSync"), 0x71},
+        {QStringLiteral("Language"), 0xCC},
+        {QStringLiteral("ResolutionNotice"), 0xEF},
+        {QStringLiteral("DisplayMode"), 0x86},
+        {QStringLiteral("QRV"), 0xF0},
+        {QStringLiteral("AutoPowerOff"), 0xF8},
+        {QStringLiteral("PowerLedIndicator"), 0x67},
+        {QStringLiteral("InputAutoSwitch"), 0xF6},
+        {QStringLiteral("QuickInputAutoScan"), 0xBE},
+        {QStringLiteral("AlwaysOnPowerCharging"), 0x68},
+        {QStringLiteral("PowerOnCharging"), 0x68},
+        {QStringLiteral("StandbyCharging"), 0x68},
+        {QStringLiteral("PowerOffCharging"), 0x68},
+        {QStringLiteral("UsbCConfiguration"), 0x69},
+        {QStringLiteral("UsbCAwake"), 0x6A},
+        {QStringLiteral("DeepSleep"), 0xD6},
+        {QStringLiteral("RgbPcRange"), 0xEE},
+        {QStringLiteral("BacklightControl"), 0x13},
+        {QStringLiteral("FreeSync"), 0x71},
     };
     return codes;
 }
@@ -186,8 +194,10 @@ int inputCode(const QString &input)
 int upstreamPortValue(const QString &port)
 {
     static const QHash<QString, int> values = {
-        {QStringLiteral("TBT"), 1}, {QStringLiteral("TypeB"), 2},
-        {QStringLiteral("TypeC"), 3}, {QStringLiteral("Auto"), UsbUpstreamAuto},
+        {QStringLiteral("TBT"), 1},
+        {QStringLiteral("TypeB"), 2},
+        {QStringLiteral("TypeC"), 3},
+        {QStringLiteral("Auto"), UsbUpstreamAuto},
     };
     return values.value(port, 0);
 }
@@ -443,7 +453,9 @@ int SimulatedMonitor::seedFromExtendedSchema(const QByteArray &extendedSchemaXml
     if (xml.hasError())
         qWarning() << "[SimulatedMonitor] extended schema does not parse:" << xml.errorString() << "at line"
                    << xml.lineNumber();
-    const auto isOn = [&values](const char *category) { return values.value(QLatin1String(category)) == QLatin1String("on"); };
+    const auto isOn = [&values](const char *category) {
+        return values.value(QLatin1String(category)) == QLatin1String("on");
+    };
     const auto number = [&values](const char *category, int fallback) {
         bool ok = false;
         const int value = values.value(QLatin1String(category)).trimmed().toInt(&ok);
@@ -574,7 +586,8 @@ bool SimulatedMonitor::seedForModel(const QString &model)
             seedInputsFromExtendedSchema(extended);
             seedTolvaneFromExtendedSchema(extended);
             // Tandri off: 0; on: the right-hand mode's code in the high byte, 1 in the low byte.
-            if (offersAnyOf(extended, {QLatin1String("Tandri"), QLatin1String("TandriPlus")}) && !hasRegister(VcpTandri))
+            if (offersAnyOf(extended, {QLatin1String("Tandri"), QLatin1String("TandriPlus")})
+                && !hasRegister(VcpTandri))
                 setRegister(VcpTandri, 0, MaxVcpValue);
             // The orientation sensor: 1 upright, 2 turned right, 3 turned left.
             if (offersAnyOf(extended, {QLatin1String("Auto Pivot")}) && !hasRegister(VcpPivotStatus))
@@ -610,7 +623,8 @@ void SimulatedMonitor::seedInputsFromExtendedSchema(const QByteArray &extendedSc
         const QStringView category = attributes.value(QLatin1String("Category"));
         if (category == QLatin1String("Input Source") && inputCode(type) && !inputs.contains(inputCode(type)))
             inputs.append(inputCode(type));
-        else if (category == QLatin1String("Kvm") && upstreamPortValue(type) && !ports.contains(upstreamPortValue(type)))
+        else if (category == QLatin1String("Kvm") && upstreamPortValue(type)
+                 && !ports.contains(upstreamPortValue(type)))
             ports.append(upstreamPortValue(type));
     }
     QMutexLocker lock(&m_mutex);

@@ -85,8 +85,8 @@ void VxBinding::componentComplete()
     m_completed = true;
     // Leave force while the owning document's context is still alive, so that
     // the unbind action can still reach the objects it names.
-    QObject *componentAttached = qmlAttachedPropertiesObject(
-        this, qmlAttachedPropertiesFunction(this, &QQmlComponent::staticMetaObject), true);
+    QObject *componentAttached =
+        qmlAttachedPropertiesObject(this, qmlAttachedPropertiesFunction(this, &QQmlComponent::staticMetaObject), true);
     if (componentAttached)
         connect(componentAttached, SIGNAL(destruction()), this, SLOT(leaveForceOnDestruction()));
     update();

@@ -36,7 +36,8 @@ class VISTRELQML_EXPORT VxBinding : public QObject, public QQmlParserStatus
     /** Function called (with the target) right after the binding entered force. */
     Q_PROPERTY(QJSValue afterBindAction READ afterBindAction WRITE setAfterBindAction NOTIFY afterBindActionChanged)
     /** Function called (with the target) right before the binding leaves force. */
-    Q_PROPERTY(QJSValue beforeUnbindAction READ beforeUnbindAction WRITE setBeforeUnbindAction NOTIFY beforeUnbindActionChanged)
+    Q_PROPERTY(QJSValue beforeUnbindAction READ beforeUnbindAction WRITE setBeforeUnbindAction NOTIFY
+                   beforeUnbindActionChanged)
     /** True while the binding is in force. */
     Q_PROPERTY(bool bound READ isBound NOTIFY boundChanged)
 

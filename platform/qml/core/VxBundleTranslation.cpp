@@ -6,6 +6,6 @@ bool VxBundleTranslation::load(QTranslator &translator, const QString &bundle, c
 {
     const QString base = QStringLiteral(":/%1/translations/%1_").arg(bundle);
     return translator.load(base + language + QStringLiteral(".qm"))
-        || translator.load(base + language.section(QLatin1Char('_'), 0, 0) + QStringLiteral(".qm"))
-        || translator.load(base + QStringLiteral("en.qm"));
+           || translator.load(base + language.section(QLatin1Char('_'), 0, 0) + QStringLiteral(".qm"))
+           || translator.load(base + QStringLiteral("en.qm"));
 }

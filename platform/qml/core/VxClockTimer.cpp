@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #ifdef VISTREL_QML_HAVE_WREN
-#include <XDispatch.h>
+#  include <XDispatch.h>
 #endif
 
 VxClockTimer::VxClockTimer(QObject *parent)

@@ -20,11 +20,11 @@
 #include <QTimer>
 
 #ifdef VISTREL_QML_HAVE_WREN
-#include <XClock.h>
-#include <XDispatch.h>
-#include <XEnvironment.h>
+#  include <XClock.h>
+#  include <XDispatch.h>
+#  include <XEnvironment.h>
 
-#include <VxPlatformProgram.h>
+#  include <VxPlatformProgram.h>
 #endif
 
 namespace {
@@ -327,8 +327,8 @@ bool VxContext::urlFileCopyNoReplace(const QUrl &from, const QUrl &to) const
     if (!target.exists())
         return urlFileCopy(from, to);
     QFile source(from.toLocalFile());
-    if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::ReadOnly)
-        && source.size() == target.size() && source.readAll() == target.readAll()) {
+    if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::ReadOnly) && source.size() == target.size()
+        && source.readAll() == target.readAll()) {
         return true;
     }
     qWarning() << "[VxContext] a different file is already named" << QFileInfo(target).fileName()
@@ -367,9 +367,8 @@ void VxContext::addTrayBand(QObject *band)
 void VxContext::removeTrayBand(QObject *band)
 {
     // Bands already gone are dropped at the same time, so the list never holds null entries.
-    const auto removed = m_trayBands.removeIf([band](const QPointer<QObject> &entry) {
-        return !entry || entry.data() == band;
-    });
+    const auto removed =
+        m_trayBands.removeIf([band](const QPointer<QObject> &entry) { return !entry || entry.data() == band; });
     if (removed > 0)
         Q_EMIT trayBandsChanged();
 }
@@ -428,7 +427,7 @@ bool VxContext::openExternalUrl(const QUrl &url)
     if (!isOpenableExternalUrl(url)) {
         // Only the kind of address: the rest of a refused one may be anything the user typed.
         const QString scheme = url.scheme().toLower();
-        const QString kind = url.isEmpty() ? QStringLiteral("an empty address")
+        const QString kind = url.isEmpty()      ? QStringLiteral("an empty address")
                              : scheme.isEmpty() ? QStringLiteral("an address without scheme")
                                                 : QStringLiteral("a \"%1\" address").arg(scheme);
         qWarning().noquote() << "[VxContext] refused to open" << kind

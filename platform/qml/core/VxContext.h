@@ -64,7 +64,10 @@ class VISTRELQML_EXPORT VxContext : public QObject
     Q_PROPERTY(QList<QObject *> trayBands READ trayBands NOTIFY trayBandsChanged)
 
 public:
-    enum ColorScheme { Light, Dark };
+    enum ColorScheme {
+        Light,
+        Dark
+    };
     Q_ENUM(ColorScheme)
 
     /** The process-wide instance (created on first use). */

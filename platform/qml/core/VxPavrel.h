@@ -21,7 +21,8 @@ class VISTRELQML_EXPORT VxPavrel : public QObject
     /** True while the host handles the keys (user preference). */
     Q_PROPERTY(bool state READ state WRITE setState NOTIFY stateChanged)
     /** True when F14/F15 count as brightness keys too. */
-    Q_PROPERTY(bool acceptAlternateKeys READ acceptAlternateKeys WRITE setAcceptAlternateKeys NOTIFY acceptAlternateKeysChanged)
+    Q_PROPERTY(bool acceptAlternateKeys READ acceptAlternateKeys WRITE setAcceptAlternateKeys NOTIFY
+                   acceptAlternateKeysChanged)
 
 public:
     explicit VxPavrel(QObject *parent = nullptr);

@@ -21,13 +21,13 @@ public:
         NoTitle = 0,
         Input = 1,
         ColorMode = 2,
-        Brightness = 3,       ///< also the colour-mode focus action of the brightness module
+        Brightness = 3, ///< also the colour-mode focus action of the brightness module
         Volume = 4,
         NightProtection = 5,
         Sadrin = 6,
         ExtraCopyPaste = 7,
-        LumetraPlus = 8,      ///< focus actions of the Lumetra Plus module
-        LowBlueLight = 9,     ///< focus actions of the low-blue-light module
+        LumetraPlus = 8,  ///< focus actions of the Lumetra Plus module
+        LowBlueLight = 9, ///< focus actions of the low-blue-light module
         KvmSwitch = 13
     };
     Q_ENUM(ActionTitle)

@@ -164,8 +164,7 @@ public:
     /** Reports an on/off usage event ("on"/"off") of this module. */
     Q_INVOKABLE void fireOnOffEvent(int action, bool on, int source, const QStringList &parameters = {});
     /** Reports a usage event with a value text. */
-    Q_INVOKABLE void fireCustomEvent(int action, const QString &value, int source,
-                                     const QStringList &parameters = {});
+    Q_INVOKABLE void fireCustomEvent(int action, const QString &value, int source, const QStringList &parameters = {});
 
     // --- focus and shortcut actions ---
 

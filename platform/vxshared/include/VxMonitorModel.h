@@ -92,8 +92,8 @@ class VXSHARED_EXPORT VxMonitorModel : public MonitorModel
     Q_PROPERTY(QString nickName READ nickName WRITE setNickName NOTIFY nickNameChanged)
     Q_PROPERTY(bool isMirrored READ isMirrored NOTIFY isMirroredChanged)
     /** Whether the periodic sync re-reads the colour mode; widgets turn it on while they are shown. */
-    Q_PROPERTY(bool syncCurrentColorMode READ syncCurrentColorMode WRITE setSyncCurrentColorMode
-                   NOTIFY syncCurrentColorModeChanged)
+    Q_PROPERTY(bool syncCurrentColorMode READ syncCurrentColorMode WRITE setSyncCurrentColorMode NOTIFY
+                   syncCurrentColorModeChanged)
     Q_PROPERTY(bool isCurrentModel READ isCurrentModel NOTIFY isCurrentModelChanged)
     Q_PROPERTY(bool isFirstTimeConnected READ isFirstTimeConnected)
 
@@ -413,7 +413,7 @@ private:
     QList<VxFocusRestoreAction *> m_restoreActions;
     QString m_nickName;
     bool m_mirrored = false;
-    std::atomic<bool> m_syncCurrentColorMode{true}; // read by the periodic round on the queue
+    std::atomic<bool> m_syncCurrentColorMode{true};              // read by the periodic round on the queue
     QSet<const VxModelModuleInterface *> m_colorModeSyncHolders; // GUI thread
     bool m_currentModel = false;
     QStringList m_widgetNames;

@@ -44,14 +44,17 @@ class VXSHARED_EXPORT VxPlatform : public QObject
 
 public:
     /** The synthetic keystrokes the platform can send to the front application. */
-    enum class Keystroke { Copy, Paste };
+    enum class Keystroke {
+        Copy,
+        Paste
+    };
 
     /** Which density setResolution() may switch to for the requested size. */
     enum HidpiMatchMode {
-        HidpiMatchCurrent = 0,        ///< only the density in force now
-        HidpiMatchPreferCurrent = 1,  ///< the density in force when the size has it, else the other one
-        HidpiMatchStandard = 2,       ///< only a standard-density mode
-        HidpiMatchHiDPI = 3,          ///< only a HiDPI mode
+        HidpiMatchCurrent = 0,       ///< only the density in force now
+        HidpiMatchPreferCurrent = 1, ///< the density in force when the size has it, else the other one
+        HidpiMatchStandard = 2,      ///< only a standard-density mode
+        HidpiMatchHiDPI = 3,         ///< only a HiDPI mode
     };
     Q_ENUM(HidpiMatchMode)
 
@@ -243,10 +246,10 @@ private:
     QHash<QString, bool> m_hdrSupported;
     QHash<QString, bool> m_hdrEnabled;
     std::function<void(Keystroke)> m_keystrokeHook;
-    VxFrontApplication m_frontApplication; // thread-safe itself
-    QList<QThread *> m_callThreads;                  // beside m_calls
-    QHash<QString, VxDisplayState> m_displays;       // by idOf()
-    QSet<QString> m_failingDisplays;                 // by idOf()
+    VxFrontApplication m_frontApplication;                  // thread-safe itself
+    QList<QThread *> m_callThreads;                         // beside m_calls
+    QHash<QString, VxDisplayState> m_displays;              // by idOf()
+    QSet<QString> m_failingDisplays;                        // by idOf()
     QHash<uint, QWeakPointer<MonitorInfo>> m_knownDisplays; // by MonitorInfo::nativeDisplayId
     Qt::WindowFlags m_baseWindowFlags = Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
     std::optional<bool> m_translucentWindows; // the tests' answer; empty: the window system's

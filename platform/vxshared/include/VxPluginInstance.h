@@ -19,21 +19,20 @@
  */
 
 #ifndef Q_PLUGIN_INSTANCE
-#error "Qt no longer writes plug-in entries through Q_PLUGIN_INSTANCE; revisit VxPluginInstance.h"
+#  error "Qt no longer writes plug-in entries through Q_PLUGIN_INSTANCE; revisit VxPluginInstance.h"
 #endif
 
-#define VX_PLUGIN_INSTANCE(IMPLEMENTATION)                                                         \
-    {                                                                                              \
-        static QT_PREPEND_NAMESPACE(QBasicMutex) vx_instanceMutex;                                 \
-        static QT_PREPEND_NAMESPACE(QPointer)<QT_PREPEND_NAMESPACE(QObject)> vx_instance;          \
-        const QT_PREPEND_NAMESPACE(QMutexLocker)<QT_PREPEND_NAMESPACE(QBasicMutex)> vx_lock(      \
-            &vx_instanceMutex);                                                                    \
-        if (!vx_instance) {                                                                        \
-            QT_PLUGIN_RESOURCE_INIT                                                                \
-            vx_instance = new IMPLEMENTATION;                                                      \
-        }                                                                                          \
-        return vx_instance.data();                                                                 \
-    }
+#define VX_PLUGIN_INSTANCE(IMPLEMENTATION) \
+  { \
+    static QT_PREPEND_NAMESPACE(QBasicMutex) vx_instanceMutex; \
+    static QT_PREPEND_NAMESPACE(QPointer)<QT_PREPEND_NAMESPACE(QObject)> vx_instance; \
+    const QT_PREPEND_NAMESPACE(QMutexLocker)<QT_PREPEND_NAMESPACE(QBasicMutex)> vx_lock(&vx_instanceMutex); \
+    if (!vx_instance) { \
+      QT_PLUGIN_RESOURCE_INIT \
+      vx_instance = new IMPLEMENTATION; \
+    } \
+    return vx_instance.data(); \
+  }
 
 #undef Q_PLUGIN_INSTANCE
 #define Q_PLUGIN_INSTANCE(IMPLEMENTATION) VX_PLUGIN_INSTANCE(IMPLEMENTATION)

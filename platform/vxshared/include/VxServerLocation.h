@@ -10,7 +10,11 @@ class VXSHARED_EXPORT VxServerLocation : public QObject
     Q_OBJECT
 
 public:
-    enum Status { Unknown = 0, Known = 1, Denied = 2 };
+    enum Status {
+        Unknown = 0,
+        Known = 1,
+        Denied = 2
+    };
     Q_ENUM(Status)
 
     static VxServerLocation *instance();

@@ -39,10 +39,10 @@ public:
 };
 
 /** Registers the current plug-in (or program) as package `Name` when it loads. */
-#define VX_REGISTER_PACKAGE(Name)                                                                   \
-    namespace {                                                                                     \
-    const bool vx_package_registered_##Name = [] {                                                  \
-        static const char anchor = 0;                                                               \
-        return VxUtils::registerPackage(QStringLiteral(#Name), &anchor);                            \
-    }();                                                                                            \
-    }
+#define VX_REGISTER_PACKAGE(Name) \
+  namespace { \
+  const bool vx_package_registered_##Name = [] { \
+  static const char anchor = 0; \
+  return VxUtils::registerPackage(QStringLiteral(#Name), &anchor); \
+  }(); \
+  }

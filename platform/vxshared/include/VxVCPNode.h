@@ -77,11 +77,15 @@ class VXSHARED_EXPORT VxVCPNode : public VCPNode
     Q_PROPERTY(QVariantList gammaFilter READ gammaFilter CONSTANT)
     Q_PROPERTY(QVariantList colorTemperatureFilter READ colorTemperatureFilter CONSTANT)
     Q_PROPERTY(QString defaultIccProfile READ defaultIccProfile CONSTANT)
-    Q_PROPERTY(QString currentIccProfile READ currentIccProfile WRITE setCurrentIccProfile NOTIFY currentIccProfileChanged)
+    Q_PROPERTY(
+        QString currentIccProfile READ currentIccProfile WRITE setCurrentIccProfile NOTIFY currentIccProfileChanged)
 
 public:
     /** Capability value of a switch that is on. */
-    enum FunctionState { FunctionOff = 0, FunctionOn = 1 };
+    enum FunctionState {
+        FunctionOff = 0,
+        FunctionOn = 1
+    };
     Q_ENUM(FunctionState)
 
     /** Gamma presets; the VCP 0x72 values belong to the brightness module. */
@@ -119,8 +123,7 @@ public:
     Q_ENUM(ColorTemperature)
 
     /** Arguments as the node factory receives them (see the class comment). */
-    VxVCPNode(QObject *parent, int code, int subCode, const QString &name, const QString &text1,
-              const QString &text2);
+    VxVCPNode(QObject *parent, int code, int subCode, const QString &name, const QString &text1, const QString &text2);
     ~VxVCPNode() override;
 
     /** The text QML shows before translation: the schema name. */
@@ -152,10 +155,22 @@ public:
     int lumetraOnBrightnessEnable() const { return m_parsed->capabilities[Capability_LumetraOnBrightnessEnable]; }
     int lumetraOnContrastEnable() const { return m_parsed->capabilities[Capability_LumetraOnContrastEnable]; }
     int lumetraOnSharpnessEnable() const { return m_parsed->capabilities[Capability_LumetraOnSharpnessEnable]; }
-    int lumetraOnPresetColorTempEnable() const { return m_parsed->capabilities[Capability_LumetraOnColorTempDefaultEnable]; }
-    int lumetraOnCustomColorTempEnable() const { return m_parsed->capabilities[Capability_LumetraOnColorTempCustomEnable]; }
-    int lumetraPlusOnPresetColorTempEnable() const { return m_parsed->capabilities[Capability_LumetraPlusOnColorTempDefaultEnable]; }
-    int lumetraPlusOnCustomColorTempEnable() const { return m_parsed->capabilities[Capability_LumetraPlusOnColorTempCustomEnable]; }
+    int lumetraOnPresetColorTempEnable() const
+    {
+        return m_parsed->capabilities[Capability_LumetraOnColorTempDefaultEnable];
+    }
+    int lumetraOnCustomColorTempEnable() const
+    {
+        return m_parsed->capabilities[Capability_LumetraOnColorTempCustomEnable];
+    }
+    int lumetraPlusOnPresetColorTempEnable() const
+    {
+        return m_parsed->capabilities[Capability_LumetraPlusOnColorTempDefaultEnable];
+    }
+    int lumetraPlusOnCustomColorTempEnable() const
+    {
+        return m_parsed->capabilities[Capability_LumetraPlusOnColorTempCustomEnable];
+    }
     /** Brightness may be set while backlight control is on. */
     int blcOnBrightnessEnable() const { return m_parsed->capabilities[Capability_BlcOnBrightnessEnable]; }
     /** Contrast may be set while backlight control is on. */

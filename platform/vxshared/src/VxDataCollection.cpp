@@ -36,9 +36,9 @@ QString enumText(const char *enumName, int value)
 QString VxUsageEvent::toString() const
 {
     return QStringLiteral("%1 %2 value=\"%3\" source=%4 params=[%5] module=%6 package=%7 monitor=%8/%9")
-        .arg(kind == Kind::OnOff ? QStringLiteral("onoff") : QStringLiteral("custom"),
-             enumText("Action", action), value, enumText("Source", source),
-             parameters.join(QLatin1Char(',')), moduleName, packageName, modelName, serialNumber);
+        .arg(kind == Kind::OnOff ? QStringLiteral("onoff") : QStringLiteral("custom"), enumText("Action", action),
+             value, enumText("Source", source), parameters.join(QLatin1Char(',')), moduleName, packageName, modelName,
+             serialNumber);
 }
 
 void VxDataCollection::report(const VxUsageEvent &event)

@@ -40,8 +40,8 @@ bool VxDisplayState::Mode::operator==(const Mode &other) const
 
 bool VxDisplayState::operator==(const VxDisplayState &other) const
 {
-    return modes == other.modes && current == other.current && scalings == other.scalings
-        && scaling == other.scaling && pivot == other.pivot;
+    return modes == other.modes && current == other.current && scalings == other.scalings && scaling == other.scaling
+           && pivot == other.pivot;
 }
 
 VxDisplayState VxDisplayState::forScreenSize(const QSize &screenSize, int refreshRate)
@@ -92,8 +92,7 @@ std::optional<VxDisplayState::Mode> VxDisplayState::findMode(const QSize &modeSi
             continue;
         if (mode.frequency == frequency)
             return mode;
-        if (nearestFrequency
-            && (!best || std::abs(mode.frequency - frequency) < std::abs(best->frequency - frequency)))
+        if (nearestFrequency && (!best || std::abs(mode.frequency - frequency) < std::abs(best->frequency - frequency)))
             best = mode;
     }
     return best;
@@ -102,7 +101,7 @@ std::optional<VxDisplayState::Mode> VxDisplayState::findMode(const QSize &modeSi
 bool VxDisplayState::isConsistent() const
 {
     return modes.contains(current) && scalings.contains(scaling) && isValidPivot(pivot)
-        && std::is_sorted(scalings.cbegin(), scalings.cend());
+           && std::is_sorted(scalings.cbegin(), scalings.cend());
 }
 
 VxDisplayState VxDisplayState::changedBy(const QVariantMap &description) const

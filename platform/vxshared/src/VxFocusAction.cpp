@@ -1,7 +1,7 @@
 #include "VxFocusAction.h"
 
-VxFocusAction::VxFocusAction(const QString &modeId, VxModelModuleInterface *module,
-                             const QVariantMap &properties, QObject *parent)
+VxFocusAction::VxFocusAction(const QString &modeId, VxModelModuleInterface *module, const QVariantMap &properties,
+                             QObject *parent)
     : VxModuleAction(module, NoTitle, properties, parent)
     , m_modeId(modeId)
 {

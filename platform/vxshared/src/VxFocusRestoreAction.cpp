@@ -1,7 +1,6 @@
 #include "VxFocusRestoreAction.h"
 
-VxFocusRestoreAction::VxFocusRestoreAction(VxModelModuleInterface *module, const QVariantMap &snapshot,
-                                           QObject *parent)
+VxFocusRestoreAction::VxFocusRestoreAction(VxModelModuleInterface *module, const QVariantMap &snapshot, QObject *parent)
     : VxModuleAction(module, NoTitle, snapshot, parent)
 {
 }

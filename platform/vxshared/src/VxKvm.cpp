@@ -77,7 +77,8 @@ void VxKvm::deactivate()
 
 void VxKvm::setScreenRect(const QRect &rect)
 {
-    record(QStringLiteral("setScreenRect(%1,%2 %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()));
+    record(
+        QStringLiteral("setScreenRect(%1,%2 %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()));
     m_screenRect = rect;
 }
 

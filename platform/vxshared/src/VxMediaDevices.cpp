@@ -72,7 +72,7 @@ QString VxMediaDevices::deviceDisplayName(const QVariantMap &entry) const
 bool VxMediaDevices::hasOutputLocked(const QByteArray &id) const
 {
     return !id.isEmpty()
-        && std::any_of(m_outputs.cbegin(), m_outputs.cend(), [&id](const Output &o) { return o.id == id; });
+           && std::any_of(m_outputs.cbegin(), m_outputs.cend(), [&id](const Output &o) { return o.id == id; });
 }
 
 bool VxMediaDevices::setDefaultAudioOutputDevice(const QByteArray &id)

@@ -30,12 +30,25 @@ VxModelModuleInterface::~VxModelModuleInterface()
         m_model->removeModule(this);
 }
 
-void VxModelModuleInterface::readSchemaExt(const QByteArray &) {}
-void VxModelModuleInterface::syncAtBeginning() {}
-VxSyncTasks *VxModelModuleInterface::syncPeriodically() { return nullptr; }
-void VxModelModuleInterface::loadSettings() {}
-void VxModelModuleInterface::applyValues() {}
-void VxModelModuleInterface::registerShortcutActions() {}
+void VxModelModuleInterface::readSchemaExt(const QByteArray &)
+{
+}
+void VxModelModuleInterface::syncAtBeginning()
+{
+}
+VxSyncTasks *VxModelModuleInterface::syncPeriodically()
+{
+    return nullptr;
+}
+void VxModelModuleInterface::loadSettings()
+{
+}
+void VxModelModuleInterface::applyValues()
+{
+}
+void VxModelModuleInterface::registerShortcutActions()
+{
+}
 
 void VxModelModuleInterface::onForceSyncRequested()
 {
@@ -43,8 +56,12 @@ void VxModelModuleInterface::onForceSyncRequested()
         m_model->forceSyncModule(this);
 }
 
-void VxModelModuleInterface::onFireUpdateSettingEventRequested(const QVariantHash &, int) {}
-void VxModelModuleInterface::fireExitEvent() {}
+void VxModelModuleInterface::onFireUpdateSettingEventRequested(const QVariantHash &, int)
+{
+}
+void VxModelModuleInterface::fireExitEvent()
+{
+}
 
 QStringList VxModelModuleInterface::parametersStrings() const
 {
@@ -141,8 +158,8 @@ std::optional<int> VxModelModuleInterface::storedInt(const QString &key) const
     bool ok = false;
     const int value = stored.toInt(&ok);
     if (!ok) {
-        qWarning().noquote() << QStringLiteral("[%1]").arg(QString::fromLatin1(metaObject()->className()))
-                             << "stored" << key << "is not a number:" << stored.toString() << "; not restored";
+        qWarning().noquote() << QStringLiteral("[%1]").arg(QString::fromLatin1(metaObject()->className())) << "stored"
+                             << key << "is not a number:" << stored.toString() << "; not restored";
         return std::nullopt;
     }
     return value;
@@ -202,8 +219,7 @@ bool VxModelModuleInterface::loadVCPFunctionStringByCategory(const QByteArray &x
     return true;
 }
 
-bool VxModelModuleInterface::loadVCPFunctionValueByCategory(const QByteArray &xml, const QString &category,
-                                                            int &value)
+bool VxModelModuleInterface::loadVCPFunctionValueByCategory(const QByteArray &xml, const QString &category, int &value)
 {
     const auto entries = VxSchemaReader::entriesOfCategory(xml, category);
     if (entries.isEmpty())
@@ -224,7 +240,8 @@ void VxModelModuleInterface::loadVCPFunctionsOnOffByCategory(const QByteArray &x
 {
     const auto entries = VxSchemaReader::entriesOfCategory(xml, category);
     for (const auto &e : entries)
-        switches.insert(e.attribute(QStringLiteral("Name")), e.attribute(QStringLiteral("Value")) == QLatin1String("on"));
+        switches.insert(e.attribute(QStringLiteral("Name")),
+                        e.attribute(QStringLiteral("Value")) == QLatin1String("on"));
 }
 
 void VxModelModuleInterface::loadVCPFunctionsOnOffByCategory(const QByteArray &xml, const QString &category,
@@ -232,7 +249,8 @@ void VxModelModuleInterface::loadVCPFunctionsOnOffByCategory(const QByteArray &x
 {
     const auto entries = VxSchemaReader::entriesOfCategory(xml, category);
     for (const auto &e : entries)
-        switches.insert(e.attribute(QStringLiteral("Name")), e.attribute(QStringLiteral("Value")) == QLatin1String("on"));
+        switches.insert(e.attribute(QStringLiteral("Name")),
+                        e.attribute(QStringLiteral("Value")) == QLatin1String("on"));
 }
 
 void VxModelModuleInterface::fireOnOffEvent(int action, bool on, int source, const QStringList &parameters)
@@ -296,7 +314,8 @@ void VxModelModuleInterface::registerShortcutKeys(int name, const QSet<QKeyCombi
 {
     VxShortcutAction *action = m_model ? m_model->shortcutAction(name) : nullptr;
     if (!action) {
-        qWarning() << "[VxModelModuleInterface]" << metaObject()->className() << "sets keys of unknown shortcut" << name;
+        qWarning() << "[VxModelModuleInterface]" << metaObject()->className() << "sets keys of unknown shortcut"
+                   << name;
         return;
     }
     if (keys.size() > 1)

@@ -8,8 +8,8 @@
 #include <QDebug>
 #include <QMetaClassInfo>
 
-VxModuleAction::VxModuleAction(VxModelModuleInterface *module, ActionTitle title,
-                               const QVariantMap &properties, QObject *parent)
+VxModuleAction::VxModuleAction(VxModelModuleInterface *module, ActionTitle title, const QVariantMap &properties,
+                               QObject *parent)
     : VxActionInterface(title == NoTitle ? moduleToTitle(module) : title, parent)
     , m_module(module)
     , m_properties(properties)
@@ -40,8 +40,7 @@ bool VxModuleAction::trigger()
             model->setOtherFunctionTrigger(module.data(), true);
         for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
             if (!module->setProperty(it.key().toUtf8().constData(), it.value())) {
-                qWarning() << "[VxModuleAction] cannot set" << it.key() << "of"
-                           << module->metaObject()->className();
+                qWarning() << "[VxModuleAction] cannot set" << it.key() << "of" << module->metaObject()->className();
                 allWritten = false;
             }
         }

@@ -96,7 +96,8 @@ VxMonitorModel::VxMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info
     , m_settingSection(settingSectionFor(info ? info->modelName : QString(), info ? info->serialNumber : QString()))
     , m_settingsStore(std::make_unique<VxSettingsStore>(m_settingSection))
     , m_newMonitor(!sectionHasSettings(*m_settingsStore))
-    , m_dispatch(std::make_unique<XDispatch>(QStringLiteral("VxMonitorModel ") + safeName(info ? info->modelName : QString())))
+    , m_dispatch(
+          std::make_unique<XDispatch>(QStringLiteral("VxMonitorModel ") + safeName(info ? info->modelName : QString())))
 {
     if (!info)
         qWarning() << "[VxMonitorModel] built without MonitorInfo";
@@ -544,11 +545,10 @@ void VxMonitorModel::connectForceSyncPair(ForceSyncPair &pair)
         return;
     // One connection per signal: the slot serves every pair of that signal, so a second
     // connection would run all of them once more on each emission.
-    const bool signalConnected = std::any_of(m_forceSyncPairs.cbegin(), m_forceSyncPairs.cend(),
-                                             [&pair](const ForceSyncPair &other) {
-                                                 return other.connected && other.sender == pair.sender
-                                                        && other.signal == pair.signal;
-                                             });
+    const bool signalConnected =
+        std::any_of(m_forceSyncPairs.cbegin(), m_forceSyncPairs.cend(), [&pair](const ForceSyncPair &other) {
+            return other.connected && other.sender == pair.sender && other.signal == pair.signal;
+        });
     if (signalConnected) {
         pair.connected = true;
         return;
@@ -699,8 +699,8 @@ QString VxMonitorModel::settingSectionFor(const QString &modelName, const QStrin
     // The hashed form holds at least two '_', a plain one exactly one, so they never meet.
     if (isPlainName(modelName) && isPlainName(serialNumber))
         return QStringLiteral("monitors/") + joined;
-    const QByteArray hash = QCryptographicHash::hash(exactBytes(modelName) + exactBytes(serialNumber),
-                                                     QCryptographicHash::Sha256);
+    const QByteArray hash =
+        QCryptographicHash::hash(exactBytes(modelName) + exactBytes(serialNumber), QCryptographicHash::Sha256);
     return QStringLiteral("monitors/") + safeName(joined) + QLatin1Char('_')
            + QString::fromLatin1(hash.toHex().left(16));
 }

@@ -133,7 +133,8 @@ QUrl VxPlatform::iccFolderUrl() const
     QMutexLocker lock(&m_mutex);
     QString folder = m_iccFolder;
     if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ColorSync/Profiles");
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                 + QStringLiteral("/ColorSync/Profiles");
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return QUrl::fromLocalFile(folder);
@@ -424,8 +425,8 @@ QString VxPlatform::displayRefusalLocked(const QSharedPointer<MonitorInfo> &info
 
 bool VxPlatform::refuseDisplayChange(const char *call, const QSharedPointer<MonitorInfo> &info, const QString &why)
 {
-    qWarning().noquote() << QStringLiteral("[VxPlatform] %1 on \"%2\" refused: %3")
-                                .arg(QLatin1String(call), idOf(info), why);
+    qWarning().noquote()
+        << QStringLiteral("[VxPlatform] %1 on \"%2\" refused: %3").arg(QLatin1String(call), idOf(info), why);
     return false;
 }
 
@@ -484,11 +485,8 @@ QSize VxPlatform::getMonitorResolution(const QSharedPointer<MonitorInfo> &info)
 bool VxPlatform::setResolution(const QSharedPointer<MonitorInfo> &info, const QSize &size, int refreshRate,
                                bool nearestRefreshRate, int match)
 {
-    const QString arguments = QStringLiteral("%1,%2,%3,%4")
-                                  .arg(sizeText(size))
-                                  .arg(refreshRate)
-                                  .arg(nearestRefreshRate)
-                                  .arg(match);
+    const QString arguments =
+        QStringLiteral("%1,%2,%3,%4").arg(sizeText(size)).arg(refreshRate).arg(nearestRefreshRate).arg(match);
     return changeDisplay("setResolution", info, arguments, [&](VxDisplayState &state) -> QString {
         if (size.isEmpty())
             return QStringLiteral("no size");
@@ -558,8 +556,8 @@ bool VxPlatform::setMonitorHiDPI(const QSharedPointer<MonitorInfo> &info, bool o
     return changeDisplay("setMonitorHiDPI", info, QString::number(on), [on](VxDisplayState &state) {
         const auto mode = state.findMode(state.current.size, on, state.current.frequency, true);
         if (!mode)
-            return QStringLiteral("no %1 mode of %2").arg(on ? QStringLiteral("HiDPI") : QStringLiteral("standard"),
-                                                          sizeText(state.desktopSize()));
+            return QStringLiteral("no %1 mode of %2")
+                .arg(on ? QStringLiteral("HiDPI") : QStringLiteral("standard"), sizeText(state.desktopSize()));
         state.current = *mode;
         return QString();
     });

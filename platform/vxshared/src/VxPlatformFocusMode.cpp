@@ -73,7 +73,8 @@ bool VxPlatformFocusMode::applyCurrentMode(const QString &id)
 {
     QMutexLocker lock(&m_mutex);
     if (!id.isEmpty()) {
-        const bool known = std::any_of(m_modes.cbegin(), m_modes.cend(), [&id](const auto &m) { return m.first == id; });
+        const bool known =
+            std::any_of(m_modes.cbegin(), m_modes.cend(), [&id](const auto &m) { return m.first == id; });
         if (!known) {
             qWarning() << "[VxPlatformFocusMode] unknown Focus mode" << id;
             return false;

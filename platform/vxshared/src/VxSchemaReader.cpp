@@ -21,9 +21,8 @@ const QStringList &listAttributes()
 // Attributes of a picture mode that are not capabilities.
 bool isIdentityAttribute(const QString &name)
 {
-    static const QStringList names{QStringLiteral("Type"),   QStringLiteral("Name"),
-                                   QStringLiteral("Category"), QStringLiteral("Code"),
-                                   QStringLiteral("SHCode"), QStringLiteral("IccProfile")};
+    static const QStringList names{QStringLiteral("Type"), QStringLiteral("Name"),   QStringLiteral("Category"),
+                                   QStringLiteral("Code"), QStringLiteral("SHCode"), QStringLiteral("IccProfile")};
     return names.contains(name);
 }
 
@@ -107,10 +106,11 @@ QList<VxSchemaReader::Mode> VxSchemaReader::modes(const QByteArray &xml, const Q
     for (const Entry &e : all) {
         Mode mode;
         mode.name = e.attribute(QStringLiteral("Name"));
-        if (mode.name.isEmpty() || !parseNumber(e.attribute(QStringLiteral("Code")), mode.code)
-            || mode.code < 0 || mode.code > 0xFF) {
-            qWarning() << "[VxSchemaReader]" << what << "skips a picture mode without a valid name or Code:"
-                       << mode.name << e.attribute(QStringLiteral("Code"));
+        if (mode.name.isEmpty() || !parseNumber(e.attribute(QStringLiteral("Code")), mode.code) || mode.code < 0
+            || mode.code > 0xFF) {
+            qWarning() << "[VxSchemaReader]" << what
+                       << "skips a picture mode without a valid name or Code:" << mode.name
+                       << e.attribute(QStringLiteral("Code"));
             continue;
         }
         const QString shCode = e.attribute(QStringLiteral("SHCode"));
@@ -158,7 +158,12 @@ QList<VxSchemaReader::Delay> VxSchemaReader::vcpDelays(const QByteArray &xml, co
     if (xml.isEmpty())
         return series;
     QXmlStreamReader reader(xml);
-    enum class Scope { None, Package, Model, OtherModel } scope = Scope::None;
+    enum class Scope {
+        None,
+        Package,
+        Model,
+        OtherModel
+    } scope = Scope::None;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
@@ -166,8 +171,8 @@ QList<VxSchemaReader::Delay> VxSchemaReader::vcpDelays(const QByteArray &xml, co
             if (name == QLatin1String("Package")) {
                 scope = Scope::Package;
             } else if (name == QLatin1String("Model")) {
-                scope = reader.attributes().value(QLatin1String("Name")) == modelName ? Scope::Model
-                                                                                      : Scope::OtherModel;
+                scope =
+                    reader.attributes().value(QLatin1String("Name")) == modelName ? Scope::Model : Scope::OtherModel;
             } else if (name == QLatin1String("Entry") && (scope == Scope::Package || scope == Scope::Model)) {
                 const QXmlStreamAttributes a = reader.attributes();
                 int code = 0;

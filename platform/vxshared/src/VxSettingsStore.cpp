@@ -18,8 +18,8 @@ namespace {
 /** A key as QSettings keeps it: no empty parts between, before or after slashes. */
 QString normalizedKey(const QString &key)
 {
-    const bool clean = !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
-                       && !key.contains(QLatin1String("//"));
+    const bool clean =
+        !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/')) && !key.contains(QLatin1String("//"));
     if (clean) // every key the bases build: no copy on the reading path
         return key;
     return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
@@ -27,8 +27,7 @@ QString normalizedKey(const QString &key)
 
 bool isAtOrBelow(const QString &key, const QString &group)
 {
-    return group.isEmpty() || key == group
-           || (key.startsWith(group) && key.at(group.size()) == QLatin1Char('/'));
+    return group.isEmpty() || key == group || (key.startsWith(group) && key.at(group.size()) == QLatin1Char('/'));
 }
 
 /**
@@ -122,7 +121,7 @@ struct VxSettingsStore::State
     QString fileName;
     QSettings::Format format = QSettings::NativeFormat;
 
-    mutable QMutex mutex; // guards the members up to the flush mutex
+    mutable QMutex mutex;            // guards the members up to the flush mutex
     QHash<QString, QVariant> values; // the group's keys as the user last set them
     QMap<QString, Change> pending;
     bool flushScheduled = false;

@@ -36,7 +36,7 @@ QJsonObject screenEntry(const QString &name, const QRect &geometry)
 bool isSensible(const QRect &geometry)
 {
     return geometry.width() >= 1 && geometry.height() >= 1 && geometry.width() <= kLargestSide
-        && geometry.height() <= kLargestSide;
+           && geometry.height() <= kLargestSide;
 }
 
 } // namespace

@@ -49,8 +49,7 @@ void VxSyncTasks::run()
 {
     if (m_running)
         return; // a task that runs its own list again must not recurse
-    while (runNext()) {
-    }
+    while (runNext()) {}
 }
 
 bool VxSyncTasks::runNext()
@@ -92,7 +91,8 @@ void VxSyncTasks::holdProperty(const char *name)
 bool VxSyncTasks::adopt(const QString &name, const QVariant &reading, Task change)
 {
     // A choice read as its enumeration compares with a property QML sees as a number.
-    const QVariant value = (reading.metaType().flags() & QMetaType::IsEnumeration) ? QVariant(reading.toInt()) : reading;
+    const QVariant value =
+        (reading.metaType().flags() & QMetaType::IsEnumeration) ? QVariant(reading.toInt()) : reading;
     if (m_held.value(name) == value)
         return false;
     m_held.insert(name, value);

@@ -105,7 +105,7 @@ int VxVCPNode::colorTemperatureFromName(const QString &name)
 }
 
 std::shared_ptr<const VxVCPNode::ParsedCapabilities> VxVCPNode::sharedCapabilities(const QString &text,
-                                                                                  const QString &modeName)
+                                                                                   const QString &modeName)
 {
     // Every monitor of a model builds the same modes from the same texts: each text is parsed
     // once per process (its warnings, if any, come once), and the nodes share the result.

@@ -16,8 +16,7 @@ public:
      */
     static const QLoggingCategory &categoryFor(const QString &category, const QString &module,
                                                const QString &tag = QString());
-    static const QLoggingCategory &categoryFor(const char *category, const char *module,
-                                               const char *tag = nullptr);
+    static const QLoggingCategory &categoryFor(const char *category, const char *module, const char *tag = nullptr);
 
 private:
     XLog() = delete;

@@ -26,11 +26,11 @@ public:
  * any include (moc then emits `qt_static_plugin_<Class>`) and uses this after including its moc
  * output.
  */
-#define XQML_REGISTER_STATIC_PLUGIN(Class)                                                         \
-    namespace {                                                                                    \
-    void xqml_registerStaticPlugin_##Class()                                                       \
-    {                                                                                              \
-        qRegisterStaticPluginFunction(qt_static_plugin_##Class());                                 \
-    }                                                                                              \
-    }                                                                                              \
-    Q_CONSTRUCTOR_FUNCTION(xqml_registerStaticPlugin_##Class)
+#define XQML_REGISTER_STATIC_PLUGIN(Class) \
+  namespace { \
+  void xqml_registerStaticPlugin_##Class() \
+  { \
+    qRegisterStaticPluginFunction(qt_static_plugin_##Class()); \
+  } \
+  } \
+  Q_CONSTRUCTOR_FUNCTION(xqml_registerStaticPlugin_##Class)

@@ -27,7 +27,7 @@ public:
      * A header template on purpose: the function-local statics live in the package that
      * calls it, so packages loaded side by side never share each other's objects.
      */
-    template <typename T>
+    template<typename T>
     static T *singleton(const std::function<T *()> &factory = {})
     {
         static std::mutex mutex;
@@ -60,8 +60,7 @@ public:
     /** A text from a JSON value: strings as they are, numbers and booleans as text, else `defaultValue`. */
     static QString optString(const QJsonValue &value, const QString &defaultValue = QString());
     /** optString() of member `key` of `object`. */
-    static QString optString(const QJsonObject &object, const QString &key,
-                             const QString &defaultValue = QString());
+    static QString optString(const QJsonObject &object, const QString &key, const QString &defaultValue = QString());
     /** An integer from a whole JSON number or a text holding one, else `defaultValue`. */
     static int optInt(const QJsonValue &value, int defaultValue = 0);
     /** optInt() of member `key` of `object`. */

@@ -46,6 +46,6 @@ private:
 
     int m_intervalMs = 1;
     bool m_active = false;
-    quint64 m_generation = 0;      // a tick scheduled under an older generation is stale
-    std::int64_t m_nextDueMs = 0;  // XClock time of the next tick
+    quint64 m_generation = 0;     // a tick scheduled under an older generation is stale
+    std::int64_t m_nextDueMs = 0; // XClock time of the next tick
 };

@@ -53,7 +53,10 @@ struct SyncState
 
 struct SyncGuard
 {
-    explicit SyncGuard(std::shared_ptr<SyncState> s) : state(std::move(s)) {}
+    explicit SyncGuard(std::shared_ptr<SyncState> s)
+        : state(std::move(s))
+    {
+    }
     ~SyncGuard()
     {
         HandOverHub::instance().signal([this] {
@@ -503,8 +506,7 @@ void DispatchQueue::sync(QObject *context, const Task &fn)
         return;
     }
     // Tasks may post more tasks: repeat until a marker finds nothing due behind it.
-    while (!syncOnce(nullptr, fn)) {
-    }
+    while (!syncOnce(nullptr, fn)) {}
 }
 
 bool DispatchQueue::syncOnce(QObject *context, const Task &fn)
@@ -676,8 +678,7 @@ void DispatchQueue::armTimer()
         std::lock_guard<std::mutex> lock(m_mutex);
         const XClock *clock = XClock::instance();
         if (!m_later.empty() && !clock->isManual()) {
-            delayMs = std::clamp<std::int64_t>(m_later.begin()->first.dueMs - clock->nowMs(), 0,
-                                               longestWaitLocked());
+            delayMs = std::clamp<std::int64_t>(m_later.begin()->first.dueMs - clock->nowMs(), 0, longestWaitLocked());
         }
     }
     if (delayMs < 0) {

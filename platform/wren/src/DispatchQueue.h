@@ -56,7 +56,12 @@ public:
      * - Next: the next step of a job in progress (a sync round), ahead of new background work.
      * - Back: everything else, and delayed tasks once they fall due.
      */
-    enum class Placement { HandOver, Front, Next, Back };
+    enum class Placement {
+        HandOver,
+        Front,
+        Next,
+        Back
+    };
 
     static std::shared_ptr<DispatchQueue> createWorker(const QString &name);
     static std::shared_ptr<DispatchQueue> createMain();

@@ -35,7 +35,12 @@ class HandOverHub
 public:
     struct HandOver
     {
-        enum class State { Pending, Running, Done, Cancelled };
+        enum class State {
+            Pending,
+            Running,
+            Done,
+            Cancelled
+        };
 
         HandOver(QObject *owner, const std::function<void()> *fn);
 
@@ -57,7 +62,10 @@ public:
     class Ticket
     {
     public:
-        explicit Ticket(HandOverPtr handOver) : m_handOver(std::move(handOver)) {}
+        explicit Ticket(HandOverPtr handOver)
+            : m_handOver(std::move(handOver))
+        {
+        }
         ~Ticket();
         Ticket(const Ticket &) = delete;
         Ticket &operator=(const Ticket &) = delete;

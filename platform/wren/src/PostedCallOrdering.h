@@ -7,7 +7,7 @@
 // ordering, made visible. Nothing happens in other builds.
 
 #if defined(__SANITIZE_THREAD__)
-#include <mutex>
+#  include <mutex>
 #endif
 
 namespace PostedCallOrdering {
@@ -40,7 +40,9 @@ class PostingScope
 public:
     PostingScope() {} // user-provided: a scope object is never "unused"
 };
-inline void afterDelivery() {}
+inline void afterDelivery()
+{
+}
 #endif
 
 } // namespace PostedCallOrdering

@@ -108,14 +108,12 @@ bool XDispatch::isStopped() const
 
 void XDispatch::postLater(QObject *context, const QString &key, int ms, Task task)
 {
-    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, false,
-                      dueAfter(ms));
+    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, false, dueAfter(ms));
 }
 
 void XDispatch::postUniqueLater(QObject *context, const QString &key, int ms, Task task)
 {
-    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, true,
-                      dueAfter(ms));
+    d->queue->enqueue(makeEntry(context, key, std::move(task)), DispatchQueue::Placement::Back, true, dueAfter(ms));
 }
 
 void XDispatch::postUniqueAtTime(QObject *context, const QString &key, const QDateTime &when, Task task)
@@ -188,8 +186,7 @@ bool XDispatch::runOnOwner(QObject *owner, const Task &fn)
     ticket.reset(); // the carrier holds the only ticket: dropping it cancels the hand-over
     if (auto worker = DispatchQueue::workerFor(target)) {
         // An idle worker runs the carrier; a worker blocked in a wait services the published copy.
-        worker->enqueue(makeEntry(owner, handOverKey(), std::move(carrier)), DispatchQueue::Placement::HandOver,
-                        false);
+        worker->enqueue(makeEntry(owner, handOverKey(), std::move(carrier)), DispatchQueue::Placement::HandOver, false);
     } else {
         // Removed with the owner's posted events when it dies, which cancels the ticket.
         const PostedCallOrdering::PostingScope posting;

@@ -28,8 +28,7 @@ EnvironmentState &state()
 
 QString defaultSettingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-           + QStringLiteral("/vistrel-host.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/vistrel-host.ini");
 }
 
 QString settingsFileLocked(const EnvironmentState &s)
@@ -87,8 +86,8 @@ bool XEnvironment::varDeviceChoice(const QString &key)
         || text == QLatin1String("on")) {
         return true;
     }
-    if (!(text.isEmpty() || text == QLatin1String("false") || text == QLatin1String("0")
-          || text == QLatin1String("no") || text == QLatin1String("off"))) {
+    if (!(text.isEmpty() || text == QLatin1String("false") || text == QLatin1String("0") || text == QLatin1String("no")
+          || text == QLatin1String("off"))) {
         qWarning() << "[XEnvironment] device choice" << key << "is not a switch; taken as off";
     }
     return false;

@@ -220,8 +220,8 @@ void XNetworkCall::checkReplySize()
 
 void XNetworkCall::failTooLarge()
 {
-    qWarning().noquote() << "[XNetworkCall] reply larger than" << m_maxReplyBytes << "bytes, dropped:"
-                         << loggedUrl(requestUrl());
+    qWarning().noquote() << "[XNetworkCall] reply larger than" << m_maxReplyBytes
+                         << "bytes, dropped:" << loggedUrl(requestUrl());
     dropReply();
     finish(ReplyTooLarge, QStringLiteral("reply larger than %1 bytes").arg(m_maxReplyBytes), {});
 }
@@ -277,7 +277,7 @@ void XNetworkCall::onReplyFinished()
     }
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         const QString why = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                        : QStringLiteral("not a JSON object");
+                                                                         : QStringLiteral("not a JSON object");
         qWarning().noquote() << "[XNetworkCall] malformed reply (" << why << ") for" << loggedUrl(requestUrl());
         finish(InvalidReply, QStringLiteral("malformed JSON reply: ") + why, {});
         return;

@@ -89,11 +89,11 @@ void TestNanoMaterial::brushColoursAndTypes_data()
         << NanoBrush(QColor::fromRgbF(1, 0, 0, 0.5)) << QList<float>{0.5, 0, 0, 0.5} << 0;
     QTest::newRow("default is transparent") << NanoBrush() << QList<float>{0, 0, 0, 0} << 0;
     QTest::newRow("black to white is a gradient")
-        << NanoBrush::linearGradient(Qt::black, Qt::white, QPointF(0, 0), QPointF(10, 0))
-        << QList<float>{0, 0, 0, 1} << 1;
+        << NanoBrush::linearGradient(Qt::black, Qt::white, QPointF(0, 0), QPointF(10, 0)) << QList<float>{0, 0, 0, 1}
+        << 1;
     QTest::newRow("two equal colours are solid")
-        << NanoBrush::linearGradient(Qt::green, Qt::green, QPointF(0, 0), QPointF(10, 0))
-        << QList<float>{0, 1, 0, 1} << 0;
+        << NanoBrush::linearGradient(Qt::green, Qt::green, QPointF(0, 0), QPointF(10, 0)) << QList<float>{0, 1, 0, 1}
+        << 0;
     QTest::newRow("radial") << NanoBrush::radialGradient(Qt::white, Qt::black, QPointF(5, 5), 1, 4)
                             << QList<float>{1, 1, 1, 1} << 1;
     QTest::newRow("image pattern") << NanoBrush::imagePattern(filledImage(Qt::red), QRectF(), 0, 0.5f)
@@ -330,8 +330,8 @@ void TestNanoMaterial::shaderPacksCarryTheBlock_data()
     QTest::addColumn<QStringList>("members");
     QTest::addColumn<QList<int>>("offsets");
     QTest::addColumn<int>("blockSize");
-    const QStringList members{"qt_Matrix", "qt_Opacity", "paintMatrix", "innerColor", "outerColor", "extent",
-                              "radius", "feather", "strokeMultiply", "strokeThreshold", "type", "edgeAA"};
+    const QStringList members{"qt_Matrix", "qt_Opacity", "paintMatrix",    "innerColor",      "outerColor", "extent",
+                              "radius",    "feather",    "strokeMultiply", "strokeThreshold", "type",       "edgeAA"};
     const QList<int> offsets{0, 64, 80, 128, 144, 160, 168, 172, 176, 180, 184, 188};
     // Both stages declare the whole block: OpenGL refuses to link differing declarations.
     QTest::newRow("vertex") << ":/NanoShape/NanoShader.vert.qsb" << members << offsets << 192;

@@ -51,7 +51,13 @@ QByteArray indexBytes(const QSGGeometry *geometry)
                       geometry->indexCount() * geometry->sizeOfIndex());
 }
 
-enum class Scene { ConvexFill, HoledFill, TwoConvexSubPaths, Strokes, Mixed };
+enum class Scene {
+    ConvexFill,
+    HoledFill,
+    TwoConvexSubPaths,
+    Strokes,
+    Mixed
+};
 
 void drawScene(NanoPainter &painter, Scene scene)
 {
@@ -156,7 +162,14 @@ void TestNanoPainter::nodesAndMaterialsAreReused()
 }
 
 /** What differs between the strokes of equalStrokesShareAMaterial. */
-enum class StrokeChange { Nothing, Colour, Width, Name, Composite, EveryOther };
+enum class StrokeChange {
+    Nothing,
+    Colour,
+    Width,
+    Name,
+    Composite,
+    EveryOther
+};
 
 void TestNanoPainter::equalStrokesShareAMaterial_data()
 {
@@ -171,8 +184,7 @@ void TestNanoPainter::equalStrokesShareAMaterial_data()
     QTest::newRow("each its width") << int(StrokeChange::Width) << false << own;
     QTest::newRow("each its name") << int(StrokeChange::Name) << false << own;
     QTest::newRow("each its blending") << int(StrokeChange::Composite) << false << own;
-    QTest::newRow("a different one between: only neighbours share")
-        << int(StrokeChange::EveryOther) << false << own;
+    QTest::newRow("a different one between: only neighbours share") << int(StrokeChange::EveryOther) << false << own;
 }
 
 void TestNanoPainter::equalStrokesShareAMaterial()
@@ -186,9 +198,9 @@ void TestNanoPainter::equalStrokesShareAMaterial()
             const bool differs = StrokeChange(change) == StrokeChange::EveryOther ? i % 2 == 1 : i > 0;
             const int step = differs && StrokeChange(change) != StrokeChange::EveryOther ? i : int(differs);
             p.beginPath(StrokeChange(change) == StrokeChange::Name ? QStringLiteral("line%1").arg(step)
-                                                                  : QStringLiteral("line"));
-            p.setStrokeBrush(NanoBrush(StrokeChange(change) == StrokeChange::Colour ? QColor(step * 40, 0, 0)
-                                                                                    : QColor(Qt::black)));
+                                                                   : QStringLiteral("line"));
+            p.setStrokeBrush(
+                NanoBrush(StrokeChange(change) == StrokeChange::Colour ? QColor(step * 40, 0, 0) : QColor(Qt::black)));
             p.setStrokeWidth(StrokeChange(change) == StrokeChange::Width ? 1 + step : 1);
             p.setCompositeOperation(StrokeChange(change) == StrokeChange::Composite ? NanoPainter::Composite(step)
                                                                                     : NanoPainter::SourceOver);
@@ -227,8 +239,8 @@ void TestNanoPainter::fillNodes_data()
     const int triangles = QSGGeometry::DrawTriangles;
     QTest::newRow("rectangle, anti-aliased: fill and fringe")
         << int(Scene::ConvexFill) << true << QList<int>{strip, strip} << QList<int>{4, 10} << false;
-    QTest::newRow("rectangle, aliased: fill only") << int(Scene::ConvexFill) << false << QList<int>{strip}
-                                                   << QList<int>{4} << false;
+    QTest::newRow("rectangle, aliased: fill only")
+        << int(Scene::ConvexFill) << false << QList<int>{strip} << QList<int>{4} << false;
     QTest::newRow("hole: triangles and fringe")
         << int(Scene::HoledFill) << true << QList<int>{triangles, strip} << QList<int>{-1, 10 + 2 + 10} << true;
     QTest::newRow("two convex sub-paths: one joined strip")
@@ -253,8 +265,8 @@ void TestNanoPainter::fillNodes()
         if (vertexCounts[i] >= 0)
             QCOMPARE(geometry->vertexCount(), vertexCounts[i]);
         // Only triangle sets carry indices; the rest is labelled 16-bit, which Qt's renderer merges.
-        QCOMPARE(geometry->indexType(),
-                 int(modes[i] == QSGGeometry::DrawTriangles ? QSGGeometry::UnsignedIntType : QSGGeometry::UnsignedShortType));
+        QCOMPARE(geometry->indexType(), int(modes[i] == QSGGeometry::DrawTriangles ? QSGGeometry::UnsignedIntType
+                                                                                   : QSGGeometry::UnsignedShortType));
         QCOMPARE(geometry->sizeOfVertex(), 16);
         // Shared material, owned by the first node of the fill.
         QCOMPARE(nodes[i]->material(), nodes[0]->material());
@@ -348,7 +360,12 @@ void TestNanoPainter::emptyFillMakesNothing()
     QCOMPARE(NanoMaterial::liveCount(), 0);
     QCOMPARE(painter.updatePaintNode(nullptr), nullptr);
     QSGNode root;
-    QCOMPARE(recordedFrame(test.item, &root, [](NanoPainter &p) { p.beginPath(); p.fill(); }), &root);
+    QCOMPARE(recordedFrame(test.item, &root,
+                           [](NanoPainter &p) {
+                               p.beginPath();
+                               p.fill();
+                           }),
+             &root);
     QCOMPARE(root.childCount(), 0);
 }
 
@@ -515,8 +532,7 @@ void TestNanoPainter::badInputLeavesNoNaNVertex_data()
     QTest::addColumn<QString>("warning");
     QTest::addColumn<int>("nodes");
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    QTest::newRow("NaN point") << nan << 2.0 << "[nanovg] nvgLineTo ignored: a coordinate is not a finite number"
-                               << 0;
+    QTest::newRow("NaN point") << nan << 2.0 << "[nanovg] nvgLineTo ignored: a coordinate is not a finite number" << 0;
     QTest::newRow("infinite point") << std::numeric_limits<float>::infinity() << 2.0
                                     << "[nanovg] nvgLineTo ignored: a coordinate is not a finite number" << 0;
     QTest::newRow("zero width") << 50.0f << 0.0

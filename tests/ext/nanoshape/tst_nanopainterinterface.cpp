@@ -121,14 +121,16 @@ void TestNanoPainterInterface::dashes_data()
         p.setDashPattern({4, 2});
         strokeLine(p);
     }) << false << QStringList{"nvgDashArray([12, 6], 2)", "nvgDashOffset(0)"};
-    QTest::newRow("a new width re-sends the lengths") << Steps([](NanoPainter &p) {
-        p.setStrokeWidth(3);
-        p.setDashPattern({4, 2});
-        strokeLine(p);
-        p.setStrokeWidth(2);
-        strokeLine(p);
-    }) << false
-       << QStringList{"nvgDashArray([12, 6], 2)", "nvgDashOffset(0)", "nvgDashArray([8, 4], 2)", "nvgDashOffset(0)"};
+    QTest::newRow("a new width re-sends the lengths")
+        << Steps([](NanoPainter &p) {
+               p.setStrokeWidth(3);
+               p.setDashPattern({4, 2});
+               strokeLine(p);
+               p.setStrokeWidth(2);
+               strokeLine(p);
+           })
+        << false
+        << QStringList{"nvgDashArray([12, 6], 2)", "nvgDashOffset(0)", "nvgDashArray([8, 4], 2)", "nvgDashOffset(0)"};
     QTest::newRow("unchanged dashes send the offset only") << Steps([](NanoPainter &p) {
         p.setDashPattern({1, 1});
         strokeLine(p);
@@ -140,13 +142,15 @@ void TestNanoPainterInterface::dashes_data()
         strokeLine(p);
         strokeLine(p);
     }) << false << QStringList{"nvgDashArray([], 0)", "nvgDashOffset(3)", "nvgDashOffset(3)"};
-    QTest::newRow("empty pattern is solid") << Steps([](NanoPainter &p) {
-        p.setDashPattern({2, 2});
-        strokeLine(p);
-        p.setDashPattern({});
-        strokeLine(p);
-    }) << false
-       << QStringList{"nvgDashArray([2, 2], 2)", "nvgDashOffset(0)", "nvgDashArray([], 0)", "nvgDashOffset(0)"};
+    QTest::newRow("empty pattern is solid")
+        << Steps([](NanoPainter &p) {
+               p.setDashPattern({2, 2});
+               strokeLine(p);
+               p.setDashPattern({});
+               strokeLine(p);
+           })
+        << false
+        << QStringList{"nvgDashArray([2, 2], 2)", "nvgDashOffset(0)", "nvgDashArray([], 0)", "nvgDashOffset(0)"};
     QTest::newRow("zero length is solid") << Steps([](NanoPainter &p) {
         p.setDashPattern({2, 0});
         strokeLine(p);
@@ -159,23 +163,27 @@ void TestNanoPainterInterface::dashes_data()
         p.setDashPattern({nan, 2});
         strokeLine(p);
     }) << true << QStringList{"nvgDashArray([], 0)", "nvgDashOffset(0)"};
-    QTest::newRow("a reset keeps the pattern and sends it at the reset width") << Steps([](NanoPainter &p) {
-        p.setStrokeWidth(3);
-        p.setDashPattern({4, 2});
-        p.setDashOffset(1);
-        strokeLine(p);
-        p.reset();
-        strokeLine(p);
-    }) << false
-       << QStringList{"nvgDashArray([12, 6], 2)", "nvgDashOffset(3)", "nvgDashArray([4, 2], 2)", "nvgDashOffset(1)"};
-    QTest::newRow("a reset after an unstroked width change") << Steps([](NanoPainter &p) {
-        p.setDashPattern({4, 2});
-        strokeLine(p);
-        p.setStrokeWidth(5);
-        p.reset(nullptr);
-        strokeLine(p);
-    }) << false
-       << QStringList{"nvgDashArray([4, 2], 2)", "nvgDashOffset(0)", "nvgDashArray([4, 2], 2)", "nvgDashOffset(0)"};
+    QTest::newRow("a reset keeps the pattern and sends it at the reset width")
+        << Steps([](NanoPainter &p) {
+               p.setStrokeWidth(3);
+               p.setDashPattern({4, 2});
+               p.setDashOffset(1);
+               strokeLine(p);
+               p.reset();
+               strokeLine(p);
+           })
+        << false
+        << QStringList{"nvgDashArray([12, 6], 2)", "nvgDashOffset(3)", "nvgDashArray([4, 2], 2)", "nvgDashOffset(1)"};
+    QTest::newRow("a reset after an unstroked width change")
+        << Steps([](NanoPainter &p) {
+               p.setDashPattern({4, 2});
+               strokeLine(p);
+               p.setStrokeWidth(5);
+               p.reset(nullptr);
+               strokeLine(p);
+           })
+        << false
+        << QStringList{"nvgDashArray([4, 2], 2)", "nvgDashOffset(0)", "nvgDashArray([4, 2], 2)", "nvgDashOffset(0)"};
 }
 
 void TestNanoPainterInterface::dashes()
@@ -202,16 +210,16 @@ void TestNanoPainterInterface::styleSetters_data()
     }) << QStringList{"nvgGlobalCompositeOperation(9)", "nvgGlobalCompositeOperation(9)"};
     QTest::newRow("miter limit") << Steps([](NanoPainter &p) { p.setMiterLimit(4.5); })
                                  << QStringList{"nvgMiterLimit(4.5)"};
-    QTest::newRow("current cap sends nothing") << Steps([](NanoPainter &p) { p.setCapStyle(Qt::FlatCap); })
-                                               << QStringList{};
+    QTest::newRow("current cap sends nothing")
+        << Steps([](NanoPainter &p) { p.setCapStyle(Qt::FlatCap); }) << QStringList{};
     QTest::newRow("caps") << Steps([](NanoPainter &p) {
         p.setCapStyle(Qt::RoundCap);
         p.setCapStyle(Qt::RoundCap);
         p.setCapStyle(Qt::SquareCap);
         p.setCapStyle(Qt::FlatCap);
     }) << QStringList{"nvgLineCap(1)", "nvgLineCap(2)", "nvgLineCap(0)"};
-    QTest::newRow("current join sends nothing") << Steps([](NanoPainter &p) { p.setJoinStyle(Qt::MiterJoin); })
-                                                << QStringList{};
+    QTest::newRow("current join sends nothing")
+        << Steps([](NanoPainter &p) { p.setJoinStyle(Qt::MiterJoin); }) << QStringList{};
     QTest::newRow("joins") << Steps([](NanoPainter &p) {
         p.setJoinStyle(Qt::RoundJoin);
         p.setJoinStyle(Qt::BevelJoin);
@@ -254,8 +262,9 @@ void TestNanoPainterInterface::pathConversions_data()
         p.bezierTo(QPointF(5, 6), QPointF(7, 8), QPointF(9, 10));
         p.quadTo(QPointF(11, 12), QPointF(13, 14));
         p.closeSubpath();
-    }) << QStringList{"nvgMoveTo(1, 2)", "nvgLineTo(3, 4)", "nvgBezierTo(5, 6, 7, 8, 9, 10)",
-                      "nvgQuadTo(11, 12, 13, 14)", "nvgClosePath()"};
+    })
+                            << QStringList{"nvgMoveTo(1, 2)", "nvgLineTo(3, 4)", "nvgBezierTo(5, 6, 7, 8, 9, 10)",
+                                           "nvgQuadTo(11, 12, 13, 14)", "nvgClosePath()"};
     // The core turns the corner into an arc of its own, which the spy sees too.
     QTest::newRow("arc to") << Steps([](NanoPainter &p) {
         p.moveTo(0, 0);
@@ -273,21 +282,22 @@ void TestNanoPainterInterface::pathConversions_data()
         << QStringList{"nvgRoundedRectVarying(0, 0, 10, 20, 1, 2, 3, 4)"};
     QTest::newRow("ellipse in a rectangle") << Steps([](NanoPainter &p) { p.addEllipse(QRectF(10, 20, 30, 10)); })
                                             << QStringList{"nvgEllipse(25, 25, 15, 5)"};
-    QTest::newRow("clockwise arc in radians") << Steps([](NanoPainter &p) {
-        p.addArc(QPointF(5, 6), 2, 0, 180, true);
-    }) << QStringList{"nvgArc(5, 6, 2, 0, 3.14159, 2)"};
+    QTest::newRow("clockwise arc in radians") << Steps([](NanoPainter &p) { p.addArc(QPointF(5, 6), 2, 0, 180, true); })
+                                              << QStringList{"nvgArc(5, 6, 2, 0, 3.14159, 2)"};
     QTest::newRow("counter-clockwise arc") << Steps([](NanoPainter &p) { p.addArc(5, 6, 2, 180, 0, false); })
                                            << QStringList{"nvgArc(5, 6, 2, 3.14159, 0, 1)"};
-    QTest::newRow("polygon ending at its start closes")
-        << Steps([](NanoPainter &p) { p.addPolygon(QPolygonF({{0, 0}, {10, 0}, {0, 0}})); })
-        << QStringList{"nvgMoveTo(0, 0)", "nvgLineTo(10, 0)", "nvgClosePath()"};
-    QTest::newRow("open polygon ends with a line")
-        << Steps([](NanoPainter &p) { p.addPolygon(QPolygonF({{0, 0}, {10, 0}, {10, 5}})); })
-        << QStringList{"nvgMoveTo(0, 0)", "nvgLineTo(10, 0)", "nvgLineTo(10, 5)"};
-    QTest::newRow("two points") << Steps([](NanoPainter &p) { p.addPolygon(QPolygonF({{0, 0}, {10, 0}})); })
-                                << QStringList{"nvgMoveTo(0, 0)", "nvgLineTo(10, 0)"};
-    QTest::newRow("one point adds nothing") << Steps([](NanoPainter &p) { p.addPolygon(QPolygonF({{1, 1}})); })
-                                            << QStringList{};
+    QTest::newRow("polygon ending at its start closes") << Steps([](NanoPainter &p) {
+        p.addPolygon(QPolygonF({{0, 0}, {10, 0}, {0, 0}}));
+    }) << QStringList{"nvgMoveTo(0, 0)", "nvgLineTo(10, 0)", "nvgClosePath()"};
+    QTest::newRow("open polygon ends with a line") << Steps([](NanoPainter &p) {
+        p.addPolygon(QPolygonF({{0, 0}, {10, 0}, {10, 5}}));
+    }) << QStringList{"nvgMoveTo(0, 0)", "nvgLineTo(10, 0)", "nvgLineTo(10, 5)"};
+    QTest::newRow("two points") << Steps([](NanoPainter &p) {
+        p.addPolygon(QPolygonF({{0, 0}, {10, 0}}));
+    }) << QStringList{"nvgMoveTo(0, 0)", "nvgLineTo(10, 0)"};
+    QTest::newRow("one point adds nothing") << Steps([](NanoPainter &p) {
+        p.addPolygon(QPolygonF({{1, 1}}));
+    }) << QStringList{};
     QTest::newRow("painter path") << Steps([](NanoPainter &p) {
         QPainterPath path(QPointF(1, 1));
         path.lineTo(5, 1);
@@ -295,8 +305,9 @@ void TestNanoPainterInterface::pathConversions_data()
         path.moveTo(20, 20);
         path.lineTo(30, 30);
         p.addPath(path);
-    }) << QStringList{"nvgMoveTo(1, 1)", "nvgLineTo(5, 1)", "nvgBezierTo(6, 2, 7, 3, 8, 4)", "nvgMoveTo(20, 20)",
-                      "nvgLineTo(30, 30)"};
+    })
+                                  << QStringList{"nvgMoveTo(1, 1)", "nvgLineTo(5, 1)", "nvgBezierTo(6, 2, 7, 3, 8, 4)",
+                                                 "nvgMoveTo(20, 20)", "nvgLineTo(30, 30)"};
     QTest::newRow("hole") << Steps([](NanoPainter &p) { p.asInverted(); }) << QStringList{"nvgPathWinding(2)"};
 }
 

@@ -44,7 +44,7 @@ struct Probe
 bool near(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 QImage twoColourImage()
@@ -57,7 +57,15 @@ QImage twoColourImage()
     return image;
 }
 
-enum class Scene { Stroke, DashedStroke, Hole, Gradient, ImagePattern, Lighter, RoundCapAndJoin };
+enum class Scene {
+    Stroke,
+    DashedStroke,
+    Hole,
+    Gradient,
+    ImagePattern,
+    Lighter,
+    RoundCapAndJoin
+};
 
 void drawScene(NanoPainter &painter, Scene scene)
 {
@@ -151,26 +159,33 @@ void TestNanoPixels::drawsOnTheExpectedPixels_data()
     const QColor none = Qt::black;
     QTest::newRow("stroke") << int(Scene::Stroke) << false
                             << QList<Probe>{{{100, 50}, Qt::red}, {{100, 48}, Qt::red}, {{100, 44}, none},
-                                            {{100, 55}, none}, {{15, 50}, none}, {{185, 50}, none}};
-    QTest::newRow("anti-aliased stroke keeps its core") << int(Scene::Stroke) << true
-                                                        << QList<Probe>{{{100, 49}, Qt::red}, {{100, 44}, none}};
+                                            {{100, 55}, none},    {{15, 50}, none},     {{185, 50}, none}};
+    QTest::newRow("anti-aliased stroke keeps its core")
+        << int(Scene::Stroke) << true << QList<Probe>{{{100, 49}, Qt::red}, {{100, 44}, none}};
     QTest::newRow("dashes and gaps") << int(Scene::DashedStroke) << false
-                                     << QList<Probe>{{{28, 50}, Qt::red}, {{44, 50}, none}, {{60, 50}, Qt::red},
+                                     << QList<Probe>{{{28, 50}, Qt::red},
+                                                     {{44, 50}, none},
+                                                     {{60, 50}, Qt::red},
                                                      {{76, 50}, none}};
     QTest::newRow("hole left clear") << int(Scene::Hole) << true
-                                     << QList<Probe>{{{100, 100}, none}, {{40, 100}, Qt::blue},
-                                                     {{100, 30}, Qt::blue}, {{10, 10}, none}};
+                                     << QList<Probe>{{{100, 100}, none},
+                                                     {{40, 100}, Qt::blue},
+                                                     {{100, 30}, Qt::blue},
+                                                     {{10, 10}, none}};
     QTest::newRow("gradient ends") << int(Scene::Gradient) << false
-                                   << QList<Probe>{{{5, 40}, Qt::black}, {{195, 40}, Qt::white},
+                                   << QList<Probe>{{{5, 40}, Qt::black},
+                                                   {{195, 40}, Qt::white},
                                                    {{100, 40}, QColor(128, 128, 128)}};
     QTest::newRow("image pattern") << int(Scene::ImagePattern) << false
                                    << QList<Probe>{{{25, 40}, Qt::red}, {{55, 40}, Qt::blue}, {{70, 40}, none}};
-    QTest::newRow("lighter adds colours") << int(Scene::Lighter) << false
-                                          << QList<Probe>{{{50, 50}, Qt::blue}, {{100, 100}, Qt::magenta},
-                                                          {{150, 150}, Qt::red}};
+    QTest::newRow("lighter adds colours")
+        << int(Scene::Lighter) << false
+        << QList<Probe>{{{50, 50}, Qt::blue}, {{100, 100}, Qt::magenta}, {{150, 150}, Qt::red}};
     QTest::newRow("round cap and join") << int(Scene::RoundCapAndJoin) << false
-                                        << QList<Probe>{{{42, 50}, Qt::green}, {{40, 42}, none},
-                                                        {{156, 44}, Qt::green}, {{150, 158}, Qt::green}};
+                                        << QList<Probe>{{{42, 50}, Qt::green},
+                                                        {{40, 42}, none},
+                                                        {{156, 44}, Qt::green},
+                                                        {{150, 158}, Qt::green}};
 }
 
 void TestNanoPixels::drawsOnTheExpectedPixels()
@@ -193,10 +208,10 @@ void TestNanoPixels::drawsOnTheExpectedPixels()
     QCOMPARE(frame.size() / frame.devicePixelRatio(), QSize(200, 200));
     for (const Probe &probe : probes) {
         const QColor got = frame.pixelColor(probe.at * frame.devicePixelRatio());
-        QVERIFY2(near(got, probe.expected, 12),
-                 qPrintable(QStringLiteral("at %1,%2: got %3, expected %4")
-                                .arg(probe.at.x()).arg(probe.at.y())
-                                .arg(got.name(), probe.expected.name())));
+        QVERIFY2(near(got, probe.expected, 12), qPrintable(QStringLiteral("at %1,%2: got %3, expected %4")
+                                                               .arg(probe.at.x())
+                                                               .arg(probe.at.y())
+                                                               .arg(got.name(), probe.expected.name())));
     }
 }
 

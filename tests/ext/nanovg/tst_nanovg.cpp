@@ -133,7 +133,12 @@ bool anyNonFinite(const Recorder &recorder)
     return false;
 }
 
-enum class Shape { Rectangle, LShape, RectangleWithHole, TwoRectangles };
+enum class Shape {
+    Rectangle,
+    LShape,
+    RectangleWithHole,
+    TwoRectangles
+};
 
 void addShape(NVGcontext *ctx, Shape shape)
 {
@@ -202,8 +207,7 @@ void TestNanoVg::fillConvexityAndWinding_data()
     QTest::newRow("L shape is concave") << int(Shape::LShape) << QList<int>{0} << QList<int>{NVG_SOLID};
     QTest::newRow("hole is marked") << int(Shape::RectangleWithHole) << QList<int>{1, 0}
                                     << QList<int>{NVG_SOLID, NVG_HOLE};
-    QTest::newRow("two sub-paths") << int(Shape::TwoRectangles) << QList<int>{1, 1}
-                                   << QList<int>{NVG_SOLID, NVG_SOLID};
+    QTest::newRow("two sub-paths") << int(Shape::TwoRectangles) << QList<int>{1, 1} << QList<int>{NVG_SOLID, NVG_SOLID};
 }
 
 void TestNanoVg::fillConvexityAndWinding()
@@ -282,10 +286,10 @@ void TestNanoVg::strokeCaps()
     const QRectF got = boundsOf(path.stroke);
     // A round cap is flattened to the curve tolerance (0.25 pixels at ratio 1).
     const double tolerance = cap == NVG_ROUND ? 0.25 : 1e-3;
-    QVERIFY2(std::fabs(got.left() - bounds.left()) <= tolerance && std::fabs(got.right() - bounds.right()) <= tolerance
-                 && std::fabs(got.top() - bounds.top()) < 1e-3 && std::fabs(got.bottom() - bounds.bottom()) < 1e-3,
-             qPrintable(QStringLiteral("bounds %1,%2 %3x%4")
-                            .arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+    QVERIFY2(
+        std::fabs(got.left() - bounds.left()) <= tolerance && std::fabs(got.right() - bounds.right()) <= tolerance
+            && std::fabs(got.top() - bounds.top()) < 1e-3 && std::fabs(got.bottom() - bounds.bottom()) < 1e-3,
+        qPrintable(QStringLiteral("bounds %1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
     if (cap == NVG_ROUND)
         QVERIFY(path.stroke.size() > 8);
 }
@@ -406,8 +410,8 @@ void TestNanoVg::dashes_data()
     QTest::addColumn<QList<float>>("dashStarts");
     // A line from x 0 to x 100, butt caps, no anti-aliasing: where each dash begins.
     QTest::newRow("gaps") << QList<float>{10, 5} << 0.0f << QList<float>{0, 15, 30, 45, 60, 75, 90};
-    QTest::newRow("offset shifts the pattern") << QList<float>{10, 5} << 5.0f
-                                               << QList<float>{0, 10, 25, 40, 55, 70, 85};
+    QTest::newRow("offset shifts the pattern")
+        << QList<float>{10, 5} << 5.0f << QList<float>{0, 10, 25, 40, 55, 70, 85};
     QTest::newRow("negative offset") << QList<float>{10, 5} << -5.0f << QList<float>{5, 20, 35, 50, 65, 80, 95};
     QTest::newRow("count 0 is solid") << QList<float>{} << 0.0f << QList<float>{0};
     QTest::newRow("zero length is solid") << QList<float>{10, 0} << 0.0f << QList<float>{0};
@@ -520,8 +524,8 @@ void TestNanoVg::spyRecordsCalls()
     nvgDashArray(canvas.ctx, pattern, 2);
     nvgDashArray(canvas.ctx, nullptr, 0);
     nvgLineCap(canvas.ctx, NVG_ROUND);
-    const QStringList expected{"nvgBeginPath()", "nvgMoveTo(1.5, 2)", "nvgDashArray([12, 6], 2)",
-                               "nvgDashArray([], 0)", "nvgLineCap(1)"};
+    const QStringList expected{"nvgBeginPath()", "nvgMoveTo(1.5, 2)", "nvgDashArray([12, 6], 2)", "nvgDashArray([], 0)",
+                               "nvgLineCap(1)"};
     QCOMPARE(nvgSpyCalls(canvas.ctx), expected);
     Canvas other;
     nvgSpySetEnabled(other.ctx, true);

@@ -121,8 +121,8 @@ void TestAiContrast::requestsEndAtTheNewest_data()
     QTest::addColumn<bool>("state");
 
     QTest::newRow("on") << false << QList<bool>{true} << QList<int>{1} << true;
-    QTest::newRow("on then off ends off without writing on") << false << QList<bool>{true, false} << QList<int>{0}
-                                                             << false;
+    QTest::newRow("on then off ends off without writing on")
+        << false << QList<bool>{true, false} << QList<int>{0} << false;
     QTest::newRow("off then on ends on") << true << QList<bool>{false, true} << QList<int>{1} << true;
     QTest::newRow("on twice writes once") << false << QList<bool>{true, true} << QList<int>{1} << true;
     QTest::newRow("the current state again posts nothing") << true << QList<bool>{true} << QList<int>{} << true;

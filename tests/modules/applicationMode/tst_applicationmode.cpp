@@ -135,7 +135,8 @@ void TestApplicationMode::hostSwitchOffLeavesTheModuleInert()
         XEnvironment::setOverride(QLatin1String(VxApplicationMode::FeatureSwitch), hostValue);
     // What an earlier run with the feature on left behind.
     m_fixture->storeModuleSetting<VxApplicationMode>(QStringLiteral("state"), true);
-    m_fixture->storeModuleSetting<VxApplicationMode>(QStringLiteral("record"), record({{Editor, QStringLiteral("sRGB")}}));
+    m_fixture->storeModuleSetting<VxApplicationMode>(QStringLiteral("record"),
+                                                     record({{Editor, QStringLiteral("sRGB")}}));
     VxApplicationMode *mode = start(false);
 
     QVERIFY(!mode->appModeEnabled());
@@ -143,7 +144,8 @@ void TestApplicationMode::hostSwitchOffLeavesTheModuleInert()
     QVERIFY(mode->modeMap().isEmpty());
     QCOMPARE(mode->syncPeriodically(), nullptr);
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[VxApplicationMode\\] the host does not offer")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^\\[VxApplicationMode\\] the host does not offer")));
     mode->setState(true);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[VxApplicationMode\\] register mode:")));
     mode->registerMode(QUrl::fromLocalFile(QStringLiteral("/Applications/Editor.app")), node(QStringLiteral("Game")));
@@ -168,11 +170,11 @@ void TestApplicationMode::editsPersistAndReport_data()
 
     const QString editorSRgb = record({{Editor, QStringLiteral("sRGB")}});
     QTest::newRow("register a new application")
-        << "register" << Player << "Game" << record({{Editor, QStringLiteral("sRGB")}, {Player, QStringLiteral("Game")}})
-        << "add_setting";
+        << "register" << Player << "Game"
+        << record({{Editor, QStringLiteral("sRGB")}, {Player, QStringLiteral("Game")}}) << "add_setting";
     // A second registration replaces the mapping but is still reported as an addition.
-    QTest::newRow("register a mapped application") << "register" << Editor << "Game"
-                                                   << record({{Editor, QStringLiteral("Game")}}) << "add_setting";
+    QTest::newRow("register a mapped application")
+        << "register" << Editor << "Game" << record({{Editor, QStringLiteral("Game")}}) << "add_setting";
     QTest::newRow("replace") << "replace" << Editor << "Standard" << record({{Editor, QStringLiteral("Standard")}})
                              << "update_setting";
     QTest::newRow("remove") << "remove" << Editor << "sRGB" << record({}) << "remove_setting";
@@ -187,7 +189,8 @@ void TestApplicationMode::editsPersistAndReport()
     QFETCH(QString, expectedEvent);
     const QUrl appUrl = QUrl::fromLocalFile(QStringLiteral("/Applications/%1.app").arg(appId.section('.', -1)));
     VxPlatformProgram::instance()->registerApplication(appId, appId.section('.', -1), appUrl);
-    m_fixture->storeModuleSetting<VxApplicationMode>(QStringLiteral("record"), record({{Editor, QStringLiteral("sRGB")}}));
+    m_fixture->storeModuleSetting<VxApplicationMode>(QStringLiteral("record"),
+                                                     record({{Editor, QStringLiteral("sRGB")}}));
     VxApplicationMode *mode = start();
     VxDataCollection::clearRecordedEvents();
     QSignalSpy mapChanged(mode, &VxApplicationMode::modeMapChanged);
@@ -216,16 +219,34 @@ void TestApplicationMode::refusedEditsChangeNothing_data()
     QTest::addColumn<QString>("modeName");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("register without a colour mode") << "register" << Player << "" << "register mode:";
-    QTest::newRow("register an HDR mode") << "register" << Player << "HDR" << "register mode:";
-    QTest::newRow("register from a cancelled picker") << "register" << "" << "Game" << "register mode:";
-    QTest::newRow("replace an unmapped application") << "replace" << Player << "Game" << "replace mode:";
-    QTest::newRow("replace with an HDR mode") << "replace" << Editor << "HDR" << "replace mode:";
-    QTest::newRow("replace without a colour mode") << "replace" << Editor << "" << "replace mode:";
-    QTest::newRow("remove an unmapped application") << "remove" << Player << "" << "remove mode:";
-    QTest::newRow("remove an empty identifier") << "remove" << "" << "" << "remove mode:";
-    QTest::newRow("register a document") << "register" << "notes.txt" << "Game" << "register mode:";
-    QTest::newRow("register a path to nothing") << "register" << "Gone.app" << "Game" << "register mode:";
+    QTest::newRow("register without a colour mode") << "register" << Player << ""
+                                                    << "register mode:";
+    QTest::newRow("register an HDR mode") << "register" << Player << "HDR"
+                                          << "register mode:";
+    QTest::newRow("register from a cancelled picker") << "register"
+                                                      << ""
+                                                      << "Game"
+                                                      << "register mode:";
+    QTest::newRow("replace an unmapped application") << "replace" << Player << "Game"
+                                                     << "replace mode:";
+    QTest::newRow("replace with an HDR mode") << "replace" << Editor << "HDR"
+                                              << "replace mode:";
+    QTest::newRow("replace without a colour mode") << "replace" << Editor << ""
+                                                   << "replace mode:";
+    QTest::newRow("remove an unmapped application") << "remove" << Player << ""
+                                                    << "remove mode:";
+    QTest::newRow("remove an empty identifier") << "remove"
+                                                << ""
+                                                << ""
+                                                << "remove mode:";
+    QTest::newRow("register a document") << "register"
+                                         << "notes.txt"
+                                         << "Game"
+                                         << "register mode:";
+    QTest::newRow("register a path to nothing") << "register"
+                                                << "Gone.app"
+                                                << "Game"
+                                                << "register mode:";
 }
 
 void TestApplicationMode::refusedEditsChangeNothing()
@@ -254,8 +275,8 @@ void TestApplicationMode::refusedEditsChangeNothing()
     QSignalSpy mapChanged(mode, &VxApplicationMode::modeMapChanged);
     VxVCPNode *colorMode = modeName.isEmpty() ? nullptr : node(modeName);
 
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^\\[VxApplicationMode\\] ") + QRegularExpression::escape(warning)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[VxApplicationMode\\] ")
+                                                          + QRegularExpression::escape(warning)));
     if (operation == QLatin1String("register"))
         mode->registerMode(appUrl, colorMode);
     else if (operation == QLatin1String("replace"))
@@ -282,7 +303,8 @@ void TestApplicationMode::frontApplicationSwitchesTheColorMode_data()
     QTest::newRow("unmapped") << true << Standard << QStringList{QStringLiteral("com.maker.Other")} << QList<int>{};
     QTest::newRow("mapped, then unmapped keeps the mode")
         << true << Standard << QStringList{Editor, QStringLiteral("com.maker.Other")} << QList<int>{SRgb};
-    QTest::newRow("one mapped after another") << true << Standard << QStringList{Editor, Player} << QList<int>{SRgb, Game};
+    QTest::newRow("one mapped after another")
+        << true << Standard << QStringList{Editor, Player} << QList<int>{SRgb, Game};
     QTest::newRow("switch off") << false << Standard << QStringList{Editor} << QList<int>{};
     QTest::newRow("HDR shown") << true << Hdr << QStringList{Editor} << QList<int>{};
 }
@@ -334,8 +356,10 @@ void TestApplicationMode::hdrRestsTheFeature()
     connect(mode, &VxApplicationMode::activeChanged, this, [&] { order << QStringLiteral("active"); });
     connect(mode, &VxApplicationMode::stateChanged, this, [&] { order << QStringLiteral("state"); });
 
-    m_fixture->model()->setColorMode(m_fixture->model()->colorModeList().at(
-        to == Standard ? 0 : to == SRgb ? 1 : to == Hdr ? 2 : 3));
+    m_fixture->model()->setColorMode(m_fixture->model()->colorModeList().at(to == Standard ? 0
+                                                                            : to == SRgb   ? 1
+                                                                            : to == Hdr    ? 2
+                                                                                           : 3));
     m_fixture->settle();
 
     QCOMPARE(order, expectedSignals);
@@ -376,18 +400,20 @@ void TestApplicationMode::storedRecordIsCheckedOnLoad_data()
     QTest::addColumn<QStringList>("expectedIds");
     QTest::addColumn<int>("expectedWarnings");
 
-    QTest::newRow("valid") << QVariant(record({{Editor, "sRGB"}, {Player, "Game"}}))
-                           << QStringList{Editor, Player} << 0;
+    QTest::newRow("valid") << QVariant(record({{Editor, "sRGB"}, {Player, "Game"}})) << QStringList{Editor, Player}
+                           << 0;
     QTest::newRow("not JSON") << QVariant(QStringLiteral("{com.maker.Editor: sRGB")) << QStringList{} << 1;
     QTest::newRow("an array") << QVariant(QStringLiteral("[\"sRGB\"]")) << QStringList{} << 1;
     QTest::newRow("a number") << QVariant(42) << QStringList{} << 1;
     QTest::newRow("a value that is no text")
-        << QVariant(QStringLiteral("{\"com.maker.Editor\": 3, \"com.maker.Player\": \"Game\"}")) << QStringList{Player} << 1;
-    QTest::newRow("a mode the monitor lacks") << QVariant(record({{Editor, "Cinema"}, {Player, "Game"}}))
-                                              << QStringList{Player} << 1;
+        << QVariant(QStringLiteral("{\"com.maker.Editor\": 3, \"com.maker.Player\": \"Game\"}")) << QStringList{Player}
+        << 1;
+    QTest::newRow("a mode the monitor lacks")
+        << QVariant(record({{Editor, "Cinema"}, {Player, "Game"}})) << QStringList{Player} << 1;
     QTest::newRow("translated text is no mode name") << QVariant(record({{Editor, "srgb"}})) << QStringList{} << 1;
     QTest::newRow("an HDR mode") << QVariant(record({{Editor, "HDR"}, {Player, "Game"}})) << QStringList{Player} << 1;
-    QTest::newRow("an empty identifier") << QVariant(record({{"", "Game"}, {Player, "Game"}})) << QStringList{Player} << 1;
+    QTest::newRow("an empty identifier") << QVariant(record({{"", "Game"}, {Player, "Game"}})) << QStringList{Player}
+                                         << 1;
     QTest::newRow("an identifier like a path")
         << QVariant(record({{"/Applications/A b/../x.app", "Game"}})) << QStringList{"/Applications/A b/../x.app"} << 0;
 }
@@ -399,7 +425,8 @@ void TestApplicationMode::storedRecordIsCheckedOnLoad()
     QFETCH(int, expectedWarnings);
     m_fixture->storeModuleSetting<VxApplicationMode>(QStringLiteral("record"), stored);
     for (int i = 0; i < expectedWarnings; ++i)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[VxApplicationMode\\] stored record")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[VxApplicationMode\\] stored record")));
 
     VxApplicationMode *mode = start();
 
@@ -502,7 +529,8 @@ void TestApplicationMode::setStateLogsPersistsAndReportsOnce()
 
     QCOMPARE(stateChanged.count(), 1);
     QCOMPARE(activeChanged.count(), 1);
-    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxApplicationMode"), QStringLiteral("state")).toBool(), value);
+    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxApplicationMode"), QStringLiteral("state")).toBool(),
+             value);
     QCOMPARE(appModeEvents(), (QList<Event>{{VxDataCollection::SOURCE_USER, value ? "on" : "off", {}}}));
     // Turning it on sets no colour mode by itself.
     QVERIFY(m_fixture->writesTo(VcpColorMode).isEmpty());
@@ -519,14 +547,17 @@ void TestApplicationMode::usageParametersNameTheApplication_data()
 
     const QString longId = QStringLiteral("com.maker.an-application-with-a-rather-long-identifier");
     const QString longBundle = QStringLiteral("An Application With A Very Long Bundle Name.app");
-    QTest::newRow("bundle on disk") << "com.maker.Editor" << "Editor" << "Editor.app"
-                                    << QStringList{"Editor", "Editor.app"};
-    QTest::newRow("no bundle: the identifier") << "com.maker.Editor" << "Editor" << ""
-                                               << QStringList{"Editor", "com.maker.Editor"};
+    QTest::newRow("bundle on disk") << "com.maker.Editor"
+                                    << "Editor"
+                                    << "Editor.app" << QStringList{"Editor", "Editor.app"};
+    QTest::newRow("no bundle: the identifier") << "com.maker.Editor"
+                                               << "Editor"
+                                               << "" << QStringList{"Editor", "com.maker.Editor"};
     QTest::newRow("long identifier cut to 45") << longId << longId << "" << QStringList{longId, longId.left(45)};
-    QTest::newRow("long bundle name cut to 45") << "com.maker.Long" << "A long display name that stays whole"
-                                                << longBundle
-                                                << QStringList{"A long display name that stays whole", longBundle.left(45)};
+    QTest::newRow("long bundle name cut to 45")
+        << "com.maker.Long"
+        << "A long display name that stays whole" << longBundle
+        << QStringList{"A long display name that stays whole", longBundle.left(45)};
 }
 
 void TestApplicationMode::usageParametersNameTheApplication()

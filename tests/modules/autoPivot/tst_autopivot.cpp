@@ -28,7 +28,9 @@ constexpr quint8 VcpPivotStatus = 0xAA;
 
 QStringList pivotEvents()
 {
-    return UsageEventFilter().action(VxDataCollection::ACT_AUTO_PIVOT).texts(QStringLiteral("{value}/{source}[{parameters}]"));
+    return UsageEventFilter()
+        .action(VxDataCollection::ACT_AUTO_PIVOT)
+        .texts(QStringLiteral("{value}/{source}[{parameters}]"));
 }
 
 } // namespace
@@ -163,16 +165,17 @@ void TestAutoPivot::startupRestores_data()
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<int>("warnings");
 
-    QTest::newRow("auto off, portrait stored") << SensorModel << QVariant(false) << QVariant(90) << 1 << 90 << false << 0;
+    QTest::newRow("auto off, portrait stored")
+        << SensorModel << QVariant(false) << QVariant(90) << 1 << 90 << false << 0;
     QTest::newRow("auto off, upside down") << SensorModel << QVariant(false) << QVariant(180) << 1 << 180 << true << 0;
     // Held until the first sync mirrors the screen (the sensor's poll is not part of the start-up here).
-    QTest::newRow("auto on leaves it to the sensor") << SensorModel << QVariant(true) << QVariant(90) << 0 << 0
-                                                     << false << 0;
+    QTest::newRow("auto on leaves it to the sensor")
+        << SensorModel << QVariant(true) << QVariant(90) << 0 << 0 << false << 0;
     QTest::newRow("nothing stored rotates nothing") << SensorModel << QVariant() << QVariant() << 0 << 0 << true << 0;
     QTest::newRow("no sensor, portrait stored") << PlainModel << QVariant() << QVariant(270) << 1 << 270 << false << 0;
     QTest::newRow("no sensor, nothing stored") << PlainModel << QVariant() << QVariant() << 0 << 0 << true << 0;
-    QTest::newRow("a degree of 45 is no rotation") << SensorModel << QVariant(false) << QVariant(45) << 0 << 0
-                                                   << true << 1;
+    QTest::newRow("a degree of 45 is no rotation")
+        << SensorModel << QVariant(false) << QVariant(45) << 0 << 0 << true << 1;
     QTest::newRow("a degree as text") << PlainModel << QVariant() << QVariant("left") << 0 << 0 << true << 1;
     QTest::newRow("state as text") << SensorModel << QVariant("on") << QVariant() << 0 << 0 << true << 1;
 }
@@ -256,7 +259,8 @@ void TestAutoPivot::landscapeComesBeforeThePivot()
     QStringList order;
     connect(module(), &VxAutoPivot::isLandscapeChanged, this, [&] { order.append(QStringLiteral("landscape")); });
     connect(module(), &VxAutoPivot::currentPivotChanged, this, [&] {
-        order.append(QStringLiteral("pivot %1 landscape %2").arg(module()->currentPivot()).arg(module()->isLandscape()));
+        order.append(
+            QStringLiteral("pivot %1 landscape %2").arg(module()->currentPivot()).arg(module()->isLandscape()));
     });
     module()->setCurrentPivot(90);
     module()->setCurrentPivot(270);
@@ -315,7 +319,8 @@ void TestAutoPivot::platformCallsOnTheGuiThreadBusOnTheQueue()
     for (QThread *thread : VxPlatform::instance()->callThreads())
         QCOMPARE(thread, qApp->thread());
     const auto transcript = m_fixture->transcript();
-    QVERIFY(std::any_of(transcript.cbegin(), transcript.cend(), [](const auto &t) { return t.code == VcpPivotStatus; }));
+    QVERIFY(
+        std::any_of(transcript.cbegin(), transcript.cend(), [](const auto &t) { return t.code == VcpPivotStatus; }));
     for (const auto &transaction : transcript)
         QVERIFY(!transaction.guiThread);
 }

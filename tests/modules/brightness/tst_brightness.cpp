@@ -231,7 +231,8 @@ void TestBrightnessModule::dimmingSplitsTheBrightness()
     drain();
 
     QCOMPARE(m_fixture->writesTo(VcpBrightness), QList<int>{hardware});
-    QCOMPARE(VxSoftwareDimmingTable::toAlphaSteps(dimming->maskOpacity()), VxSoftwareDimmingTable::toAlphaSteps(opacity));
+    QCOMPARE(VxSoftwareDimmingTable::toAlphaSteps(dimming->maskOpacity()),
+             VxSoftwareDimmingTable::toAlphaSteps(opacity));
     QCOMPARE(dimming->pendingOpacity(), -1.0f);
     QCOMPARE(brightness()->displayBrightness(), display);
     QCOMPARE(brightness()->moduleSetting(QStringLiteral("Standard/displayBrightness")).toInt(), display);
@@ -259,7 +260,8 @@ void TestBrightnessModule::syncFollowsTheMonitor_data()
     QTest::newRow("55 at the first connection")
         << false << true << 50 << 55 << 55 << int(VxDataCollection::SOURCE_FIRST_CONNECTION);
     QTest::newRow("unchanged: no event") << false << false << 50 << 50 << 50 << -1;
-    QTest::newRow("dimming: backlight 55 is 68") << true << false << 50 << 55 << 68 << int(VxDataCollection::SOURCE_SYNC);
+    QTest::newRow("dimming: backlight 55 is 68")
+        << true << false << 50 << 55 << 68 << int(VxDataCollection::SOURCE_SYNC);
     QTest::newRow("dimming: 3 survives") << true << false << 3 << 0 << 3 << -1;
     QTest::newRow("dimming: 7 survives") << true << false << 7 << 0 << 7 << -1;
 }
@@ -433,12 +435,12 @@ void TestBrightnessModule::pictureWritesUseTheVcpMaps_data()
 
     QTest::newRow("gamma BT 1886") << "displayGamma" << QVariant::fromValue(VxVCPNode::Gamma_BT1886) << 0x72 << 135
                                    << QVariant(7);
-    QTest::newRow("colour temperature DCI") << "displayColorTemperature"
-                                            << QVariant::fromValue(VxVCPNode::ColorTemperature_DCI) << 0x14 << 13
-                                            << QVariant(4);
-    QTest::newRow("user-defined temperature") << "displayColorTemperature"
-                                              << QVariant::fromValue(VxVCPNode::ColorTemperature_UserDefine) << 0x14
-                                              << 11 << QVariant(3);
+    QTest::newRow("colour temperature DCI")
+        << "displayColorTemperature" << QVariant::fromValue(VxVCPNode::ColorTemperature_DCI) << 0x14 << 13
+        << QVariant(4);
+    QTest::newRow("user-defined temperature")
+        << "displayColorTemperature" << QVariant::fromValue(VxVCPNode::ColorTemperature_UserDefine) << 0x14 << 11
+        << QVariant(3);
     QTest::newRow("gamut DCI P3") << "displayGamut" << QVariant::fromValue(VxVCPNode::Gamut_DCIP3) << 0x5F << 3
                                   << QVariant(3);
     QTest::newRow("uniformity on") << "displayUniformity" << QVariant(true) << 0xFA << 1 << QVariant(true);
@@ -485,14 +487,14 @@ void TestBrightnessModule::pictureSyncUsesTheVcpMaps_data()
     const QList<int> gains{0x16, 0x18, 0x1A};
     QTest::newRow("gamma 119 is sRGB") << 0x72 << 119 << "displayGamma" << int(VxVCPNode::Gamma_sRGB) << true
                                        << QList<int>{};
-    QTest::newRow("gamma 121 has no entry: kept") << 0x72 << 121 << "displayGamma" << int(VxVCPNode::Gamma_22)
-                                                  << false << QList<int>{};
+    QTest::newRow("gamma 121 has no entry: kept")
+        << 0x72 << 121 << "displayGamma" << int(VxVCPNode::Gamma_22) << false << QList<int>{};
     QTest::newRow("temperature 11 is user-defined and reads the gains")
         << 0x14 << 11 << "displayColorTemperature" << int(VxVCPNode::ColorTemperature_UserDefine) << true << gains;
     QTest::newRow("temperature 6 has no entry: kept, no gains")
         << 0x14 << 6 << "displayColorTemperature" << int(VxVCPNode::ColorTemperature_6500) << false << QList<int>{};
-    QTest::newRow("gamut 7 has no entry: kept") << 0x5F << 7 << "displayGamut" << int(VxVCPNode::Gamut_sRGB) << false
-                                                << QList<int>{};
+    QTest::newRow("gamut 7 has no entry: kept")
+        << 0x5F << 7 << "displayGamut" << int(VxVCPNode::Gamut_sRGB) << false << QList<int>{};
     QTest::newRow("gamut 5 is Rec 2020") << 0x5F << 5 << "displayGamut" << int(VxVCPNode::Gamut_Rec2020) << true
                                          << QList<int>{};
     QTest::newRow("backlight 1 is on") << 0x13 << 1 << "backlightControlOn" << 1 << true << QList<int>{};
@@ -554,7 +556,7 @@ void TestBrightnessModule::sixAxisSyncReadsOnlyItsCodes()
     makeDdcModel();
     const QByteArray schema = QByteArray("<VCPTree><VCPList><VCPcode Type=\"SixAxis\" Name=\"SixAxis\" "
                                          "Category=\"SixAxis\" Value=\"")
-        + (sixAxis ? "on" : "off") + "\"/></VCPList></VCPTree>";
+                              + (sixAxis ? "on" : "off") + "\"/></VCPList></VCPTree>";
     brightness()->readSchemaExt(schema);
     QCOMPARE(brightness()->sixAxisEnable(), sixAxis);
     monitor()->setValue(quint8(codes.first()), 33);
@@ -562,8 +564,8 @@ void TestBrightnessModule::sixAxisSyncReadsOnlyItsCodes()
 
     runSync();
 
-    const QSet<int> hueAndSaturation{0x90, 0x8A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0,
-                                     0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E};
+    const QSet<int> hueAndSaturation{0x90, 0x8A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F,
+                                     0xA0, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E};
     const QSet<int> read = m_fixture->codesRead() & hueAndSaturation;
     QCOMPARE(read, QSet<int>(codes.cbegin(), codes.cend()));
     const char *firstProperty = sixAxis ? "displayHueR" : "displayHue";
@@ -932,8 +934,9 @@ void TestBrightnessModule::destroyedDuringStartupFinishesCleanly()
 
     // Nothing of the start-up reaches the bus afterwards, and what was stored is still there.
     QCOMPARE(monitor()->transcript().size(), transactions);
-    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxBrightness"), QStringLiteral("Standard/displayBrightness")),
-             returning ? QVariant(70) : QVariant());
+    QCOMPARE(
+        m_fixture->storedModuleSetting(QStringLiteral("VxBrightness"), QStringLiteral("Standard/displayBrightness")),
+        returning ? QVariant(70) : QVariant());
     // The next start on the same monitor is a whole one.
     m_fixture->rebuild();
     QCOMPARE(brightness()->colorModeName(), QStringLiteral("Standard"));
@@ -1009,7 +1012,7 @@ void TestBrightnessModule::periodicSyncHandsOverOnlyChanges()
 
 void TestBrightnessModule::userChangeDuringSyncIsNotUndone_data()
 {
-    QTest::addColumn<int>("userValue"); // -1: the user does nothing during the sync
+    QTest::addColumn<int>("userValue");  // -1: the user does nothing during the sync
     QTest::addColumn<int>("momentCode"); // the user moves the slider as the sync reads this code
     QTest::addColumn<int>("expected");
 

@@ -160,7 +160,7 @@ void TestBrightnessInputs::startupWritesOnlyWhatWasStored_data()
 {
     QTest::addColumn<QVariantMap>("stored");
     QTest::addColumn<QStringList>("writes");
-    QTest::addColumn<bool>("dimming");        // the switch after start-up
+    QTest::addColumn<bool>("dimming");         // the switch after start-up
     QTest::addColumn<QString>("dimmingEvent"); // the restored switch as reported; "" for none
 
     // The monitor starts in "Standard" with brightness 50, contrast 50, sharpness 5.
@@ -171,8 +171,8 @@ void TestBrightnessInputs::startupWritesOnlyWhatWasStored_data()
         << QVariantMap{{"Standard/displayBrightness", 70}, {"softwareDimming", false}}
         << QStringList{writeText(0x10, 70)} << false << QStringLiteral("off");
     QTest::newRow("stored dimming on splits the brightness")
-        << QVariantMap{{"Standard/displayBrightness", 20}, {"softwareDimming", true}}
-        << QStringList{writeText(0x10, 0)} << true << QStringLiteral("on");
+        << QVariantMap{{"Standard/displayBrightness", 20}, {"softwareDimming", true}} << QStringList{writeText(0x10, 0)}
+        << true << QStringLiteral("on");
     QTest::newRow("stored dimming off wins without a brightness of this mode")
         << QVariantMap{{"sRGB/displayBrightness", 20}, {"softwareDimming", false}} << QStringList{} << false
         << QStringLiteral("off");
@@ -193,21 +193,22 @@ void TestBrightnessInputs::startupWritesOnlyWhatWasStored_data()
                        {"Standard/displayGamut", int(VxVCPNode::Gamut_DCIP3)},
                        {"Standard/displayUniformity", true},
                        {"softwareDimming", false}}
-        << QStringList{writeText(0x10, 70), writeText(0x12, 61), writeText(0x87, 7),  writeText(0x14, 11),
-                       writeText(0x16, 40), writeText(0x18, 45), writeText(0x1A, 60), writeText(0x90, 30),
-                       writeText(0x8A, 6),  writeText(0x72, 140), writeText(0x5F, 3), writeText(0xFA, 1)}
+        << QStringList{writeText(0x10, 70), writeText(0x12, 61),  writeText(0x87, 7),  writeText(0x14, 11),
+                       writeText(0x16, 40), writeText(0x18, 45),  writeText(0x1A, 60), writeText(0x90, 30),
+                       writeText(0x8A, 6),  writeText(0x72, 140), writeText(0x5F, 3),  writeText(0xFA, 1)}
         << false << QStringLiteral("off");
     QTest::newRow("gains without a user-defined temperature")
         << QVariantMap{{"Standard/displayColorTemperatureR", 40}} << QStringList{} << true << QString();
-    QTest::newRow("stored values that name nothing")
-        << QVariantMap{{"Standard/displayBrightness", "bright"},
-                       {"Standard/displayGamma", 42},
-                       {"Standard/displayGamut", "wide"},
-                       {"Standard/displayUniformity", "maybe"},
-                       {"softwareDimming", "perhaps"}}
-        << QStringList{} << true << QString();
+    QTest::newRow("stored values that name nothing") << QVariantMap{{"Standard/displayBrightness", "bright"},
+                                                                    {"Standard/displayGamma", 42},
+                                                                    {"Standard/displayGamut", "wide"},
+                                                                    {"Standard/displayUniformity", "maybe"},
+                                                                    {"softwareDimming", "perhaps"}}
+                                                     << QStringList{} << true << QString();
     QTest::newRow("stored values out of range are clamped")
-        << QVariantMap{{"Standard/displayBrightness", 150}, {"Standard/displaySharpness", 0}, {"softwareDimming", false}}
+        << QVariantMap{{"Standard/displayBrightness", 150},
+                       {"Standard/displaySharpness", 0},
+                       {"softwareDimming", false}}
         << QStringList{writeText(0x10, 100), writeText(0x87, 1)} << false << QStringLiteral("off");
 }
 
@@ -259,8 +260,10 @@ void TestBrightnessInputs::unknownColorModeRestoresNothing()
     fixture.setAutoSync(autoSync);
     fixture.simulator()->setFailing(VcpColorMode, colorModeReadFails);
     // What an earlier run left under no mode must not stand in for the user's "Standard" values.
-    store(fixture, {{"Unsupported/displayBrightness", 0}, {"Unsupported/displayContrast", 0},
-                    {"Standard/displayBrightness", 70}, {"Standard/displayContrast", 61},
+    store(fixture, {{"Unsupported/displayBrightness", 0},
+                    {"Unsupported/displayContrast", 0},
+                    {"Standard/displayBrightness", 70},
+                    {"Standard/displayContrast", 61},
                     {"softwareDimming", false}});
 
     fixture.start();
@@ -280,8 +283,9 @@ void TestBrightnessInputs::unknownColorModeRestoresNothing()
     QCOMPARE(brightness->displayBrightness(), 35);
     QCOMPARE(fixture.storedModuleSetting(QStringLiteral("VxBrightness"), QStringLiteral("Standard/displayBrightness")),
              QVariant(70));
-    QCOMPARE(fixture.storedModuleSetting(QStringLiteral("VxBrightness"), QStringLiteral("Unsupported/displayBrightness")),
-             QVariant(0));
+    QCOMPARE(
+        fixture.storedModuleSetting(QStringLiteral("VxBrightness"), QStringLiteral("Unsupported/displayBrightness")),
+        QVariant(0));
 }
 
 void TestBrightnessInputs::modeReadLaterKeepsTheStoredValues_data()
@@ -392,8 +396,9 @@ void TestBrightnessInputs::settersClampToTheRange()
 
     QCOMPARE(writesOf(fixture.transcript()), QStringList{writeText(code, written)});
     QCOMPARE(brightness->property(qPrintable(property)).toInt(), written);
-    QCOMPARE(fixture.storedModuleSetting(QStringLiteral("VxBrightness"), QStringLiteral("Standard/") + property).toInt(),
-             written);
+    QCOMPARE(
+        fixture.storedModuleSetting(QStringLiteral("VxBrightness"), QStringLiteral("Standard/") + property).toInt(),
+        written);
 }
 
 void TestBrightnessInputs::storedValuesClampToTheRange_data()
@@ -407,9 +412,9 @@ void TestBrightnessInputs::storedValuesClampToTheRange_data()
     for (const Range &range : ranges()) {
         const QByteArray name(range.property);
         const auto row = [&](const char *what, int stored, int loaded) {
-            QTest::newRow((name + ' ' + what).constData()) << (range.sixAxis ? SixAxisModel : OverallModel)
-                                                           << QString::fromLatin1(name) << int(range.code) << stored
-                                                           << loaded;
+            QTest::newRow((name + ' ' + what).constData())
+                << (range.sixAxis ? SixAxisModel : OverallModel) << QString::fromLatin1(name) << int(range.code)
+                << stored << loaded;
         };
         row("below the lowest", range.minimum - 1, range.minimum);
         row("lowest", range.minimum, range.minimum);
@@ -518,7 +523,8 @@ void TestBrightnessInputs::readingsOutOfRangeAreIgnored()
     QSignalSpy changed(brightness, signal.constData());
     fixture.simulator()->setValue(quint8(code), reading);
     if (!adopted)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(" %1 from the monitor is out of range").arg(reading)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(" %1 from the monitor is out of range").arg(reading)));
 
     fixture.model()->forceSyncModule(brightness);
     fixture.settle();

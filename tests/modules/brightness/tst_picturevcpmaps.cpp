@@ -111,14 +111,22 @@ void TestPictureVcpMaps::schemaNames_data()
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("expected");
-    QTest::newRow("gamma BT 1886") << "Gamma" << "BT 1886" << int(VxVCPNode::Gamma_BT1886);
-    QTest::newRow("gamma 1.6") << "Gamma" << "1.6" << int(VxVCPNode::Gamma_16);
-    QTest::newRow("gamma is case-sensitive") << "Gamma" << "bt 1886" << int(VxVCPNode::Gamma_sRGB);
-    QTest::newRow("gamut DCI P3") << "Gamut" << "DCI P3" << int(VxVCPNode::Gamut_DCIP3);
-    QTest::newRow("gamut unknown") << "Gamut" << "P3-D65" << int(VxVCPNode::Gamut_sRGB);
-    QTest::newRow("temperature DCI") << "ColorTemperature" << "DCI" << int(VxVCPNode::ColorTemperature_DCI);
-    QTest::newRow("temperature 9300") << "ColorTemperature" << "9300" << int(VxVCPNode::ColorTemperature_9300);
-    QTest::newRow("temperature unknown") << "ColorTemperature" << "7500" << int(VxVCPNode::ColorTemperature_5000);
+    QTest::newRow("gamma BT 1886") << "Gamma"
+                                   << "BT 1886" << int(VxVCPNode::Gamma_BT1886);
+    QTest::newRow("gamma 1.6") << "Gamma"
+                               << "1.6" << int(VxVCPNode::Gamma_16);
+    QTest::newRow("gamma is case-sensitive") << "Gamma"
+                                             << "bt 1886" << int(VxVCPNode::Gamma_sRGB);
+    QTest::newRow("gamut DCI P3") << "Gamut"
+                                  << "DCI P3" << int(VxVCPNode::Gamut_DCIP3);
+    QTest::newRow("gamut unknown") << "Gamut"
+                                   << "P3-D65" << int(VxVCPNode::Gamut_sRGB);
+    QTest::newRow("temperature DCI") << "ColorTemperature"
+                                     << "DCI" << int(VxVCPNode::ColorTemperature_DCI);
+    QTest::newRow("temperature 9300") << "ColorTemperature"
+                                      << "9300" << int(VxVCPNode::ColorTemperature_9300);
+    QTest::newRow("temperature unknown") << "ColorTemperature"
+                                         << "7500" << int(VxVCPNode::ColorTemperature_5000);
 }
 
 void TestPictureVcpMaps::schemaNames()

@@ -255,8 +255,7 @@ void TestSoftwareDimming::maskFollowsItsOwnScreenOnly_data()
     // The monitor's display id is the fixture's "test-BRT0001"; dimming is at brightness 10 (0.70).
     QTest::newRow("unplugged: hides, does not move to the primary screen")
         << QStringList{"unplug", "hostForgets"} << false << 0.70;
-    QTest::newRow("unplugged before the host knows: hides at once")
-        << QStringList{"unplug"} << false << 0.70;
+    QTest::newRow("unplugged before the host knows: hides at once") << QStringList{"unplug"} << false << 0.70;
     QTest::newRow("unplugged: a geometry change keeps it hidden")
         << QStringList{"unplug", "hostForgets", "geometry"} << false << 0.70;
     QTest::newRow("unplugged: switching dimming off and on keeps it hidden")

@@ -29,7 +29,9 @@ constexpr int Green = VxColorWeakness::GreenFilter;
 // The filter's usage events as "<value>/<source>/<parameters>": "on/1/r05".
 QStringList filterEvents()
 {
-    return UsageEventFilter().action(VxDataCollection::ACT_COLOR_WEAKNESS).texts(QStringLiteral("{value}/{source}/{parameters}"));
+    return UsageEventFilter()
+        .action(VxDataCollection::ACT_COLOR_WEAKNESS)
+        .texts(QStringLiteral("{value}/{source}/{parameters}"));
 }
 
 int readsOf(const ModuleTestFixture &fixture, quint8 code)
@@ -187,8 +189,8 @@ void TestColorWeakness::quickPairEndsWithBoth_data()
 
     QTest::newRow("filter then strength") << QStringList{"mode 3", "weakness 5"} << 0x0503 << Red << 5;
     QTest::newRow("strength then filter") << QStringList{"weakness 5", "mode 4"} << 0x0504 << Green << 5;
-    QTest::newRow("strength twice, then filter") << QStringList{"weakness 2", "weakness 7", "mode 3"} << 0x0703 << Red
-                                                 << 7;
+    QTest::newRow("strength twice, then filter")
+        << QStringList{"weakness 2", "weakness 7", "mode 3"} << 0x0703 << Red << 7;
     QTest::newRow("filter on and off again") << QStringList{"mode 3", "weakness 4", "mode 0"} << 0x0400 << 0 << 4;
 }
 
@@ -218,13 +220,20 @@ void TestColorWeakness::refusedRequests_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("strength 11 would spill into the filter") << FilterModel << "weakness 11" << "outside 0 to 10";
-    QTest::newRow("negative strength") << FilterModel << "weakness -1" << "outside 0 to 10";
-    QTest::newRow("strength 256") << FilterModel << "weakness 256" << "outside 0 to 10";
-    QTest::newRow("filter code 1") << FilterModel << "mode 1" << "no filter 1";
-    QTest::newRow("filter code 259") << FilterModel << "mode 259" << "no filter 259";
-    QTest::newRow("no filter function: filter") << NoFilterModel << "mode 3" << "no colour-weakness filter";
-    QTest::newRow("no filter function: strength") << NoFilterModel << "weakness 3" << "no colour-weakness filter";
+    QTest::newRow("strength 11 would spill into the filter") << FilterModel << "weakness 11"
+                                                             << "outside 0 to 10";
+    QTest::newRow("negative strength") << FilterModel << "weakness -1"
+                                       << "outside 0 to 10";
+    QTest::newRow("strength 256") << FilterModel << "weakness 256"
+                                  << "outside 0 to 10";
+    QTest::newRow("filter code 1") << FilterModel << "mode 1"
+                                   << "no filter 1";
+    QTest::newRow("filter code 259") << FilterModel << "mode 259"
+                                     << "no filter 259";
+    QTest::newRow("no filter function: filter") << NoFilterModel << "mode 3"
+                                                << "no colour-weakness filter";
+    QTest::newRow("no filter function: strength") << NoFilterModel << "weakness 3"
+                                                  << "no colour-weakness filter";
 }
 
 void TestColorWeakness::refusedRequests()
@@ -299,8 +308,8 @@ void TestColorWeakness::syncEvents_data()
         << true << 0x0503 << 0x0607 << false << Red << 6 << QStringList{"on_update_setting/1/r06"};
     QTest::newRow("strength above 10 is kept out")
         << true << 0x0503 << 0x0B04 << false << Green << 5 << QStringList{"on_update_setting/1/g05"};
-    QTest::newRow("first connection with a filter") << false << 0x0A04 << 0x0A04 << false << Green << 10
-                                                    << QStringList{"on/5/g10"};
+    QTest::newRow("first connection with a filter")
+        << false << 0x0A04 << 0x0A04 << false << Green << 10 << QStringList{"on/5/g10"};
     QTest::newRow("first connection without a filter")
         << false << 0x0300 << 0x0300 << false << 0 << 3 << QStringList{"on_update_setting/1/g03"};
 }
@@ -356,10 +365,10 @@ void TestColorWeakness::startupWritesOnlyACompleteStoredWord_data()
     QTest::newRow("no filter") << QVariantMap{{"mode", 0}, {"weakness", 3}} << QList<int>{0x0300}
                                << QStringList{"off/3/"};
     QTest::newRow("only the filter stored") << QVariantMap{{"mode", Red}} << QList<int>{} << QStringList{};
-    QTest::newRow("unknown stored filter") << QVariantMap{{"mode", 9}, {"weakness", 3}} << QList<int>{}
-                                           << QStringList{};
-    QTest::newRow("stored strength too high") << QVariantMap{{"mode", Red}, {"weakness", 40}} << QList<int>{}
-                                              << QStringList{};
+    QTest::newRow("unknown stored filter")
+        << QVariantMap{{"mode", 9}, {"weakness", 3}} << QList<int>{} << QStringList{};
+    QTest::newRow("stored strength too high")
+        << QVariantMap{{"mode", Red}, {"weakness", 40}} << QList<int>{} << QStringList{};
 }
 
 void TestColorWeakness::startupWritesOnlyACompleteStoredWord()
@@ -388,8 +397,7 @@ void TestColorWeakness::pageCloseEvents_data()
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("events");
 
-    QTest::newRow("no filter to green 3") << 0x0000 << QStringList{"mode 4", "weakness 3"}
-                                          << QStringList{"on/0/g03"};
+    QTest::newRow("no filter to green 3") << 0x0000 << QStringList{"mode 4", "weakness 3"} << QStringList{"on/0/g03"};
     QTest::newRow("green 3 to red 3") << 0x0304 << QStringList{"mode 3"} << QStringList{"on_update_setting/0/r03"};
     QTest::newRow("strength only") << 0x0304 << QStringList{"weakness 8"} << QStringList{"on_update_setting/0/g08"};
     QTest::newRow("filter off") << 0x0304 << QStringList{"mode 0"} << QStringList{"off/0/"};

@@ -183,13 +183,13 @@ void TestDirectSearch::engineAtLoad_data()
     QTest::newRow("schema names Youtube") << "VXDSYT" << QVariant() << VxDirectSearch::Youtube << false;
     QTest::newRow("schema in other capitalisation") << "VXDSLC" << QVariant() << VxDirectSearch::Google << false;
     QTest::newRow("stored choice wins over the schema") << "VXDSYT" << QVariant(2) << VxDirectSearch::Bing << false;
-    QTest::newRow("stored as settings-file text") << "VXDS" << QVariant(QStringLiteral("3")) << VxDirectSearch::Baidu
-                                                  << false;
-    QTest::newRow("stored out of range: the schema's default") << "VXDSYT" << QVariant(7) << VxDirectSearch::Youtube
-                                                               << true;
+    QTest::newRow("stored as settings-file text")
+        << "VXDS" << QVariant(QStringLiteral("3")) << VxDirectSearch::Baidu << false;
+    QTest::newRow("stored out of range: the schema's default")
+        << "VXDSYT" << QVariant(7) << VxDirectSearch::Youtube << true;
     QTest::newRow("stored negative: Google") << "VXDS" << QVariant(-1) << VxDirectSearch::Google << true;
-    QTest::newRow("stored text: the schema's default") << "VXDSYT" << QVariant(QStringLiteral("Bing"))
-                                                       << VxDirectSearch::Youtube << true;
+    QTest::newRow("stored text: the schema's default")
+        << "VXDSYT" << QVariant(QStringLiteral("Bing")) << VxDirectSearch::Youtube << true;
 }
 
 void TestDirectSearch::engineAtLoad()
@@ -234,7 +234,8 @@ void TestDirectSearch::setterStoresAndSignalsChangesOnly()
     VxDirectSearch *search = start();
     QSignalSpy changed(search, &VxDirectSearch::searchEngineChanged);
     if (value > VxDirectSearch::Youtube)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[VxDirectSearch\\] engine 9 is no engine")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[VxDirectSearch\\] engine 9 is no engine")));
 
     // QML writes the property with a plain number.
     search->setProperty("searchEngine", value);

@@ -107,7 +107,8 @@ void TestDpiScalingModule::environmentOffKeepsTheModuleAway()
     m_fixture->storeModuleSetting<VxDpiScaling>(QStringLiteral("dpiScaling"), 150);
     m_fixture->start();
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[VxDpiScaling\\] display scaling is not offered")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^\\[VxDpiScaling\\] display scaling is not offered")));
     module()->setCurrentDpiScaling(150);
     Q_EMIT VxPlatformNotifications::instance()->screenGeometryChanged();
     m_fixture->settle();
@@ -221,8 +222,8 @@ void TestDpiScalingModule::startupWithStoredSetting_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("an offered value") << QVariant(150) << 150 << true << QString();
-    QTest::newRow("a value the screen no longer offers") << QVariant(175) << 175 << false
-                                                         << QStringLiteral("no longer offers");
+    QTest::newRow("a value the screen no longer offers")
+        << QVariant(175) << 175 << false << QStringLiteral("no longer offers");
     QTest::newRow("not a number") << QVariant(QStringLiteral("large")) << 0 << false
                                   << QStringLiteral("stored scaling");
     QTest::newRow("negative") << QVariant(-150) << 0 << false << QStringLiteral("stored scaling");

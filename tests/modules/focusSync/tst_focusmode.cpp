@@ -34,7 +34,8 @@ class SignalLog : public QObject
 public:
     explicit SignalLog(VxFocusMode *mirror)
     {
-        connect(mirror, &VxFocusMode::currentModeChanged, this, [this] { names.append(QStringLiteral("currentMode")); });
+        connect(mirror, &VxFocusMode::currentModeChanged, this,
+                [this] { names.append(QStringLiteral("currentMode")); });
         connect(mirror, &VxFocusMode::stateChanged, this, [this] { names.append(QStringLiteral("state")); });
         connect(mirror, &VxFocusMode::modeListChanged, this, [this] { names.append(QStringLiteral("modeList")); });
         connect(mirror, &VxFocusMode::grantedChanged, this, [this] { names.append(QStringLiteral("granted")); });
@@ -152,8 +153,8 @@ private Q_SLOTS:
 
     void modeListIsSortedByIdAndNamesItsModes()
     {
-        platform()->setModes({{Work, QStringLiteral("Work")}, {Personal, QStringLiteral("Personal")},
-                              {Sleep, QStringLiteral("Sleep")}});
+        platform()->setModes(
+            {{Work, QStringLiteral("Work")}, {Personal, QStringLiteral("Personal")}, {Sleep, QStringLiteral("Sleep")}});
         VxFocusMode mirror;
         QCOMPARE(idsOf(mirror.modeList()), (QStringList{Personal, Work, Sleep}));
         QCOMPARE(mirror.modeName(Sleep), QStringLiteral("Sleep"));
@@ -193,14 +194,16 @@ private Q_SLOTS:
         connect(&mirror, &VxFocusMode::modeListChanged, this, [&] { aliveAtSignal = !old.isNull(); });
         platform()->setModes({{Sleep, QStringLiteral("Sleep")}});
         QVERIFY(aliveAtSignal);
-        QTRY_VERIFY_WITH_TIMEOUT((QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), old.isNull()), 0);
+        QTRY_VERIFY_WITH_TIMEOUT((QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete), old.isNull()),
+                                 0);
     }
 
     void badModesAreSkipped()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skips a Focus mode with an empty or repeated id"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skips a Focus mode with an empty or repeated id"));
-        platform()->setModes({{Work, QStringLiteral("Work")}, {QString(), QStringLiteral("Nameless")},
+        platform()->setModes({{Work, QStringLiteral("Work")},
+                              {QString(), QStringLiteral("Nameless")},
                               {Work, QStringLiteral("Work again")}});
         VxFocusMode mirror;
         QCOMPARE(idsOf(mirror.modeList()), QStringList{Work});

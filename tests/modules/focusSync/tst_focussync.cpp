@@ -166,8 +166,8 @@ void TestFocusSyncModule::actionsRunInPriorityOrderHalfASecondApart()
     advance(1);
     advance(VxFocusSync::ActionSpacingMs);
 
-    QCOMPARE(writtenProperties(),
-             (QStringList{QStringLiteral("state=true"), QStringLiteral("level=3"), QStringLiteral("displayVolume=20")}));
+    QCOMPARE(writtenProperties(), (QStringList{QStringLiteral("state=true"), QStringLiteral("level=3"),
+                                               QStringLiteral("displayVolume=20")}));
     QList<qint64> times;
     for (const ActionWrite &write : actionWrites()) {
         times.append(write.atMs - start);
@@ -217,9 +217,9 @@ void TestFocusSyncModule::modeSwitchKeepsTheFirstSnapshotAndFocusEndRestoresIt()
     advance(VxFocusSync::ActionSpacingMs);
     QCOMPARE(volume()->displayVolume(), 50);
     QVERIFY(model()->focusRestoreActions().isEmpty());
-    QCOMPARE(writtenProperties(), (QStringList{QStringLiteral("level=3"), QStringLiteral("level=5"),
-                                               QStringLiteral("displayVolume=20"), QStringLiteral("level=1"),
-                                               QStringLiteral("displayVolume=50")}));
+    QCOMPARE(writtenProperties(),
+             (QStringList{QStringLiteral("level=3"), QStringLiteral("level=5"), QStringLiteral("displayVolume=20"),
+                          QStringLiteral("level=1"), QStringLiteral("displayVolume=50")}));
 }
 
 void TestFocusSyncModule::focusStartingDuringARestoreGetsItsOwnSnapshot()
@@ -230,8 +230,8 @@ void TestFocusSyncModule::focusStartingDuringARestoreGetsItsOwnSnapshot()
     focusOn(Work);
     advance(VxFocusSync::ActionSpacingMs);
 
-    focusOn(QString());   // first restore ran, the second waits
-    focusOn(Work);        // before the snapshots are dropped
+    focusOn(QString()); // first restore ran, the second waits
+    focusOn(Work);      // before the snapshots are dropped
     advance(VxFocusSync::ActionSpacingMs);
     advance(VxFocusSync::ActionSpacingMs);
     QCOMPARE(lowBlueLight()->level(), 3);
@@ -303,22 +303,24 @@ void TestFocusSyncModule::parameterTable_data()
     const QString na = QStringLiteral("n/a");
     QTest::newRow("colour mode") << 3 << QVariantMap{{QStringLiteral("colorModeName"), QStringLiteral("sRGB")}}
                                  << QStringList{QStringLiteral("color_mode"), QStringLiteral("sRGB"), na};
-    QTest::newRow("colour mode without a name") << 3 << QVariantMap{}
-                                                << QStringList{QStringLiteral("color_mode"), QString(), na};
+    QTest::newRow("colour mode without a name")
+        << 3 << QVariantMap{} << QStringList{QStringLiteral("color_mode"), QString(), na};
     QTest::newRow("volume without audio mode") << 4 << QVariantMap{{QStringLiteral("displayVolume"), 35}}
                                                << QStringList{QStringLiteral("audio"), QStringLiteral("35"), na};
     QTest::newRow("volume with audio mode")
-        << 4 << QVariantMap{{QStringLiteral("displayVolume"), 35}, {QStringLiteral("audioMode"), QStringLiteral("Movie")}}
+        << 4
+        << QVariantMap{{QStringLiteral("displayVolume"), 35}, {QStringLiteral("audioMode"), QStringLiteral("Movie")}}
         << QStringList{QStringLiteral("audio"), QStringLiteral("35"), QStringLiteral("Movie")};
     QTest::newRow("Lumetra Plus on") << 8 << QVariantMap{{QStringLiteral("state"), true}}
                                      << QStringList{QStringLiteral("lumetra_plus_gen2"), QStringLiteral("true"), na};
     QTest::newRow("low blue light level 3, circadian off")
         << 9 << QVariantMap{{QStringLiteral("level"), 3}, {QStringLiteral("circadianState"), false}}
         << QStringList{QStringLiteral("low_blue_light"), QStringLiteral("false"), QStringLiteral("3")};
-    QTest::newRow("low blue light with nothing set") << 9 << QVariantMap{}
+    QTest::newRow("low blue light with nothing set")
+        << 9 << QVariantMap{}
         << QStringList{QStringLiteral("low_blue_light"), QStringLiteral("false"), QStringLiteral("0")};
-    QTest::newRow("a title Mirovel does not run") << 1 << QVariantMap{{QStringLiteral("state"), true}}
-                                                  << QStringList{na, na, na};
+    QTest::newRow("a title Mirovel does not run")
+        << 1 << QVariantMap{{QStringLiteral("state"), true}} << QStringList{na, na, na};
 }
 
 void TestFocusSyncModule::parameterTable()
@@ -333,9 +335,12 @@ void TestFocusSyncModule::firstConnectionReportsStateAndActions_data()
 {
     QTest::addColumn<bool>("state");
     QTest::addColumn<QList<UsageEventRow>>("events");
-    const QStringList lowBlueLightParameters{QStringLiteral("low_blue_light"), QStringLiteral("false"), QStringLiteral("3")};
+    const QStringList lowBlueLightParameters{QStringLiteral("low_blue_light"), QStringLiteral("false"),
+                                             QStringLiteral("3")};
     QTest::newRow("on: the state, then each action")
-        << true << QList<UsageEventRow>{{5, QStringLiteral("on"), {}}, {5, QStringLiteral("add_setting"), lowBlueLightParameters}};
+        << true
+        << QList<UsageEventRow>{{5, QStringLiteral("on"), {}},
+                                {5, QStringLiteral("add_setting"), lowBlueLightParameters}};
     QTest::newRow("off: each action only")
         << false << QList<UsageEventRow>{{5, QStringLiteral("add_setting"), lowBlueLightParameters}};
 }
@@ -344,8 +349,9 @@ void TestFocusSyncModule::firstConnectionReportsStateAndActions()
 {
     QFETCH(bool, state);
     QFETCH(QList<UsageEventRow>, events);
-    m_fixture->storeMonitorSetting(QStringLiteral("focusActions"),
-                                   QVariantList{storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})});
+    m_fixture->storeMonitorSetting(
+        QStringLiteral("focusActions"),
+        QVariantList{storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})});
     m_fixture->storeModuleSetting<VxFocusSync>(QStringLiteral("state"), state);
     m_fixture->start();
     settle();
@@ -356,9 +362,11 @@ void TestFocusSyncModule::firstConnectionReportsStateAndActions()
 void TestFocusSyncModule::applyValuesReportsStateAndActions()
 {
     buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, true);
-    QCOMPARE(focusEvents(), (QList<UsageEventRow>{
-                                {3, QStringLiteral("on"), {}},
-                                {3, QStringLiteral("add_setting"), {QStringLiteral("audio"), QStringLiteral("20"), QStringLiteral("n/a")}}}));
+    QCOMPARE(focusEvents(),
+             (QList<UsageEventRow>{{3, QStringLiteral("on"), {}},
+                                   {3,
+                                    QStringLiteral("add_setting"),
+                                    {QStringLiteral("audio"), QStringLiteral("20"), QStringLiteral("n/a")}}}));
 }
 
 void TestFocusSyncModule::addUpdateRemoveAndExitEvents()
@@ -366,7 +374,8 @@ void TestFocusSyncModule::addUpdateRemoveAndExitEvents()
     buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, true);
     VxDataCollection::clearRecordedEvents();
     const QVariantMap props{{QStringLiteral("level"), 2}, {QStringLiteral("circadianState"), true}};
-    const QStringList lowBlueLightParameters{QStringLiteral("low_blue_light"), QStringLiteral("true"), QStringLiteral("2")};
+    const QStringList lowBlueLightParameters{QStringLiteral("low_blue_light"), QStringLiteral("true"),
+                                             QStringLiteral("2")};
 
     focusSync()->fireAddEvent(lowBlueLight(), Work, props);
     focusSync()->fireAddEvent(volume(), Work, {{QStringLiteral("displayVolume"), 30}});
@@ -378,12 +387,14 @@ void TestFocusSyncModule::addUpdateRemoveAndExitEvents()
     focusSync()->fireExitEvent(); // off: nothing to report at exit
 
     const QStringList volumeParameters{QStringLiteral("audio"), QStringLiteral("20"), QStringLiteral("n/a")};
-    QCOMPARE(focusEvents(), (QList<UsageEventRow>{
-                                {0, QStringLiteral("add_setting"), lowBlueLightParameters},
-                                {0, QStringLiteral("update_setting"), {QStringLiteral("audio"), QStringLiteral("30"), QStringLiteral("n/a")}},
-                                {0, QStringLiteral("remove_setting"), volumeParameters},
-                                {2, QStringLiteral("off"), {}},
-                                {0, QStringLiteral("off"), {}}}));
+    QCOMPARE(focusEvents(),
+             (QList<UsageEventRow>{{0, QStringLiteral("add_setting"), lowBlueLightParameters},
+                                   {0,
+                                    QStringLiteral("update_setting"),
+                                    {QStringLiteral("audio"), QStringLiteral("30"), QStringLiteral("n/a")}},
+                                   {0, QStringLiteral("remove_setting"), volumeParameters},
+                                   {2, QStringLiteral("off"), {}},
+                                   {0, QStringLiteral("off"), {}}}));
 }
 
 void TestFocusSyncModule::storedStateThatIsNoBooleanReadsOff()
@@ -412,8 +423,9 @@ void TestFocusSyncModule::stateIsStoredAndActivatesActions()
 
 void TestFocusSyncModule::actionsListsTheTitlesInPriorityOrder()
 {
-    QCOMPARE(VxFocusSync::actions(), (QList<VxFocusAction::ActionTitle>{VxFocusAction::Brightness, VxFocusAction::LumetraPlus,
-                                                                        VxFocusAction::LowBlueLight, VxFocusAction::Volume}));
+    QCOMPARE(VxFocusSync::actions(),
+             (QList<VxFocusAction::ActionTitle>{VxFocusAction::Brightness, VxFocusAction::LumetraPlus,
+                                                VxFocusAction::LowBlueLight, VxFocusAction::Volume}));
 }
 
 QTEST_MAIN(TestFocusSyncModule)

@@ -28,7 +28,8 @@ const QString ModelOff = QStringLiteral("VXDISPOFF");
 VxDisplayState display(const QSize &current, bool hidpi = false)
 {
     VxDisplayState state;
-    state.modes = {VxDisplayState::Mode{QSize(3840, 2160), 60, false}, VxDisplayState::Mode{QSize(2560, 1440), 60, false},
+    state.modes = {VxDisplayState::Mode{QSize(3840, 2160), 60, false},
+                   VxDisplayState::Mode{QSize(2560, 1440), 60, false},
                    VxDisplayState::Mode{QSize(2560, 1440), 60, true}};
     state.current = VxDisplayState::Mode{current, 60, hidpi};
     return state;

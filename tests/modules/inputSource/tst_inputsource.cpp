@@ -219,9 +219,9 @@ void TestInputSource::burstWritesTheNewestChoiceOnce_data()
     QTest::addColumn<QStringList>("events");
 
     QTest::newRow("one choice") << QStringList{"HDMI1"} << QList<int>{Hdmi1} << "HDMI1" << QStringList{"HDMI1/0"};
-    QTest::newRow("burst ends at the last") << QStringList{"HDMI1", "Thunderbolt3", "Thunderbolt4"}
-                                            << QList<int>{Thunderbolt} << "Thunderbolt4"
-                                            << QStringList{"Thunderbolt4/0"};
+    QTest::newRow("burst ends at the last")
+        << QStringList{"HDMI1", "Thunderbolt3", "Thunderbolt4"} << QList<int>{Thunderbolt} << "Thunderbolt4"
+        << QStringList{"Thunderbolt4/0"};
     QTest::newRow("newest again") << QStringList{"HDMI1", "HDMI1"} << QList<int>{Hdmi1} << "HDMI1"
                                   << QStringList{"HDMI1/0"};
     QTest::newRow("there and back") << QStringList{"HDMI1", "USB-C"} << QList<int>{UsbC} << "USB-C"
@@ -334,14 +334,14 @@ void TestInputSource::mainInputWriteStoresNothing()
 
 void TestInputSource::syncAdoptsListedInputs_data()
 {
-    QTest::addColumn<int>("code");    // the monitor switches to it; -1: the read fails
+    QTest::addColumn<int>("code"); // the monitor switches to it; -1: the read fails
     QTest::addColumn<QString>("current");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<bool>("warned");
 
     QTest::newRow("listed input") << Hdmi1 << "HDMI1" << QStringList{"HDMI1/1"} << false;
-    QTest::newRow("shared code, first listed") << Thunderbolt << "Thunderbolt4" << QStringList{"Thunderbolt4/1"}
-                                               << false;
+    QTest::newRow("shared code, first listed")
+        << Thunderbolt << "Thunderbolt4" << QStringList{"Thunderbolt4/1"} << false;
     QTest::newRow("input switched off") << Dvi << "USB-C" << QStringList{} << true;
     QTest::newRow("code 0") << 0 << "USB-C" << QStringList{} << true;
     QTest::newRow("read fails") << -1 << "USB-C" << QStringList{} << false;

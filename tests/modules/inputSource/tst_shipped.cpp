@@ -36,8 +36,8 @@ void TestShippedInputs::shippedModelsRegisterTheirActions_data()
     const QStringList fourInputs = {"USB-C", "HDMI1", "HDMI2", "Thunderbolt3"};
     const QList<int> threeActions = {Name::Input_SwitchtoUSBC, Name::Input_SwitchtoHDMI1, Name::Input_SwitchtoHDMI2};
     const QList<int> withKvm = threeActions + QList<int>{Name::Kvm_LoopAllKvmSwitch};
-    const QList<int> withThunderboltAndKvm = threeActions
-        + QList<int>{Name::Input_SwitchtoThunderbolt3, Name::Kvm_LoopAllKvmSwitch};
+    const QList<int> withThunderboltAndKvm =
+        threeActions + QList<int>{Name::Input_SwitchtoThunderbolt3, Name::Kvm_LoopAllKvmSwitch};
 
     QTest::newRow("OS24F1") << "OS24F1" << threeInputs << threeActions;
     QTest::newRow("OS27Q1") << "OS27Q1" << threeInputs << withKvm;

@@ -162,8 +162,8 @@ void TestLowBlueLightModule::levelChangesReportTheirCause_data()
     QTest::newRow("user turns it off") << false << 3 << 0 << false << false << QStringList{"15 off 0 []"};
     // While it stays on, the user's level is reported when the page closes.
     QTest::newRow("user 2 to 3, stays on") << false << 2 << 3 << false << true << QStringList{};
-    QTest::newRow("focus action 2 to 3, stays on") << false << 2 << 3 << true << true
-                                                   << QStringList{"15 on_update_setting 4 [3]"};
+    QTest::newRow("focus action 2 to 3, stays on")
+        << false << 2 << 3 << true << true << QStringList{"15 on_update_setting 4 [3]"};
     QTest::newRow("focus action turns it on") << false << 0 << 4 << true << true << QStringList{"15 on 4 [4]"};
     QTest::newRow("level 0 with the circadian switch on stays on") << true << 2 << 0 << false << true << QStringList{};
 }
@@ -254,8 +254,8 @@ void TestLowBlueLightModule::syncFollowsTheMonitor_data()
     QTest::addColumn<int>("handOvers"); // to the GUI thread: only a change costs one
 
     QTest::newRow("turned on at the monitor") << 0 << 2 << false << 2 << QStringList{"15 on 1 [2]"} << 1;
-    QTest::newRow("changed at the monitor, stays on") << 2 << 3 << false << 3
-                                                      << QStringList{"15 on_update_setting 1 [3]"} << 1;
+    QTest::newRow("changed at the monitor, stays on")
+        << 2 << 3 << false << 3 << QStringList{"15 on_update_setting 1 [3]"} << 1;
     QTest::newRow("turned off at the monitor") << 2 << 0 << false << 0 << QStringList{"15 off 1 []"} << 1;
     QTest::newRow("unchanged") << 2 << 2 << false << 2 << QStringList{} << 0;
     QTest::newRow("read fails") << 2 << 4 << true << 2 << QStringList{} << 0;

@@ -20,8 +20,8 @@ QDateTime at(int days, const char *time)
 {
     const QString text = QString::fromLatin1(time);
     const QString format = text.contains(QLatin1Char('.')) ? QStringLiteral("hh:mm:ss.zzz")
-                           : text.size() > 5                  ? QStringLiteral("hh:mm:ss")
-                                                              : QStringLiteral("hh:mm");
+                           : text.size() > 5               ? QStringLiteral("hh:mm:ss")
+                                                           : QStringLiteral("hh:mm");
     const QTime clock = QTime::fromString(text, format);
     return QDateTime(Day.addDays(days), clock);
 }
@@ -45,7 +45,8 @@ QString describe(const QList<WeatherLowBlueLight> &schedule)
 {
     QStringList parts;
     for (const WeatherLowBlueLight &point : schedule)
-        parts << point.time.toString(QStringLiteral("MM-dd hh:mm:ss")) + QLatin1Char('=') + QString::number(point.level);
+        parts << point.time.toString(QStringLiteral("MM-dd hh:mm:ss")) + QLatin1Char('=')
+                     + QString::number(point.level);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -88,39 +89,105 @@ void TestSchedule::pointsFollowTheSun_data()
     QTest::addColumn<QDateTime>("prevSet");
     QTest::addColumn<QList<WeatherLowBlueLight>>("expected");
 
-    QTest::newRow("equal days, 06:00 to 18:00") << at(0, "06:00") << at(0, "18:00") << at(-1, "06:00") << at(-1, "18:00")
-        << pointsOf({{-1, "22:48", 5}, {0, "01:12", 4}, {0, "03:36", 3}, {0, "06:00", 2}, {0, "08:24", 1},
-                     {0, "10:48", 0}, {0, "13:12", 1}, {0, "15:36", 2}, {0, "18:00", 3}, {0, "20:24", 4},
-                     {0, "22:48", 5}, {1, "01:12", 4}, {1, "03:36", 3}, {1, "06:00", 2}});
+    QTest::newRow("equal days, 06:00 to 18:00")
+        << at(0, "06:00") << at(0, "18:00") << at(-1, "06:00") << at(-1, "18:00")
+        << pointsOf({{-1, "22:48", 5},
+                     {0, "01:12", 4},
+                     {0, "03:36", 3},
+                     {0, "06:00", 2},
+                     {0, "08:24", 1},
+                     {0, "10:48", 0},
+                     {0, "13:12", 1},
+                     {0, "15:36", 2},
+                     {0, "18:00", 3},
+                     {0, "20:24", 4},
+                     {0, "22:48", 5},
+                     {1, "01:12", 4},
+                     {1, "03:36", 3},
+                     {1, "06:00", 2}});
     // The night before comes from the day before (9 h, so a 15 h night), the night after from today.
     QTest::newRow("unequal days, 07:00 to 17:00 after 07:30 to 16:30")
         << at(0, "07:00") << at(0, "17:00") << at(-1, "07:30") << at(-1, "16:30")
-        << pointsOf({{-1, "22:00", 5}, {0, "01:00", 4}, {0, "04:00", 3}, {0, "07:00", 2}, {0, "09:00", 1},
-                     {0, "11:00", 0}, {0, "13:00", 1}, {0, "15:00", 2}, {0, "17:00", 3}, {0, "19:48", 4},
-                     {0, "22:36", 5}, {1, "01:24", 4}, {1, "04:12", 3}, {1, "07:00", 2}});
-    QTest::newRow("short winter day, 09:00 to 15:00") << at(0, "09:00") << at(0, "15:00") << at(-1, "09:00")
-        << at(-1, "15:00")
-        << pointsOf({{-1, "22:12", 5}, {0, "01:48", 4}, {0, "05:24", 3}, {0, "09:00", 2}, {0, "10:12", 1},
-                     {0, "11:24", 0}, {0, "12:36", 1}, {0, "13:48", 2}, {0, "15:00", 3}, {0, "18:36", 4},
-                     {0, "22:12", 5}, {1, "01:48", 4}, {1, "05:24", 3}, {1, "09:00", 2}});
-    QTest::newRow("long summer day, 03:00 to 23:00") << at(0, "03:00") << at(0, "23:00") << at(-1, "03:00")
-        << at(-1, "23:00")
-        << pointsOf({{0, "00:36", 5}, {0, "01:24", 4}, {0, "02:12", 3}, {0, "03:00", 2}, {0, "07:00", 1},
-                     {0, "11:00", 0}, {0, "15:00", 1}, {0, "19:00", 2}, {0, "23:00", 3}, {0, "23:48", 4},
-                     {1, "00:36", 5}, {1, "01:24", 4}, {1, "02:12", 3}, {1, "03:00", 2}});
+        << pointsOf({{-1, "22:00", 5},
+                     {0, "01:00", 4},
+                     {0, "04:00", 3},
+                     {0, "07:00", 2},
+                     {0, "09:00", 1},
+                     {0, "11:00", 0},
+                     {0, "13:00", 1},
+                     {0, "15:00", 2},
+                     {0, "17:00", 3},
+                     {0, "19:48", 4},
+                     {0, "22:36", 5},
+                     {1, "01:24", 4},
+                     {1, "04:12", 3},
+                     {1, "07:00", 2}});
+    QTest::newRow("short winter day, 09:00 to 15:00")
+        << at(0, "09:00") << at(0, "15:00") << at(-1, "09:00") << at(-1, "15:00")
+        << pointsOf({{-1, "22:12", 5},
+                     {0, "01:48", 4},
+                     {0, "05:24", 3},
+                     {0, "09:00", 2},
+                     {0, "10:12", 1},
+                     {0, "11:24", 0},
+                     {0, "12:36", 1},
+                     {0, "13:48", 2},
+                     {0, "15:00", 3},
+                     {0, "18:36", 4},
+                     {0, "22:12", 5},
+                     {1, "01:48", 4},
+                     {1, "05:24", 3},
+                     {1, "09:00", 2}});
+    QTest::newRow("long summer day, 03:00 to 23:00")
+        << at(0, "03:00") << at(0, "23:00") << at(-1, "03:00") << at(-1, "23:00")
+        << pointsOf({{0, "00:36", 5},
+                     {0, "01:24", 4},
+                     {0, "02:12", 3},
+                     {0, "03:00", 2},
+                     {0, "07:00", 1},
+                     {0, "11:00", 0},
+                     {0, "15:00", 1},
+                     {0, "19:00", 2},
+                     {0, "23:00", 3},
+                     {0, "23:48", 4},
+                     {1, "00:36", 5},
+                     {1, "01:24", 4},
+                     {1, "02:12", 3},
+                     {1, "03:00", 2}});
     // 43203 s of day and 43197 s of night: each fifth is k times the span divided by 5, truncated
     // toward zero (before sunrise too), not k times a rounded fifth.
-    QTest::newRow("odd seconds truncate per point") << at(0, "06:00:00") << at(0, "18:00:03") << at(-1, "06:00:00")
-        << at(-1, "18:00:03")
-        << pointsOf({{-1, "22:48:02", 5}, {0, "01:12:02", 4}, {0, "03:36:01", 3}, {0, "06:00:00", 2},
-                     {0, "08:24:00", 1}, {0, "10:48:01", 0}, {0, "13:12:01", 1}, {0, "15:36:02", 2},
-                     {0, "18:00:03", 3}, {0, "20:24:02", 4}, {0, "22:48:01", 5}, {1, "01:12:01", 4},
-                     {1, "03:36:00", 3}, {1, "06:00:00", 2}});
-    QTest::newRow("unusable day before: its night is taken from today") << at(0, "06:00") << at(0, "18:00")
-        << at(-1, "18:00") << at(-1, "06:00")
-        << pointsOf({{-1, "22:48", 5}, {0, "01:12", 4}, {0, "03:36", 3}, {0, "06:00", 2}, {0, "08:24", 1},
-                     {0, "10:48", 0}, {0, "13:12", 1}, {0, "15:36", 2}, {0, "18:00", 3}, {0, "20:24", 4},
-                     {0, "22:48", 5}, {1, "01:12", 4}, {1, "03:36", 3}, {1, "06:00", 2}});
+    QTest::newRow("odd seconds truncate per point")
+        << at(0, "06:00:00") << at(0, "18:00:03") << at(-1, "06:00:00") << at(-1, "18:00:03")
+        << pointsOf({{-1, "22:48:02", 5},
+                     {0, "01:12:02", 4},
+                     {0, "03:36:01", 3},
+                     {0, "06:00:00", 2},
+                     {0, "08:24:00", 1},
+                     {0, "10:48:01", 0},
+                     {0, "13:12:01", 1},
+                     {0, "15:36:02", 2},
+                     {0, "18:00:03", 3},
+                     {0, "20:24:02", 4},
+                     {0, "22:48:01", 5},
+                     {1, "01:12:01", 4},
+                     {1, "03:36:00", 3},
+                     {1, "06:00:00", 2}});
+    QTest::newRow("unusable day before: its night is taken from today")
+        << at(0, "06:00") << at(0, "18:00") << at(-1, "18:00") << at(-1, "06:00")
+        << pointsOf({{-1, "22:48", 5},
+                     {0, "01:12", 4},
+                     {0, "03:36", 3},
+                     {0, "06:00", 2},
+                     {0, "08:24", 1},
+                     {0, "10:48", 0},
+                     {0, "13:12", 1},
+                     {0, "15:36", 2},
+                     {0, "18:00", 3},
+                     {0, "20:24", 4},
+                     {0, "22:48", 5},
+                     {1, "01:12", 4},
+                     {1, "03:36", 3},
+                     {1, "06:00", 2}});
 }
 
 void TestSchedule::pointsFollowTheSun()
@@ -366,7 +433,6 @@ void TestSchedule::manualModeStartsFromTheLastAutomaticTimes()
     QCOMPARE(weather->manualSunSetMinute(), 20);
 }
 
-
 // --- clock changes ---
 
 namespace {
@@ -382,8 +448,8 @@ using SunTimes = QList<QPair<QDateTime, QDateTime>>;
 void followThePoints(WeatherTestWorld &world, VxWeather *weather, const QDateTime &until, SunTimes &built)
 {
     QList<int> seen;
-    const QMetaObject::Connection connection = QObject::connect(
-        weather, &VxWeather::lowBlueLightLevelChanged, weather, [&] { seen << weather->lowBlueLightLevel(); });
+    const QMetaObject::Connection connection = QObject::connect(weather, &VxWeather::lowBlueLightLevelChanged, weather,
+                                                                [&] { seen << weather->lowBlueLightLevel(); });
     while (world.clock().currentDateTime() < until) {
         const QList<WeatherLowBlueLight> schedule = weather->schedule();
         QVERIFY(!schedule.isEmpty());

@@ -206,9 +206,9 @@ void TestWeatherClient::cacheForTheseCoordinatesIsReusedAndPruned()
 void TestWeatherClient::cacheForOtherCoordinatesIsReplaced()
 {
     const QDate today = m_world->today();
-    m_world->storeSetting(QStringLiteral("weather/sunriseSunsetMap"),
-                          QVariantMap{{today.toString(Qt::ISODate),
-                                       dayEntry(today, QTime(8, 0), QTime(16, 0)).toVariantMap()}});
+    m_world->storeSetting(
+        QStringLiteral("weather/sunriseSunsetMap"),
+        QVariantMap{{today.toString(Qt::ISODate), dayEntry(today, QTime(8, 0), QTime(16, 0)).toVariantMap()}});
     m_world->storeSetting(QStringLiteral("weather/sunLat"), 48.85);
     m_world->storeSetting(QStringLiteral("weather/sunLon"), 2.35);
 
@@ -260,10 +260,10 @@ void TestWeatherClient::failuresLeaveNoTimes_data()
 {
     QTest::addColumn<LoopbackServer::Answer>("answer");
 
-    QTest::newRow("401 quoting the key") << LoopbackServer::Answer{
-        401, R"({"cod":401,"message":"Invalid API key )" + Key.toUtf8() + R"("})"};
-    QTest::newRow("success whose cod quotes the key") << LoopbackServer::Answer{
-        200, R"({"cod":"401","message":"key )" + Key.toUtf8() + R"( unknown"})"};
+    QTest::newRow("401 quoting the key") << LoopbackServer::Answer{401, R"({"cod":401,"message":"Invalid API key )"
+                                                                            + Key.toUtf8() + R"("})"};
+    QTest::newRow("success whose cod quotes the key")
+        << LoopbackServer::Answer{200, R"({"cod":"401","message":"key )" + Key.toUtf8() + R"( unknown"})"};
     QTest::newRow("dropped connection") << LoopbackServer::Answer{200, {}, {}, true, true};
     QTest::newRow("empty list") << LoopbackServer::Answer{200, replyWith({})};
     QTest::newRow("first day without sun data") << LoopbackServer::Answer{
@@ -298,8 +298,8 @@ void TestWeatherClient::unusableDayTriesAgainAtTheNextDay_data()
     QJsonObject onlyRise{{"dt", epoch(today, QTime(12, 0))}, {"sunrise", epoch(today, QTime(9, 0))}, {"sunset", 0}};
     QTest::newRow("zero times") << replyWith({polar}) << int(VxWeather::EternalCycle);
     QTest::newRow("sunset zero") << replyWith({onlyRise}) << int(VxWeather::EternalCycle);
-    QTest::newRow("sunset before sunrise") << replyWith({dayEntry(today, QTime(16, 0), QTime(8, 0))})
-                                           << int(VxWeather::EternalCycle);
+    QTest::newRow("sunset before sunrise")
+        << replyWith({dayEntry(today, QTime(16, 0), QTime(8, 0))}) << int(VxWeather::EternalCycle);
     QTest::newRow("no day for today") << forecast(today.addDays(-10), 5) << int(VxWeather::NoInternet);
 }
 
@@ -357,7 +357,6 @@ void TestWeatherClient::noLocationNoRequest()
     QCOMPARE(weather->status(), VxWeather::Success);
 }
 
-
 void TestWeatherClient::retryAtTheNextDayInEveryZone()
 {
     QFETCH(QByteArray, zone);
@@ -373,9 +372,9 @@ void TestWeatherClient::retryAtTheNextDayInEveryZone()
     m_world->clock().setWallTime(change.instantOf(QDateTime(retryDay.addDays(-1), QTime(9, 0), Qt::UTC)));
 
     // A polar day now; the next day the service knows ordinary days.
-    m_server->enqueue({200, replyWith({QJsonObject{{"dt", epoch(retryDay.addDays(-1), QTime(12, 0))},
-                                                   {"sunrise", 0},
-                                                   {"sunset", 0}}})});
+    m_server->enqueue(
+        {200,
+         replyWith({QJsonObject{{"dt", epoch(retryDay.addDays(-1), QTime(12, 0))}, {"sunrise", 0}, {"sunset", 0}}})});
     m_server->answer(200, forecast(retryDay.addDays(-1), 16));
     VxWeather *weather = startAuto();
     waitForAnswers(1);
@@ -415,7 +414,8 @@ void TestWeatherClient::polarDaysAreDatedByTheLocalDay()
         const QDate day = today.addDays(i);
         const qint64 noonUtc = QDateTime(day, QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
         if (dayTomorrow && i > 0)
-            list.append(QJsonObject{{"dt", noonUtc}, {"sunrise", epoch(day, QTime(9, 0))}, {"sunset", epoch(day, QTime(15, 0))}});
+            list.append(QJsonObject{
+                {"dt", noonUtc}, {"sunrise", epoch(day, QTime(9, 0))}, {"sunset", epoch(day, QTime(15, 0))}});
         else
             list.append(QJsonObject{{"dt", noonUtc}, {"sunrise", 0}, {"sunset", 0}});
     }
@@ -464,8 +464,8 @@ void TestWeatherClient::keyInARedirectPathStaysOutOfTheLog()
         QMutexLocker locker(&g_logMutex);
         log = g_log;
     }
-    const auto redirect = std::find_if(log.cbegin(), log.cend(),
-                                       [](const QString &line) { return line.contains(QLatin1String("redirected to")); });
+    const auto redirect = std::find_if(
+        log.cbegin(), log.cend(), [](const QString &line) { return line.contains(QLatin1String("redirected to")); });
     QVERIFY(redirect != log.cend());
     QVERIFY2(redirect->contains(QLatin1String("/k/***/f")), qPrintable(*redirect));
 }

@@ -32,7 +32,9 @@ constexpr quint8 VcpBrightness = 0x10;
 // The usage events of the sensor as "<value>/<source>/<parameters>": "on/1/brightness_only,3".
 QStringList sensorEvents()
 {
-    return UsageEventFilter().action(VxDataCollection::ACT_LUMETRA_PLUS).texts(QStringLiteral("{value}/{source}/{parameters}"));
+    return UsageEventFilter()
+        .action(VxDataCollection::ACT_LUMETRA_PLUS)
+        .texts(QStringLiteral("{value}/{source}/{parameters}"));
 }
 
 // The values `code` was read as since the transcript was cleared.
@@ -167,14 +169,14 @@ void TestLumetraPlus::schemaVariants_data()
                                                             "MinLumetraSensitivity=2;MaxLumetraSensitivity=7;"
                                                             "TransitionStepInterval=100")
                                               << true << plus << 2 << 7 << 100 << false;
-    QTest::newRow("DTL is shown as Dastrel") << QByteArray("Lumetra Sensor=on;Lumetra Type=DTL")
-                                             << true << dastrel << 1 << 5 << 0 << false;
-    QTest::newRow("no type: inert") << QByteArray("Lumetra Sensor=on;MaxLumetraSensitivity=5")
-                                    << false << plus << 1 << 5 << 0 << false;
-    QTest::newRow("type in another letter case: inert") << QByteArray("Lumetra Sensor=on;Lumetra Type=lumetra plus")
-                                                        << false << plus << 1 << 5 << 0 << false;
-    QTest::newRow("sensor off") << QByteArray("Lumetra Sensor=off;Lumetra Type=DTL")
-                                << false << dastrel << 1 << 5 << 0 << false;
+    QTest::newRow("DTL is shown as Dastrel")
+        << QByteArray("Lumetra Sensor=on;Lumetra Type=DTL") << true << dastrel << 1 << 5 << 0 << false;
+    QTest::newRow("no type: inert") << QByteArray("Lumetra Sensor=on;MaxLumetraSensitivity=5") << false << plus << 1
+                                    << 5 << 0 << false;
+    QTest::newRow("type in another letter case: inert")
+        << QByteArray("Lumetra Sensor=on;Lumetra Type=lumetra plus") << false << plus << 1 << 5 << 0 << false;
+    QTest::newRow("sensor off") << QByteArray("Lumetra Sensor=off;Lumetra Type=DTL") << false << dastrel << 1 << 5 << 0
+                                << false;
     QTest::newRow("only the maximum") << QByteArray("Lumetra Sensor=on;Lumetra Type=DTL;MaxLumetraSensitivity=8")
                                       << true << dastrel << 1 << 8 << 0 << false;
     QTest::newRow("range that is not a number") << QByteArray("Lumetra Sensor=on;Lumetra Type=DTL;"
@@ -183,8 +185,8 @@ void TestLumetraPlus::schemaVariants_data()
     QTest::newRow("empty range falls back") << QByteArray("Lumetra Sensor=on;Lumetra Type=DTL;"
                                                           "MinLumetraSensitivity=6;MaxLumetraSensitivity=2")
                                             << true << dastrel << 1 << 5 << 0 << false;
-    QTest::newRow("light meter") << QByteArray("Lumetra Sensor=on;Lumetra Type=DTL;DTLLightMeter=on")
-                                 << true << dastrel << 1 << 5 << 0 << true;
+    QTest::newRow("light meter") << QByteArray("Lumetra Sensor=on;Lumetra Type=DTL;DTLLightMeter=on") << true << dastrel
+                                 << 1 << 5 << 0 << true;
 }
 
 void TestLumetraPlus::schemaVariants()
@@ -221,7 +223,7 @@ void TestLumetraPlus::schemaVariants()
 
 void TestLumetraPlus::setters_data()
 {
-    QTest::addColumn<bool>("startOn");    // the sensor on (mode 1, sensitivity 3) before the call
+    QTest::addColumn<bool>("startOn"); // the sensor on (mode 1, sensitivity 3) before the call
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QList<int>>("functionWrites");
     QTest::addColumn<QList<int>>("sensitivityWrites");
@@ -230,33 +232,27 @@ void TestLumetraPlus::setters_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("events");
 
-    QTest::newRow("switch on by the user")
-        << false << QStringList{"setState true"} << QList<int>{1} << QList<int>{} << QList<int>{} << true << 1
-        << QStringList{"on/0/brightness_colorTemp,0"};
+    QTest::newRow("switch on by the user") << false << QStringList{"setState true"} << QList<int>{1} << QList<int>{}
+                                           << QList<int>{} << true << 1 << QStringList{"on/0/brightness_colorTemp,0"};
     QTest::newRow("switch off by a focus action")
         << true << QStringList{"focus state false"} << QList<int>{0} << QList<int>{} << QList<int>{} << false << 1
         << QStringList{"off/4/"};
     QTest::newRow("switch on by a focus action")
         << false << QStringList{"focus state true"} << QList<int>{1} << QList<int>{} << QList<int>{} << true << 1
         << QStringList{"on/4/brightness_colorTemp,0"};
-    QTest::newRow("mode while on is written")
-        << true << QStringList{"setMode 2"} << QList<int>{2} << QList<int>{} << QList<int>{} << true << 2
-        << QStringList{};
-    QTest::newRow("mode while off is only remembered")
-        << false << QStringList{"setMode 2"} << QList<int>{} << QList<int>{} << QList<int>{} << false << 2
-        << QStringList{};
+    QTest::newRow("mode while on is written") << true << QStringList{"setMode 2"} << QList<int>{2} << QList<int>{}
+                                              << QList<int>{} << true << 2 << QStringList{};
+    QTest::newRow("mode while off is only remembered") << false << QStringList{"setMode 2"} << QList<int>{}
+                                                       << QList<int>{} << QList<int>{} << false << 2 << QStringList{};
     QTest::newRow("remembered mode goes out with the switch on")
         << false << QStringList{"setMode 2", "setState true"} << QList<int>{2} << QList<int>{} << QList<int>{} << true
         << 2 << QStringList{"on/0/brightness_only,0"};
-    QTest::newRow("mode 0 switches off")
-        << true << QStringList{"setMode 0"} << QList<int>{0} << QList<int>{} << QList<int>{} << false << 1
-        << QStringList{"off/0/"};
-    QTest::newRow("unknown mode is refused")
-        << true << QStringList{"setMode 3"} << QList<int>{} << QList<int>{} << QList<int>{} << true << 1
-        << QStringList{};
-    QTest::newRow("sensitivity within range")
-        << true << QStringList{"setSensitivity 4"} << QList<int>{} << QList<int>{4} << QList<int>{} << true << 1
-        << QStringList{};
+    QTest::newRow("mode 0 switches off") << true << QStringList{"setMode 0"} << QList<int>{0} << QList<int>{}
+                                         << QList<int>{} << false << 1 << QStringList{"off/0/"};
+    QTest::newRow("unknown mode is refused") << true << QStringList{"setMode 3"} << QList<int>{} << QList<int>{}
+                                             << QList<int>{} << true << 1 << QStringList{};
+    QTest::newRow("sensitivity within range") << true << QStringList{"setSensitivity 4"} << QList<int>{}
+                                              << QList<int>{4} << QList<int>{} << true << 1 << QStringList{};
     QTest::newRow("sensitivity above the range is clamped")
         << true << QStringList{"setSensitivity 9"} << QList<int>{} << QList<int>{5} << QList<int>{} << true << 1
         << QStringList{};
@@ -266,12 +262,10 @@ void TestLumetraPlus::setters_data()
     QTest::newRow("focus action's sensitivity is clamped")
         << true << QStringList{"focus sensitivity 40"} << QList<int>{} << QList<int>{5} << QList<int>{} << true << 1
         << QStringList{};
-    QTest::newRow("light meter on")
-        << true << QStringList{"setLightMeterState true"} << QList<int>{} << QList<int>{} << QList<int>{1} << true << 1
-        << QStringList{};
-    QTest::newRow("same state posts nothing")
-        << true << QStringList{"setState true"} << QList<int>{} << QList<int>{} << QList<int>{} << true << 1
-        << QStringList{};
+    QTest::newRow("light meter on") << true << QStringList{"setLightMeterState true"} << QList<int>{} << QList<int>{}
+                                    << QList<int>{1} << true << 1 << QStringList{};
+    QTest::newRow("same state posts nothing") << true << QStringList{"setState true"} << QList<int>{} << QList<int>{}
+                                              << QList<int>{} << true << 1 << QStringList{};
 }
 
 void TestLumetraPlus::setters()
@@ -319,13 +313,18 @@ void TestLumetraPlus::refusedWithoutTheFunction_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("no sensor: switch") << NoSensorModel << "setState true" << "no ambient-light sensor";
-    QTest::newRow("no sensor: mode") << NoSensorModel << "setMode 2" << "no ambient-light sensor";
-    QTest::newRow("no sensor: sensitivity") << NoSensorModel << "setSensitivity 3" << "no ambient-light sensor";
+    QTest::newRow("no sensor: switch") << NoSensorModel << "setState true"
+                                       << "no ambient-light sensor";
+    QTest::newRow("no sensor: mode") << NoSensorModel << "setMode 2"
+                                     << "no ambient-light sensor";
+    QTest::newRow("no sensor: sensitivity") << NoSensorModel << "setSensitivity 3"
+                                            << "no ambient-light sensor";
     QTest::newRow("no sensor: light meter") << NoSensorModel << "setLightMeterState true"
                                             << "no ambient-light sensor";
-    QTest::newRow("no sensor: focus action") << NoSensorModel << "focus state true" << "no ambient-light sensor";
-    QTest::newRow("unknown mode") << SensorModel << "setMode 7" << "no mode 7";
+    QTest::newRow("no sensor: focus action") << NoSensorModel << "focus state true"
+                                             << "no ambient-light sensor";
+    QTest::newRow("unknown mode") << SensorModel << "setMode 7"
+                                  << "no mode 7";
 }
 
 void TestLumetraPlus::refusedWithoutTheFunction()
@@ -366,8 +365,8 @@ void TestLumetraPlus::quickRequestsEndAtTheLastOne_data()
     QTest::newRow("4 then 3") << QStringList{"setSensitivity 4", "setSensitivity 3"} << false << 1 << 3 << 0;
     QTest::newRow("on then mode 2") << QStringList{"setState true", "setMode 2"} << true << 2 << 3 << 2;
     QTest::newRow("mode 2 then on") << QStringList{"setMode 2", "setState true"} << true << 2 << 3 << 2;
-    QTest::newRow("mode 2 then off again") << QStringList{"setState true", "setMode 2", "setState false"} << false << 2
-                                           << 3 << 0;
+    QTest::newRow("mode 2 then off again")
+        << QStringList{"setState true", "setMode 2", "setState false"} << false << 2 << 3 << 0;
 }
 
 void TestLumetraPlus::quickRequestsEndAtTheLastOne()
@@ -402,8 +401,10 @@ void TestLumetraPlus::failedWriteKeepsEverything_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("signal");
 
-    QTest::newRow("switch") << "setState true" << int(VcpFunction) << "Standard/state" << QByteArray(SIGNAL(stateChanged()));
-    QTest::newRow("mode while on") << "setMode 2" << int(VcpFunction) << "Standard/mode" << QByteArray(SIGNAL(modeChanged()));
+    QTest::newRow("switch") << "setState true" << int(VcpFunction) << "Standard/state"
+                            << QByteArray(SIGNAL(stateChanged()));
+    QTest::newRow("mode while on") << "setMode 2" << int(VcpFunction) << "Standard/mode"
+                                   << QByteArray(SIGNAL(modeChanged()));
     QTest::newRow("sensitivity") << "setSensitivity 5" << int(VcpSensitivity) << "Standard/sensitivity"
                                  << QByteArray(SIGNAL(sensitivityChanged()));
     QTest::newRow("light meter") << "setLightMeterState true" << int(VcpLightMeter) << "Standard/LightMeter"
@@ -454,11 +455,11 @@ void TestLumetraPlus::failedWriteKeepsEverything()
 
 void TestLumetraPlus::syncEvents_data()
 {
-    QTest::addColumn<bool>("seen");       // false: first connection of this monitor
+    QTest::addColumn<bool>("seen");         // false: first connection of this monitor
     QTest::addColumn<int>("startFunction"); // 0x81 at start-up (sensitivity 3)
-    QTest::addColumn<int>("function");    // 0x81 at the sync
-    QTest::addColumn<int>("sensitivity"); // 0xE5 at the sync
-    QTest::addColumn<bool>("failing");    // the 0x81 read fails
+    QTest::addColumn<int>("function");      // 0x81 at the sync
+    QTest::addColumn<int>("sensitivity");   // 0xE5 at the sync
+    QTest::addColumn<bool>("failing");      // the 0x81 read fails
     QTest::addColumn<bool>("state");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("storedSensitivity"); // the module's sensitivity after the sync
@@ -469,12 +470,10 @@ void TestLumetraPlus::syncEvents_data()
         << true << 0 << 2 << 4 << false << true << 2 << 4 << QStringList{"on/1/brightness_only,4"} << true;
     QTest::newRow("switched off at the monitor")
         << true << 1 << 0 << 4 << false << false << 1 << 3 << QStringList{"off/1/"} << false;
-    QTest::newRow("only the sensitivity changed")
-        << true << 1 << 1 << 5 << false << true << 1 << 5 << QStringList{"on_update_setting/1/brightness_colorTemp,5"}
-        << true;
-    QTest::newRow("only the mode changed")
-        << true << 1 << 2 << 3 << false << true << 2 << 3 << QStringList{"on_update_setting/1/brightness_only,3"}
-        << true;
+    QTest::newRow("only the sensitivity changed") << true << 1 << 1 << 5 << false << true << 1 << 5
+                                                  << QStringList{"on_update_setting/1/brightness_colorTemp,5"} << true;
+    QTest::newRow("only the mode changed") << true << 1 << 2 << 3 << false << true << 2 << 3
+                                           << QStringList{"on_update_setting/1/brightness_only,3"} << true;
     QTest::newRow("nothing changed") << true << 1 << 1 << 3 << false << true << 1 << 3 << QStringList{} << true;
     QTest::newRow("read failure changes nothing")
         << true << 1 << 0 << 5 << true << true << 1 << 3 << QStringList{} << false;
@@ -483,10 +482,10 @@ void TestLumetraPlus::syncEvents_data()
     QTest::newRow("sensitivity out of range is kept out")
         << true << 1 << 1 << 9 << false << true << 1 << 3 << QStringList{} << true;
     // At a first connection the start-up round itself reports the sensor once.
-    QTest::newRow("first connection, on") << false << 1 << 1 << 3 << false << true << 1 << 3
-                                          << QStringList{"on/5/brightness_colorTemp,3"} << true;
-    QTest::newRow("first connection, off") << false << 0 << 0 << 3 << false << false << 1 << 0 << QStringList{}
-                                           << false;
+    QTest::newRow("first connection, on")
+        << false << 1 << 1 << 3 << false << true << 1 << 3 << QStringList{"on/5/brightness_colorTemp,3"} << true;
+    QTest::newRow("first connection, off")
+        << false << 0 << 0 << 3 << false << false << 1 << 0 << QStringList{} << false;
 }
 
 void TestLumetraPlus::syncEvents()
@@ -570,24 +569,19 @@ void TestLumetraPlus::startupWritesOnlyWhatWasStored_data()
     QTest::newRow("on in mode 2 with sensitivity 4")
         << QVariantMap{{"Standard/state", true}, {"Standard/mode", 2}, {"Standard/sensitivity", 4}} << QList<int>{2}
         << QList<int>{4} << QList<int>{} << QStringList{"on/3/brightness_only,4"};
-    QTest::newRow("off")
-        << QVariantMap{{"Standard/state", false}} << QList<int>{0} << QList<int>{} << QList<int>{}
-        << QStringList{"off/3/"};
+    QTest::newRow("off") << QVariantMap{{"Standard/state", false}} << QList<int>{0} << QList<int>{} << QList<int>{}
+                         << QStringList{"off/3/"};
     QTest::newRow("on without a stored mode: no default goes out")
         << QVariantMap{{"Standard/state", true}, {"Standard/sensitivity", 2}} << QList<int>{} << QList<int>{2}
         << QList<int>{} << QStringList{};
-    QTest::newRow("stored mode that names none")
-        << QVariantMap{{"Standard/state", true}, {"Standard/mode", 9}} << QList<int>{} << QList<int>{}
-        << QList<int>{} << QStringList{};
+    QTest::newRow("stored mode that names none") << QVariantMap{{"Standard/state", true}, {"Standard/mode", 9}}
+                                                 << QList<int>{} << QList<int>{} << QList<int>{} << QStringList{};
     QTest::newRow("stored sensitivity clamped")
-        << QVariantMap{{"Standard/sensitivity", 12}} << QList<int>{} << QList<int>{5} << QList<int>{}
-        << QStringList{};
-    QTest::newRow("light meter")
-        << QVariantMap{{"Standard/LightMeter", true}} << QList<int>{} << QList<int>{} << QList<int>{1}
-        << QStringList{};
-    QTest::newRow("state that is not on or off")
-        << QVariantMap{{"Standard/state", QStringLiteral("maybe")}} << QList<int>{} << QList<int>{} << QList<int>{}
-        << QStringList{};
+        << QVariantMap{{"Standard/sensitivity", 12}} << QList<int>{} << QList<int>{5} << QList<int>{} << QStringList{};
+    QTest::newRow("light meter") << QVariantMap{{"Standard/LightMeter", true}} << QList<int>{} << QList<int>{}
+                                 << QList<int>{1} << QStringList{};
+    QTest::newRow("state that is not on or off") << QVariantMap{{"Standard/state", QStringLiteral("maybe")}}
+                                                 << QList<int>{} << QList<int>{} << QList<int>{} << QStringList{};
 }
 
 void TestLumetraPlus::startupWritesOnlyWhatWasStored()
@@ -621,12 +615,12 @@ void TestLumetraPlus::pageCloseEvents_data()
     QTest::addColumn<QStringList>("events");
 
     QTest::newRow("nothing changed") << QStringList{} << QStringList{};
-    QTest::newRow("sensitivity changed")
-        << QStringList{"setSensitivity 5"} << QStringList{"on_update_setting/0/brightness_colorTemp,5"};
+    QTest::newRow("sensitivity changed") << QStringList{"setSensitivity 5"}
+                                         << QStringList{"on_update_setting/0/brightness_colorTemp,5"};
     QTest::newRow("mode changed") << QStringList{"setMode 2"} << QStringList{"on_update_setting/0/brightness_only,3"};
     QTest::newRow("changed and back") << QStringList{"setSensitivity 5", "setSensitivity 3"} << QStringList{};
-    QTest::newRow("switched off: its own event only") << QStringList{"setSensitivity 5", "setState false"}
-                                                      << QStringList{"off/0/"};
+    QTest::newRow("switched off: its own event only")
+        << QStringList{"setSensitivity 5", "setState false"} << QStringList{"off/0/"};
 }
 
 void TestLumetraPlus::pageCloseEvents()

@@ -120,23 +120,18 @@ void TestOsdFunctions::setPath_data()
     QTest::newRow("choice writes the entry's value")
         << QVariantMap{} << QByteArray("language") << QVariant(QStringLiteral("French"))
         << QStringList{QStringLiteral("0xcc := 3")};
-    QTest::newRow("switch writes the on code")
-        << QVariantMap{} << QByteArray("powerLedIndicator") << QVariant(true) << QStringList{QStringLiteral("0x67 := 1")};
-    QTest::newRow("switch writes the off code")
-        << QVariantMap{{"0x6A", 1}} << QByteArray("usbcAwake") << QVariant(false)
-        << QStringList{QStringLiteral("0x6a := 0")};
-    QTest::newRow("one bit on keeps the other bits")
-        << QVariantMap{{"0x68", 0x0C}} << QByteArray("powerOnCharging") << QVariant(true)
-        << QStringList{QStringLiteral("0x68 := 14")};
-    QTest::newRow("one bit off keeps the other bits")
-        << QVariantMap{{"0x68", 0x0E}} << QByteArray("standbyCharging") << QVariant(false)
-        << QStringList{QStringLiteral("0x68 := 10")};
-    QTest::newRow("two bits on: 0x1E becomes 0x2E")
-        << QVariantMap{{"0xD6", 0x1E}} << QByteArray("deepSleep") << QVariant(true)
-        << QStringList{QStringLiteral("0xd6 := 46")};
-    QTest::newRow("two bits off: 0x2E becomes 0x1E")
-        << QVariantMap{{"0xD6", 0x2E}} << QByteArray("deepSleep") << QVariant(false)
-        << QStringList{QStringLiteral("0xd6 := 30")};
+    QTest::newRow("switch writes the on code") << QVariantMap{} << QByteArray("powerLedIndicator") << QVariant(true)
+                                               << QStringList{QStringLiteral("0x67 := 1")};
+    QTest::newRow("switch writes the off code") << QVariantMap{{"0x6A", 1}} << QByteArray("usbcAwake")
+                                                << QVariant(false) << QStringList{QStringLiteral("0x6a := 0")};
+    QTest::newRow("one bit on keeps the other bits") << QVariantMap{{"0x68", 0x0C}} << QByteArray("powerOnCharging")
+                                                     << QVariant(true) << QStringList{QStringLiteral("0x68 := 14")};
+    QTest::newRow("one bit off keeps the other bits") << QVariantMap{{"0x68", 0x0E}} << QByteArray("standbyCharging")
+                                                      << QVariant(false) << QStringList{QStringLiteral("0x68 := 10")};
+    QTest::newRow("two bits on: 0x1E becomes 0x2E") << QVariantMap{{"0xD6", 0x1E}} << QByteArray("deepSleep")
+                                                    << QVariant(true) << QStringList{QStringLiteral("0xd6 := 46")};
+    QTest::newRow("two bits off: 0x2E becomes 0x1E") << QVariantMap{{"0xD6", 0x2E}} << QByteArray("deepSleep")
+                                                     << QVariant(false) << QStringList{QStringLiteral("0xd6 := 30")};
 }
 
 void TestOsdFunctions::setPath()
@@ -152,8 +147,9 @@ void TestOsdFunctions::setPath()
     QSignalSpy changed(function, &VxOsdFunction::changedBy);
     // QML and the module's handlers read the value on the GUI thread: it changes there.
     QThread *changedOn = nullptr;
-    connect(function, &VxOsdFunction::changedBy, function, [&changedOn] { changedOn = QThread::currentThread(); },
-            Qt::DirectConnection);
+    connect(
+        function, &VxOsdFunction::changedBy, function, [&changedOn] { changedOn = QThread::currentThread(); },
+        Qt::DirectConnection);
 
     const QVariant before = valueOf(function);
     m_fixture->holdQueue();
@@ -182,9 +178,8 @@ void TestOsdFunctions::burstsEndAtTheLastRequest_data()
         << QByteArray("language") << QVariantList{"French", "English"} << QStringList{QStringLiteral("0xcc := 2")};
     QTest::newRow("on then off ends off")
         << QByteArray("powerLedIndicator") << QVariantList{true, false} << QStringList{QStringLiteral("0x67 := 0")};
-    QTest::newRow("on, off, on ends on")
-        << QByteArray("powerLedIndicator") << QVariantList{true, false, true}
-        << QStringList{QStringLiteral("0x67 := 1")};
+    QTest::newRow("on, off, on ends on") << QByteArray("powerLedIndicator") << QVariantList{true, false, true}
+                                         << QStringList{QStringLiteral("0x67 := 1")};
     QTest::newRow("a repeated request is dropped")
         << QByteArray("inputAutoSwitch") << QVariantList{true, true} << QStringList{QStringLiteral("0xf6 := 1")};
 }
@@ -257,7 +252,8 @@ void TestOsdFunctions::syncTakesChanges_data()
     QTest::newRow("power LED still off") << QByteArray("powerLedIndicator") << 0x67 << 0 << QVariant(false) << false;
     QTest::newRow("a charging bit set") << QByteArray("powerOffCharging") << 0x68 << 0x08 << QVariant(true) << true;
     QTest::newRow("another bit set") << QByteArray("powerOffCharging") << 0x68 << 0x04 << QVariant(false) << false;
-    QTest::newRow("disabled function is not read") << QByteArray("displayMode") << 0x86 << 0x05 << QVariant("") << false;
+    QTest::newRow("disabled function is not read")
+        << QByteArray("displayMode") << 0x86 << 0x05 << QVariant("") << false;
 }
 
 void TestOsdFunctions::syncTakesChanges()
@@ -419,7 +415,8 @@ void TestOsdFunctions::startupWritesBackOnlyValidStoredValues_data()
 
     QTest::newRow("a stored choice") << QVariantMap{{"language", "French"}} << QStringList{QStringLiteral("0xcc := 3")};
     QTest::newRow("a choice no entry has is not written, the switch beside it is")
-        << QVariantMap{{"language", "Klingon"}, {"powerLedIndicator", true}} << QStringList{QStringLiteral("0x67 := 1")};
+        << QVariantMap{{"language", "Klingon"}, {"powerLedIndicator", true}}
+        << QStringList{QStringLiteral("0x67 := 1")};
     QTest::newRow("a switch stored as text that is not on or off")
         << QVariantMap{{"powerLedIndicator", "maybe"}} << QStringList{};
     QTest::newRow("a stored flag keeps the other bits")

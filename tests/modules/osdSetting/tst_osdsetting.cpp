@@ -23,7 +23,10 @@ const QString AlwaysOnModel = QStringLiteral("VXOSDAON");
 // those of `sources` when given.
 QStringList osdEvents(const QList<int> &sources = {})
 {
-    return UsageEventFilter().module(QStringLiteral("VxOsdSetting")).sources(sources).texts(QStringLiteral("{action} {value} {source}"));
+    return UsageEventFilter()
+        .module(QStringLiteral("VxOsdSetting"))
+        .sources(sources)
+        .texts(QStringLiteral("{action} {value} {source}"));
 }
 
 VxOsdFunction *functionOf(VxOsdSetting *module, const char *property)
@@ -106,12 +109,13 @@ void TestOsdModule::userChangesAreReported_data()
                                << QStringList{QStringLiteral("47 on 0")};
     QTest::newRow("input auto switch") << FunctionsModel << QByteArray("inputAutoSwitch") << QVariant(true)
                                        << QStringList{QStringLiteral("48 on 0")};
-    QTest::newRow("scan interval in lower case") << FunctionsModel << QByteArray("quickInputAutoScan")
-                                                 << QVariant("Standard") << QStringList{QStringLiteral("49 standard 0")};
+    QTest::newRow("scan interval in lower case")
+        << FunctionsModel << QByteArray("quickInputAutoScan") << QVariant("Standard")
+        << QStringList{QStringLiteral("49 standard 0")};
     QTest::newRow("always-on charging") << AlwaysOnModel << QByteArray("alwaysOnPowerCharging") << QVariant(true)
                                         << QStringList{QStringLiteral("50 on 0")};
-    QTest::newRow("language is not reported") << FunctionsModel << QByteArray("language") << QVariant("German")
-                                              << QStringList{};
+    QTest::newRow("language is not reported")
+        << FunctionsModel << QByteArray("language") << QVariant("German") << QStringList{};
 }
 
 void TestOsdModule::userChangesAreReported()
@@ -168,8 +172,8 @@ void TestOsdModule::firstConnectionReportsWhatTheMonitorHolds_data()
     QTest::newRow("power LED and auto switch on, standard interval")
         << FunctionsModel << QVariantMap{{"0x67", 1}, {"0xF6", 1}, {"0xBE", 1}}
         << QStringList{QStringLiteral("47 on 5"), QStringLiteral("48 on 5"), QStringLiteral("49 standard 5")};
-    QTest::newRow("always-on charging on") << AlwaysOnModel << QVariantMap{{"0x68", 1}}
-                                           << QStringList{QStringLiteral("50 on 5")};
+    QTest::newRow("always-on charging on")
+        << AlwaysOnModel << QVariantMap{{"0x68", 1}} << QStringList{QStringLiteral("50 on 5")};
 }
 
 void TestOsdModule::firstConnectionReportsWhatTheMonitorHolds()
@@ -224,13 +228,14 @@ void TestOsdModule::handlers_data()
         << QVariantMap{{"powerOnCharging", false}, {"standbyCharging", false}} << QStringList{"0x68 := 4"};
     QTest::newRow("USB-C awake off re-reads standby and power-off charging")
         << FunctionsModel << QVariantMap{{"0x6A", 1}, {"0x68", 0x0E}} << QByteArray("usbcAwake")
-        << QVariantMap{{"usbcAwake", false}, {"powerOnCharging", true}, {"standbyCharging", false},
+        << QVariantMap{{"usbcAwake", false},
+                       {"powerOnCharging", true},
+                       {"standbyCharging", false},
                        {"powerOffCharging", false}}
         << QStringList{"0x6a := 0"};
     QTest::newRow("USB-C awake off switches always-on charging off")
         << AlwaysOnModel << QVariantMap{{"0x6A", 1}, {"0x68", 1}} << QByteArray("usbcAwake")
-        << QVariantMap{{"usbcAwake", false}, {"alwaysOnPowerCharging", false}}
-        << QStringList{"0x6a := 0", "0x68 := 0"};
+        << QVariantMap{{"usbcAwake", false}, {"alwaysOnPowerCharging", false}} << QStringList{"0x6a := 0", "0x68 := 0"};
 }
 
 void TestOsdModule::handlers()

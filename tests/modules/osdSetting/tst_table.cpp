@@ -103,8 +103,9 @@ void TestOsdTable::readsTheTable_data()
     QTest::addColumn<QStringList>("functions");
 
     QTest::newRow("number forms") << QStringLiteral("VXOSDNUM") << true
-                                  << QStringList{QStringLiteral("language 0xcc enabled choice Hex=30,Octal=8,Decimal=12,"
-                                                                "Letter=0,TooLarge=0,Missing=0,Spaced=10")};
+                                  << QStringList{
+                                         QStringLiteral("language 0xcc enabled choice Hex=30,Octal=8,Decimal=12,"
+                                                        "Letter=0,TooLarge=0,Missing=0,Spaced=10")};
     QTest::newRow("Enabled is exactly on")
         << QStringLiteral("VXOSDENA") << true
         << QStringList{QStringLiteral("powerLedIndicator 0x67 enabled onoff off=0 on=1"),
@@ -118,14 +119,14 @@ void TestOsdTable::readsTheTable_data()
                        QStringLiteral("qRV 0xf0 enabled choice Off=0,High=1")};
     QTest::newRow("unknown, attribute-less and other elements ignored; a later hint replaces")
         << QStringLiteral("VXOSDUNK") << true
-        << QStringList{QStringLiteral("usbCAwake 0x6a enabled onoff off=0 on=1 Ports=Thunderbolt USB-C SupplyPower=true")};
+        << QStringList{
+               QStringLiteral("usbCAwake 0x6a enabled onoff off=0 on=1 Ports=Thunderbolt USB-C SupplyPower=true")};
     QTest::newRow("no known function still enables") << QStringLiteral("VXOSDNONE") << true << QStringList{};
-    QTest::newRow("flag variants")
-        << QStringLiteral("VXOSDFLG") << true
-        << QStringList{QStringLiteral("powerOnCharging 0x68 enabled flag on=2"),
-                       QStringLiteral("standbyCharging 0x68 enabled flag on=-1"),
-                       QStringLiteral("powerOffCharging 0x68 enabled flag on=8"),
-                       QStringLiteral("deepSleep 0xd6 enabled flags on=32 off=16")};
+    QTest::newRow("flag variants") << QStringLiteral("VXOSDFLG") << true
+                                   << QStringList{QStringLiteral("powerOnCharging 0x68 enabled flag on=2"),
+                                                  QStringLiteral("standbyCharging 0x68 enabled flag on=-1"),
+                                                  QStringLiteral("powerOffCharging 0x68 enabled flag on=8"),
+                                                  QStringLiteral("deepSleep 0xd6 enabled flags on=32 off=16")};
     QTest::newRow("one-bit deep sleep, flag without attributes")
         << QStringLiteral("VXOSDFL1") << true
         << QStringList{QStringLiteral("deepSleep 0xd6 enabled flag on=32"),
@@ -220,7 +221,8 @@ void TestOsdTable::unsafeModelNamesReadNoTable_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("path");
     QTest::newRow("plain") << QStringLiteral("OS27Q1") << QStringLiteral(":/schema/osdSetting/OS27Q1_osd.xml");
-    QTest::newRow("generic") << QStringLiteral("OS-Generic") << QStringLiteral(":/schema/osdSetting/OS-Generic_osd.xml");
+    QTest::newRow("generic") << QStringLiteral("OS-Generic")
+                             << QStringLiteral(":/schema/osdSetting/OS-Generic_osd.xml");
     QTest::newRow("climbs out") << QStringLiteral("../model/OS27Q1") << QString();
     QTest::newRow("two dots") << QStringLiteral("..") << QString();
     QTest::newRow("separator") << QStringLiteral("a/b") << QString();
@@ -240,8 +242,8 @@ void TestOsdTable::shippedTables_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<int>("languages");
 
-    const QStringList head{QStringLiteral("language"), QStringLiteral("resolutionNotice"), QStringLiteral("displayMode"),
-                           QStringLiteral("qRV")};
+    const QStringList head{QStringLiteral("language"), QStringLiteral("resolutionNotice"),
+                           QStringLiteral("displayMode"), QStringLiteral("qRV")};
     const QStringList middle{QStringLiteral("powerLedIndicator"), QStringLiteral("inputAutoSwitch"),
                              QStringLiteral("quickInputAutoScan"), QStringLiteral("usbCConfiguration"),
                              QStringLiteral("usbCAwake")};

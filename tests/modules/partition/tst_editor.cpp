@@ -216,25 +216,25 @@ void TestPartitionEditor::pressTakesTheNearestLine_data()
     const int custom = VxPartitionView::PartitionTypeCustom_1;
     const QLineF middle(960, 0, 960, 1080);
     const QLineF across(0, 540, 1920, 540);
-    QTest::newRow("halves: near the middle") << halves << QStringList() << QPointF(1000, 500) << middle << 100.0
-                                             << 1820.0;
-    QTest::newRow("halves: just within reach") << halves << QStringList() << QPointF(1010, 500) << middle << 100.0
-                                               << 1820.0;
+    QTest::newRow("halves: near the middle")
+        << halves << QStringList() << QPointF(1000, 500) << middle << 100.0 << 1820.0;
+    QTest::newRow("halves: just within reach")
+        << halves << QStringList() << QPointF(1010, 500) << middle << 100.0 << 1820.0;
     QTest::newRow("halves: too far") << halves << QStringList() << QPointF(1011, 500) << QLineF() << 0.0 << 0.0;
-    QTest::newRow("stacked: within reach of y 540") << stacked << QStringList() << QPointF(1000, 500) << across
-                                                    << 100.0 << 980.0;
-    QTest::newRow("stacked: too far from y 540") << stacked << QStringList() << QPointF(1000, 600) << QLineF() << 0.0
-                                                 << 0.0;
-    QTest::newRow("quarters: one run over both quarters") << quarters << QStringList() << QPointF(1000, 200)
-                                                          << middle << 100.0 << 1820.0;
+    QTest::newRow("stacked: within reach of y 540")
+        << stacked << QStringList() << QPointF(1000, 500) << across << 100.0 << 980.0;
+    QTest::newRow("stacked: too far from y 540")
+        << stacked << QStringList() << QPointF(1000, 600) << QLineF() << 0.0 << 0.0;
+    QTest::newRow("quarters: one run over both quarters")
+        << quarters << QStringList() << QPointF(1000, 200) << middle << 100.0 << 1820.0;
     QTest::newRow("quarters: junction, the nearer horizontal line")
         << quarters << QStringList() << QPointF(980, 530) << across << 100.0 << 980.0;
     QTest::newRow("quarters: junction, a tie goes to the vertical line")
         << quarters << QStringList() << QPointF(970, 550) << middle << 100.0 << 1820.0;
     QTest::newRow("one over two: the short vertical run")
         << oneOverTwo << QStringList() << QPointF(1000, 800) << QLineF(960, 540, 960, 1080) << 100.0 << 1820.0;
-    QTest::newRow("one over two: above the short run") << oneOverTwo << QStringList() << QPointF(1000, 500) << across
-                                                       << 100.0 << 980.0;
+    QTest::newRow("one over two: above the short run")
+        << oneOverTwo << QStringList() << QPointF(1000, 500) << across << 100.0 << 980.0;
     QTest::newRow("two runs: the upper one alone")
         << custom << TwoRuns << QPointF(970, 100) << QLineF(960, 0, 960, 270) << 100.0 << 1820.0;
     QTest::newRow("two runs: between them") << custom << TwoRuns << QPointF(970, 540) << QLineF() << 0.0 << 0.0;
@@ -345,10 +345,9 @@ void TestPartitionEditor::savingFillsTheFirstFreeSlot()
     VxPartition *partition = m_fixture->module<VxPartition>();
     QStringList order;
     connect(m_view, &VxPartitionView::availableTypesChanged, this, [&order] { order.append("available"); });
-    connect(m_view, &VxPartitionView::customPartitionsChanged, this,
-            [&order](Type type, const QStringList &fractions) {
-                order.append(QStringLiteral("saved %1: %2").arg(int(type)).arg(fractions.join(QLatin1Char(' '))));
-            });
+    connect(m_view, &VxPartitionView::customPartitionsChanged, this, [&order](Type type, const QStringList &fractions) {
+        order.append(QStringLiteral("saved %1: %2").arg(int(type)).arg(fractions.join(QLatin1Char(' '))));
+    });
 
     open();
     press({1000, 500});
@@ -375,8 +374,8 @@ void TestPartitionEditor::savingFillsTheFirstFreeSlot()
     releaseAt({1440, 500});
     m_view->finishCustomPartitions(true);
     QCOMPARE(order, (QStringList{"available", "saved 12: 0,0,0.75,1 0.75,0,0.25,1"}));
-    QCOMPARE(m_view->availableTypes().mid(11), (QList<Type>{VxPartitionView::PartitionTypeCustom_1,
-                                                            VxPartitionView::PartitionTypeCustom_2}));
+    QCOMPARE(m_view->availableTypes().mid(11),
+             (QList<Type>{VxPartitionView::PartitionTypeCustom_1, VxPartitionView::PartitionTypeCustom_2}));
     m_fixture->advance(100);
 
     order.clear();
@@ -428,8 +427,8 @@ void TestPartitionEditor::removingReturnsToHalves()
     QFETCH(bool, editing);
     QVERIFY(start(VxPartitionView::PartitionTypeCustom_1, {"0,0,0.25,1", "0.25,0,0.75,1"}));
     VxPartition *partition = m_fixture->module<VxPartition>();
-    const QString icon = partition->snapshotPath(VxPartitionView::PartitionTypeCustom_1,
-                                                 VxPartitionView::SnapshotTypeLarge);
+    const QString icon =
+        partition->snapshotPath(VxPartitionView::PartitionTypeCustom_1, VxPartitionView::SnapshotTypeLarge);
     QVERIFY(QFile::exists(icon));
     if (editing) {
         open();

@@ -41,7 +41,12 @@ private:
 };
 
 /** Where the monitor's screen is in the screen list of a geometry case. */
-enum class Target { First, Second, Unset, Removed };
+enum class Target {
+    First,
+    Second,
+    Unset,
+    Removed
+};
 
 QList<Type> builtInTypes()
 {
@@ -131,7 +136,8 @@ void TestLayouts::importDropsLayoutsOffTheScreen_data()
     QTest::addColumn<bool>("taken");
     QTest::newRow("two columns") << 11 << QStringList{"0,0,0.5,1", "0.5,0,0.5,1"} << true;
     QTest::newRow("whole screen in slot 2") << 12 << QStringList{"0,0,1,1"} << true;
-    QTest::newRow("rounding overshoot kept") << 11 << QStringList{"0,0,1,0.6666666666666666", "0,0.6666666666666666,1,0.3333333333333334"} << true;
+    QTest::newRow("rounding overshoot kept")
+        << 11 << QStringList{"0,0,1,0.6666666666666666", "0,0.6666666666666666,1,0.3333333333333334"} << true;
     QTest::newRow("left of the screen") << 11 << QStringList{"-0.1,0,0.5,1", "0.5,0,0.5,1"} << false;
     QTest::newRow("past the right edge") << 11 << QStringList{"0,0,0.5,1", "0.6,0,0.5,1"} << false;
     QTest::newRow("below the screen") << 12 << QStringList{"0,0.5,1,0.6"} << false;

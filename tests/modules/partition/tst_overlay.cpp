@@ -215,12 +215,10 @@ void TestPartitionOverlay::screenChangeMidDragRebuilds_data()
     QTest::addColumn<QRect>("indicator");
 
     QTest::newRow("screen added behind the monitor")
-        << Desk{{FullHd}, 0} << "add" << QSize(228, 92)
-        << Rects{{24, 16, 40, 60}, {64, 16, 40, 60}, {124, 16, 80, 60}} << QPointF(150, 40)
-        << QRect(1920, 0, 2560, 1440);
-    QTest::newRow("monitor screen removed: the rest whole")
-        << Desk{{FullHd, WideRight}, 1} << "1" << QSize(128, 92) << Rects{{24, 16, 80, 60}} << QPointF(60, 40)
-        << FullHd;
+        << Desk{{FullHd}, 0} << "add" << QSize(228, 92) << Rects{{24, 16, 40, 60}, {64, 16, 40, 60}, {124, 16, 80, 60}}
+        << QPointF(150, 40) << QRect(1920, 0, 2560, 1440);
+    QTest::newRow("monitor screen removed: the rest whole") << Desk{{FullHd, WideRight}, 1} << "1" << QSize(128, 92)
+                                                            << Rects{{24, 16, 80, 60}} << QPointF(60, 40) << FullHd;
     QTest::newRow("other screen removed")
         << Desk{{FullHd, WideRight}, 1} << "0" << QSize(128, 92) << Rects{{24, 16, 40, 60}, {64, 16, 40, 60}}
         << QPointF(80, 40) << QRect(3200, 0, 1280, 1440);
@@ -260,17 +258,17 @@ void TestPartitionOverlay::pointerHighlightsAndIndicates_data()
     QTest::addColumn<bool>("containsMouse");
     QTest::addColumn<QRect>("indicator"); // empty: closed
 
-    QTest::newRow("quarters: top right")
-        << Desk{{FullHd}, 0, VxPartitionView::PartitionTypeHorizontal_2_2} << QPointF(80, 25) << 2 << true
-        << QRect(960, 0, 960, 540);
+    QTest::newRow("quarters: top right") << Desk{{FullHd}, 0, VxPartitionView::PartitionTypeHorizontal_2_2}
+                                         << QPointF(80, 25) << 2 << true << QRect(960, 0, 960, 540);
     QTest::newRow("monitor second: the first screen whole")
         << Desk{{FullHd, WideRight}, 1} << QPointF(60, 40) << 0 << true << FullHd;
     QTest::newRow("monitor second: its right half")
         << Desk{{FullHd, WideRight}, 1} << QPointF(184, 40) << 2 << true << QRect(3200, 0, 1280, 1440);
     QTest::newRow("no monitor screen: the second screen whole")
-        << Desk{{FullHd, WideRight}, -1, VxPartitionView::PartitionTypeHorizontal_2_2} << QPointF(150, 40) << 1
-        << true << WideRight;
-    QTest::newRow("between the thumbnails") << Desk{{FullHd, WideRight}, 1} << QPointF(114, 40) << -1 << true << QRect();
+        << Desk{{FullHd, WideRight}, -1, VxPartitionView::PartitionTypeHorizontal_2_2} << QPointF(150, 40) << 1 << true
+        << WideRight;
+    QTest::newRow("between the thumbnails")
+        << Desk{{FullHd, WideRight}, 1} << QPointF(114, 40) << -1 << true << QRect();
     QTest::newRow("beside the strip") << Desk{{FullHd}, 0} << QPointF(-30, 40) << -1 << false << QRect();
     QTest::newRow("odd-sized screen: middle third rounded")
         << Desk{{OddSized}, 0, VxPartitionView::PartitionTypeHorizontal_1_1_1} << QPointF(64, 40) << 1 << true
@@ -279,8 +277,8 @@ void TestPartitionOverlay::pointerHighlightsAndIndicates_data()
         << Desk{{OddSized}, 0, VxPartitionView::PartitionTypeVertical_1_1} << QPointF(64, 60) << 1 << true
         << QRect(0, 351, 1001, 350);
     QTest::newRow("overlapping areas: the later one")
-        << Desk{{FullHd}, 0, VxPartitionView::PartitionTypeCustom_1, {"0,0,1,1", "0.5,0,0.5,1"}} << QPointF(80, 40)
-        << 1 << true << QRect(960, 0, 960, 1080);
+        << Desk{{FullHd}, 0, VxPartitionView::PartitionTypeCustom_1, {"0,0,1,1", "0.5,0,0.5,1"}} << QPointF(80, 40) << 1
+        << true << QRect(960, 0, 960, 1080);
 }
 
 void TestPartitionOverlay::pointerHighlightsAndIndicates()

@@ -46,7 +46,8 @@ QList<Event> partitionEvents()
 
 QString iconBase()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/images/partitions/");
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+           + QStringLiteral("/images/partitions/");
 }
 
 QStringList iconFiles(const VxPartition *partition, Type type)
@@ -69,7 +70,10 @@ QImage rendered(const QString &path)
     return image;
 }
 
-enum class Step { SetState, SetType };
+enum class Step {
+    SetState,
+    SetType
+};
 
 } // namespace
 
@@ -148,16 +152,15 @@ void TestPartitionModule::changesStoreAndReport_data()
     const QVariant none;
     QTest::newRow("switched on") << false << Step::SetState << 1 << QList<Event>{{0, "on", {"h_half"}}}
                                  << QVariant("true") << none << 1;
-    QTest::newRow("switched off") << true << Step::SetState << 0 << QList<Event>{{0, "off", {}}}
-                                  << QVariant("false") << none << 1;
+    QTest::newRow("switched off") << true << Step::SetState << 0 << QList<Event>{{0, "off", {}}} << QVariant("false")
+                                  << none << 1;
     QTest::newRow("off again") << false << Step::SetState << 0 << QList<Event>{} << QVariant("false") << none << 0;
     QTest::newRow("quarters while off") << false << Step::SetType << 4 << QList<Event>{{0, "off_edit", {}}}
                                         << QVariant("false") << QVariant("4") << 1;
     QTest::newRow("quarters while on") << true << Step::SetType << 4 << QList<Event>{} << QVariant("true")
                                        << QVariant("4") << 1;
     QTest::newRow("halves again") << false << Step::SetType << 2 << QList<Event>{} << QVariant("false") << none << 0;
-    QTest::newRow("no layout 13") << false << Step::SetType << 13 << QList<Event>{} << QVariant("false") << none
-                                  << 0;
+    QTest::newRow("no layout 13") << false << Step::SetType << 13 << QList<Event>{} << QVariant("false") << none << 0;
 }
 
 void TestPartitionModule::changesStoreAndReport()
@@ -185,7 +188,8 @@ void TestPartitionModule::changesStoreAndReport()
     QCOMPARE(m_fixture->storedModuleSetting("VxPartition", "state").toString(), storedState.toString());
     QCOMPARE(m_fixture->storedModuleSetting("VxPartition", "type").toString(), storedType.toString());
     QCOMPARE(step == Step::SetState ? stateSpy.count() : typeSpy.count(), notified);
-    QCOMPARE(partition->type(), step == Step::SetType && notified ? Type(value) : VxPartitionView::PartitionTypeHorizontal_1_1);
+    QCOMPARE(partition->type(),
+             step == Step::SetType && notified ? Type(value) : VxPartitionView::PartitionTypeHorizontal_1_1);
 }
 
 void TestPartitionModule::pageVisitReportsOnce_data()
@@ -193,7 +197,8 @@ void TestPartitionModule::pageVisitReportsOnce_data()
     QTest::addColumn<bool>("on");
     QTest::addColumn<QList<int>>("choices");
     QTest::addColumn<QList<Event>>("events");
-    QTest::newRow("on, changed twice") << true << QList<int>{4, 5} << QList<Event>{{1, "on_update_setting", {"top1_bottom2"}}};
+    QTest::newRow("on, changed twice") << true << QList<int>{4, 5}
+                                       << QList<Event>{{1, "on_update_setting", {"top1_bottom2"}}};
     QTest::newRow("on, changed and back") << true << QList<int>{4, 2} << QList<Event>{};
     QTest::newRow("on, untouched") << true << QList<int>{} << QList<Event>{};
     QTest::newRow("off, each change at once")
@@ -248,8 +253,8 @@ void TestPartitionModule::startupRestoresWhatWasStored_data()
                                      << QList<Event>{{3, "off", {}}} << QString();
     QTest::newRow("type only") << QVariantMap{{"type", 1}} << false << false << 1 << true
                                << QList<Event>{{3, "off", {}}} << QString();
-    QTest::newRow("type not a number") << QVariantMap{{"state", true}, {"type", "abc"}} << false << true << 0
-                                       << false << QList<Event>{{3, "on", {""}}} << QString();
+    QTest::newRow("type not a number") << QVariantMap{{"state", true}, {"type", "abc"}} << false << true << 0 << false
+                                       << QList<Event>{{3, "on", {""}}} << QString();
     QTest::newRow("type out of range") << QVariantMap{{"state", true}, {"type", 42}} << false << true << 2 << false
                                        << QList<Event>{{3, "on", {"h_half"}}} << "stored layout 42 does not exist";
     QTest::newRow("negative type") << QVariantMap{{"type", -1}} << false << false << 2 << true
@@ -265,8 +270,8 @@ void TestPartitionModule::startupRestoresWhatWasStored_data()
     QTest::newRow("new version while on")
         << QVariantMap{{"state", true}, {"type", 6}} << true << true << 6 << false
         << QList<Event>{{3, "on", {"top2_bottom1"}}, {5, "on", {"top2_bottom1"}}} << QString();
-    QTest::newRow("new version while off") << QVariantMap{{"state", false}} << true << false << 2 << true
-                                           << QList<Event>{{3, "off", {}}} << QString();
+    QTest::newRow("new version while off")
+        << QVariantMap{{"state", false}} << true << false << 2 << true << QList<Event>{{3, "off", {}}} << QString();
 }
 
 void TestPartitionModule::startupRestoresWhatWasStored()
@@ -340,8 +345,9 @@ void TestPartitionModule::savingStoresDrawsAndSelectsLater()
     m_fixture->settle();
     VxPartition *restored = m_fixture->module<VxPartition>();
     QCOMPARE(restored->type(), VxPartitionView::PartitionTypeCustom_1);
-    QCOMPARE(VxPartitionView::fractionsToStringList(restored->view()->partitions(VxPartitionView::PartitionTypeCustom_1)),
-             ThreeRows);
+    QCOMPARE(
+        VxPartitionView::fractionsToStringList(restored->view()->partitions(VxPartitionView::PartitionTypeCustom_1)),
+        ThreeRows);
 }
 
 void TestPartitionModule::removingForgetsTheSlot()
@@ -395,10 +401,10 @@ void TestPartitionModule::iconsShowTheirKind_data()
                            << QColor(0x09, 0x7B, 0xF8) << 0;
     QTest::newRow("normal") << VxPartitionView::SnapshotTypeNormal << "O_DP_custom1_=nor.svg" << 40 << QPoint(8, 20)
                             << QColor(0, 0, 0, 141) << 26;
-    QTest::newRow("hovered") << VxPartitionView::SnapshotTypeHovered << "O_DP_custom1_=hover.svg" << 40
-                             << QPoint(8, 20) << QColor(0, 0, 0, 255) << 26;
-    QTest::newRow("active") << VxPartitionView::SnapshotTypeActive << "O_DP_custom1_=active.svg" << 40
-                            << QPoint(8, 20) << QColor(255, 255, 255, 255) << 0;
+    QTest::newRow("hovered") << VxPartitionView::SnapshotTypeHovered << "O_DP_custom1_=hover.svg" << 40 << QPoint(8, 20)
+                             << QColor(0, 0, 0, 255) << 26;
+    QTest::newRow("active") << VxPartitionView::SnapshotTypeActive << "O_DP_custom1_=active.svg" << 40 << QPoint(8, 20)
+                            << QColor(255, 255, 255, 255) << 0;
 }
 
 void TestPartitionModule::iconsShowTheirKind()
@@ -460,11 +466,16 @@ void TestPartitionModule::monitorNamesKeepFoldersApart_data()
 {
     QTest::addColumn<QString>("serialA");
     QTest::addColumn<QString>("serialB");
-    QTest::newRow("plain and plain") << "SN01" << "SN02";
-    QTest::newRow("climbing out") << "../../.." << "..";
-    QTest::newRow("slash and underscore") << "A/B" << "A_B";
-    QTest::newRow("dot and empty") << "." << "";
-    QTest::newRow("absolute path") << "/etc" << "_etc";
+    QTest::newRow("plain and plain") << "SN01"
+                                     << "SN02";
+    QTest::newRow("climbing out") << "../../.."
+                                  << "..";
+    QTest::newRow("slash and underscore") << "A/B"
+                                          << "A_B";
+    QTest::newRow("dot and empty") << "."
+                                   << "";
+    QTest::newRow("absolute path") << "/etc"
+                                   << "_etc";
 }
 
 void TestPartitionModule::monitorNamesKeepFoldersApart()
@@ -489,7 +500,8 @@ void TestPartitionModule::monitorNamesKeepFoldersApart()
         const QString folder = XS::resolveLocalFile(partition->customImageFolder());
         QVERIFY2(QDir::cleanPath(folder).startsWith(iconBase() + Model + '/'), qPrintable(folder));
         for (const QString &file : iconFiles(partition, VxPartitionView::PartitionTypeCustom_1))
-            QVERIFY2(QFile::exists(file) && QDir::cleanPath(file).startsWith(QDir::cleanPath(folder)), qPrintable(file));
+            QVERIFY2(QFile::exists(file) && QDir::cleanPath(file).startsWith(QDir::cleanPath(folder)),
+                     qPrintable(file));
         // Each run has a data folder of its own: compare what lies below the icon base.
         folders.append(QDir::cleanPath(folder).mid(iconBase().size()));
         if (serial == QLatin1String("SN01"))

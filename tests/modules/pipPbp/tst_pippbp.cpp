@@ -55,7 +55,9 @@ using Spoil = std::function<void(SimulatedMonitor *)>;
 // The module's usage events as "<on|off|value>/<source>[texts]".
 QStringList pipEvents()
 {
-    return UsageEventFilter().action(VxDataCollection::ACT_PIP_PBP).texts(QStringLiteral("{value}/{source}[{parameters}]"));
+    return UsageEventFilter()
+        .action(VxDataCollection::ACT_PIP_PBP)
+        .texts(QStringLiteral("{value}/{source}[{parameters}]"));
 }
 
 Writes writesOf(const QList<SimulatedMonitor::Transaction> &transactions)
@@ -133,10 +135,13 @@ private:
     void watch(VxPipPbp *module, Signal signal, const char *name)
     {
         // Direct: the AboutToBe signals come from the model's queue.
-        connect(module, signal, this, [this, name] {
-            QMutexLocker lock(&m_mutex);
-            m_names.append(QString::fromLatin1(name));
-        }, Qt::DirectConnection);
+        connect(
+            module, signal, this,
+            [this, name] {
+                QMutexLocker lock(&m_mutex);
+                m_names.append(QString::fromLatin1(name));
+            },
+            Qt::DirectConnection);
     }
 
     mutable QMutex m_mutex;
@@ -319,8 +324,7 @@ void TestPipPbp::settersWriteTheirBusSequence_data()
     QTest::addColumn<Action>("action");
     QTest::addColumn<Writes>("writes"); // the first writes after the request
 
-    QTest::newRow("turn on in PiP") << false << Action([](VxPipPbp *p) { p->setState(true); })
-                                    << Writes{{VcpMode, 1}};
+    QTest::newRow("turn on in PiP") << false << Action([](VxPipPbp *p) { p->setState(true); }) << Writes{{VcpMode, 1}};
     QTest::newRow("turn off clears the window select")
         << true << Action([](VxPipPbp *p) { p->setState(false); }) << Writes{{VcpMode, 0}, {VcpSelect, 0}};
     QTest::newRow("layout while off writes nothing")
@@ -337,20 +341,18 @@ void TestPipPbp::settersWriteTheirBusSequence_data()
                                << Action([](VxPipPbp *p) { p->setPbp2_1Source(QStringLiteral("DisplayPort")); })
                                << Writes{{VcpSelect, 0x200}, {VcpWindow, DisplayPort}};
     QTest::newRow("large keeps the upper-left corner")
-        << false << Action([](VxPipPbp *p) { p->setPipSize(VxPipPbp::PIPLarge); })
-        << Writes{{VcpSizePosition, 0x202}};
+        << false << Action([](VxPipPbp *p) { p->setPipSize(VxPipPbp::PIPLarge); }) << Writes{{VcpSizePosition, 0x202}};
     QTest::newRow("lower right keeps the small size")
         << false << Action([](VxPipPbp *p) { p->setPipPosition(VxPipPbp::PIPLowerRight); })
         << Writes{{VcpSizePosition, 0x100}};
-    QTest::newRow("audio from the right") << false
-                                          << Action([](VxPipPbp *p) { p->setPbpAudioSource(VxPipPbp::AudioSourceSubWindow); })
-                                          << Writes{{VcpAudio, 5}};
-    QTest::newRow("bottom-left window")
-        << false << Action([](VxPipPbp *p) { p->setPbp4Source(VxPipPbp::WindowSelectPBP3, QStringLiteral("USB-C")); })
-        << Writes{{VcpSelect, 0x400}, {VcpWindow, UsbC}};
+    QTest::newRow("audio from the right")
+        << false << Action([](VxPipPbp *p) { p->setPbpAudioSource(VxPipPbp::AudioSourceSubWindow); })
+        << Writes{{VcpAudio, 5}};
+    QTest::newRow("bottom-left window") << false << Action([](VxPipPbp *p) {
+        p->setPbp4Source(VxPipPbp::WindowSelectPBP3, QStringLiteral("USB-C"));
+    }) << Writes{{VcpSelect, 0x400}, {VcpWindow, UsbC}};
     QTest::newRow("swap while on") << true << Action([](VxPipPbp *p) { p->swapPipPbp(); }) << Writes{{VcpSwap, 1}};
-    QTest::newRow("swap while off does nothing") << false << Action([](VxPipPbp *p) { p->swapPipPbp(); })
-                                                 << Writes{};
+    QTest::newRow("swap while off does nothing") << false << Action([](VxPipPbp *p) { p->swapPipPbp(); }) << Writes{};
 }
 
 void TestPipPbp::settersWriteTheirBusSequence()
@@ -379,25 +381,20 @@ void TestPipPbp::burstsEndAtTheLastChoice_data()
     QTest::addColumn<QVariant>("expected");
     QTest::addColumn<Writes>("writes");
 
-    QTest::newRow("on then off ends off")
-        << Action([](VxPipPbp *p) {
-               p->setState(true);
-               p->setState(false);
-           })
-        << "state" << QVariant(false) << Writes{{VcpMode, 0}, {VcpSelect, 0}};
-    QTest::newRow("three sizes write the last")
-        << Action([](VxPipPbp *p) {
-               p->setPipSize(VxPipPbp::PIPMedium);
-               p->setPipSize(VxPipPbp::PIPLarge);
-               p->setPipSize(VxPipPbp::PIPMedium);
-           })
-        << "pipSize" << QVariant(int(VxPipPbp::PIPMedium)) << Writes{{VcpSizePosition, 0x201}};
-    QTest::newRow("back to the stored input still writes it")
-        << Action([](VxPipPbp *p) {
-               p->setPbpSource(QStringLiteral("USB-C"));
-               p->setPbpSource(QStringLiteral("HDMI2"));
-           })
-        << "pbpSource" << QVariant(QStringLiteral("HDMI2")) << Writes{{VcpSelect, 0x200}, {VcpWindow, Hdmi2}};
+    QTest::newRow("on then off ends off") << Action([](VxPipPbp *p) {
+        p->setState(true);
+        p->setState(false);
+    }) << "state" << QVariant(false) << Writes{{VcpMode, 0}, {VcpSelect, 0}};
+    QTest::newRow("three sizes write the last") << Action([](VxPipPbp *p) {
+        p->setPipSize(VxPipPbp::PIPMedium);
+        p->setPipSize(VxPipPbp::PIPLarge);
+        p->setPipSize(VxPipPbp::PIPMedium);
+    }) << "pipSize" << QVariant(int(VxPipPbp::PIPMedium))
+                                                << Writes{{VcpSizePosition, 0x201}};
+    QTest::newRow("back to the stored input still writes it") << Action([](VxPipPbp *p) {
+        p->setPbpSource(QStringLiteral("USB-C"));
+        p->setPbpSource(QStringLiteral("HDMI2"));
+    }) << "pbpSource" << QVariant(QStringLiteral("HDMI2")) << Writes{{VcpSelect, 0x200}, {VcpWindow, Hdmi2}};
 }
 
 void TestPipPbp::burstsEndAtTheLastChoice()
@@ -513,15 +510,15 @@ void TestPipPbp::syncMirrorsTheReportedLayout_data()
     QTest::newRow("four windows read all three")
         << false << 5 << 0x0200 << "pbp4SourceList" << QVariant(QStringList{"HDMI1", "HDMI2", "USB-C"})
         << QStringList{"on/1[pbp4,n/a,n/a]"};
-    QTest::newRow("PbP reads the audio source") << false << 2 << 0x0200 << "pbpAudioSource" << QVariant(5)
-                                                << QStringList{"on/1[pbp2,n/a,n/a]"};
+    QTest::newRow("PbP reads the audio source")
+        << false << 2 << 0x0200 << "pbpAudioSource" << QVariant(5) << QStringList{"on/1[pbp2,n/a,n/a]"};
     QTest::newRow("PiP to PbP on the menu is an update")
         << true << 2 << 0x0200 << "mode" << QVariant(2) << QStringList{"on_update_setting/1[pbp2,n/a,n/a]"};
-    QTest::newRow("PiP corner moved is an update") << true << 1 << 0x0002 << "pipPosition"
-                                                   << QVariant(int(VxPipPbp::PIPUpperRight))
-                                                   << QStringList{"on_update_setting/1[pip,L,TR]"};
-    QTest::newRow("turned off on the menu") << true << 0 << 0x0200 << "state" << QVariant(false)
-                                            << QStringList{"off/1[]"};
+    QTest::newRow("PiP corner moved is an update")
+        << true << 1 << 0x0002 << "pipPosition" << QVariant(int(VxPipPbp::PIPUpperRight))
+        << QStringList{"on_update_setting/1[pip,L,TR]"};
+    QTest::newRow("turned off on the menu")
+        << true << 0 << 0x0200 << "state" << QVariant(false) << QStringList{"off/1[]"};
 }
 
 void TestPipPbp::syncMirrorsTheReportedLayout()
@@ -561,7 +558,7 @@ void TestPipPbp::userWriteWaitsForOneSyncTransaction_data()
     QTest::addColumn<int>("layout");
     QTest::addColumn<int>("code"); // the user's write is posted as this code goes to the bus
     QTest::addColumn<bool>("write");
-    QTest::addColumn<int>("nth");  // ... for the nth time in the sync
+    QTest::addColumn<int>("nth"); // ... for the nth time in the sync
 
     QTest::newRow("PiP, during the layout's read") << 1 << int(VcpMode) << false << 1;
     QTest::newRow("PiP, during the window select") << 1 << int(VcpSelect) << true << 1;
@@ -627,7 +624,8 @@ void TestPipPbp::userWriteBetweenSelectAndReadDropsTheSync()
     bus->probe = [&, pip](quint8 code, bool write) {
         if (write && code == VcpSelect && !userPicked) {
             userPicked = true;
-            XDispatch::runOnOwner(pip, [pip] { pip->setPbp4Source(VxPipPbp::WindowSelectPBP4, QStringLiteral("HDMI2")); });
+            XDispatch::runOnOwner(pip,
+                                  [pip] { pip->setPbp4Source(VxPipPbp::WindowSelectPBP4, QStringLiteral("HDMI2")); });
         }
     };
 
@@ -653,21 +651,20 @@ void TestPipPbp::syncKeepsFieldsOnBadReadings_data()
 
     QTest::newRow("layout read fails") << 1 << Spoil([](SimulatedMonitor *m) { m->setFailing(VcpMode, true); })
                                        << "state" << QVariant(false) << QVariant() << false;
-    QTest::newRow("layout value 3") << 1 << Spoil([](SimulatedMonitor *m) { m->setRegister(VcpMode, 3, 8); })
-                                    << "state" << QVariant(false) << QVariant() << true;
+    QTest::newRow("layout value 3") << 1 << Spoil([](SimulatedMonitor *m) { m->setRegister(VcpMode, 3, 8); }) << "state"
+                                    << QVariant(false) << QVariant() << true;
     QTest::newRow("one of four windows fails keeps its entry")
-        << 5 << Spoil([](SimulatedMonitor *m) { m->pipPbp()->setWindowReadFailing(0x400, true); })
-        << "pbp4SourceList" << QVariant(QStringList{"HDMI1", "", "USB-C"})
-        << QVariant(QStringList{"HDMI1", "", "USB-C"}) << false;
+        << 5 << Spoil([](SimulatedMonitor *m) { m->pipPbp()->setWindowReadFailing(0x400, true); }) << "pbp4SourceList"
+        << QVariant(QStringList{"HDMI1", "", "USB-C"}) << QVariant(QStringList{"HDMI1", "", "USB-C"}) << false;
     QTest::newRow("a window on an unlisted input keeps its entry")
         << 5 << Spoil([](SimulatedMonitor *m) { m->pipPbp()->setWindowSource(0x800, DSub); }) << "pbp4SourceList"
         << QVariant(QStringList{"HDMI1", "HDMI2", ""}) << QVariant(QStringList{"HDMI1", "HDMI2", ""}) << true;
-    QTest::newRow("PiP size 3")
-        << 1 << Spoil([](SimulatedMonitor *m) { m->setRegister(VcpSizePosition, 0x0203, 0xFFFF); }) << "pipSize"
-        << QVariant(int(VxPipPbp::PIPSmall)) << QVariant() << true;
-    QTest::newRow("PiP corner 4")
-        << 1 << Spoil([](SimulatedMonitor *m) { m->setRegister(VcpSizePosition, 0x0401, 0xFFFF); }) << "pipPosition"
-        << QVariant(int(VxPipPbp::PIPUpperLeft)) << QVariant() << true;
+    QTest::newRow("PiP size 3") << 1
+                                << Spoil([](SimulatedMonitor *m) { m->setRegister(VcpSizePosition, 0x0203, 0xFFFF); })
+                                << "pipSize" << QVariant(int(VxPipPbp::PIPSmall)) << QVariant() << true;
+    QTest::newRow("PiP corner 4") << 1
+                                  << Spoil([](SimulatedMonitor *m) { m->setRegister(VcpSizePosition, 0x0401, 0xFFFF); })
+                                  << "pipPosition" << QVariant(int(VxPipPbp::PIPUpperLeft)) << QVariant() << true;
     QTest::newRow("audio source 6") << 2 << Spoil([](SimulatedMonitor *m) { m->setRegister(VcpAudio, 6, 9); })
                                     << "pbpAudioSource" << QVariant(4) << QVariant() << true;
     QTest::newRow("PiP window on an unlisted input")
@@ -721,27 +718,32 @@ void TestPipPbp::startupRestoresOnlyValidValues_data()
         << Writes{{VcpMode, 1}, {VcpSelect, 0x200}, {VcpWindow, UsbC}, {VcpSizePosition, 0x102}} << "pipSize"
         << QVariant(2) << 0;
     QTest::newRow("PbP writes only its own input and audio")
-        << QVariantHash{{"state", true}, {"mode", 2}, {"pbpSource", "HDMI2"}, {"pipSource", "USB-C"},
+        << QVariantHash{{"state", true},
+                        {"mode", 2},
+                        {"pbpSource", "HDMI2"},
+                        {"pipSource", "USB-C"},
                         {"pbpAudioSource", 5}}
         << Writes{{VcpMode, 2}, {VcpSelect, 0x200}, {VcpWindow, Hdmi2}, {VcpAudio, 5}} << "pbpSource"
         << QVariant("HDMI2") << 0;
-    QTest::newRow("four windows")
-        << QVariantHash{{"state", true}, {"mode", 5}, {"pbp4SourceList", QStringList{"USB-C", "HDMI1", "HDMI2"}}}
-        << Writes{{VcpMode, 5}, {VcpSelect, 0x200}, {VcpWindow, UsbC}, {VcpSelect, 0x400},
-                  {VcpWindow, Hdmi1}, {VcpSelect, 0x800}, {VcpWindow, Hdmi2}}
-        << "pbp4SourceList" << QVariant(QStringList{"USB-C", "HDMI1", "HDMI2"}) << 0;
+    QTest::newRow("four windows") << QVariantHash{{"state", true},
+                                                  {"mode", 5},
+                                                  {"pbp4SourceList", QStringList{"USB-C", "HDMI1", "HDMI2"}}}
+                                  << Writes{{VcpMode, 5},       {VcpSelect, 0x200}, {VcpWindow, UsbC},
+                                            {VcpSelect, 0x400}, {VcpWindow, Hdmi1}, {VcpSelect, 0x800},
+                                            {VcpWindow, Hdmi2}}
+                                  << "pbp4SourceList" << QVariant(QStringList{"USB-C", "HDMI1", "HDMI2"}) << 0;
     QTest::newRow("off") << QVariantHash{{"state", false}, {"mode", 7}} << Writes{{VcpMode, 0}, {VcpSelect, 0}}
                          << "mode" << QVariant(7) << 0;
     QTest::newRow("a two-entry list falls back to three empty entries")
         << QVariantHash{{"state", false}, {"pbp4SourceList", QStringList{"USB-C", "HDMI1"}}}
         << Writes{{VcpMode, 0}, {VcpSelect, 0}} << "pbp4SourceList" << QVariant(QStringList{"", "", ""}) << 1;
     QTest::newRow("an unlisted input is not restored")
-        << QVariantHash{{"state", true}, {"mode", 1}, {"pipSource", "Composite"}} << Writes{{VcpMode, 1}}
-        << "pipSource" << QVariant(QString()) << 1;
+        << QVariantHash{{"state", true}, {"mode", 1}, {"pipSource", "Composite"}} << Writes{{VcpMode, 1}} << "pipSource"
+        << QVariant(QString()) << 1;
     QTest::newRow("a layout value 3 is not restored")
         << QVariantHash{{"state", true}, {"mode", 3}} << Writes{} << "mode" << QVariant(1) << 1;
-    QTest::newRow("state as text") << QVariantHash{{"state", "maybe"}, {"mode", 2}} << Writes{} << "mode"
-                                   << QVariant(2) << 1;
+    QTest::newRow("state as text") << QVariantHash{{"state", "maybe"}, {"mode", 2}} << Writes{} << "mode" << QVariant(2)
+                                   << 1;
     QTest::newRow("size and corner out of range")
         << QVariantHash{{"state", true}, {"mode", 1}, {"pipSize", 7}, {"pipPosition", 9}} << Writes{{VcpMode, 1}}
         << "pipPosition" << QVariant(int(VxPipPbp::PIPUpperLeft)) << 2;
@@ -785,23 +787,22 @@ void TestPipPbp::signalsComeInTheirOrder_data()
 
     QTest::newRow("turn on") << QVariantHash{} << Action([](VxPipPbp *p) { p->setState(true); })
                              << QStringList{"stateAboutToBeChanged", "stateChanged"};
-    QTest::newRow("PiP to PbP layout")
-        << QVariantHash{} << Action([](VxPipPbp *p) { p->setMode(VxPipPbp::PBP); })
-        << QStringList{"modeAboutToBeChanged", "modeChanged", "isPbpModeChanged"};
-    QTest::newRow("PbP to 3:1 stays PbP") << QVariantHash{{"mode", 2}}
-                                          << Action([](VxPipPbp *p) { p->setMode(VxPipPbp::PBP3_1); })
-                                          << QStringList{"modeAboutToBeChanged", "modeChanged"};
+    QTest::newRow("PiP to PbP layout") << QVariantHash{} << Action([](VxPipPbp *p) { p->setMode(VxPipPbp::PBP); })
+                                       << QStringList{"modeAboutToBeChanged", "modeChanged", "isPbpModeChanged"};
+    QTest::newRow("PbP to 3:1 stays PbP")
+        << QVariantHash{{"mode", 2}} << Action([](VxPipPbp *p) { p->setMode(VxPipPbp::PBP3_1); })
+        << QStringList{"modeAboutToBeChanged", "modeChanged"};
     QTest::newRow("force open from PiP off") << QVariantHash{} << Action([](VxPipPbp *p) { p->forceOpenPbp(); })
                                              << QStringList{"modeAboutToBeChanged", "modeChanged", "isPbpModeChanged",
                                                             "stateAboutToBeChanged", "stateChanged"};
     QTest::newRow("restore on in PiP")
         << QVariantHash{{"state", true}, {"mode", 1}, {"pipSource", "USB-C"}, {"pipSize", 1}} << Action()
         << QStringList{"stateAboutToBeChanged", "pipSourceChanged", "pipSizeChanged", "pipPositionChanged",
-                       "modeChanged", "isPbpModeChanged", "stateChanged"};
+                       "modeChanged",           "isPbpModeChanged", "stateChanged"};
     QTest::newRow("restore on in PbP with audio")
         << QVariantHash{{"state", true}, {"mode", 2}, {"pbpSource", "USB-C"}, {"pbpAudioSource", 5}} << Action()
-        << QStringList{"stateAboutToBeChanged", "pbpSourceChanged", "pbpAudioSourceChanged", "modeChanged",
-                       "isPbpModeChanged", "stateChanged"};
+        << QStringList{"stateAboutToBeChanged", "pbpSourceChanged", "pbpAudioSourceChanged",
+                       "modeChanged",           "isPbpModeChanged", "stateChanged"};
     QTest::newRow("restore off") << QVariantHash{{"state", false}} << Action()
                                  << QStringList{"stateAboutToBeChanged", "stateChanged"};
 }

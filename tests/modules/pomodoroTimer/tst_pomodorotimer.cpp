@@ -107,19 +107,21 @@ void TestPomodoroTimer::restoresClampedSettings_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("nothing stored: the defaults") << QVariantMap{} << QList<int>{2, 25, 5, 3} << "";
-    QTest::newRow("stored values") << QVariantMap{{"loops", 4}, {"workInterval", 30}, {"breakInterval", 0},
+    QTest::newRow("stored values") << QVariantMap{{"loops", 4},
+                                                  {"workInterval", 30},
+                                                  {"breakInterval", 0},
                                                   {"notifications", 1}}
                                    << QList<int>{4, 30, 0, 1} << "";
-    QTest::newRow("work length 0 is raised to 5") << QVariantMap{{"workInterval", 0}} << QList<int>{2, 5, 5, 3}
-                                                  << "stored workInterval 0 lies outside 5 to 60";
+    QTest::newRow("work length 0 is raised to 5")
+        << QVariantMap{{"workInterval", 0}} << QList<int>{2, 5, 5, 3} << "stored workInterval 0 lies outside 5 to 60";
     QTest::newRow("too many rounds") << QVariantMap{{"loops", 99}} << QList<int>{10, 25, 5, 3}
                                      << "stored loops 99 lies outside 0 to 10";
     QTest::newRow("negative break") << QVariantMap{{"breakInterval", -1}} << QList<int>{2, 25, 0, 3}
                                     << "stored breakInterval -1 lies outside 0 to 30";
-    QTest::newRow("unknown notification bits") << QVariantMap{{"notifications", 7}} << QList<int>{2, 25, 5, 3}
-                                               << "stored notifications 7 lies outside 0 to 3";
-    QTest::newRow("not a number keeps the default") << QVariantMap{{"loops", "many"}} << QList<int>{2, 25, 5, 3}
-                                                    << "stored loops is not a number";
+    QTest::newRow("unknown notification bits")
+        << QVariantMap{{"notifications", 7}} << QList<int>{2, 25, 5, 3} << "stored notifications 7 lies outside 0 to 3";
+    QTest::newRow("not a number keeps the default")
+        << QVariantMap{{"loops", "many"}} << QList<int>{2, 25, 5, 3} << "stored loops is not a number";
 }
 
 void TestPomodoroTimer::restoresClampedSettings()
@@ -171,18 +173,18 @@ void TestPomodoroTimer::sessionEnds_data()
     QTest::addColumn<int>("remainingTime");
     QTest::addColumn<bool>("started");
 
-    QTest::newRow("work ends, the break is next") << 2 << 5 << 1 << Session::SessionBreak << Session::SessionWork
-                                                  << 2 << 300 << true;
-    QTest::newRow("break ends with two rounds left") << 2 << 5 << 2 << Session::SessionWork << Session::SessionBreak
-                                                     << 1 << 1500 << true;
-    QTest::newRow("the last break ends the run") << 2 << 5 << 4 << Session::SessionWork << Session::SessionBreak
-                                                 << 2 << 1500 << false;
-    QTest::newRow("no break: every work end ends a round") << 2 << 0 << 1 << Session::SessionWork
-                                                           << Session::SessionWork << 1 << 1500 << true;
-    QTest::newRow("no break: the last round ends the run") << 2 << 0 << 2 << Session::SessionWork
-                                                           << Session::SessionBreak << 2 << 1500 << false;
-    QTest::newRow("no rounds: the first round end ends the run") << 0 << 0 << 1 << Session::SessionWork
-                                                                 << Session::SessionBreak << 0 << 1500 << false;
+    QTest::newRow("work ends, the break is next")
+        << 2 << 5 << 1 << Session::SessionBreak << Session::SessionWork << 2 << 300 << true;
+    QTest::newRow("break ends with two rounds left")
+        << 2 << 5 << 2 << Session::SessionWork << Session::SessionBreak << 1 << 1500 << true;
+    QTest::newRow("the last break ends the run")
+        << 2 << 5 << 4 << Session::SessionWork << Session::SessionBreak << 2 << 1500 << false;
+    QTest::newRow("no break: every work end ends a round")
+        << 2 << 0 << 1 << Session::SessionWork << Session::SessionWork << 1 << 1500 << true;
+    QTest::newRow("no break: the last round ends the run")
+        << 2 << 0 << 2 << Session::SessionWork << Session::SessionBreak << 2 << 1500 << false;
+    QTest::newRow("no rounds: the first round end ends the run")
+        << 0 << 0 << 1 << Session::SessionWork << Session::SessionBreak << 0 << 1500 << false;
 }
 
 void TestPomodoroTimer::sessionEnds()

@@ -18,10 +18,15 @@ struct Probe
 bool near(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-enum class View { Grid, ShiftedGrid, RecolouredGrid, Page };
+enum class View {
+    Grid,
+    ShiftedGrid,
+    RecolouredGrid,
+    Page
+};
 
 } // namespace
 
@@ -56,15 +61,14 @@ void TestGridPixels::drawsOnTheExpectedPixels_data()
                         {{15, 42}, none},     {{160, 15}, Qt::red}, {{15, 160}, Qt::red}};
     QTest::newRow("dragged grid moves its lines")
         << int(View::ShiftedGrid)
-        << QList<Probe>{{{49, 15}, Qt::red}, {{50, 15}, Qt::red}, {{40, 15}, none}, {{15, 30}, Qt::red},
-                        {{15, 40}, none}};
+        << QList<Probe>{
+               {{49, 15}, Qt::red}, {{50, 15}, Qt::red}, {{40, 15}, none}, {{15, 30}, Qt::red}, {{15, 40}, none}};
     QTest::newRow("a border change after the first frame repaints the lines")
         << int(View::RecolouredGrid)
         << QList<Probe>{{{38, 15}, Qt::blue}, {{41, 15}, Qt::blue}, {{15, 81}, Qt::blue}, {{60, 60}, none}};
     QTest::newRow("page outline, clear inside")
-        << int(View::Page)
-        << QList<Probe>{{{50, 20}, Qt::green}, {{20, 50}, Qt::green}, {{180, 50}, Qt::green},
-                        {{50, 180}, Qt::green}, {{100, 100}, none}, {{10, 10}, none}};
+        << int(View::Page) << QList<Probe>{{{50, 20}, Qt::green},  {{20, 50}, Qt::green}, {{180, 50}, Qt::green},
+                                           {{50, 180}, Qt::green}, {{100, 100}, none},    {{10, 10}, none}};
 }
 
 void TestGridPixels::drawsOnTheExpectedPixels()
@@ -104,11 +108,10 @@ void TestGridPixels::drawsOnTheExpectedPixels()
     const QImage frame = window.grabWindow();
     for (const Probe &probe : probes) {
         const QColor got = frame.pixelColor(probe.at * frame.devicePixelRatio());
-        QVERIFY2(near(got, probe.expected, 12),
-                 qPrintable(QStringLiteral("at %1,%2: got %3, expected %4")
-                                .arg(probe.at.x())
-                                .arg(probe.at.y())
-                                .arg(got.name(), probe.expected.name())));
+        QVERIFY2(near(got, probe.expected, 12), qPrintable(QStringLiteral("at %1,%2: got %3, expected %4")
+                                                               .arg(probe.at.x())
+                                                               .arg(probe.at.y())
+                                                               .arg(got.name(), probe.expected.name())));
     }
 }
 

@@ -326,11 +326,15 @@ void TestGridView::linesCoverWholeDevicePixels()
     node.setLines(lines);
     const QList<QRectF> drawn = rectanglesOf(&node);
     QCOMPARE(drawn.size(), 6);
-    for (const auto &[index, span] : {std::pair{0, spans.at(0)}, std::pair{1, spans.at(1)}, std::pair{5, spans.at(2)}}) {
+    for (const auto &[index, span] :
+         {std::pair{0, spans.at(0)}, std::pair{1, spans.at(1)}, std::pair{5, spans.at(2)}}) {
         // The vertices are floats.
         const auto near = [](double a, double b) { return std::abs(a - b) < 1e-4; };
         QVERIFY2(near(drawn.at(index).left(), span.x()) && near(drawn.at(index).right(), span.y()),
-                 qPrintable(QStringLiteral("line %1 spans %2 to %3").arg(index).arg(drawn.at(index).left()).arg(drawn.at(index).right())));
+                 qPrintable(QStringLiteral("line %1 spans %2 to %3")
+                                .arg(index)
+                                .arg(drawn.at(index).left())
+                                .arg(drawn.at(index).right())));
         QCOMPARE(drawn.at(index).top(), 0.0);
         QCOMPARE(drawn.at(index).bottom(), 200.0);
     }

@@ -38,10 +38,10 @@ protected:
 const QHash<int, QSizeF> &paperMm()
 {
     static const QHash<int, QSizeF> sizes = {
-        {Type::PrintAssistType_A3Vertical, {297, 420}},   {Type::PrintAssistType_A3Horizontal, {420, 297}},
-        {Type::PrintAssistType_A4Vertical, {210, 297}},   {Type::PrintAssistType_A4Horizontal, {297, 210}},
-        {Type::PrintAssistType_B5Vertical, {176, 250}},   {Type::PrintAssistType_B5Horizontal, {250, 176}},
-        {Type::PrintAssistType_Letter, {215.9, 279.4}},   {Type::PrintAssistType_Legal, {215.9, 355.6}}};
+        {Type::PrintAssistType_A3Vertical, {297, 420}}, {Type::PrintAssistType_A3Horizontal, {420, 297}},
+        {Type::PrintAssistType_A4Vertical, {210, 297}}, {Type::PrintAssistType_A4Horizontal, {297, 210}},
+        {Type::PrintAssistType_B5Vertical, {176, 250}}, {Type::PrintAssistType_B5Horizontal, {250, 176}},
+        {Type::PrintAssistType_Letter, {215.9, 279.4}}, {Type::PrintAssistType_Legal, {215.9, 355.6}}};
     return sizes;
 }
 
@@ -112,16 +112,16 @@ void TestPrintAssistOverlay::frameSizeAndPosition_data()
     QTest::addColumn<QSizeF>("panel");
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<int>("type");
-    QTest::newRow("A4 upright, 27-inch panel at 2560x1440") << QSizeF(596.74, 335.66) << QRect(0, 0, 2560, 1440)
-                                                            << int(Type::PrintAssistType_A4Vertical);
-    QTest::newRow("A3 on its side, same panel") << QSizeF(596.74, 335.66) << QRect(0, 0, 2560, 1440)
-                                                << int(Type::PrintAssistType_A3Horizontal);
-    QTest::newRow("Letter, 32-inch panel at 3840x2160") << QSizeF(708.48, 398.52) << QRect(0, 0, 3840, 2160)
-                                                        << int(Type::PrintAssistType_Letter);
-    QTest::newRow("B5 upright, ultrawide at 3440x1440") << QSizeF(799.8, 334.8) << QRect(0, 0, 3440, 1440)
-                                                        << int(Type::PrintAssistType_B5Vertical);
-    QTest::newRow("A4 upright, panel turned to portrait") << QSizeF(596.74, 335.66) << QRect(0, 0, 1440, 2560)
-                                                          << int(Type::PrintAssistType_A4Vertical);
+    QTest::newRow("A4 upright, 27-inch panel at 2560x1440")
+        << QSizeF(596.74, 335.66) << QRect(0, 0, 2560, 1440) << int(Type::PrintAssistType_A4Vertical);
+    QTest::newRow("A3 on its side, same panel")
+        << QSizeF(596.74, 335.66) << QRect(0, 0, 2560, 1440) << int(Type::PrintAssistType_A3Horizontal);
+    QTest::newRow("Letter, 32-inch panel at 3840x2160")
+        << QSizeF(708.48, 398.52) << QRect(0, 0, 3840, 2160) << int(Type::PrintAssistType_Letter);
+    QTest::newRow("B5 upright, ultrawide at 3440x1440")
+        << QSizeF(799.8, 334.8) << QRect(0, 0, 3440, 1440) << int(Type::PrintAssistType_B5Vertical);
+    QTest::newRow("A4 upright, panel turned to portrait")
+        << QSizeF(596.74, 335.66) << QRect(0, 0, 1440, 2560) << int(Type::PrintAssistType_A4Vertical);
 }
 
 void TestPrintAssistOverlay::frameSizeAndPosition()
@@ -161,8 +161,9 @@ void TestPrintAssistOverlay::gridSpacing_data()
                                                << int(Type::PrintAssistType_perCm) << QSizeF(42.90, 42.90);
     QTest::newRow("1 inch on the 27-inch panel") << QSizeF(596.74, 335.66) << QRect(0, 0, 2560, 1440)
                                                  << int(Type::PrintAssistType_perInch) << QSizeF(108.96, 108.97);
-    QTest::newRow("half inch, 25-inch panel at 1920x1080") << QSizeF(552.96, 311.04) << QRect(0, 0, 1920, 1080)
-                                                          << int(Type::PrintAssistType_perHalfInch) << QSizeF(44.10, 44.10);
+    QTest::newRow("half inch, 25-inch panel at 1920x1080")
+        << QSizeF(552.96, 311.04) << QRect(0, 0, 1920, 1080) << int(Type::PrintAssistType_perHalfInch)
+        << QSizeF(44.10, 44.10);
 }
 
 void TestPrintAssistOverlay::gridSpacing()
@@ -176,8 +177,10 @@ void TestPrintAssistOverlay::gridSpacing()
     VxPrintAssistView view;
     view.initialize(TestScreens::screenAt(0), panel);
     view.setType(Type(type));
-    QVERIFY2(near(view.gridView()->spacingX(), spacing.width(), 0.01), qPrintable(QString::number(view.gridView()->spacingX())));
-    QVERIFY2(near(view.gridView()->spacingY(), spacing.height(), 0.01), qPrintable(QString::number(view.gridView()->spacingY())));
+    QVERIFY2(near(view.gridView()->spacingX(), spacing.width(), 0.01),
+             qPrintable(QString::number(view.gridView()->spacingX())));
+    QVERIFY2(near(view.gridView()->spacingY(), spacing.height(), 0.01),
+             qPrintable(QString::number(view.gridView()->spacingY())));
     QCOMPARE(view.gridView()->size(), QSizeF(screen.size()));
     QVERIFY(view.gridView()->isVisible());
     QVERIFY(!view.pageView()->isVisible());
@@ -196,7 +199,7 @@ void TestPrintAssistOverlay::supportedTypes_data()
     QTest::newRow("small panel: only B5 and the grids")
         << QSizeF(260, 255) << QList<int>{Type::PrintAssistType_A3Vertical, Type::PrintAssistType_A3Horizontal,
                                           Type::PrintAssistType_A4Vertical, Type::PrintAssistType_A4Horizontal,
-                                          Type::PrintAssistType_Letter, Type::PrintAssistType_Legal};
+                                          Type::PrintAssistType_Letter,     Type::PrintAssistType_Legal};
 }
 
 void TestPrintAssistOverlay::supportedTypes()
@@ -209,7 +212,8 @@ void TestPrintAssistOverlay::supportedTypes()
     QScreen *screen = TestScreens::screenAt(0);
     view.initialize(screen, panel);
     for (int type = Type::PrintAssistType_A3Vertical; type <= Type::PrintAssistType_perHalfInch; ++type)
-        QVERIFY2(view.isTypeSupported(Type(type), screen) == !unsupported.contains(type), qPrintable(QString::number(type)));
+        QVERIFY2(view.isTypeSupported(Type(type), screen) == !unsupported.contains(type),
+                 qPrintable(QString::number(type)));
     QVERIFY(!view.isTypeSupported(Type::PrintAssistType_perCm, nullptr));
 }
 
@@ -220,14 +224,14 @@ void TestPrintAssistOverlay::fallbackOrder_data()
     QTest::addColumn<int>("fallback");
     QTest::newRow("fitting type stays") << QSizeF(552.96, 311.04) << int(Type::PrintAssistType_B5Vertical)
                                         << int(Type::PrintAssistType_B5Vertical);
-    QTest::newRow("A3 upright turns on its side") << QSizeF(552.96, 311.04) << int(Type::PrintAssistType_A3Vertical)
-                                                  << int(Type::PrintAssistType_A3Horizontal);
-    QTest::newRow("Legal: first fitting of the order") << QSizeF(552.96, 311.04) << int(Type::PrintAssistType_Legal)
-                                                       << int(Type::PrintAssistType_A3Horizontal);
-    QTest::newRow("A4 upright too tall: on its side") << QSizeF(320, 260) << int(Type::PrintAssistType_A4Vertical)
-                                                      << int(Type::PrintAssistType_A4Horizontal);
-    QTest::newRow("nothing fits: the inch grid") << QSizeF(150, 100) << int(Type::PrintAssistType_A4Vertical)
-                                                 << int(Type::PrintAssistType_perInch);
+    QTest::newRow("A3 upright turns on its side")
+        << QSizeF(552.96, 311.04) << int(Type::PrintAssistType_A3Vertical) << int(Type::PrintAssistType_A3Horizontal);
+    QTest::newRow("Legal: first fitting of the order")
+        << QSizeF(552.96, 311.04) << int(Type::PrintAssistType_Legal) << int(Type::PrintAssistType_A3Horizontal);
+    QTest::newRow("A4 upright too tall: on its side")
+        << QSizeF(320, 260) << int(Type::PrintAssistType_A4Vertical) << int(Type::PrintAssistType_A4Horizontal);
+    QTest::newRow("nothing fits: the inch grid")
+        << QSizeF(150, 100) << int(Type::PrintAssistType_A4Vertical) << int(Type::PrintAssistType_perInch);
 }
 
 void TestPrintAssistOverlay::fallbackOrder()
@@ -282,8 +286,8 @@ void TestPrintAssistOverlay::dragClamps_data()
     QTest::newRow("within the screen") << int(Type::PrintAssistType_B5Vertical) << QPointF(-40, 25) << "moved";
     QTest::newRow("beyond the right edge") << int(Type::PrintAssistType_B5Vertical) << QPointF(5000, 0) << "right";
     QTest::newRow("beyond the top edge") << int(Type::PrintAssistType_B5Vertical) << QPointF(0, -5000) << "top";
-    QTest::newRow("wider than the screen stays at 0") << int(Type::PrintAssistType_A3Horizontal) << QPointF(300, 0)
-                                                      << "left";
+    QTest::newRow("wider than the screen stays at 0")
+        << int(Type::PrintAssistType_A3Horizontal) << QPointF(300, 0) << "left";
 }
 
 void TestPrintAssistOverlay::dragClamps()
@@ -342,9 +346,11 @@ void TestPrintAssistOverlay::widthColourRule()
     for (int width : widths)
         view.setLineWidth(width);
     QCOMPARE(view.lineColor(), QColor(Qt::red));
-    for (WrenSolidShape *shape : {static_cast<WrenSolidShape *>(view.pageView()), static_cast<WrenSolidShape *>(view.gridView())}) {
+    for (WrenSolidShape *shape :
+         {static_cast<WrenSolidShape *>(view.pageView()), static_cast<WrenSolidShape *>(view.gridView())}) {
         QCOMPARE(shape->strokeColor().rgb(), QColor(Qt::red).rgb());
-        QVERIFY2(near(shape->strokeColor().alphaF(), alpha, 0.01), qPrintable(QString::number(shape->strokeColor().alphaF())));
+        QVERIFY2(near(shape->strokeColor().alphaF(), alpha, 0.01),
+                 qPrintable(QString::number(shape->strokeColor().alphaF())));
         QCOMPARE(shape->strokeWidth(), qreal(widths.last()));
     }
 }

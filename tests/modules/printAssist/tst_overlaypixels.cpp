@@ -37,7 +37,8 @@ bool isClear(const QColor &c)
 bool lineNear(const QImage &frame, QPointF at, bool verticalLine)
 {
     for (int d = -2; d <= 2; ++d) {
-        const QPoint p = verticalLine ? QPoint(qRound(at.x()) + d, qRound(at.y())) : QPoint(qRound(at.x()), qRound(at.y()) + d);
+        const QPoint p =
+            verticalLine ? QPoint(qRound(at.x()) + d, qRound(at.y())) : QPoint(qRound(at.x()), qRound(at.y()) + d);
         if (frame.rect().contains(p) && isLine(frame.pixelColor(p)))
             return true;
     }
@@ -59,7 +60,7 @@ QImage screenPixels()
 bool isPure(const QColor &c, const QColor &expected)
 {
     return std::abs(c.red() - expected.red()) < 16 && std::abs(c.green() - expected.green()) < 16
-        && std::abs(c.blue() - expected.blue()) < 16;
+           && std::abs(c.blue() - expected.blue()) < 16;
 }
 
 } // namespace
@@ -114,7 +115,8 @@ void TestOverlayPixels::pageOutlineSitsOnItsComputedColumnsAndRows_data()
     QTest::addColumn<int>("pageSizeId");
     QTest::addColumn<bool>("landscape");
     QTest::newRow("A4 upright") << int(VxPrintAssistView::PrintAssistType_A4Vertical) << int(QPageSize::A4) << false;
-    QTest::newRow("A4 on its side") << int(VxPrintAssistView::PrintAssistType_A4Horizontal) << int(QPageSize::A4) << true;
+    QTest::newRow("A4 on its side") << int(VxPrintAssistView::PrintAssistType_A4Horizontal) << int(QPageSize::A4)
+                                    << true;
     QTest::newRow("B5 upright") << int(VxPrintAssistView::PrintAssistType_B5Vertical) << int(QPageSize::B5) << false;
 }
 
@@ -221,7 +223,7 @@ void TestOverlayPixels::overlayAndControlsReachTheScreen()
     const auto screenShowsOverlay = [&] {
         const QImage shown = screenPixels();
         return lineNear(shown, onVerticalLine, true) && lineNear(shown, onHorizontalLine, false)
-            && !isPure(shown.pixelColor(betweenLines), Qt::white) && isPure(shown.pixelColor(onControl), Qt::red);
+               && !isPure(shown.pixelColor(betweenLines), Qt::white) && isPure(shown.pixelColor(onControl), Qt::red);
     };
     const auto shownPixels = [&] {
         const QImage shown = screenPixels();

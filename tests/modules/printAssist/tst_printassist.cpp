@@ -33,7 +33,12 @@ QList<Event> printAssistEvents()
 }
 
 // One user action on the module.
-enum class Step { State, Type, LineColor, LineWidth };
+enum class Step {
+    State,
+    Type,
+    LineColor,
+    LineWidth
+};
 
 // Every change signal of the module, counted.
 struct Signals
@@ -51,8 +56,8 @@ struct Signals
     {
         QStringList names;
         const QList<QPair<const char *, const QSignalSpy *>> spies = {
-            {"state", &state}, {"type", &type}, {"isGrid", &isGrid}, {"lineColor", &lineColor},
-            {"lineWidth", &lineWidth}, {"targetScreen", &targetScreen}};
+            {"state", &state},         {"type", &type},           {"isGrid", &isGrid},
+            {"lineColor", &lineColor}, {"lineWidth", &lineWidth}, {"targetScreen", &targetScreen}};
         for (const auto &[name, spy] : spies) {
             for (int i = 0; i < spy->count(); ++i)
                 names.append(QLatin1String(name));
@@ -65,10 +70,18 @@ struct Signals
 void apply(VxPrintAssist *module, Step step, const QVariant &value)
 {
     switch (step) {
-    case Step::State: module->setState(value.toBool()); break;
-    case Step::Type: module->setType(Type(value.toInt())); break;
-    case Step::LineColor: module->setLineColor(value.value<QColor>()); break;
-    case Step::LineWidth: module->setLineWidth(value.toInt()); break;
+    case Step::State:
+        module->setState(value.toBool());
+        break;
+    case Step::Type:
+        module->setType(Type(value.toInt()));
+        break;
+    case Step::LineColor:
+        module->setLineColor(value.value<QColor>());
+        break;
+    case Step::LineWidth:
+        module->setLineWidth(value.toInt());
+        break;
     }
 }
 
@@ -156,12 +169,12 @@ void TestPrintAssistModule::settersStoreSignalAndReport_data()
                                   << QStringList{"state"} << QList<Event>{{0, "off", {}}};
     QTest::newRow("off again") << false << Step::State << QVariant(false) << "state" << none << QStringList{}
                                << QList<Event>{};
-    QTest::newRow("page to grid while off") << false << Step::Type << QVariant(int(Type::PrintAssistType_perCm))
-                                            << "type" << QVariant("8") << QStringList{"type", "isGrid"}
-                                            << QList<Event>{{0, "off_edit", {}}};
-    QTest::newRow("page to page while off") << false << Step::Type << QVariant(int(Type::PrintAssistType_B5Vertical))
-                                            << "type" << QVariant("5") << QStringList{"type"}
-                                            << QList<Event>{{0, "off_edit", {}}};
+    QTest::newRow("page to grid while off")
+        << false << Step::Type << QVariant(int(Type::PrintAssistType_perCm)) << "type" << QVariant("8")
+        << QStringList{"type", "isGrid"} << QList<Event>{{0, "off_edit", {}}};
+    QTest::newRow("page to page while off")
+        << false << Step::Type << QVariant(int(Type::PrintAssistType_B5Vertical)) << "type" << QVariant("5")
+        << QStringList{"type"} << QList<Event>{{0, "off_edit", {}}};
     QTest::newRow("type while on reports later") << true << Step::Type << QVariant(int(Type::PrintAssistType_Letter))
                                                  << "type" << QVariant("6") << QStringList{"type"} << QList<Event>{};
     QTest::newRow("same type") << false << Step::Type << QVariant(int(Type::PrintAssistType_A4Vertical)) << "type"
@@ -253,11 +266,11 @@ void TestPrintAssistModule::pageCloseReportsOnce_data()
                                            << QList<Event>{{4, "on_update_setting", {"1in", "blue", "1"}}};
     QTest::newRow("colour changed while on") << true << Step::LineColor << QVariant(QColor(0x4B, 0x4B, 0x4B))
                                              << QList<Event>{{4, "on_update_setting", {"A4v", "black", "1"}}};
-    QTest::newRow("width changed while on") << true << Step::LineWidth << QVariant(2)
-                                            << QList<Event>{{4, "on_update_setting", {"A4v", "blue", "2"}}};
+    QTest::newRow("width changed while on")
+        << true << Step::LineWidth << QVariant(2) << QList<Event>{{4, "on_update_setting", {"A4v", "blue", "2"}}};
     QTest::newRow("nothing changed while on") << true << Step::LineWidth << QVariant(1) << QList<Event>{};
-    QTest::newRow("changed while off: only the edit") << false << Step::LineWidth << QVariant(3)
-                                                      << QList<Event>{{0, "off_edit", {}}};
+    QTest::newRow("changed while off: only the edit")
+        << false << Step::LineWidth << QVariant(3) << QList<Event>{{0, "off_edit", {}}};
 }
 
 void TestPrintAssistModule::pageCloseReportsOnce()
@@ -285,18 +298,18 @@ void TestPrintAssistModule::parametersNameKnownTypesAndColours_data()
 
     QTest::newRow("A3 upright, red") << int(Type::PrintAssistType_A3Vertical) << QColor("#FF0000") << 1
                                      << QStringList{"A3v", "red", "1"};
-    QTest::newRow("B5 on its side, gray") << int(Type::PrintAssistType_B5Horizontal) << QColor("#D9D9D9") << 2
-                                          << QStringList{"B5h", "gray", "2"};
-    QTest::newRow("half-inch grid, white") << int(Type::PrintAssistType_perHalfInch) << QColor("#FFFFFF") << 3
-                                           << QStringList{"0.5in", "white", "3"};
+    QTest::newRow("B5 on its side, gray")
+        << int(Type::PrintAssistType_B5Horizontal) << QColor("#D9D9D9") << 2 << QStringList{"B5h", "gray", "2"};
+    QTest::newRow("half-inch grid, white")
+        << int(Type::PrintAssistType_perHalfInch) << QColor("#FFFFFF") << 3 << QStringList{"0.5in", "white", "3"};
     QTest::newRow("Letter has no code") << int(Type::PrintAssistType_Letter) << QColor("#00FFFF") << 1
                                         << QStringList{"", "blue", "1"};
     QTest::newRow("Legal has no code") << int(Type::PrintAssistType_Legal) << QColor("#00FFFF") << 1
                                        << QStringList{"", "blue", "1"};
     QTest::newRow("uncoded colour") << int(Type::PrintAssistType_A4Horizontal) << QColor("#123456") << 1
                                     << QStringList{"A4h", "", "1"};
-    QTest::newRow("a translucent blue is still blue") << int(Type::PrintAssistType_perCm) << QColor(0, 255, 255, 40) << 1
-                                                      << QStringList{"1cm", "blue", "1"};
+    QTest::newRow("a translucent blue is still blue")
+        << int(Type::PrintAssistType_perCm) << QColor(0, 255, 255, 40) << 1 << QStringList{"1cm", "blue", "1"};
 }
 
 void TestPrintAssistModule::parametersNameKnownTypesAndColours()
@@ -355,13 +368,15 @@ void TestPrintAssistModule::startupRestoresWhatWasStored()
     for (auto it = stored.begin(); it != stored.end(); ++it)
         m_fixture->storeModuleSetting<VxPrintAssist>(it.key(), it.value());
     for (int i = 0; i < warnings; ++i)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ignoring the stored|not a number|number")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("ignoring the stored|not a number|number")));
     m_fixture->build();
     Signals spies(m_fixture->module<VxPrintAssist>());
     // The restore runs on the model's queue; what QML reads is announced on the GUI thread.
     QList<QThread *> announcedOn;
-    connect(m_fixture->module<VxPrintAssist>(), &VxPrintAssist::stateChanged, this,
-            [&announcedOn] { announcedOn.append(QThread::currentThread()); }, Qt::DirectConnection);
+    connect(
+        m_fixture->module<VxPrintAssist>(), &VxPrintAssist::stateChanged, this,
+        [&announcedOn] { announcedOn.append(QThread::currentThread()); }, Qt::DirectConnection);
     m_fixture->settle();
     VxPrintAssist *module = m_fixture->module<VxPrintAssist>();
     QCOMPARE(announcedOn, QList<QThread *>{qApp->thread()});
@@ -439,19 +454,19 @@ void TestPrintAssistModule::switchToSupportedType_data()
     // The 596.74 x 335.66 mm panel takes A3 on its side but not upright, and not Legal.
     QTest::newRow("A4 fits: unchanged") << true << int(Type::PrintAssistType_A4Vertical)
                                         << int(Type::PrintAssistType_A4Vertical) << true;
-    QTest::newRow("A3 upright turns on its side, stays on") << true << int(Type::PrintAssistType_A3Vertical)
-                                                            << int(Type::PrintAssistType_A3Horizontal) << true;
-    QTest::newRow("Legal falls back to A3 on its side, off") << true << int(Type::PrintAssistType_Legal)
-                                                             << int(Type::PrintAssistType_A3Horizontal) << false;
+    QTest::newRow("A3 upright turns on its side, stays on")
+        << true << int(Type::PrintAssistType_A3Vertical) << int(Type::PrintAssistType_A3Horizontal) << true;
+    QTest::newRow("Legal falls back to A3 on its side, off")
+        << true << int(Type::PrintAssistType_Legal) << int(Type::PrintAssistType_A3Horizontal) << false;
     QTest::newRow("a grid always fits") << true << int(Type::PrintAssistType_perCm) << int(Type::PrintAssistType_perCm)
                                         << true;
     // Off, there is no overlay yet: the module measures the panel itself, the same way.
     QTest::newRow("off: A4 fits") << false << int(Type::PrintAssistType_A4Vertical)
                                   << int(Type::PrintAssistType_A4Vertical) << false;
-    QTest::newRow("off: A3 upright turns on its side") << false << int(Type::PrintAssistType_A3Vertical)
-                                                       << int(Type::PrintAssistType_A3Horizontal) << false;
-    QTest::newRow("off: Legal falls back to A3 on its side") << false << int(Type::PrintAssistType_Legal)
-                                                             << int(Type::PrintAssistType_A3Horizontal) << false;
+    QTest::newRow("off: A3 upright turns on its side")
+        << false << int(Type::PrintAssistType_A3Vertical) << int(Type::PrintAssistType_A3Horizontal) << false;
+    QTest::newRow("off: Legal falls back to A3 on its side")
+        << false << int(Type::PrintAssistType_Legal) << int(Type::PrintAssistType_A3Horizontal) << false;
 }
 
 void TestPrintAssistModule::switchToSupportedType()

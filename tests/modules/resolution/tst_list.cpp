@@ -137,19 +137,22 @@ void TestResolutionList::filtersAndDeduplicates_data()
     const ModeDescription hd75{QSize(1280, 720), 75, false};
     const ModeDescription fhd50Hidpi{QSize(1920, 1080), 50, true};
 
-    QTest::newRow("HiDPI first wins") << QList<ModeDescription>{qhdHidpi, fhd, qhd} << 60 << QList<ModeDescription>{qhdHidpi, fhd};
+    QTest::newRow("HiDPI first wins") << QList<ModeDescription>{qhdHidpi, fhd, qhd} << 60
+                                      << QList<ModeDescription>{qhdHidpi, fhd};
     QTest::newRow("HiDPI second takes the first one's place")
         << QList<ModeDescription>{qhd, fhd, qhdHidpi} << 60 << QList<ModeDescription>{qhdHidpi, fhd};
     QTest::newRow("first of two standard modes wins")
-        << QList<ModeDescription>{fhd, ModeDescription{QSize(1920, 1080), 50, false}} << 60 << QList<ModeDescription>{fhd};
-    QTest::newRow("faster than the monitor is dropped") << QList<ModeDescription>{fhd75, hd75, qhd} << 60
-                                                        << QList<ModeDescription>{qhd};
-    QTest::newRow("rate 0 drops nothing for its rate") << QList<ModeDescription>{fhd75, hd75, qhd} << 0
-                                                       << QList<ModeDescription>{fhd75, hd75, qhd};
-    QTest::newRow("dropped fast HiDPI does not displace") << QList<ModeDescription>{fhd, ModeDescription{QSize(1920, 1080), 75, true}}
-                                                          << 60 << QList<ModeDescription>{fhd};
-    QTest::newRow("slower HiDPI replaces") << QList<ModeDescription>{fhd75, fhd50Hidpi} << 0
-                                           << QList<ModeDescription>{fhd50Hidpi};
+        << QList<ModeDescription>{fhd, ModeDescription{QSize(1920, 1080), 50, false}} << 60
+        << QList<ModeDescription>{fhd};
+    QTest::newRow("faster than the monitor is dropped")
+        << QList<ModeDescription>{fhd75, hd75, qhd} << 60 << QList<ModeDescription>{qhd};
+    QTest::newRow("rate 0 drops nothing for its rate")
+        << QList<ModeDescription>{fhd75, hd75, qhd} << 0 << QList<ModeDescription>{fhd75, hd75, qhd};
+    QTest::newRow("dropped fast HiDPI does not displace")
+        << QList<ModeDescription>{fhd, ModeDescription{QSize(1920, 1080), 75, true}} << 60
+        << QList<ModeDescription>{fhd};
+    QTest::newRow("slower HiDPI replaces")
+        << QList<ModeDescription>{fhd75, fhd50Hidpi} << 0 << QList<ModeDescription>{fhd50Hidpi};
     QTest::newRow("nothing offered") << QList<ModeDescription>{} << 60 << QList<ModeDescription>{};
 }
 
@@ -175,14 +178,11 @@ void TestResolutionList::filtersAndDeduplicates()
 void TestResolutionList::sortsByPixelCountThenWidth()
 {
     // 1600x900 and 1440x1000 have the same pixel count; the narrower one comes first every time.
-    QList<VxResolutionInfo *> list = makeModes({{QSize(50000, 50000)},
-                                                {QSize(1600, 900)},
-                                                {QSize(1280, 720)},
-                                                {QSize(1440, 1000)}});
+    QList<VxResolutionInfo *> list =
+        makeModes({{QSize(50000, 50000)}, {QSize(1600, 900)}, {QSize(1280, 720)}, {QSize(1440, 1000)}});
     VxResolution::sortByPixelCount(list);
     // 50000 x 50000 overflows 32 bits: it must still sort last.
-    QCOMPARE(sizesOf(list),
-             (QList<QSize>{QSize(1280, 720), QSize(1440, 1000), QSize(1600, 900), QSize(50000, 50000)}));
+    QCOMPARE(sizesOf(list), (QList<QSize>{QSize(1280, 720), QSize(1440, 1000), QSize(1600, 900), QSize(50000, 50000)}));
     qDeleteAll(list);
 }
 

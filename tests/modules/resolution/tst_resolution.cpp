@@ -36,8 +36,8 @@ VxDisplayState::Mode mode(int width, int height, int frequency = 60, bool hidpi 
 VxDisplayState uhdDisplay()
 {
     VxDisplayState state;
-    state.modes = {mode(3840, 2160), mode(3840, 2160, 75),    mode(2560, 1440), mode(2560, 1440, 60, true),
-                   mode(1920, 1080), mode(1366, 768),         mode(1280, 720),  mode(1024, 576),
+    state.modes = {mode(3840, 2160),          mode(3840, 2160, 75), mode(2560, 1440), mode(2560, 1440, 60, true),
+                   mode(1920, 1080),          mode(1366, 768),      mode(1280, 720),  mode(1024, 576),
                    mode(1920, 1080, 60, true)};
     state.current = mode(2560, 1440);
     return state;
@@ -146,10 +146,10 @@ void TestResolutionModule::builtInDisplayList_data()
         << false;
     QTest::newRow("last row, below the DDC/CI floor, kept unthinned")
         << "MacBookAir6,1" << QList<QSize>{QSize(1280, 720), QSize(1344, 756), QSize(1366, 768)} << false;
-    QTest::newRow("a row's later identifier") << "Mac14,9"
-                                              << QList<QSize>{QSize(1024, 665), QSize(1147, 745), QSize(1352, 878),
-                                                              QSize(1512, 982), QSize(1800, 1169)}
-                                              << false;
+    QTest::newRow("a row's later identifier")
+        << "Mac14,9"
+        << QList<QSize>{QSize(1024, 665), QSize(1147, 745), QSize(1352, 878), QSize(1512, 982), QSize(1800, 1169)}
+        << false;
     QTest::newRow("computer not in the table") << "MacBookPro99,9" << platformSizes << true;
     QTest::newRow("identifier with a trailing blank") << "MacBookAir6,1 " << platformSizes << true;
     QTest::newRow("identifier in other case") << "macbookair6,1" << platformSizes << true;
@@ -225,7 +225,8 @@ void TestResolutionModule::switchesKeepTheModuleAway()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(module()->currentResolution(), QSize(-1, -1));
     for (const QString &call : m_fixture->platformCalls())
-        QVERIFY2(!call.contains(QLatin1String("Resolution")) && !call.contains(QLatin1String("Pivot")), qPrintable(call));
+        QVERIFY2(!call.contains(QLatin1String("Resolution")) && !call.contains(QLatin1String("Pivot")),
+                 qPrintable(call));
 }
 
 void TestResolutionModule::setter_data()
@@ -257,7 +258,8 @@ void TestResolutionModule::setter()
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
     m_fixture->start();
     const QSize before = module()->currentResolution();
-    const QVariant storedBefore = m_fixture->storedModuleSetting(QStringLiteral("VxResolution"), QStringLiteral("resolution"));
+    const QVariant storedBefore =
+        m_fixture->storedModuleSetting(QStringLiteral("VxResolution"), QStringLiteral("resolution"));
     m_fixture->setDisplayFailing(failing);
     VxPlatform::instance()->clearCalls();
     VxDataCollection::clearRecordedEvents();
@@ -377,7 +379,8 @@ void TestResolutionModule::startupWithStoredSetting_data()
     QTest::addColumn<bool>("warned");
 
     const QVariant none;
-    QTest::newRow("landscape size") << QVariant(QStringLiteral("1920x1080")) << 0 << QSize(1920, 1080) << false << true << false;
+    QTest::newRow("landscape size") << QVariant(QStringLiteral("1920x1080")) << 0 << QSize(1920, 1080) << false << true
+                                    << false;
     QTest::newRow("portrait size on a screen on its side")
         << QVariant(QStringLiteral("1080x1920")) << 90 << QSize(1080, 1920) << true << true << false;
     QTest::newRow("nothing stored") << none << 0 << QSize(-1, -1) << true << false << false;

@@ -163,20 +163,30 @@ void TestScenarioAssistant::switchesByPage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("scenario");
 
-    QTest::newRow("host ends in the fragment") << true << false << "https://www.youtube.com/watch?v=1" << "x" << 2;
-    QTest::newRow("the page changes in front") << true << true << "https://youtube.com/" << "x" << 2;
-    QTest::newRow("assistant off") << false << true << "https://youtube.com/" << "x" << 1;
-    QTest::newRow("look-alike host") << true << false << "https://youtube.com.example.net/" << "x" << 1;
-    QTest::newRow("fragment inside another name") << true << false << "https://notyoutube.com/" << "x" << 1;
-    QTest::newRow("fragment only in the path") << true << false << "https://example.net/youtube.com" << "x" << 1;
-    QTest::newRow("without a scheme") << true << false << "www.youtube.com/watch" << "x" << 2;
-    QTest::newRow("without a scheme, with a port") << true << false << "youtube.com:8080/x" << "x" << 2;
-    QTest::newRow("keyword in the title, any case") << true << false << "https://example.net/" << "a MATCH here" << 3;
-    QTest::newRow("the rule sorting first wins over an address match")
-        << true << false << "https://video.example/" << "Match" << 3;
-    QTest::newRow("empty patterns match nothing") << true << false << "https://example.net/" << "anything" << 1;
-    QTest::newRow("a rule without a scenario switches nothing") << true << false << "https://example.net/" << "Broken"
-                                                                << 1;
+    QTest::newRow("host ends in the fragment") << true << false << "https://www.youtube.com/watch?v=1"
+                                               << "x" << 2;
+    QTest::newRow("the page changes in front") << true << true << "https://youtube.com/"
+                                               << "x" << 2;
+    QTest::newRow("assistant off") << false << true << "https://youtube.com/"
+                                   << "x" << 1;
+    QTest::newRow("look-alike host") << true << false << "https://youtube.com.example.net/"
+                                     << "x" << 1;
+    QTest::newRow("fragment inside another name") << true << false << "https://notyoutube.com/"
+                                                  << "x" << 1;
+    QTest::newRow("fragment only in the path") << true << false << "https://example.net/youtube.com"
+                                               << "x" << 1;
+    QTest::newRow("without a scheme") << true << false << "www.youtube.com/watch"
+                                      << "x" << 2;
+    QTest::newRow("without a scheme, with a port") << true << false << "youtube.com:8080/x"
+                                                   << "x" << 2;
+    QTest::newRow("keyword in the title, any case") << true << false << "https://example.net/"
+                                                    << "a MATCH here" << 3;
+    QTest::newRow("the rule sorting first wins over an address match") << true << false << "https://video.example/"
+                                                                       << "Match" << 3;
+    QTest::newRow("empty patterns match nothing") << true << false << "https://example.net/"
+                                                  << "anything" << 1;
+    QTest::newRow("a rule without a scenario switches nothing") << true << false << "https://example.net/"
+                                                                << "Broken" << 1;
 }
 
 void TestScenarioAssistant::switchesByPage()
@@ -275,14 +285,23 @@ void TestScenarioAssistant::storedMapsAreValidated_data()
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("application map value outside 1 to 3")
-        << "Assistant/appMap" << R"({"a": 2, "b": 7, "c": "x"})" << R"({"a":2})" << "maps to no scenario";
+    QTest::newRow("application map value outside 1 to 3") << "Assistant/appMap"
+                                                          << R"({"a": 2, "b": 7, "c": "x"})"
+                                                          << R"({"a":2})"
+                                                          << "maps to no scenario";
     QTest::newRow("page rule with a list of numbers")
-        << "Assistant/browserMaps" << R"({"s": {"p": {"scenario": 2, "urls": [1]}, "q": {"scenario": 3}}})"
-        << R"({"s":{"q":{"scenario":3}}})" << "is no rule";
-    QTest::newRow("browser rules that are no object") << "Assistant/browserMaps" << R"({"s": 4})" << "{}"
+        << "Assistant/browserMaps"
+        << R"({"s": {"p": {"scenario": 2, "urls": [1]}, "q": {"scenario": 3}}})"
+        << R"({"s":{"q":{"scenario":3}}})"
+        << "is no rule";
+    QTest::newRow("browser rules that are no object") << "Assistant/browserMaps"
+                                                      << R"({"s": 4})"
+                                                      << "{}"
                                                       << "are no object";
-    QTest::newRow("text that is no JSON") << "Assistant/appMap" << "{oops" << "defaults" << "is no JSON";
+    QTest::newRow("text that is no JSON") << "Assistant/appMap"
+                                          << "{oops"
+                                          << "defaults"
+                                          << "is no JSON";
     QTest::newRow("text larger than the bound")
         << "Assistant/appMap" << QString(int(VxScenario::MaxStoredTableBytes) + 1, QLatin1Char(' ')) << "defaults"
         << "is larger than";

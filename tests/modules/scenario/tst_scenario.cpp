@@ -44,7 +44,9 @@ private:
     void syncOnce() { m_fixture->advance(m_fixture->model()->syncInterval()); }
     QStringList statisticsEvents() const
     {
-        return UsageEventFilter().action(VxDataCollection::ACT_SCENARIO_STATISTICS).texts(QStringLiteral("{value}/{source}"));
+        return UsageEventFilter()
+            .action(VxDataCollection::ACT_SCENARIO_STATISTICS)
+            .texts(QStringLiteral("{value}/{source}"));
     }
     int readsOf(quint8 code) const
     {
@@ -103,8 +105,8 @@ void TestScenario::assistantStateLogsStoresAndSignalsOnce()
     QCOMPARE(scenario->assistantState(), stored);
     QSignalSpy changed(scenario, &VxScenario::assistantStateChanged);
 
-    QTest::ignoreMessage(QtInfoMsg, value ? "[VxScenario] set assistant state: true"
-                                          : "[VxScenario] set assistant state: false");
+    QTest::ignoreMessage(QtInfoMsg,
+                         value ? "[VxScenario] set assistant state: true" : "[VxScenario] set assistant state: false");
     scenario->setAssistantState(value);
     scenario->setAssistantState(value); // unchanged: no log, no store, no signal
 
@@ -195,8 +197,9 @@ void TestScenario::requestsEndAtTheNewest()
     QCOMPARE(this->scenario()->currentScenarioValue(), scenario);
     QCOMPARE(changed.count(), signals_);
     if (signals_)
-        QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("currentScenario")).toInt(),
-                 scenario);
+        QCOMPARE(
+            m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("currentScenario")).toInt(),
+            scenario);
 }
 
 void TestScenario::failedWriteChangesNothing()

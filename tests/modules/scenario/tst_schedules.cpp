@@ -139,25 +139,33 @@ void TestScenarioSchedules::planning_data()
     QTest::addColumn<int>("switchedTo");
 
     const QList<int> monday{1};
-    QTest::newRow("no schedules") << StoredSchedules{} << true << "08:00" << 0 << "23:59" << "" << 0;
+    QTest::newRow("no schedules") << StoredSchedules{} << true << "08:00" << 0 << "23:59"
+                                  << "" << 0;
     QTest::newRow("inside: re-applied, back to Work at the end")
-        << StoredSchedules{{2, "10:00", "12:00", monday}} << true << "11:00" << 2 << "11:59" << "12:00" << 1;
+        << StoredSchedules{{2, "10:00", "12:00", monday}} << true << "11:00" << 2 << "11:59"
+        << "12:00" << 1;
     QTest::newRow("outside: switched at the start")
-        << StoredSchedules{{2, "10:00", "12:00", monday}} << true << "08:00" << 0 << "09:59" << "10:00" << 2;
+        << StoredSchedules{{2, "10:00", "12:00", monday}} << true << "08:00" << 0 << "09:59"
+        << "10:00" << 2;
     QTest::newRow("two running: the later in the list is re-applied")
         << StoredSchedules{{2, "08:00", "12:00", monday}, {3, "09:00", "13:00", monday}} << true << "10:00" << 3
-        << "11:59" << "" << 0;
+        << "11:59"
+        << "" << 0;
     QTest::newRow("overlap: the end inside another switches to it")
         << StoredSchedules{{1, "09:00", "18:00", monday}, {2, "12:00", "20:00", monday}} << true << "10:00" << 1
-        << "17:59" << "18:00" << 2;
+        << "17:59"
+        << "18:00" << 2;
     QTest::newRow("adjacent, earlier period first")
         << StoredSchedules{{2, "10:00", "12:00", monday}, {3, "12:00", "14:00", monday}} << true << "11:00" << 2
-        << "11:59" << "12:00" << 3;
+        << "11:59"
+        << "12:00" << 3;
     QTest::newRow("adjacent, later period first")
         << StoredSchedules{{3, "12:00", "14:00", monday}, {2, "10:00", "12:00", monday}} << true << "11:00" << 2
-        << "11:59" << "12:00" << 3;
+        << "11:59"
+        << "12:00" << 3;
     QTest::newRow("schedules off: nothing re-applied or switched")
-        << StoredSchedules{{2, "10:00", "12:00", monday}} << false << "11:00" << 0 << "23:59" << "" << 0;
+        << StoredSchedules{{2, "10:00", "12:00", monday}} << false << "11:00" << 0 << "23:59"
+        << "" << 0;
     QTest::newRow("a period without days after a valid one does not drop its switch")
         << StoredSchedules{{3, "10:00", "12:00", monday}, {2, "09:00", "17:00", {}}} << true << "08:00" << 0 << "09:59"
         << "10:00" << 3;
@@ -221,8 +229,9 @@ void TestScenarioSchedules::badStoredElementsAreDropped()
     QCOMPARE(scenario()->schedules()->count(), 1);
     QCOMPARE(int(scenario()->schedules()->get(0)->scenario()), 3);
     // The refused value survives the next write.
-    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("schedulesRefused")).toString(),
-             QString::fromUtf8(stored));
+    QCOMPARE(
+        m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("schedulesRefused")).toString(),
+        QString::fromUtf8(stored));
     advanceTo(monday("10:00"));
     QVERIFY(!spy.isEmpty());
     QCOMPARE(scheduled(spy).first(), 3); // no switch to scenario 0 came first
@@ -242,9 +251,12 @@ void TestScenarioSchedules::editsPlanAndSave()
     schedule->timePeriod()->modify(QTime(9, 0), QTime(10, 0), {1});
     m_fixture->settle();
 
-    const QJsonArray saved = QJsonDocument::fromJson(
-        m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("schedules")).toString().toUtf8())
-                                 .array();
+    const QJsonArray saved =
+        QJsonDocument::fromJson(
+            m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("schedules"))
+                .toString()
+                .toUtf8())
+            .array();
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.at(0)["scenario"].toInt(), 3);
     QCOMPARE(saved.at(0)["timePeriod"]["startTime"].toString(), QStringLiteral("09:00"));
@@ -355,15 +367,27 @@ void TestScenarioSchedules::wallClockJumps_data()
 {
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QString>("startAt");
-    QTest::addColumn<QString>("how");      // "set": the clock is set to `to`; "sleep": the machine sleeps until `to`
+    QTest::addColumn<QString>("how"); // "set": the clock is set to `to`; "sleep": the machine sleeps until `to`
     QTest::addColumn<QString>("to");
-    QTest::addColumn<QString>("workAt");   // the switch back to Work, on the clock as set
+    QTest::addColumn<QString>("workAt"); // the switch back to Work, on the clock as set
 
     for (const QByteArray &zone : TimeZoneTable::zones()) {
-        QTest::newRow((zone + " set on").constData()) << zone << "10:00" << "set" << "17:59" << "18:00";
-        QTest::newRow((zone + " set back").constData()) << zone << "17:00" << "set" << "08:00" << "18:00";
-        QTest::newRow((zone + " sleep past the end").constData()) << zone << "17:00" << "sleep" << "19:00" << "19:00";
-        QTest::newRow((zone + " sleep short of the end").constData()) << zone << "12:00" << "sleep" << "16:00" << "18:00";
+        QTest::newRow((zone + " set on").constData()) << zone << "10:00"
+                                                      << "set"
+                                                      << "17:59"
+                                                      << "18:00";
+        QTest::newRow((zone + " set back").constData()) << zone << "17:00"
+                                                        << "set"
+                                                        << "08:00"
+                                                        << "18:00";
+        QTest::newRow((zone + " sleep past the end").constData()) << zone << "17:00"
+                                                                  << "sleep"
+                                                                  << "19:00"
+                                                                  << "19:00";
+        QTest::newRow((zone + " sleep short of the end").constData()) << zone << "12:00"
+                                                                      << "sleep"
+                                                                      << "16:00"
+                                                                      << "18:00";
     }
 }
 
@@ -379,7 +403,9 @@ void TestScenarioSchedules::wallClockJumps()
 
     // A Wednesday 09:00 to 18:00 Video schedule, running at the start.
     const QDate day = TimeZoneTable::ordinaryDay();
-    const auto at = [&day](const QString &time) { return QDateTime(day, QTime::fromString(time, QStringLiteral("hh:mm"))); };
+    const auto at = [&day](const QString &time) {
+        return QDateTime(day, QTime::fromString(time, QStringLiteral("hh:mm")));
+    };
     startWithVideoBetween(QDateTime(day, QTime(9, 0), Qt::UTC), QDateTime(day, QTime(18, 0), Qt::UTC), at(startAt));
     QCOMPARE(scenario()->currentScenarioValue(), 2);
 

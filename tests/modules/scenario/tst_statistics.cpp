@@ -120,8 +120,7 @@ void TestScenarioStatistics::timeIsSplitAtMidnights_data()
     QTest::addColumn<QStringList>("days");
     QTest::addColumn<QList<int>>("workSeconds");
 
-    QTest::newRow("within one day") << "2026-03-10T09:00:00" << 2 << QStringList{"2026-03-10"}
-                                    << QList<int>{7200};
+    QTest::newRow("within one day") << "2026-03-10T09:00:00" << 2 << QStringList{"2026-03-10"} << QList<int>{7200};
     QTest::newRow("over one midnight") << "2026-03-10T23:00:00" << 2 << QStringList{"2026-03-10", "2026-03-11"}
                                        << QList<int>{3600, 3600};
     QTest::newRow("over two midnights") << "2026-03-10T22:00:00" << 28
@@ -146,9 +145,12 @@ void TestScenarioStatistics::timeIsSplitAtMidnights()
         booked.append(recorded(day, Work));
     QCOMPARE(booked, workSeconds);
     QCOMPARE(scenario()->recordedDays().size(), days.size());
-    const QJsonObject stored = QJsonDocument::fromJson(
-        m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("recordedDurations"))
-            .toString().toUtf8()).object();
+    const QJsonObject stored =
+        QJsonDocument::fromJson(
+            m_fixture->storedModuleSetting(QStringLiteral("VxScenario"), QStringLiteral("recordedDurations"))
+                .toString()
+                .toUtf8())
+            .object();
     QCOMPARE(stored.size(), days.size());
     QCOMPARE(stored.value(days.first()).toObject().value(QStringLiteral("work")).toInt(), workSeconds.first());
     QCOMPARE(stored.value(days.last()).toObject().value(QStringLiteral("work")).toInt(), workSeconds.last());
@@ -252,8 +254,8 @@ void TestScenarioStatistics::rangesStartEndAndStep_data()
     QTest::addColumn<bool>("sundayFirst");
     QTest::addColumn<QString>("today");
     QTest::addColumn<int>("type");
-    QTest::addColumn<QStringList>("steps");   // "prev" or "next", in order
-    QTest::addColumn<QStringList>("ranges");  // "start/end" at first and after each step
+    QTest::addColumn<QStringList>("steps");  // "prev" or "next", in order
+    QTest::addColumn<QStringList>("ranges"); // "start/end" at first and after each step
 
     const int week = VxScenario::DurationWeekly;
     QTest::newRow("weeks back over a month edge, Monday first")
@@ -264,25 +266,22 @@ void TestScenarioStatistics::rangesStartEndAndStep_data()
         << false << "2025-03-05" << week << QStringList{"prev", "prev", "next", "next"}
         << QStringList{"2025-03-03/2025-03-09", "2025-03-01/2025-03-02", "2025-02-24/2025-02-28",
                        "2025-03-01/2025-03-02", "2025-03-03/2025-03-09"};
-    QTest::newRow("weeks back, Sunday first")
-        << true << "2025-04-10" << week << QStringList{"prev", "prev", "next"}
-        << QStringList{"2025-04-06/2025-04-12", "2025-04-01/2025-04-05", "2025-03-30/2025-03-31",
-                       "2025-04-01/2025-04-05"};
+    QTest::newRow("weeks back, Sunday first") << true << "2025-04-10" << week << QStringList{"prev", "prev", "next"}
+                                              << QStringList{"2025-04-06/2025-04-12", "2025-04-01/2025-04-05",
+                                                             "2025-03-30/2025-03-31", "2025-04-01/2025-04-05"};
     QTest::newRow("weeks over the turn of the year, Monday first")
         << false << "2027-01-06" << week << QStringList{"prev", "prev", "next"}
         << QStringList{"2027-01-04/2027-01-10", "2027-01-01/2027-01-03", "2026-12-28/2026-12-31",
                        "2027-01-01/2027-01-03"};
     QTest::newRow("months") << false << "2025-04-10" << int(VxScenario::DurationMonthly)
                             << QStringList{"prev", "prev", "next"}
-                            << QStringList{"2025-04-01/2025-04-30", "2025-03-01/2025-03-31",
-                                           "2025-02-01/2025-02-28", "2025-03-01/2025-03-31"};
-    QTest::newRow("years") << false << "2025-04-10" << int(VxScenario::DurationYearly)
-                           << QStringList{"prev", "next"}
+                            << QStringList{"2025-04-01/2025-04-30", "2025-03-01/2025-03-31", "2025-02-01/2025-02-28",
+                                           "2025-03-01/2025-03-31"};
+    QTest::newRow("years") << false << "2025-04-10" << int(VxScenario::DurationYearly) << QStringList{"prev", "next"}
                            << QStringList{"2025-01-01/2025-12-31", "2024-01-01/2024-12-31", "2025-01-01/2025-12-31"};
-    QTest::newRow("all days does not step") << false << "2025-04-10" << int(VxScenario::DurationAll)
-                                            << QStringList{"prev", "next"}
-                                            << QStringList{"2024-01-01/2025-04-10", "2024-01-01/2025-04-10",
-                                                           "2024-01-01/2025-04-10"};
+    QTest::newRow("all days does not step")
+        << false << "2025-04-10" << int(VxScenario::DurationAll) << QStringList{"prev", "next"}
+        << QStringList{"2024-01-01/2025-04-10", "2024-01-01/2025-04-10", "2024-01-01/2025-04-10"};
 }
 
 void TestScenarioStatistics::rangesStartEndAndStep()
@@ -377,19 +376,19 @@ void TestScenarioStatistics::storedTablesAreReadMemberByMember_data()
 
     QTest::newRow("good day") << QJsonObject{{"2026-03-01", QJsonObject{{"work", 10}, {"video", 20}}}}
                               << QStringList{"2026-03-01"} << QList<int>{10, 20, 0};
-    QTest::newRow("bad day keys dropped")
-        << QJsonObject{{"2026-13-01", QJsonObject{{"work", 1}}}, {"yesterday", QJsonObject{{"work", 1}}},
-                       {"2026-03-02", QJsonObject{{"work", 5}}}}
-        << QStringList{"2026-03-02"} << QList<int>{5, 0, 0};
+    QTest::newRow("bad day keys dropped") << QJsonObject{{"2026-13-01", QJsonObject{{"work", 1}}},
+                                                         {"yesterday", QJsonObject{{"work", 1}}},
+                                                         {"2026-03-02", QJsonObject{{"work", 5}}}}
+                                          << QStringList{"2026-03-02"} << QList<int>{5, 0, 0};
     QTest::newRow("non-numbers and negative seconds count 0")
-        << QJsonObject{{"2026-03-03", QJsonObject{{"work", "many"}, {"video", -40}}}}
-        << QStringList{"2026-03-03"} << QList<int>{0, 0, 0};
+        << QJsonObject{{"2026-03-03", QJsonObject{{"work", "many"}, {"video", -40}}}} << QStringList{"2026-03-03"}
+        << QList<int>{0, 0, 0};
     QTest::newRow("an unknown scenario key is scenario 0")
-        << QJsonObject{{"2026-03-04", QJsonObject{{"", 7}, {"cinema", 9}}}}
-        << QStringList{"2026-03-04"} << QList<int>{0, 0, 9};
+        << QJsonObject{{"2026-03-04", QJsonObject{{"", 7}, {"cinema", 9}}}} << QStringList{"2026-03-04"}
+        << QList<int>{0, 0, 9};
     QTest::newRow("a day that is no object is dropped")
-        << QJsonObject{{"2026-03-05", 12}, {"2026-03-06", QJsonObject{{"video", 3}}}}
-        << QStringList{"2026-03-06"} << QList<int>{0, 3, 0};
+        << QJsonObject{{"2026-03-05", 12}, {"2026-03-06", QJsonObject{{"video", 3}}}} << QStringList{"2026-03-06"}
+        << QList<int>{0, 3, 0};
 }
 
 void TestScenarioStatistics::storedTablesAreReadMemberByMember()
@@ -413,11 +412,13 @@ void TestScenarioStatistics::unreadableTableIsKeptAside_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("no JSON") << "{work: 1" << "is no JSON object";
-    QTest::newRow("a JSON array") << "[1, 2]" << "is no JSON object";
-    QTest::newRow("larger than the bound")
-        << QStringLiteral("{\"2026-03-01\": {\"work\": 1}, \"pad\": \"%1\"}").arg(QString(1100 * 1024, QLatin1Char('x')))
-        << "is larger than";
+    QTest::newRow("no JSON") << "{work: 1"
+                             << "is no JSON object";
+    QTest::newRow("a JSON array") << "[1, 2]"
+                                  << "is no JSON object";
+    QTest::newRow("larger than the bound") << QStringLiteral("{\"2026-03-01\": {\"work\": 1}, \"pad\": \"%1\"}")
+                                                  .arg(QString(1100 * 1024, QLatin1Char('x')))
+                                           << "is larger than";
 }
 
 void TestScenarioStatistics::unreadableTableIsKeptAside()

@@ -329,8 +329,8 @@ void TestClipboard::destructionRunsNoPendingStep()
     m_clipboard.reset();
     advanceTo(start + destroyAtMs + 2000);
 
-    const int sent = operation == QLatin1String("copy") ? frontApplication()->copyCount()
-                                                         : int(frontApplication()->pastes().size());
+    const int sent =
+        operation == QLatin1String("copy") ? frontApplication()->copyCount() : int(frontApplication()->pastes().size());
     QCOMPARE(sent, keystrokes);
     QCOMPARE(systemClipboardText(), systemText); // no restore ran after the clipboard went
 }

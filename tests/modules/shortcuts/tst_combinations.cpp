@@ -36,21 +36,21 @@ void TestCombinations::writing_data()
 
     const Modifiers all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
     QTest::newRow("every modifier in the fixed order") << all << Qt::Key_K << "Meta+Alt+Shift+Ctrl+K";
-    QTest::newRow("pressed Control then Alt") << Modifiers(Qt::ControlModifier | Qt::AltModifier) << Qt::Key_C
-                                              << "Alt+Ctrl+C";
-    QTest::newRow("Meta and Shift with a digit") << Modifiers(Qt::ShiftModifier | Qt::MetaModifier) << Qt::Key_1
-                                                 << "Meta+Shift+1";
-    QTest::newRow("Shift and Control with O") << Modifiers(Qt::ShiftModifier | Qt::ControlModifier) << Qt::Key_O
-                                              << "Shift+Ctrl+O";
+    QTest::newRow("pressed Control then Alt")
+        << Modifiers(Qt::ControlModifier | Qt::AltModifier) << Qt::Key_C << "Alt+Ctrl+C";
+    QTest::newRow("Meta and Shift with a digit")
+        << Modifiers(Qt::ShiftModifier | Qt::MetaModifier) << Qt::Key_1 << "Meta+Shift+1";
+    QTest::newRow("Shift and Control with O")
+        << Modifiers(Qt::ShiftModifier | Qt::ControlModifier) << Qt::Key_O << "Shift+Ctrl+O";
     QTest::newRow("an arrow") << Modifiers(Qt::AltModifier) << Qt::Key_Left << "Alt+Left";
     QTest::newRow("a function key") << Modifiers(Qt::ShiftModifier) << Qt::Key_F5 << "Shift+F5";
     QTest::newRow("space") << Modifiers(Qt::ControlModifier) << Qt::Key_Space << "Ctrl+Space";
-    QTest::newRow("no key: modifiers alone") << Modifiers(Qt::ShiftModifier | Qt::ControlModifier) << Qt::Key_unknown
-                                             << "Shift+Ctrl";
+    QTest::newRow("no key: modifiers alone")
+        << Modifiers(Qt::ShiftModifier | Qt::ControlModifier) << Qt::Key_unknown << "Shift+Ctrl";
     QTest::newRow("key 0 is no key either") << Modifiers(Qt::MetaModifier) << Qt::Key(0) << "Meta";
     QTest::newRow("no modifiers: the key alone") << Modifiers() << Qt::Key_A << "A";
-    QTest::newRow("keypad modifier is not written") << Modifiers(Qt::KeypadModifier | Qt::ShiftModifier) << Qt::Key_7
-                                                    << "Shift+7";
+    QTest::newRow("keypad modifier is not written")
+        << Modifiers(Qt::KeypadModifier | Qt::ShiftModifier) << Qt::Key_7 << "Shift+7";
     QTest::newRow("nothing at all") << Modifiers() << Qt::Key(0) << "";
 }
 
@@ -69,24 +69,25 @@ void TestCombinations::reading_data()
     QTest::addColumn<Modifiers>("modifiers");
     QTest::addColumn<Qt::Key>("key");
 
-    QTest::newRow("Cmd reads as Meta, not Control") << "Cmd+Shift+1" << Modifiers(Qt::MetaModifier | Qt::ShiftModifier)
-                                                   << Qt::Key_1;
-    QTest::newRow("modifier words ignore case") << "opt+CMD+k" << Modifiers(Qt::AltModifier | Qt::MetaModifier)
-                                                << Qt::Key_K;
+    QTest::newRow("Cmd reads as Meta, not Control")
+        << "Cmd+Shift+1" << Modifiers(Qt::MetaModifier | Qt::ShiftModifier) << Qt::Key_1;
+    QTest::newRow("modifier words ignore case")
+        << "opt+CMD+k" << Modifiers(Qt::AltModifier | Qt::MetaModifier) << Qt::Key_K;
     QTest::newRow("Opt and Ctrl") << "Opt+Ctrl+C" << Modifiers(Qt::AltModifier | Qt::ControlModifier) << Qt::Key_C;
     QTest::newRow("arrow key") << "Opt+Ctrl+Left" << Modifiers(Qt::AltModifier | Qt::ControlModifier) << Qt::Key_Left;
-    QTest::newRow("function key") << "Ctrl+Shift+F4" << Modifiers(Qt::ControlModifier | Qt::ShiftModifier) << Qt::Key_F4;
+    QTest::newRow("function key") << "Ctrl+Shift+F4" << Modifiers(Qt::ControlModifier | Qt::ShiftModifier)
+                                  << Qt::Key_F4;
     QTest::newRow("without a key") << "Shift+Ctrl" << Modifiers(Qt::ShiftModifier | Qt::ControlModifier)
                                    << Qt::Key_unknown;
     QTest::newRow("without modifiers") << "F7" << Modifiers() << Qt::Key_F7;
     QTest::newRow("empty text is key 0") << "" << Modifiers() << Qt::Key(0);
-    QTest::newRow("text ending in plus is key 0") << "Meta+Shift+" << Modifiers(Qt::MetaModifier | Qt::ShiftModifier)
-                                                  << Qt::Key(0);
+    QTest::newRow("text ending in plus is key 0")
+        << "Meta+Shift+" << Modifiers(Qt::MetaModifier | Qt::ShiftModifier) << Qt::Key(0);
     QTest::newRow("a word that names no key") << "Ctrl+Banana" << Modifiers(Qt::ControlModifier) << Qt::Key_unknown;
     QTest::newRow("only the first key word counts") << "Ctrl+A+B" << Modifiers(Qt::ControlModifier) << Qt::Key_A;
     QTest::newRow("modifier after the key") << "K+Shift" << Modifiers(Qt::ShiftModifier) << Qt::Key_K;
-    QTest::newRow("warning word of the widget") << "Ctrl+Shift+1+ ! " << Modifiers(Qt::ControlModifier | Qt::ShiftModifier)
-                                                << Qt::Key_1;
+    QTest::newRow("warning word of the widget")
+        << "Ctrl+Shift+1+ ! " << Modifiers(Qt::ControlModifier | Qt::ShiftModifier) << Qt::Key_1;
 }
 
 void TestCombinations::reading()
@@ -104,11 +105,16 @@ void TestCombinations::writtenTextReadsBack_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("table text in macOS words") << "Cmd+Shift+1" << "Meta+Shift+1";
-    QTest::newRow("Opt and Ctrl swap into the fixed order") << "Opt+Ctrl+C" << "Alt+Ctrl+C";
-    QTest::newRow("already in written form") << "Shift+Ctrl+O" << "Shift+Ctrl+O";
-    QTest::newRow("no key stays without a trailing plus") << "Meta+Shift+" << "Meta+Shift";
-    QTest::newRow("modifiers only") << "Shift+Ctrl" << "Shift+Ctrl";
+    QTest::newRow("table text in macOS words") << "Cmd+Shift+1"
+                                               << "Meta+Shift+1";
+    QTest::newRow("Opt and Ctrl swap into the fixed order") << "Opt+Ctrl+C"
+                                                            << "Alt+Ctrl+C";
+    QTest::newRow("already in written form") << "Shift+Ctrl+O"
+                                             << "Shift+Ctrl+O";
+    QTest::newRow("no key stays without a trailing plus") << "Meta+Shift+"
+                                                          << "Meta+Shift";
+    QTest::newRow("modifiers only") << "Shift+Ctrl"
+                                    << "Shift+Ctrl";
 }
 
 void TestCombinations::writtenTextReadsBack()
@@ -126,8 +132,8 @@ void TestCombinations::displayLabels_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("labels");
 
-    QTest::newRow("Meta shows as Ctrl, arrows as arrows") << "Meta+Shift+Left"
-                                                          << QStringList{"Ctrl", "Shift", "\u2190"};
+    QTest::newRow("Meta shows as Ctrl, arrows as arrows")
+        << "Meta+Shift+Left" << QStringList{"Ctrl", "Shift", "\u2190"};
     QTest::newRow("Alt shows as Opt, Ctrl as Cmd") << "Alt+Ctrl+C" << QStringList{"Opt", "Cmd", "C"};
     QTest::newRow("every arrow") << "Up+Right+Down+Left" << QStringList{"\u2191", "\u2192", "\u2193", "\u2190"};
     QTest::newRow("warning word passes through") << "Ctrl+Shift+1+ ! " << QStringList{"Cmd", "Shift", "1", " ! "};
@@ -176,7 +182,8 @@ void TestCombinations::assignability_data()
     QTest::newRow("return") << ctrl << Qt::Key_Return << false << "";
     QTest::newRow("no key") << ctrl << Qt::Key_unknown << false << "";
     QTest::newRow("key 0") << ctrl << Qt::Key(0) << false << "";
-    QTest::newRow("every modifier") << Modifiers(Qt::MetaModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier)
+    QTest::newRow("every modifier") << Modifiers(Qt::MetaModifier | Qt::AltModifier | Qt::ShiftModifier
+                                                 | Qt::ControlModifier)
                                     << Qt::Key_K << true << "Meta+Alt+Shift+Ctrl+K";
 }
 
@@ -218,10 +225,11 @@ void TestCombinations::blockedCombinations_data()
     QTest::newRow("Shift+Control+5") << Modifiers(Qt::ShiftModifier | Qt::ControlModifier) << Qt::Key_5 << true;
     QTest::newRow("Shift+Control+N") << Modifiers(Qt::ShiftModifier | Qt::ControlModifier) << Qt::Key_N << true;
     QTest::newRow("Control+W, the last plain one") << Modifiers(Qt::ControlModifier) << Qt::Key_W << true;
-    QTest::newRow("Meta+Shift+5 (other modifier)") << Modifiers(Qt::MetaModifier | Qt::ShiftModifier) << Qt::Key_5 << false;
+    QTest::newRow("Meta+Shift+5 (other modifier)")
+        << Modifiers(Qt::MetaModifier | Qt::ShiftModifier) << Qt::Key_5 << false;
     QTest::newRow("Control+5 (Shift missing)") << Modifiers(Qt::ControlModifier) << Qt::Key_5 << false;
-    QTest::newRow("Shift+Control+C (extra Shift)") << Modifiers(Qt::ShiftModifier | Qt::ControlModifier) << Qt::Key_C
-                                                   << false;
+    QTest::newRow("Shift+Control+C (extra Shift)")
+        << Modifiers(Qt::ShiftModifier | Qt::ControlModifier) << Qt::Key_C << false;
     QTest::newRow("Meta+C (Meta for Control)") << Modifiers(Qt::MetaModifier) << Qt::Key_C << false;
     QTest::newRow("Control+B (a letter not blocked)") << Modifiers(Qt::ControlModifier) << Qt::Key_B << false;
     QTest::newRow("Meta+Space") << Modifiers(Qt::MetaModifier) << Qt::Key_Space << false;

@@ -193,8 +193,8 @@ void TestNames::stringToColorMode_data()
     QTest::addColumn<int>("action");
 
     QTest::newRow("Standard") << "Standard" << int(VxShortcutAction::ColorMode_SwitchtoStandard);
-    QTest::newRow("a name with blanks and a dash") << "Coding - Paper Color"
-                                                   << int(VxShortcutAction::ColorMode_SwitchtoCodingPaperColor);
+    QTest::newRow("a name with blanks and a dash")
+        << "Coding - Paper Color" << int(VxShortcutAction::ColorMode_SwitchtoCodingPaperColor);
     QTest::newRow("a name with a plus") << "B+W" << int(VxShortcutAction::ColorMode_SwitchtoBlackAndWhite);
     QTest::newRow("User2") << "User2" << int(VxShortcutAction::ColorMode_SwitchtoUser2);
     QTest::newRow("letter case matters") << "standard" << int(VxShortcutAction::ColorMode_NotSupported);
@@ -235,16 +235,16 @@ void TestNames::settingsKeys_data()
     QTest::addColumn<int>("name");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("title key is the name's prefix") << 1 << int(VxShortcutAction::Input_SwitchtoUSBC)
-                                                    << "Input/SwitchtoUSBC";
+    QTest::newRow("title key is the name's prefix")
+        << 1 << int(VxShortcutAction::Input_SwitchtoUSBC) << "Input/SwitchtoUSBC";
     QTest::newRow("colour mode") << 2 << int(VxShortcutAction::ColorMode_SwitchtoBrevan) << "ColorMode/SwitchtoBrevan";
     QTest::newRow("extra copy") << 7 << int(VxShortcutAction::ExtraCopyPaste_Copy) << "ExtraCopyPaste/Copy";
-    QTest::newRow("prefix differs from the title key") << 13 << int(VxShortcutAction::Kvm_LoopAllKvmSwitch)
-                                                       << "KvmSwitch/Kvm_LoopAllKvmSwitch";
+    QTest::newRow("prefix differs from the title key")
+        << 13 << int(VxShortcutAction::Kvm_LoopAllKvmSwitch) << "KvmSwitch/Kvm_LoopAllKvmSwitch";
     QTest::newRow("prefix case differs") << 5 << int(VxShortcutAction::NightProtection_Decrease)
                                          << "NightProtection/Decrease";
-    QTest::newRow("name under another title keeps its prefix") << 4 << int(VxShortcutAction::Brightness_Increase)
-                                                               << "Volume/Brightness_Increase";
+    QTest::newRow("name under another title keeps its prefix")
+        << 4 << int(VxShortcutAction::Brightness_Increase) << "Volume/Brightness_Increase";
 }
 
 void TestNames::settingsKeys()

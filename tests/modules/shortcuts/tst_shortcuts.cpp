@@ -38,7 +38,8 @@ constexpr int SRgb = 0x0A;
 constexpr int Standard = 0x01;
 constexpr int Game = 0x28;
 
-struct Press {
+struct Press
+{
     Qt::KeyboardModifiers modifiers;
     Qt::Key key;
 };
@@ -210,7 +211,8 @@ void TestShortcutsModule::freshStartIsInactiveWithDefaults()
     QVERIFY(action(VxShortcutAction::ExtraCopyPaste_Copy)->handler());
     QVERIFY(!action(VxShortcutAction::Input_SwitchtoUSBC)->handler());
     QVERIFY(!action(VxShortcutAction::Volume_LoopAllSpeakerOutput)->handler());
-    QCOMPARE(module()->shortcutCombo(Title::Input, VxShortcutAction::Input_SwitchtoUSBC), QStringLiteral("Meta+Shift+1"));
+    QCOMPARE(module()->shortcutCombo(Title::Input, VxShortcutAction::Input_SwitchtoUSBC),
+             QStringLiteral("Meta+Shift+1"));
 
     // Defaults written in the combination text form; nothing for actions without a default,
     // nor for the colour modes this monitor lacks.
@@ -275,12 +277,12 @@ void TestShortcutsModule::storedSwitchesReadAsSwitches_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("warnings");
 
-    QTest::newRow("as the settings file gives them back") << QVariant(QStringLiteral("true"))
-                                                          << QVariant(QStringLiteral("false")) << true << false << 0;
+    QTest::newRow("as the settings file gives them back")
+        << QVariant(QStringLiteral("true")) << QVariant(QStringLiteral("false")) << true << false << 0;
     QTest::newRow("booleans") << QVariant(true) << QVariant(false) << true << false << 0;
     QTest::newRow("nothing stored") << QVariant() << QVariant() << false << true << 0;
-    QTest::newRow("words that are no switch") << QVariant(QStringLiteral("maybe"))
-                                              << QVariant(QStringLiteral("nope")) << false << true << 2;
+    QTest::newRow("words that are no switch")
+        << QVariant(QStringLiteral("maybe")) << QVariant(QStringLiteral("nope")) << false << true << 2;
     QTest::newRow("numbers") << QVariant(7) << QVariant(0) << false << true << 2;
 }
 
@@ -405,7 +407,8 @@ void TestShortcutsModule::captureAssignsOrRefuses()
     QCOMPARE(appSetting(QStringLiteral("ColorMode/SwitchtosRGB")).toString(), combination);
     QCOMPARE(module()->repeatShortcuts(), refused);
     QCOMPARE(module()->pressKeyName(), refused ? combination : QString());
-    QCOMPARE(customEvents(), refused ? QStringList() : QStringList{QStringLiteral("customize_hotkey [colorMode_sRGB]")});
+    QCOMPARE(customEvents(),
+             refused ? QStringList() : QStringList{QStringLiteral("customize_hotkey [colorMode_sRGB]")});
     // Capturing runs nothing: the monitor kept its mode.
     QVERIFY(m_fixture->writesTo(0xDC).isEmpty());
 
@@ -523,8 +526,9 @@ void TestShortcutsModule::captureSwitchesActionsOffAfterDelay()
     VxShortcutAction *loop = action(VxShortcutAction::ColorMode_LoopAllColorMode);
     // The actions are GUI objects: their change must come on the GUI thread.
     QList<QThread *> threads;
-    connect(loop, &VxActionInterface::activeChanged, this, [&threads] { threads << QThread::currentThread(); },
-            Qt::DirectConnection);
+    connect(
+        loop, &VxActionInterface::activeChanged, this, [&threads] { threads << QThread::currentThread(); },
+        Qt::DirectConnection);
 
     module()->registerShortcuts(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB, true);
     m_fixture->advance(VxShortcuts::ActivityUpdateDelayMs - 1);
@@ -562,18 +566,19 @@ void TestShortcutsModule::colorModeShortcutsRun_data()
     const QStringList loopUsed{QStringLiteral("use_hotkey [colorMode_loop]")};
     QTest::newRow("switch to sRGB") << Brevan << Press{AltCtrl, Qt::Key_3} << false << SRgb
                                     << QStringList{QStringLiteral("use_hotkey [colorMode_sRGB]")};
-    QTest::newRow("switch to the current mode")
-        << Game << Press{AltCtrl, Qt::Key_5} << false << Game << QStringList{QStringLiteral("use_hotkey [colorMode_game]")};
+    QTest::newRow("switch to the current mode") << Game << Press{AltCtrl, Qt::Key_5} << false << Game
+                                                << QStringList{QStringLiteral("use_hotkey [colorMode_game]")};
     QTest::newRow("loop steps over HDR") << Brevan << Press{AltCtrl, Qt::Key_C} << false << SRgb << loopUsed;
     QTest::newRow("loop goes round") << Game << Press{AltCtrl, Qt::Key_C} << false << Brevan << loopUsed;
-    QTest::newRow("loop from a mode without shortcut") << Standard << Press{AltCtrl, Qt::Key_C} << false << Game
-                                                       << loopUsed;
+    QTest::newRow("loop from a mode without shortcut")
+        << Standard << Press{AltCtrl, Qt::Key_C} << false << Game << loopUsed;
     QTest::newRow("loop in HDR does nothing") << Hdr << Press{AltCtrl, Qt::Key_C} << false << Hdr << QStringList();
     QTest::newRow("switch in HDR does nothing") << Hdr << Press{AltCtrl, Qt::Key_3} << false << Hdr << QStringList();
     QTest::newRow("auto-repeat does nothing") << Brevan << Press{AltCtrl, Qt::Key_3} << true << Brevan << QStringList();
     QTest::newRow("a mode the monitor lacks has no shortcut")
         << Brevan << Press{AltCtrl, Qt::Key_4} << false << Brevan << QStringList();
-    QTest::newRow("a combination of nothing") << Brevan << Press{AltCtrl, Qt::Key_Z} << false << Brevan << QStringList();
+    QTest::newRow("a combination of nothing")
+        << Brevan << Press{AltCtrl, Qt::Key_Z} << false << Brevan << QStringList();
 }
 
 void TestShortcutsModule::colorModeShortcutsRun()
@@ -629,8 +634,8 @@ void TestShortcutsModule::otherModulesActionsAreOnlyReported_data()
     QTest::newRow("input, auto-repeated") << Press{MetaShift, Qt::Key_1} << true << QStringList();
     QTest::newRow("volume") << Press{Qt::ShiftModifier | Qt::ControlModifier, Qt::Key_O} << false
                             << QStringList{QStringLiteral("use_hotkey [volume_loop]")};
-    QTest::newRow("volume, auto-repeated") << Press{Qt::ShiftModifier | Qt::ControlModifier, Qt::Key_O} << true
-                                           << QStringList();
+    QTest::newRow("volume, auto-repeated")
+        << Press{Qt::ShiftModifier | Qt::ControlModifier, Qt::Key_O} << true << QStringList();
 }
 
 void TestShortcutsModule::otherModulesActionsAreOnlyReported()
@@ -770,7 +775,8 @@ void TestShortcutsModule::resetRestoresDefaults()
     QCOMPARE(module()->shortcutCombo(Title::ColorMode, VxShortcutAction::ColorMode_SwitchtosRGB),
              QStringLiteral("Alt+Ctrl+3"));
     QCOMPARE(appSetting(QStringLiteral("ColorMode/SwitchtosRGB")).toString(), QStringLiteral("Alt+Ctrl+3"));
-    QCOMPARE(module()->shortcutCombo(Title::Input, VxShortcutAction::Input_SwitchtoUSBC), QStringLiteral("Meta+Shift+1"));
+    QCOMPARE(module()->shortcutCombo(Title::Input, VxShortcutAction::Input_SwitchtoUSBC),
+             QStringLiteral("Meta+Shift+1"));
     QVERIFY(!action(VxShortcutAction::Input_SwitchtoDisplayport)->hasCombination());
 }
 

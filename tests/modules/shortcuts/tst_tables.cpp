@@ -132,7 +132,8 @@ void TestTables::shippedLayout()
         {"Volume_Decrease", "Ctrl+Shift+F2"},     {"Volume_Increase", "Ctrl+Shift+F3"},
         {"Volume_Mute", "Ctrl+Shift+F1"},         {"Volume_LoopAllSpeakerOutput", ""},
     };
-    const QRegularExpression line(QStringLiteral(R"re(^    <Entry Name="(\w+)" WinKeys="([^"]*)" MacKeys="([^"]*)">$)re"));
+    const QRegularExpression line(
+        QStringLiteral(R"re(^    <Entry Name="(\w+)" WinKeys="([^"]*)" MacKeys="([^"]*)">$)re"));
     QSet<QString> names;
     for (const QByteArray &text : std::as_const(lines)) {
         const QRegularExpressionMatch match = line.match(QString::fromLatin1(text));
@@ -157,14 +158,14 @@ void TestTables::shippedOstraTable()
 {
     const Table table = VxDefaultShortcutTable::parse(readResource(shippedPath("Ostra")), QStringLiteral("Ostra"));
     const QStringList expected = {
-        "ColorMode_LoopAllColorMode=Opt+Ctrl+C", "ColorMode_SwitchtoBrevan=Opt+Ctrl+1",
-        "ColorMode_SwitchtoCinema=Opt+Ctrl+4",   "ColorMode_SwitchtoCoding=Opt+Ctrl+6",
-        "ColorMode_SwitchtoDisplayP3=Opt+Ctrl+2", "ColorMode_SwitchtoGame=Opt+Ctrl+5",
-        "ColorMode_SwitchtoUser=Opt+Ctrl+8",     "ColorMode_SwitchtoePaper=Opt+Ctrl+7",
-        "ColorMode_SwitchtosRGB=Opt+Ctrl+3",     "ExtraCopyPaste_Copy=Cmd+Shift+C",
-        "ExtraCopyPaste_Paste=Cmd+Shift+V",      "Input_SwitchtoHDMI1=Cmd+Shift+2",
-        "Input_SwitchtoHDMI2=Cmd+Shift+3",       "Input_SwitchtoThunderbolt3=Cmd+Shift+4",
-        "Input_SwitchtoUSBC=Cmd+Shift+1",        "Volume_LoopAllAudioMode=Shift+Ctrl+A",
+        "ColorMode_LoopAllColorMode=Opt+Ctrl+C",    "ColorMode_SwitchtoBrevan=Opt+Ctrl+1",
+        "ColorMode_SwitchtoCinema=Opt+Ctrl+4",      "ColorMode_SwitchtoCoding=Opt+Ctrl+6",
+        "ColorMode_SwitchtoDisplayP3=Opt+Ctrl+2",   "ColorMode_SwitchtoGame=Opt+Ctrl+5",
+        "ColorMode_SwitchtoUser=Opt+Ctrl+8",        "ColorMode_SwitchtoePaper=Opt+Ctrl+7",
+        "ColorMode_SwitchtosRGB=Opt+Ctrl+3",        "ExtraCopyPaste_Copy=Cmd+Shift+C",
+        "ExtraCopyPaste_Paste=Cmd+Shift+V",         "Input_SwitchtoHDMI1=Cmd+Shift+2",
+        "Input_SwitchtoHDMI2=Cmd+Shift+3",          "Input_SwitchtoThunderbolt3=Cmd+Shift+4",
+        "Input_SwitchtoUSBC=Cmd+Shift+1",           "Volume_LoopAllAudioMode=Shift+Ctrl+A",
         "Volume_LoopAllSpeakerOutput=Shift+Ctrl+O",
     };
     QCOMPARE(describe(table), expected); // 17 of its 22 entries carry a combination
@@ -234,8 +235,10 @@ void TestTables::entryWithUnknownNameIsSkipped()
                            "    <Entry Name=\"Input_SwitchtoVGA\" WinKeys=\"\" MacKeys=\"Cmd+Shift+9\">\n"
                            "    <Entry Name=\"\" WinKeys=\"\" MacKeys=\"Cmd+Shift+8\">\n"
                            "</OsdSetting>\n";
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("fixture line 3 names no action: Input_SwitchtoVGA")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("fixture line 4 names no action: +- entry skipped")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("fixture line 3 names no action: Input_SwitchtoVGA")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("fixture line 4 names no action: +- entry skipped")));
 
     const Table table = VxDefaultShortcutTable::parse(xml, QStringLiteral("fixture"));
 

@@ -18,7 +18,10 @@ class VxPipPbp;
 class SmartKvmTestModules
 {
 public:
-    enum class Kind { Basic, Full };
+    enum class Kind {
+        Basic,
+        Full
+    };
 
     /** Pivot, inputs, KVM switch, PiP/PbP, then the smart KVM of `kind` with those modules. */
     static void addTo(ModuleTestFixture &fixture, Kind kind);

@@ -19,9 +19,9 @@ VX_REGISTER_PACKAGE(FenwelPackage)
 
 namespace {
 
-const QString BasicModel = QStringLiteral("VXSKVMB");          // default port TBT for "Thunderbolt4"
+const QString BasicModel = QStringLiteral("VXSKVMB");            // default port TBT for "Thunderbolt4"
 const QString NoAlternativeModel = QStringLiteral("VXSKVMBTWO"); // ports Auto and TBT only
-const QString DefaultsModel = QStringLiteral("VXSKVMBC");       // no default-port entries: TypeC for "USB-C"
+const QString DefaultsModel = QStringLiteral("VXSKVMBC");        // no default-port entries: TypeC for "USB-C"
 const QString NoSmartKvmModel = QStringLiteral("VXSKVMN");
 const QString Serial = QStringLiteral("SKB001");
 
@@ -116,41 +116,38 @@ void TestSmartKvmBasic::targetPort_data()
 
     const QString none;
     QTest::newRow("second series: left on Thunderbolt4 leaves TypeC")
-        << BasicModel << 0 << int(VxPipPbp::PBP) << "Thunderbolt4" << "HDMI" << VxKvm::LeftLocation
-        << VxKvmSwitch::TypeC << none;
+        << BasicModel << 0 << int(VxPipPbp::PBP) << "Thunderbolt4"
+        << "HDMI" << VxKvm::LeftLocation << VxKvmSwitch::TypeC << none;
     QTest::newRow("second series: right on HDMI goes to TBT")
-        << BasicModel << 0 << int(VxPipPbp::PBP) << "Thunderbolt4" << "HDMI" << VxKvm::RightLocation
-        << VxKvmSwitch::TBT << none;
+        << BasicModel << 0 << int(VxPipPbp::PBP) << "Thunderbolt4"
+        << "HDMI" << VxKvm::RightLocation << VxKvmSwitch::TBT << none;
     QTest::newRow("right on the sub window's Thunderbolt4")
-        << BasicModel << 0 << int(VxPipPbp::PBP) << "HDMI" << "Thunderbolt4" << VxKvm::RightLocation
-        << VxKvmSwitch::TypeC << none;
+        << BasicModel << 0 << int(VxPipPbp::PBP) << "HDMI"
+        << "Thunderbolt4" << VxKvm::RightLocation << VxKvmSwitch::TypeC << none;
     QTest::newRow("3:1 layout takes its own sub input")
-        << BasicModel << 0 << int(VxPipPbp::PBP3_1) << "HDMI" << "Thunderbolt4" << VxKvm::RightLocation
-        << VxKvmSwitch::TypeC << none;
-    QTest::newRow("top at 90 degrees is the main window")
-        << BasicModel << 90 << int(VxPipPbp::PBP) << "Thunderbolt4" << "HDMI" << VxKvm::TopLocation
-        << VxKvmSwitch::TypeC << none;
+        << BasicModel << 0 << int(VxPipPbp::PBP3_1) << "HDMI"
+        << "Thunderbolt4" << VxKvm::RightLocation << VxKvmSwitch::TypeC << none;
+    QTest::newRow("top at 90 degrees is the main window") << BasicModel << 90 << int(VxPipPbp::PBP) << "Thunderbolt4"
+                                                          << "HDMI" << VxKvm::TopLocation << VxKvmSwitch::TypeC << none;
     QTest::newRow("bottom at 90 degrees is the sub window")
-        << BasicModel << 90 << int(VxPipPbp::PBP) << "Thunderbolt4" << "HDMI" << VxKvm::BottomLocation
-        << VxKvmSwitch::TBT << none;
-    QTest::newRow("top at 270 degrees is the sub window")
-        << BasicModel << 270 << int(VxPipPbp::PBP) << "Thunderbolt4" << "HDMI" << VxKvm::TopLocation
-        << VxKvmSwitch::TBT << none;
+        << BasicModel << 90 << int(VxPipPbp::PBP) << "Thunderbolt4"
+        << "HDMI" << VxKvm::BottomLocation << VxKvmSwitch::TBT << none;
+    QTest::newRow("top at 270 degrees is the sub window") << BasicModel << 270 << int(VxPipPbp::PBP) << "Thunderbolt4"
+                                                          << "HDMI" << VxKvm::TopLocation << VxKvmSwitch::TBT << none;
     QTest::newRow("bottom at 270 degrees is the main window")
-        << BasicModel << 270 << int(VxPipPbp::PBP) << "Thunderbolt4" << "HDMI" << VxKvm::BottomLocation
-        << VxKvmSwitch::TypeC << none;
+        << BasicModel << 270 << int(VxPipPbp::PBP) << "Thunderbolt4"
+        << "HDMI" << VxKvm::BottomLocation << VxKvmSwitch::TypeC << none;
     QTest::newRow("four windows keep the default port")
-        << BasicModel << 0 << int(VxPipPbp::PBP4) << "Thunderbolt4" << "HDMI" << VxKvm::LeftLocation
-        << VxKvmSwitch::TBT << "can't mapping Pbp mode";
+        << BasicModel << 0 << int(VxPipPbp::PBP4) << "Thunderbolt4"
+        << "HDMI" << VxKvm::LeftLocation << VxKvmSwitch::TBT << "can't mapping Pbp mode";
     QTest::newRow("no port but the default")
-        << NoAlternativeModel << 0 << int(VxPipPbp::PBP) << "Thunderbolt4" << "HDMI" << VxKvm::LeftLocation
-        << VxKvmSwitch::TBT << "no other kvm switches available";
+        << NoAlternativeModel << 0 << int(VxPipPbp::PBP) << "Thunderbolt4"
+        << "HDMI" << VxKvm::LeftLocation << VxKvmSwitch::TBT << "no other kvm switches available";
     QTest::newRow("construction defaults: on USB-C goes to TBT")
-        << DefaultsModel << 0 << int(VxPipPbp::PBP) << "USB-C" << "HDMI" << VxKvm::LeftLocation
-        << VxKvmSwitch::TBT << none;
-    QTest::newRow("USB-C2 is another input than USB-C")
-        << DefaultsModel << 0 << int(VxPipPbp::PBP) << "USB-C2" << "HDMI" << VxKvm::LeftLocation
-        << VxKvmSwitch::TypeC << none;
+        << DefaultsModel << 0 << int(VxPipPbp::PBP) << "USB-C"
+        << "HDMI" << VxKvm::LeftLocation << VxKvmSwitch::TBT << none;
+    QTest::newRow("USB-C2 is another input than USB-C") << DefaultsModel << 0 << int(VxPipPbp::PBP) << "USB-C2"
+                                                        << "HDMI" << VxKvm::LeftLocation << VxKvmSwitch::TypeC << none;
 }
 
 void TestSmartKvmBasic::targetPort()
@@ -287,8 +284,9 @@ void TestSmartKvmBasic::pivotRemapsTheLocation()
 
     QCOMPARE(smartKvm()->deviceLocation(), expected);
     if (expected != location)
-        QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxSmartKvmBasic"), QStringLiteral("KvmLocation")).toInt(),
-                 int(expected));
+        QCOMPARE(
+            m_fixture->storedModuleSetting(QStringLiteral("VxSmartKvmBasic"), QStringLiteral("KvmLocation")).toInt(),
+            int(expected));
 }
 
 void TestSmartKvmBasic::swapMirrorsTheLocation_data()
@@ -359,7 +357,8 @@ void TestSmartKvmBasic::leavingPbpTurnsItOff()
     QCOMPARE(VxKvm::instance()->isActive(), stillOn);
     QCOMPARE(SmartKvmTestModules::writesTo(*m_fixture, VcpUsbUpstream),
              stillOn ? QList<int>{} : QList<int>{VxKvmSwitch::Auto});
-    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxSmartKvmBasic"), QStringLiteral("state")).toBool(), stillOn);
+    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxSmartKvmBasic"), QStringLiteral("state")).toBool(),
+             stillOn);
 }
 
 // --- start-up ---

@@ -172,13 +172,12 @@ void TestSmartKvmFull::leavingPbpWritesFirst_data()
     QTest::addColumn<bool>("writeFails");
     QTest::addColumn<QStringList>("writes");
 
-    QTest::newRow("PiP/PbP off")
-        << true << int(VxPipPbp::PBP) << false
-        << QStringList{write(VcpSmartKvm, 0), write(VcpUsbUpstream, VxKvmSwitch::Auto), write(VcpPipPbpMode, 0)};
-    QTest::newRow("picture-in-picture")
-        << false << int(VxPipPbp::PIP) << false
-        << QStringList{write(VcpSmartKvm, 0), write(VcpUsbUpstream, VxKvmSwitch::Auto),
-                       write(VcpPipPbpMode, VxPipPbp::PIP)};
+    QTest::newRow("PiP/PbP off") << true << int(VxPipPbp::PBP) << false
+                                 << QStringList{write(VcpSmartKvm, 0), write(VcpUsbUpstream, VxKvmSwitch::Auto),
+                                                write(VcpPipPbpMode, 0)};
+    QTest::newRow("picture-in-picture") << false << int(VxPipPbp::PIP) << false
+                                        << QStringList{write(VcpSmartKvm, 0), write(VcpUsbUpstream, VxKvmSwitch::Auto),
+                                                       write(VcpPipPbpMode, VxPipPbp::PIP)};
     QTest::newRow("off although the monitor refuses")
         << true << int(VxPipPbp::PBP) << true
         << QStringList{write(VcpSmartKvm, 0), write(VcpUsbUpstream, VxKvmSwitch::Auto), write(VcpPipPbpMode, 0)};
@@ -360,8 +359,9 @@ void TestSmartKvmFull::orientationMemory()
     m_fixture->settle();
     QCOMPARE(smartKvm()->deviceLocation(), VxKvm::RightLocation);
     QCOMPARE(smartKvm()->kvmLocationLandscape(), VxKvm::RightLocation);
-    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxSmartKvm"), QStringLiteral("KvmLocationLandscape")).toInt(),
-             int(VxKvm::RightLocation));
+    QCOMPARE(
+        m_fixture->storedModuleSetting(QStringLiteral("VxSmartKvm"), QStringLiteral("KvmLocationLandscape")).toInt(),
+        int(VxKvm::RightLocation));
 }
 
 void TestSmartKvmFull::startUpLocations_data()
@@ -379,8 +379,8 @@ void TestSmartKvmFull::startUpLocations_data()
         << VxKvm::RightLocation << unset << unset << VxKvm::RightLocation << VxKvm::TopLocation << none;
     QTest::newRow("first start takes the service's bottom")
         << VxKvm::BottomLocation << unset << unset << VxKvm::LeftLocation << VxKvm::BottomLocation << none;
-    QTest::newRow("stored pair")
-        << VxKvm::LeftLocation << QVariant(1) << QVariant(3) << VxKvm::RightLocation << VxKvm::BottomLocation << none;
+    QTest::newRow("stored pair") << VxKvm::LeftLocation << QVariant(1) << QVariant(3) << VxKvm::RightLocation
+                                 << VxKvm::BottomLocation << none;
     QTest::newRow("portrait location stored for landscape")
         << VxKvm::LeftLocation << QVariant(2) << unset << VxKvm::LeftLocation << VxKvm::TopLocation
         << "KvmLocationLandscape 2 is no location";
@@ -457,9 +457,12 @@ void TestSmartKvmFull::refusedWithoutSmartKvm_data()
 {
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("setState") << "setState" << "setState refused";
-    QTest::newRow("installDriver") << "installDriver" << "installDriver refused";
-    QTest::newRow("setBasicState") << "setBasicState" << "offers no smart KVM Basic";
+    QTest::newRow("setState") << "setState"
+                              << "setState refused";
+    QTest::newRow("installDriver") << "installDriver"
+                                   << "installDriver refused";
+    QTest::newRow("setBasicState") << "setBasicState"
+                                   << "offers no smart KVM Basic";
 }
 
 void TestSmartKvmFull::refusedWithoutSmartKvm()

@@ -28,7 +28,11 @@ const QList<QRect> Screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 2560, 1440)};
 
 QString rectCall(const QRect &rect)
 {
-    return QStringLiteral("setScreenRect(%1,%2 %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return QStringLiteral("setScreenRect(%1,%2 %3x%4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 VxKvm::KvmType serviceKind(Kind kind)
@@ -65,8 +69,9 @@ struct Monitor
         if (kind == Kind::Full) {
             fixture->storeModuleSetting<VxSmartKvm>(QStringLiteral("state"), false);
             const bool portrait = location == VxKvm::TopLocation || location == VxKvm::BottomLocation;
-            fixture->storeModuleSetting<VxSmartKvm>(
-                portrait ? QStringLiteral("KvmLocationPortrait") : QStringLiteral("KvmLocationLandscape"), int(location));
+            fixture->storeModuleSetting<VxSmartKvm>(portrait ? QStringLiteral("KvmLocationPortrait")
+                                                             : QStringLiteral("KvmLocationLandscape"),
+                                                    int(location));
         } else {
             fixture->storeModuleSetting<VxSmartKvmBasic>(QStringLiteral("state"), false);
             fixture->storeModuleSetting<VxSmartKvmBasic>(QStringLiteral("KvmLocation"), int(location));

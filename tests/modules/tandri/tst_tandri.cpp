@@ -87,7 +87,10 @@ private:
         }
         return nullptr;
     }
-    QString dualModeName() const { return module()->currentDualMode() ? module()->currentDualMode()->name() : QString(); }
+    QString dualModeName() const
+    {
+        return module()->currentDualMode() ? module()->currentDualMode()->name() : QString();
+    }
     QVariant stored(const QString &key) const
     {
         return m_fixture->storedModuleSetting(QStringLiteral("VxTandri"), key);
@@ -335,8 +338,8 @@ void TestTandri::startupRestoresValidValues_data()
     QTest::newRow("off keeps ePaper") << QVariant(false) << QVariant("ePaper") << QList<int>{0} << "ePaper" << 0;
     QTest::newRow("vanished mode falls back to the first Tandri mode")
         << QVariant(true) << QVariant("Vivid") << QList<int>{0x0301} << "Movie" << 1;
-    QTest::newRow("a mode without Tandri falls back") << QVariant(true) << QVariant("Standard") << QList<int>{0x0301}
-                                                      << "Movie" << 1;
+    QTest::newRow("a mode without Tandri falls back")
+        << QVariant(true) << QVariant("Standard") << QList<int>{0x0301} << "Movie" << 1;
     QTest::newRow("state as text writes nothing") << QVariant("yes") << QVariant("Game") << QList<int>{} << "Game" << 1;
     QTest::newRow("mode as a number") << QVariant(false) << QVariant(3) << QList<int>{0} << "Movie" << 1;
     QTest::newRow("nothing stored writes nothing") << QVariant() << QVariant() << QList<int>{} << "Movie" << 0;
@@ -451,7 +454,8 @@ void TestTandri::stateKeysOfTandriAndPivotStayApart()
     m_fixture->storeModuleSetting<VxAutoPivot>(QStringLiteral("state"), pivotOn);
     m_fixture->setAutoSync(false);
     if (tandriOn)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[VxTandri\\] apply: .*no Tandri mode")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("\\[VxTandri\\] apply: .*no Tandri mode")));
     m_fixture->start();
     QCOMPARE(module()->state(), tandriOn);
     QCOMPARE(m_fixture->module<VxAutoPivot>()->state(), pivotOn);

@@ -43,19 +43,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("directOnly");
         QTest::addColumn<QString>("resolved"); // empty: refused
 
-        QTest::newRow("model file") << "OS27Q1/sRGB Profile.icc" << "OS27Q1" << false << "OS27Q1/sRGB Profile.icc";
-        QTest::newRow("device file below the model") << "OS27Q1/AppleColorSync/General.icc" << "OS27Q1" << false
-                                                     << "OS27Q1/AppleColorSync/General.icc";
-        QTest::newRow("sub-folder where one file is wanted") << "OS27Q1/AppleColorSync/x.icc" << "OS27Q1" << true
-                                                             << "";
-        QTest::newRow("dot segments inside") << "OS27Q1/./a/../b.icc" << "OS27Q1" << false << "OS27Q1/b.icc";
-        QTest::newRow("climbing out") << "OS27Q1/../../x.icc" << "OS27Q1" << false << "";
-        QTest::newRow("sibling folder") << "OS27Q1/../User Upload/x.icc" << "OS27Q1" << false << "";
-        QTest::newRow("prefix of another name") << "OS27Q1x/a.icc" << "OS27Q1" << false << "";
-        QTest::newRow("the folder itself") << "OS27Q1/" << "OS27Q1" << false << "";
-        QTest::newRow("absolute") << "/OS27Q1/a.icc" << "OS27Q1" << false << "";
-        QTest::newRow("backslash") << "OS27Q1\\..\\x.icc" << "OS27Q1" << false << "";
-        QTest::newRow("empty") << "" << "OS27Q1" << false << "";
+        QTest::newRow("model file") << "OS27Q1/sRGB Profile.icc"
+                                    << "OS27Q1" << false << "OS27Q1/sRGB Profile.icc";
+        QTest::newRow("device file below the model") << "OS27Q1/AppleColorSync/General.icc"
+                                                     << "OS27Q1" << false << "OS27Q1/AppleColorSync/General.icc";
+        QTest::newRow("sub-folder where one file is wanted") << "OS27Q1/AppleColorSync/x.icc"
+                                                             << "OS27Q1" << true << "";
+        QTest::newRow("dot segments inside") << "OS27Q1/./a/../b.icc"
+                                             << "OS27Q1" << false << "OS27Q1/b.icc";
+        QTest::newRow("climbing out") << "OS27Q1/../../x.icc"
+                                      << "OS27Q1" << false << "";
+        QTest::newRow("sibling folder") << "OS27Q1/../User Upload/x.icc"
+                                        << "OS27Q1" << false << "";
+        QTest::newRow("prefix of another name") << "OS27Q1x/a.icc"
+                                                << "OS27Q1" << false << "";
+        QTest::newRow("the folder itself") << "OS27Q1/"
+                                           << "OS27Q1" << false << "";
+        QTest::newRow("absolute") << "/OS27Q1/a.icc"
+                                  << "OS27Q1" << false << "";
+        QTest::newRow("backslash") << "OS27Q1\\..\\x.icc"
+                                   << "OS27Q1" << false << "";
+        QTest::newRow("empty") << ""
+                               << "OS27Q1" << false << "";
     }
     void identifiersStayInTheirFolder()
     {
@@ -73,13 +82,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("directOnly");
         QTest::addColumn<bool>("accepted");
 
-        QTest::newRow("a plain file") << "User Upload/mine.icc" << "User Upload" << true << true;
-        QTest::newRow("a file not there yet") << "User Upload/later.icc" << "User Upload" << true << true;
-        QTest::newRow("link to a file of the same folder") << "User Upload/again.icc" << "User Upload" << true << true;
-        QTest::newRow("link out of the ICC folder") << "User Upload/out.icc" << "User Upload" << true << false;
-        QTest::newRow("link into the model folder") << "User Upload/borrowed.icc" << "User Upload" << true << false;
-        QTest::newRow("dangling link") << "User Upload/dangling.icc" << "User Upload" << true << false;
-        QTest::newRow("linked sub-folder leading out") << "OS27Q1/AppleColorSync/x.icc" << "OS27Q1" << false << false;
+        QTest::newRow("a plain file") << "User Upload/mine.icc"
+                                      << "User Upload" << true << true;
+        QTest::newRow("a file not there yet") << "User Upload/later.icc"
+                                              << "User Upload" << true << true;
+        QTest::newRow("link to a file of the same folder") << "User Upload/again.icc"
+                                                           << "User Upload" << true << true;
+        QTest::newRow("link out of the ICC folder") << "User Upload/out.icc"
+                                                    << "User Upload" << true << false;
+        QTest::newRow("link into the model folder") << "User Upload/borrowed.icc"
+                                                    << "User Upload" << true << false;
+        QTest::newRow("dangling link") << "User Upload/dangling.icc"
+                                       << "User Upload" << true << false;
+        QTest::newRow("linked sub-folder leading out") << "OS27Q1/AppleColorSync/x.icc"
+                                                       << "OS27Q1" << false << false;
     }
     void linksCountWhereTheyLead()
     {

@@ -64,8 +64,7 @@ public:
     bool start(const QString &path)
     {
         m_process.start(QStringLiteral(TELCORA_LOCKHOLDER), {path});
-        return m_process.waitForStarted() && m_process.waitForReadyRead()
-               && m_process.readAll().startsWith("locked");
+        return m_process.waitForStarted() && m_process.waitForReadyRead() && m_process.readAll().startsWith("locked");
     }
     void kill()
     {
@@ -193,9 +192,9 @@ void TestTelcora::firstStartCopiesThePackagedProfiles()
 {
     start();
     const QString folder = modelFolder(QStringLiteral("OS27Q1"));
-    for (const QString &file : {QStringLiteral("OS27Q1.icm"), QStringLiteral("sRGB Profile.icc"),
-                                QStringLiteral("Display P3.icc"), QStringLiteral("AppleColorSync/General.icc"),
-                                QStringLiteral("AppleColorSync/Liquid Retina XDR.icc")}) {
+    for (const QString &file :
+         {QStringLiteral("OS27Q1.icm"), QStringLiteral("sRGB Profile.icc"), QStringLiteral("Display P3.icc"),
+          QStringLiteral("AppleColorSync/General.icc"), QStringLiteral("AppleColorSync/Liquid Retina XDR.icc")}) {
         QFileInfo copy(folder + file);
         QVERIFY2(copy.isFile(), qPrintable(file));
         QVERIFY2(copy.permissions() & QFile::WriteOwner, qPrintable(file));
@@ -236,9 +235,9 @@ void TestTelcora::laterStartsLeaveTheFolderAlone()
     m_fixture->rebuild();
 
     QCOMPARE(QFile(profile).size(), QFile(":/iccProfiles/OS27Q1/sRGB Profile.icc").size());
-    QCOMPARE(iccCalls().contains("uninstallIccProfile(" + VxPlatform::idOf(m_fixture->info())
-                                 + ",OS27Q1/sRGB Profile.icc)"),
-             expectReplace);
+    QCOMPARE(
+        iccCalls().contains("uninstallIccProfile(" + VxPlatform::idOf(m_fixture->info()) + ",OS27Q1/sRGB Profile.icc)"),
+        expectReplace);
     if (change == "user file")
         QVERIFY(QFile::exists(userFile));
     // Nothing is left beside the profiles (a replace writes its new bytes next to the old file).
@@ -548,9 +547,9 @@ void TestTelcora::autoDeviceFollowsThisComputer_data()
     QTest::newRow("a Mac in the table") << QStringLiteral("MacBookPro18,3") << int(VxAppleColorSync::DeviceMacBook)
                                         << QStringLiteral("AUTO")
                                         << QStringLiteral("OS27Q1/AppleColorSync/Liquid Retina XDR.icc");
-    QTest::newRow("a computer not in the table") << QStringLiteral("VistrelSim1,1")
-                                                 << int(VxAppleColorSync::DeviceOther) << QStringLiteral("Unknown")
-                                                 << QStringLiteral("OS27Q1/AppleColorSync/General.icc");
+    QTest::newRow("a computer not in the table")
+        << QStringLiteral("VistrelSim1,1") << int(VxAppleColorSync::DeviceOther) << QStringLiteral("Unknown")
+        << QStringLiteral("OS27Q1/AppleColorSync/General.icc");
 }
 
 void TestTelcora::autoDeviceFollowsThisComputer()
@@ -584,10 +583,10 @@ void TestTelcora::applyCategoryChoosesInOrder_data()
 
     QTest::newRow("stored choice") << QStringLiteral("A2696") << int(VxAppleColorSync::DeviceIPad)
                                    << QStringLiteral("A2696");
-    QTest::newRow("same profile as the current device") << QString() << int(VxAppleColorSync::DeviceIPad)
-                                                        << QStringLiteral("A2378");
-    QTest::newRow("no device shares the profile: first row") << QString() << int(VxAppleColorSync::DeviceIPhone)
-                                                             << QStringLiteral("A2890");
+    QTest::newRow("same profile as the current device")
+        << QString() << int(VxAppleColorSync::DeviceIPad) << QStringLiteral("A2378");
+    QTest::newRow("no device shares the profile: first row")
+        << QString() << int(VxAppleColorSync::DeviceIPhone) << QStringLiteral("A2890");
     QTest::newRow("other devices") << QString() << int(VxAppleColorSync::DeviceOther) << QStringLiteral("Unknown");
 }
 

@@ -27,7 +27,8 @@ using Type = VxTolvane::TolvaneType;
 namespace {
 
 const QString Serial = QStringLiteral("TV0001");
-const QString HomePage = QStringLiteral("qrc:/FenwelPackage/qml/FenwelPackage/Settings/ControlSetting/HomePageGen3.qml");
+const QString HomePage =
+    QStringLiteral("qrc:/FenwelPackage/qml/FenwelPackage/Settings/ControlSetting/HomePageGen3.qml");
 
 } // namespace
 
@@ -181,7 +182,8 @@ void TestTolvaneKeyTable::loadKeysReplacesAndDestroysTheOldKeys()
     for (const QPointer<VxTolvaneKeySetting> &key : old)
         QVERIFY(key.isNull());
     QCOMPARE(keyNames(tolvane), QStringList{QStringLiteral("Dial")});
-    QCOMPARE(tolvane->keySettings().first()->options(QStringLiteral("Contrast")), QStringList{QStringLiteral("Contrast")});
+    QCOMPARE(tolvane->keySettings().first()->options(QStringLiteral("Contrast")),
+             QStringList{QStringLiteral("Contrast")});
 }
 
 void TestTolvaneKeyTable::missingKeyTableLeavesTheKeysEmptyQuietly()
@@ -263,7 +265,8 @@ void TestTolvaneKeyTable::codesOfOptions_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("code"); // -1: none
 
-    QTest::newRow("Cancel has a code though not offered") << QStringLiteral("ColorMode") << QStringLiteral("Cancel") << 0x6000;
+    QTest::newRow("Cancel has a code though not offered")
+        << QStringLiteral("ColorMode") << QStringLiteral("Cancel") << 0x6000;
     QTest::newRow("a later row of an option wins") << QStringLiteral("ColorMode") << QStringLiteral("sRGB") << 0x4008;
     QTest::newRow("leading 0 is octal") << QStringLiteral("ColorMode") << QStringLiteral("Octal") << 0x4010;
     QTest::newRow("plain digits are decimal") << QStringLiteral("ColorMode") << QStringLiteral("Decimal") << 0x4040;
@@ -333,17 +336,17 @@ void TestTolvaneKeyTable::shippedTablesOfferTheirKeys_data()
     QTest::addColumn<QString>("loopingKeyType");
     QTest::addColumn<bool>("pairing");
 
-    QTest::newRow("common table")
-        << QStringLiteral("TVFEN1")
-        << QStringList{QStringLiteral("ColorMode"), QStringLiteral("Input"), QStringLiteral("KvmSwitch"),
-                       QStringLiteral("Mute"), QStringLiteral("MainMenu"), QStringLiteral("Marker"),
-                       QStringLiteral("AreaZoom")}
-        << 3 << QStringLiteral("Looping") << true;
-    QTest::newRow("third table")
-        << QStringLiteral("TVFEN3")
-        << QStringList{QStringLiteral("ColorMode"), QStringLiteral("Tandri"), QStringLiteral("AudioMode"),
-                       QStringLiteral("Input"), QStringLiteral("Mute"), QStringLiteral("MainMenu")}
-        << -1 << QStringLiteral("Menu") << false;
+    QTest::newRow("common table") << QStringLiteral("TVFEN1")
+                                  << QStringList{QStringLiteral("ColorMode"), QStringLiteral("Input"),
+                                                 QStringLiteral("KvmSwitch"), QStringLiteral("Mute"),
+                                                 QStringLiteral("MainMenu"),  QStringLiteral("Marker"),
+                                                 QStringLiteral("AreaZoom")}
+                                  << 3 << QStringLiteral("Looping") << true;
+    QTest::newRow("third table") << QStringLiteral("TVFEN3")
+                                 << QStringList{QStringLiteral("ColorMode"), QStringLiteral("Tandri"),
+                                                QStringLiteral("AudioMode"), QStringLiteral("Input"),
+                                                QStringLiteral("Mute"),      QStringLiteral("MainMenu")}
+                                 << -1 << QStringLiteral("Menu") << false;
 }
 
 void TestTolvaneKeyTable::shippedTablesOfferTheirKeys()

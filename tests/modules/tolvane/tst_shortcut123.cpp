@@ -189,9 +189,8 @@ void TestTolvaneShortcut123::applyWritesInOrder_data()
     QTest::newRow("Tandri cancels with its own bit")
         << ThirdModel << "Tandri" << list({"sRGB|DCI-P3", "sRGB|Display-P3", "Rec.709|DCI-P3"})
         << Writes{{Key1, 0x4800}, {Key2, 0x4800}, {Key3, 0x4800}, {Key1, 0x4001}, {Key2, 0x4002}, {Key3, 0x4004}};
-    QTest::newRow("KVM options share one code")
-        << CommonModel << "KvmSwitch" << list({"Auto", "KVM1", "KVM2"})
-        << Writes{{Key1, 0x1000}, {Key2, 0x1000}, {Key3, 0x1000}};
+    QTest::newRow("KVM options share one code") << CommonModel << "KvmSwitch" << list({"Auto", "KVM1", "KVM2"})
+                                                << Writes{{Key1, 0x1000}, {Key2, 0x1000}, {Key3, 0x1000}};
     QTest::newRow("KVM with one value writes the shared code to every key")
         << ThirdModel << "KvmSwitch" << list({"USB"}) << Writes{{Key1, 0x1000}, {Key2, 0x1000}, {Key3, 0x1000}};
     QTest::newRow("Application with two values writes its code to every key")
@@ -392,10 +391,8 @@ void TestTolvaneShortcut123::pressedKeyOpensItsSavedApplication_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("key 2 opens its application once") << 2 << -1 << QStringList{Editor} << QString();
-    QTest::newRow("key 3 without an application opens nothing")
-        << 3 << -1 << QStringList{} << QString();
-    QTest::newRow("key 7 does not exist") << 7 << -1 << QStringList{}
-                                          << QStringLiteral("application key 7");
+    QTest::newRow("key 3 without an application opens nothing") << 3 << -1 << QStringList{} << QString();
+    QTest::newRow("key 7 does not exist") << 7 << -1 << QStringList{} << QStringLiteral("application key 7");
     QTest::newRow("a failing launcher is warned about")
         << 2 << 0 << QStringList{Editor} << QStringLiteral("open app failed:.*Editor");
 }
@@ -409,7 +406,8 @@ void TestTolvaneShortcut123::pressedKeyOpensItsSavedApplication()
     Shortcut *key = start();
     key->setAppPathCache(Shortcut::AppKey2, Editor);
     applyApplication(key);
-    VxPlatformProgram::instance()->setOpenApplicationAnswer(launcherAnswer < 0 ? std::nullopt : std::optional<bool>(launcherAnswer != 0));
+    VxPlatformProgram::instance()->setOpenApplicationAnswer(
+        launcherAnswer < 0 ? std::nullopt : std::optional<bool>(launcherAnswer != 0));
     m_fixture->simulator()->setRegister(Pressed, pressed, 0xFF);
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
@@ -494,7 +492,8 @@ void TestTolvaneShortcut123::cacheFollowsTheChoices_data()
     QTest::newRow("a file URL from the chooser is kept as its path")
         << 1 << QStringLiteral("file:///opt/apps/Editor.app/") << QStringList{Editor, none, Viewer} << true << false;
     QTest::newRow("the saved path clears the key") << 3 << Viewer << QStringList{none, none, Viewer} << false << false;
-    QTest::newRow("an empty path clears the key") << 3 << QString() << QStringList{none, none, Viewer} << false << false;
+    QTest::newRow("an empty path clears the key")
+        << 3 << QString() << QStringList{none, none, Viewer} << false << false;
     QTest::newRow("no application") << 1 << none << QStringList{none, none, Viewer} << false << false;
     QTest::newRow("key 0 does not exist") << 0 << Editor << QStringList{none, none, Viewer} << false << true;
     QTest::newRow("key 4 does not exist") << 4 << Editor << QStringList{none, none, Viewer} << false << true;
@@ -571,7 +570,8 @@ void TestTolvaneShortcut123::defaultCandidatesInListOrderAndReloaded()
     Shortcut *key = start();
     const QStringList tail = offeredAlways();
     QCOMPARE(key->appCandidates(),
-             QStringList({QStringLiteral("/Applications/Paint.app"), QStringLiteral("/Applications/Sheets.app")}) + tail);
+             QStringList({QStringLiteral("/Applications/Paint.app"), QStringLiteral("/Applications/Sheets.app")})
+                 + tail);
 
     QSignalSpy candidatesChanged(key, &Shortcut::appCandidatesChanged);
     program->registerApplication(QStringLiteral("com.apple.Safari"), QStringLiteral("Browser"),

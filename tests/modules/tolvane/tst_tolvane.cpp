@@ -171,8 +171,8 @@ void TestTolvaneModule::appliesWrite_data()
     QTest::newRow("looping picture modes OR their bits, the user's order kept")
         << VxTolvane::Looping << QStringLiteral("ColorMode") << modes << VcpLooping << 0x4106 << modes;
     QTest::newRow("looping shared code with options")
-        << VxTolvane::Looping << QStringLiteral("KvmSwitch") << QStringList{QStringLiteral("Auto"), QStringLiteral("KVM1")}
-        << VcpLooping << 0x1000 << kvm;
+        << VxTolvane::Looping << QStringLiteral("KvmSwitch")
+        << QStringList{QStringLiteral("Auto"), QStringLiteral("KVM1")} << VcpLooping << 0x1000 << kvm;
     QTest::newRow("looping KvmSwitch without options writes its code")
         << VxTolvane::Looping << QStringLiteral("KvmSwitch") << QStringList{} << VcpLooping << 0x1000 << kvm;
     QTest::newRow("looping Mute without options writes its code")
@@ -212,13 +212,13 @@ void TestTolvaneModule::refusedAppliesStaySilent_data()
 
     QTest::newRow("dial without values") << VxTolvane::Dial << QStringLiteral("Volume") << QStringList{};
     QTest::newRow("dial without category") << VxTolvane::Dial << QString() << QStringList{QStringLiteral("Volume")};
-    QTest::newRow("looping one picture mode") << VxTolvane::Looping << QStringLiteral("ColorMode")
-                                              << QStringList{QStringLiteral("sRGB")};
+    QTest::newRow("looping one picture mode")
+        << VxTolvane::Looping << QStringLiteral("ColorMode") << QStringList{QStringLiteral("sRGB")};
     QTest::newRow("looping duplicates") << VxTolvane::Looping << QStringLiteral("ColorMode")
                                         << QStringList{QStringLiteral("sRGB"), QStringLiteral("sRGB")};
-    QTest::newRow("looping past the limit")
-        << VxTolvane::Looping << QStringLiteral("ColorMode")
-        << QStringList{QStringLiteral("sRGB"), QStringLiteral("Rec.709"), QStringLiteral("HDR"), QStringLiteral("User")};
+    QTest::newRow("looping past the limit") << VxTolvane::Looping << QStringLiteral("ColorMode")
+                                            << QStringList{QStringLiteral("sRGB"), QStringLiteral("Rec.709"),
+                                                           QStringLiteral("HDR"), QStringLiteral("User")};
 }
 
 void TestTolvaneModule::refusedAppliesStaySilent()
@@ -248,11 +248,12 @@ void TestTolvaneModule::namesTheTableLacksAreRefused_data()
     QTest::addColumn<QString>("category");
     QTest::addColumn<QStringList>("values");
 
-    QTest::newRow("dial category the table lacks") << VxTolvane::Dial << QStringLiteral("Sharpness")
-                                                   << QStringList{QStringLiteral("Sharpness")};
-    QTest::newRow("channel the table lacks") << VxTolvane::Channel << QStringLiteral("4") << QStringList{QStringLiteral("4")};
-    QTest::newRow("looping option the table lacks")
-        << VxTolvane::Looping << QStringLiteral("ColorMode") << QStringList{QStringLiteral("sRGB"), QStringLiteral("Nope")};
+    QTest::newRow("dial category the table lacks")
+        << VxTolvane::Dial << QStringLiteral("Sharpness") << QStringList{QStringLiteral("Sharpness")};
+    QTest::newRow("channel the table lacks")
+        << VxTolvane::Channel << QStringLiteral("4") << QStringList{QStringLiteral("4")};
+    QTest::newRow("looping option the table lacks") << VxTolvane::Looping << QStringLiteral("ColorMode")
+                                                    << QStringList{QStringLiteral("sRGB"), QStringLiteral("Nope")};
     QTest::newRow("looping category the table lacks")
         << VxTolvane::Looping << QStringLiteral("Tandri") << QStringList{QStringLiteral("A"), QStringLiteral("B")};
 }
@@ -404,9 +405,10 @@ void TestTolvaneModule::loopingSyncMatchesMasks_data()
     QTest::newRow("shared code selects every option")
         << 0x1000 << QStringLiteral("KvmSwitch")
         << QStringList{QStringLiteral("Auto"), QStringLiteral("KVM1"), QStringLiteral("KVM2")};
-    QTest::newRow("mute") << 0x0800 << QStringLiteral("Mute") << QStringList{QStringLiteral("On"), QStringLiteral("Off")};
-    QTest::newRow("an option's own code") << 0x5000 << QStringLiteral("ColorMode")
-                                          << QStringList{QStringLiteral("Calibration3")};
+    QTest::newRow("mute") << 0x0800 << QStringLiteral("Mute")
+                          << QStringList{QStringLiteral("On"), QStringLiteral("Off")};
+    QTest::newRow("an option's own code")
+        << 0x5000 << QStringLiteral("ColorMode") << QStringList{QStringLiteral("Calibration3")};
     QTest::newRow("zero explains nothing") << 0x0000 << QString() << QStringList{};
     QTest::newRow("bits no one category has explain nothing") << 0x2006 << QString() << QStringList{};
 }
@@ -420,7 +422,8 @@ void TestTolvaneModule::loopingSyncMatchesMasks()
     VxTolvaneKeySetting *looping = key(VxTolvane::Looping);
     QCOMPARE(looping->category(), QString()); // the seeded 0 explains nothing
     if (reading != 0 && category.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("reports looping mask 0x%1,").arg(reading, 0, 16)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("reports looping mask 0x%1,").arg(reading, 0, 16)));
 
     m_fixture->simulator()->setValue(VcpLooping, reading);
     syncOnce();
@@ -464,18 +467,18 @@ void TestTolvaneModule::twoPagesAreWrittenInOrderWithThePause_data()
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QList<int>>("writes");
 
-    QTest::newRow("options on both pages") << QStringLiteral("ColorMode")
-                                           << QStringList{QStringLiteral("Darkroom"), QStringLiteral("User")}
-                                           << QList<int>{0x4800, 0x6008};
+    QTest::newRow("options on both pages")
+        << QStringLiteral("ColorMode") << QStringList{QStringLiteral("Darkroom"), QStringLiteral("User")}
+        << QList<int>{0x4800, 0x6008};
     QTest::newRow("page-1 options only") << QStringLiteral("ColorMode")
                                          << QStringList{QStringLiteral("sRGB"), QStringLiteral("Adobe RGB")}
                                          << QList<int>{0x4006, 0x6000};
-    QTest::newRow("page-2 options only")
-        << QStringLiteral("ColorMode") << QStringList{QStringLiteral("Calibration3"), QStringLiteral("Calibration1")}
-        << QList<int>{0x4000, 0x6005};
-    QTest::newRow("a one-page category writes once") << QStringLiteral("Input")
-                                                     << QStringList{QStringLiteral("Thunderbolt4"), QStringLiteral("HDMI")}
-                                                     << QList<int>{0x1005};
+    QTest::newRow("page-2 options only") << QStringLiteral("ColorMode")
+                                         << QStringList{QStringLiteral("Calibration3"), QStringLiteral("Calibration1")}
+                                         << QList<int>{0x4000, 0x6005};
+    QTest::newRow("a one-page category writes once")
+        << QStringLiteral("Input") << QStringList{QStringLiteral("Thunderbolt4"), QStringLiteral("HDMI")}
+        << QList<int>{0x1005};
 }
 
 void TestTolvaneModule::twoPagesAreWrittenInOrderWithThePause()
@@ -580,7 +583,8 @@ void TestTolvaneModule::startupRestoresStoredAssignmentsOnTheQueue()
     m_fixture->addModule<VxTolvane>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
     storeAssignment(QStringLiteral("Dial"), QStringLiteral("Volume"), {QStringLiteral("Volume")});
-    storeAssignment(QStringLiteral("Looping"), QStringLiteral("ColorMode"), {QStringLiteral("sRGB"), QStringLiteral("Rec.709")});
+    storeAssignment(QStringLiteral("Looping"), QStringLiteral("ColorMode"),
+                    {QStringLiteral("sRGB"), QStringLiteral("Rec.709")});
     std::atomic<bool> writtenOnGuiThread{false};
     QThread *gui = QCoreApplication::instance()->thread();
     m_fixture->simulator()->setWriteHook(VcpDial, [&](int) {
@@ -604,7 +608,7 @@ void TestTolvaneModule::startupSkipsUnusableAssignments()
     m_fixture->addModule<VxTolvane>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
     storeAssignment(QStringLiteral("Dial"), QStringLiteral("Sharpness"), {QStringLiteral("Sharpness")});
-    storeAssignment(QStringLiteral("Channel"), QStringLiteral("2"), {});                  // fails the key's test
+    storeAssignment(QStringLiteral("Channel"), QStringLiteral("2"), {}); // fails the key's test
     storeAssignment(QStringLiteral("Looping"), QStringLiteral("ColorMode"), {QStringLiteral("sRGB")}); // too few
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Dial stored category: Sharpness")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Channel stored category: 2")));

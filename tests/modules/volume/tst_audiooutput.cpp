@@ -50,7 +50,9 @@ QByteArray outputId(const QString &name)
 // "9/0 monitor_speaker": the audio-output events, in order.
 QStringList outputEvents()
 {
-    return UsageEventFilter().action(VxDataCollection::ACT_AUDIO_OUTPUT).texts(QStringLiteral("{action}/{source} {value}"));
+    return UsageEventFilter()
+        .action(VxDataCollection::ACT_AUDIO_OUTPUT)
+        .texts(QStringLiteral("{action}/{source} {value}"));
 }
 
 // Records the thread a signal is emitted on.
@@ -152,8 +154,9 @@ void TestVolumeAudioOutput::monitorSpeakerIsFoundByName()
 
     QCOMPARE(module()->isCurrentAudioOutput(), current);
     QCOMPARE(changed.count(), current ? 1 : 0);
-    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxVolume"), QStringLiteral("isCurrentAudioOutput")).toBool(),
-             current);
+    QCOMPARE(
+        m_fixture->storedModuleSetting(QStringLiteral("VxVolume"), QStringLiteral("isCurrentAudioOutput")).toBool(),
+        current);
 }
 
 void TestVolumeAudioOutput::emptyModelNameMatchesNoSpeaker()

@@ -49,7 +49,10 @@ QList<VxUsageEvent> eventsOf(int action, int source = -1)
 // "37/3": the action and source of every recorded event of the volume module, in order.
 QStringList eventSummary(int source = -1)
 {
-    return UsageEventFilter().module(QStringLiteral("VxVolume")).source(source).texts(QStringLiteral("{action}/{source}"));
+    return UsageEventFilter()
+        .module(QStringLiteral("VxVolume"))
+        .source(source)
+        .texts(QStringLiteral("{action}/{source}"));
 }
 
 QString writeText(int code, int value)
@@ -71,7 +74,8 @@ QStringList settingWrites(const QList<SimulatedMonitor::Transaction> &transactio
 
 QJsonObject storedGains(const ModuleTestFixture &fixture)
 {
-    const QVariant stored = fixture.storedModuleSetting(QStringLiteral("VxVolume"), QStringLiteral("frequencyGainHash"));
+    const QVariant stored =
+        fixture.storedModuleSetting(QStringLiteral("VxVolume"), QStringLiteral("frequencyGainHash"));
     return QJsonDocument::fromJson(stored.toString().toUtf8()).object();
 }
 
@@ -136,7 +140,10 @@ private:
     /** A returning monitor of `model` with the volume module; call start() after. */
     void prepare(const QString &model = FullModel, MonitorInfo::Connection connection = MonitorInfo::Connection::DdcCi);
     VxVolume *module() const { return m_fixture->module<VxVolume>(); }
-    QVariant stored(const QString &key) const { return m_fixture->storedModuleSetting(QStringLiteral("VxVolume"), key); }
+    QVariant stored(const QString &key) const
+    {
+        return m_fixture->storedModuleSetting(QStringLiteral("VxVolume"), key);
+    }
     void syncNow();
 
     std::unique_ptr<ModuleTestFixture> m_fixture;
@@ -160,7 +167,8 @@ void TestVolumeModule::prepare(const QString &model, MonitorInfo::Connection con
     m_fixture->setMonitor(model, Serial, connection);
     m_fixture->addModule<VxVolume>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
-    m_fixture->setBeforeStartup([](VxMonitorModel *model) { model->setWidgetNames({QStringLiteral("VxVolumeWidget.qml")}); });
+    m_fixture->setBeforeStartup(
+        [](VxMonitorModel *model) { model->setWidgetNames({QStringLiteral("VxVolumeWidget.qml")}); });
 }
 
 void TestVolumeModule::syncNow()
@@ -486,8 +494,8 @@ void TestVolumeModule::equaliserSyncHandsOverOnlyAChange_data()
     QTest::addColumn<int>("notifications");
     QTest::addColumn<QString>("storedGains");
 
-    QTest::newRow("1 kHz changed on the monitor") << int(VxVolume::Frequency1KHz) << 0x14 << 1
-                                                  << QStringLiteral("{\"1KHz\":-4,\"300Hz\":0}");
+    QTest::newRow("1 kHz changed on the monitor")
+        << int(VxVolume::Frequency1KHz) << 0x14 << 1 << QStringLiteral("{\"1KHz\":-4,\"300Hz\":0}");
     QTest::newRow("nothing changed") << int(VxVolume::Frequency300Hz) << 0x00 << 0 << QString();
 }
 
@@ -518,9 +526,9 @@ void TestVolumeModule::equaliserSyncHandsOverOnlyAChange()
 
 void TestVolumeModule::syncHandsOverOnlyChanges_data()
 {
-    QTest::addColumn<int>("audioMode");  // what the monitor starts in
-    QTest::addColumn<int>("volume");     // -1: the monitor keeps what the module shows
-    QTest::addColumn<int>("mute");       // -1: likewise
+    QTest::addColumn<int>("audioMode"); // what the monitor starts in
+    QTest::addColumn<int>("volume");    // -1: the monitor keeps what the module shows
+    QTest::addColumn<int>("mute");      // -1: likewise
     QTest::addColumn<int>("handOvers");
 
     QTest::newRow("nothing changed") << 1 << -1 << -1 << 0;
@@ -558,8 +566,8 @@ void TestVolumeModule::syncHandsOverOnlyChanges()
 
 void TestVolumeModule::userWriteWaitsForOneSyncTransaction_data()
 {
-    QTest::addColumn<int>("code");   // the user moves the slider as the sync reads this code
-    QTest::addColumn<int>("nth");    // ... for the nth time in the sync
+    QTest::addColumn<int>("code"); // the user moves the slider as the sync reads this code
+    QTest::addColumn<int>("nth");  // ... for the nth time in the sync
 
     QTest::newRow("during the audio mode's read") << int(VcpAudioMode) << 1;
     QTest::newRow("during the first band's read") << int(VcpEqualiser) << 1;
@@ -765,7 +773,9 @@ void TestVolumeModule::applyWritesOnlyStoredValidValues_data()
 
     QTest::newRow("volume, mute, editable mode and its gains")
         << FullModel
-        << QVariantMap{{"displayVolume", 40}, {"mute", false}, {"audioMode", "User"},
+        << QVariantMap{{"displayVolume", 40},
+                       {"mute", false},
+                       {"audioMode", "User"},
                        {"frequencyGainHash", "{\"100Hz\":2,\"1KHz\":-3}"}}
         << QStringList{writeText(VcpVolume, 40), writeText(VcpMute, Unmuted), writeText(VcpAudioMode, 7),
                        writeText(VcpEqualiser, 0x0102), writeText(VcpEqualiser, 0x0A13)}
@@ -776,15 +786,15 @@ void TestVolumeModule::applyWritesOnlyStoredValidValues_data()
     QTest::newRow("a model without audio modes")
         << HalfModel << QVariantMap{{"displayVolume", 40}, {"audioMode", "Music"}}
         << QStringList{writeText(VcpVolume, 40)} << QStringList{"37/3"} << QStringLiteral("not offered");
-    QTest::newRow("only the volume stored") << FullModel << QVariantMap{{"displayVolume", 20}}
-                                            << QStringList{writeText(VcpVolume, 20)} << QStringList{"37/3"}
-                                            << QString();
+    QTest::newRow("only the volume stored")
+        << FullModel << QVariantMap{{"displayVolume", 20}} << QStringList{writeText(VcpVolume, 20)}
+        << QStringList{"37/3"} << QString();
     QTest::newRow("a volume above the scale is clamped")
         << HalfModel << QVariantMap{{"displayVolume", 80}} << QStringList{writeText(VcpVolume, 50)}
         << QStringList{"37/3"} << QStringLiteral("stored volume 80 out of range");
     QTest::newRow("an unknown mode is never written as 0")
-        << FullModel << QVariantMap{{"audioMode", "Karaoke"}, {"frequencyGainHash", "{\"100Hz\":2}"}}
-        << QStringList{} << QStringList{} << QStringLiteral("stored audio mode \"Karaoke\"");
+        << FullModel << QVariantMap{{"audioMode", "Karaoke"}, {"frequencyGainHash", "{\"100Hz\":2}"}} << QStringList{}
+        << QStringList{} << QStringLiteral("stored audio mode \"Karaoke\"");
     QTest::newRow("gains out of range are clamped, unknown bands skipped")
         << FullModel << QVariantMap{{"audioMode", "User"}, {"frequencyGainHash", "{\"100Hz\":9,\"7KHz\":2}"}}
         << QStringList{writeText(VcpAudioMode, 7), writeText(VcpEqualiser, 0x0106)} << QStringList{"38/3"}
@@ -825,8 +835,9 @@ void TestVolumeModule::pageCloseReportsWhatChanged_data()
     QTest::newRow("only the system volume")
         << ModuleAction([](VxVolume *v) { v->mediaDevices()->setSystemVolume(v->systemVolume() + 10); })
         << QStringList{"37/0"};
-    QTest::newRow("only the audio mode")
-        << ModuleAction([](VxVolume *v) { v->setAudioMode(QStringLiteral("Dialogue")); }) << QStringList{"38/0"};
+    QTest::newRow("only the audio mode") << ModuleAction([](VxVolume *v) {
+        v->setAudioMode(QStringLiteral("Dialogue"));
+    }) << QStringList{"38/0"};
     QTest::newRow("volume and audio mode") << ModuleAction([](VxVolume *v) {
         v->setDisplayVolume(12);
         v->setAudioMode(QStringLiteral("Music"));

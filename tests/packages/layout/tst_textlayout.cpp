@@ -53,9 +53,9 @@ private:
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<QTranslator> m_hostTranslator; // the host's controls and popups the package uses
-    QHash<QString, QObject *> m_monitors; // package name -> monitor model of its first model
-    QHash<QString, QObject *> m_stateMonitors; // package name -> a second one, put in page states
-    QHash<QUrl, qreal> m_pageRoom;        // tile file -> width its page is laid out in
+    QHash<QString, QObject *> m_monitors;          // package name -> monitor model of its first model
+    QHash<QString, QObject *> m_stateMonitors;     // package name -> a second one, put in page states
+    QHash<QUrl, qreal> m_pageRoom;                 // tile file -> width its page is laid out in
 };
 
 namespace {
@@ -137,7 +137,9 @@ QString sidesPassedBy(QQuickItem *item, QQuickItem *bounds)
     const QRectF painted = item->mapRectToItem(bounds, item->boundingRect());
     if (painted.left() < -kSlack || painted.right() > bounds->width() + kSlack)
         return QStringLiteral("painted from x %1 to %2 in a %3 wide %4")
-            .arg(painted.left()).arg(painted.right()).arg(bounds->width())
+            .arg(painted.left())
+            .arg(painted.right())
+            .arg(bounds->width())
             .arg(QString::fromLatin1(bounds->property("targetWidth").isValid() ? "tile" : "page"));
     return {};
 }
@@ -154,10 +156,10 @@ void forceLayout(QQuickWindow *window)
 struct PageState
 {
     QString name;
-    QString file;        // the tile whose page has those parts
-    const char *module;  // the monitor model's property for the module that holds the state
-    QString moduleClass; // synced after the registers changed, as the periodic sync would
-    QList<std::pair<int, int>> registers;               // VCP code, value: as the monitor's own menu sets them
+    QString file;                         // the tile whose page has those parts
+    const char *module;                   // the monitor model's property for the module that holds the state
+    QString moduleClass;                  // synced after the registers changed, as the periodic sync would
+    QList<std::pair<int, int>> registers; // VCP code, value: as the monitor's own menu sets them
     QList<std::pair<const char *, QVariant>> settings;  // module property: as the user sets it on the page
     QList<std::pair<const char *, QVariant>> shows;     // module property that holds while the state is on
     QList<std::pair<const char *, QVariant>> fileShows; // property of the file's root that holds then
@@ -176,23 +178,58 @@ QList<PageState> pageStates()
     constexpr int vcpControllerChannel = 0x65;
     constexpr int pairingOnChannel2 = 0x32;
     return {
-        {"PiP on", "VxPIPPBPWidget.qml", "pipPbp", "VxPipPbp", {{vcpPipPbpMode, pipMode}}, {},
+        {"PiP on",
+         "VxPIPPBPWidget.qml",
+         "pipPbp",
+         "VxPipPbp",
+         {{vcpPipPbpMode, pipMode}},
+         {},
          {{"state", true}, {"isPbpMode", false}}},
-        {"PbP on", "VxPIPPBPWidget.qml", "pipPbp", "VxPipPbp", {{vcpPipPbpMode, pbpMode}}, {},
+        {"PbP on",
+         "VxPIPPBPWidget.qml",
+         "pipPbp",
+         "VxPipPbp",
+         {{vcpPipPbpMode, pbpMode}},
+         {},
          {{"state", true}, {"isPbpMode", true}}},
         {"smart KVM on", "VxSmartKvmWidget.qml", "smartKvm", {}, {}, {{"state", true}}, {{"state", true}}},
-        {"smart KVM on", "VxSmartKvmBasicWidget.qml", "smartKvmBasic", {}, {}, {{"basicState", true}},
+        {"smart KVM on",
+         "VxSmartKvmBasicWidget.qml",
+         "smartKvmBasic",
+         {},
+         {},
+         {{"basicState", true}},
          {{"basicState", true}}},
-        {"low blue light on, own hours", "VxLowBlueLightWidget.qml", "lowBlueLight", "VxLowBlueLight",
-         {{vcpLowBlueLight, 3}}, {{"circadianState", true}, {"weather.circadianMode", circadianOwnHours}},
+        {"low blue light on, own hours",
+         "VxLowBlueLightWidget.qml",
+         "lowBlueLight",
+         "VxLowBlueLight",
+         {{vcpLowBlueLight, 3}},
+         {{"circadianState", true}, {"weather.circadianMode", circadianOwnHours}},
          {{"state", true}, {"circadianState", true}, {"weather.circadianMode", circadianOwnHours}}},
-        {"low blue light on, by the weather", "VxLowBlueLightWidget.qml", "lowBlueLight", "VxLowBlueLight",
-         {{vcpLowBlueLight, 3}}, {{"circadianState", true}, {"weather.circadianMode", circadianByWeather}},
+        {"low blue light on, by the weather",
+         "VxLowBlueLightWidget.qml",
+         "lowBlueLight",
+         "VxLowBlueLight",
+         {{vcpLowBlueLight, 3}},
+         {{"circadianState", true}, {"weather.circadianMode", circadianByWeather}},
          {{"state", true}, {"circadianState", true}, {"weather.circadianMode", circadianByWeather}}},
-        {"partition on, custom layout", "VxPartitionWidget.qml", "partition", {}, {},
-         {{"state", true}, {"type", customPartition}}, {{"state", true}, {"type", customPartition}}},
-        {"controller pairing", "HomePageGen3.qml", "tolvane", "VxTolvane", {{vcpControllerChannel, pairingOnChannel2}},
-         {}, {}, {{"pairing", true}}, "homePageUrl"},
+        {"partition on, custom layout",
+         "VxPartitionWidget.qml",
+         "partition",
+         {},
+         {},
+         {{"state", true}, {"type", customPartition}},
+         {{"state", true}, {"type", customPartition}}},
+        {"controller pairing",
+         "HomePageGen3.qml",
+         "tolvane",
+         "VxTolvane",
+         {{vcpControllerChannel, pairingOnChannel2}},
+         {},
+         {},
+         {{"pairing", true}},
+         "homePageUrl"},
     };
 }
 
@@ -213,8 +250,7 @@ void TestTextLayout::initTestCase()
     QVERIFY(m_settingsDir.isValid());
     QmlTestSetup::isolateSettings(m_settingsDir.path());
     m_fixture = std::make_unique<QmlTestFixture>();
-    QVERIFY2(m_fixture->loadPackages() > 0,
-             qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
+    QVERIFY2(m_fixture->loadPackages() > 0, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     m_engine = std::make_unique<QQmlEngine>();
     m_fixture->prepareEngine(m_engine.get());
     m_monitors = m_fixture->attachFirstModelOfEachPackage();
@@ -348,7 +384,8 @@ void TestTextLayout::everyTextFitsItsItem_data()
     QTest::addColumn<QString>("language");
     // Every language the packages ship besides English.
     for (const QString &package : m_fixture->packageNames()) {
-        for (const char *language : {"cs", "de", "es", "fr", "hr", "hu", "it", "ja", "ko", "nl", "pl", "pt", "ro", "ru", "sv", "zh", "zh_TW"})
+        for (const char *language :
+             {"cs", "de", "es", "fr", "hr", "hu", "it", "ja", "ko", "nl", "pl", "pt", "ro", "ru", "sv", "zh", "zh_TW"})
             QTest::newRow(qPrintable(package + ' ' + language)) << package << QString::fromLatin1(language);
     }
 }
@@ -363,8 +400,8 @@ void TestTextLayout::everyTextFitsItsItem()
     for (const QUrl &url : m_fixture->qmlFiles(package))
         offenders += offendersOfFile(package, url, m_monitors.value(package));
     removeTranslator();
-    QVERIFY2(offenders.isEmpty(), qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  "
-                                             + offenders.join("\n  ")));
+    QVERIFY2(offenders.isEmpty(),
+             qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  " + offenders.join("\n  ")));
 }
 
 QObject *TestTextLayout::stateMonitorOf(const QString &package)
@@ -427,8 +464,8 @@ void TestTextLayout::everyTextFitsItsItemInEachState()
         }
     }
     removeTranslator();
-    QVERIFY2(offenders.isEmpty(), qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  "
-                                             + offenders.join("\n  ")));
+    QVERIFY2(offenders.isEmpty(),
+             qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  " + offenders.join("\n  ")));
 }
 
 QTEST_MAIN(TestTextLayout)

@@ -9,19 +9,19 @@
 /// every check runs over all four packages and only what differs is spelt out per package.
 struct PackageFacts
 {
-    QString name;                 ///< "OstraPackage"
-    QString series;               ///< "Ostra": the delay table, the monitor model's class
-    QString modelPrefix;          ///< the first letters of every model the package serves
-    QStringList models;           ///< the models it serves, in its order
+    QString name;        ///< "OstraPackage"
+    QString series;      ///< "Ostra": the delay table, the monitor model's class
+    QString modelPrefix; ///< the first letters of every model the package serves
+    QStringList models;  ///< the models it serves, in its order
     int themePaletteIndex = 0;
-    QStringList hiddenWidgets;    ///< widgets hidden until the user adds them
-    QStringList widgets;          ///< widget files, in the order the host shows them
-    QStringList modules;          ///< module classes in creation order
-    QStringList internalTypes;    ///< module types QML may name but not create
-    QStringList resources;        ///< resources beyond those every package ships
-    QStringList animations;       ///< walkthrough animations (Lottie documents)
+    QStringList hiddenWidgets;                      ///< widgets hidden until the user adds them
+    QStringList widgets;                            ///< widget files, in the order the host shows them
+    QStringList modules;                            ///< module classes in creation order
+    QStringList internalTypes;                      ///< module types QML may name but not create
+    QStringList resources;                          ///< resources beyond those every package ships
+    QStringList animations;                         ///< walkthrough animations (Lottie documents)
     QHash<QString, QString> otherRecordedLanguages; ///< code -> language where the translation differs from the others
-    QString startUpModel;         ///< a served model whose extended schema lists `startUpInput`
+    QString startUpModel;                           ///< a served model whose extended schema lists `startUpInput`
     QString startUpInput;
 
     /// The monitor model's class name: "OstraMonitorModel".

@@ -208,7 +208,8 @@ void TestPackagePlugins::resourcesResolveOnLoad_data()
         };
         add(QStringLiteral("module qmldir"), facts.qmlFolder() + QStringLiteral("qmldir"));
         for (const char *folder : {"Helpers", "Popups", "Widgets", "Widgets/+osx", "Settings/Advanced"})
-            add(QStringLiteral("%1 qmldir").arg(QLatin1String(folder)), facts.qmlFolder() + QLatin1String(folder) + "/qmldir");
+            add(QStringLiteral("%1 qmldir").arg(QLatin1String(folder)),
+                facts.qmlFolder() + QLatin1String(folder) + "/qmldir");
         add(QStringLiteral("package strings"), facts.qmlFolder() + QStringLiteral("Helpers/PackageStrings.qml"));
         add(QStringLiteral("walkthrough"), facts.qmlFolder() + QStringLiteral("Helpers/Walkthrough.qml"));
         for (const QString &model : facts.models) {
@@ -289,8 +290,10 @@ void TestPackagePlugins::englishTexts_data()
     QTest::addColumn<QString>("package");
     QTest::addColumn<QByteArray>("context");
     QTest::addColumn<QByteArray>("source");
-    QTest::newRow("Fenwel colour temperature") << "FenwelPackage" << QByteArray("PackageStrings") << QByteArray("Reddish");
-    QTest::newRow("Fenwel device profile") << "FenwelPackage" << QByteArray("VxAppleColorSync") << QByteArray("Auto (%1)");
+    QTest::newRow("Fenwel colour temperature")
+        << "FenwelPackage" << QByteArray("PackageStrings") << QByteArray("Reddish");
+    QTest::newRow("Fenwel device profile")
+        << "FenwelPackage" << QByteArray("VxAppleColorSync") << QByteArray("Auto (%1)");
     QTest::newRow("Ludra Tandri mode") << "LudraPackage" << QByteArray("PackageStrings") << QByteArray("B+W");
     QTest::newRow("Ludra walkthrough") << "LudraPackage" << QByteArray("Walkthrough") << QByteArray("Print Assist");
 }
@@ -359,7 +362,8 @@ void TestPackagePlugins::profileDatabaseNamesShippedProfiles()
                                .arg(facts.modelPrefix)));
         while (query.next()) {
             const QString model = query.value(0).toString();
-            const QString file = QStringLiteral(":/iccProfiles/%1/AppleColorSync/%2").arg(model, query.value(1).toString());
+            const QString file =
+                QStringLiteral(":/iccProfiles/%1/AppleColorSync/%2").arg(model, query.value(1).toString());
             QVERIFY2(QFile::exists(file), qPrintable(file));
             modelsWithRows.insert(model);
         }
@@ -424,8 +428,7 @@ void TestPackagePlugins::concurrentFirstCallsShareOneObject()
         for (int i = 0; i < threadCount; ++i) {
             threads.emplace_back([&, i] {
                 notReady.fetch_sub(1);
-                while (notReady.load() > 0) {
-                }
+                while (notReady.load() > 0) {}
                 answers[i] = plugin.instance();
             });
         }
@@ -530,7 +533,8 @@ void TestPackagePlugins::absentModulesReadUndefined()
     }
     for (const QString &property : absent) {
         QCOMPARE(model->metaObject()->indexOfProperty(qPrintable(property)), -1);
-        QVERIFY2(engine.evaluate(QStringLiteral("model.%1 === undefined").arg(property)).toBool(), qPrintable(property));
+        QVERIFY2(engine.evaluate(QStringLiteral("model.%1 === undefined").arg(property)).toBool(),
+                 qPrintable(property));
     }
 }
 
@@ -559,7 +563,8 @@ void TestPackagePlugins::startUp()
     QObject *partition = model->property("partition").value<QObject *>();
     QVERIFY(partition && partition->property("view").value<QObject *>());
     // The extended schema is read either way: the inputs it lists reach the input-source module.
-    const QStringList inputs = model->property("inputSource").value<QObject *>()->property("inputSourceList").toStringList();
+    const QStringList inputs =
+        model->property("inputSource").value<QObject *>()->property("inputSourceList").toStringList();
     QVERIFY(!inputs.isEmpty());
     if (!facts.startUpInput.isEmpty())
         QVERIFY2(inputs.contains(facts.startUpInput), qPrintable(inputs.join(' ')));
@@ -577,7 +582,8 @@ void TestPackagePlugins::vcpDelays_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("delay");
     const auto add = [](const char *package, const char *model, int code, int delay) {
-        QTest::addRow("%s 0x%02X", model, code) << QString::fromLatin1(package) << QString::fromLatin1(model) << code << delay;
+        QTest::addRow("%s 0x%02X", model, code)
+            << QString::fromLatin1(package) << QString::fromLatin1(model) << code << delay;
     };
     // The series' entries hold for every model; a model adds its own.
     for (const char *model : {"OS27Q1", "OS40W2", "OS24F1"}) {
@@ -673,8 +679,10 @@ void TestPackagePlugins::moduleEnumerationsReadFromQml_data()
     QTest::addColumn<QByteArray>("enumerator");
     QTest::addColumn<int>("value");
     const QList<std::tuple<QByteArray, QByteArray, int>> enumerators = {
-        {"VxLumetraPlus", "ModeLumetra", 2},          {"VxLumetraPlus", "NameDastrel", 2},
-        {"VxColorWeakness", "GreenFilter", 4},        {"VxPartitionView", "PartitionTypeCustom_1", 11},
+        {"VxLumetraPlus", "ModeLumetra", 2},
+        {"VxLumetraPlus", "NameDastrel", 2},
+        {"VxColorWeakness", "GreenFilter", 4},
+        {"VxPartitionView", "PartitionTypeCustom_1", 11},
         {"VxPartitionView", "SnapshotTypeActive", 3}};
     for (const PackageFacts &facts : allPackageFacts()) {
         for (const auto &[type, enumerator, value] : enumerators) {
@@ -707,12 +715,14 @@ void TestPackagePlugins::schedulesAreCreatedByQmlTheirListIsNot()
     QQmlEngine engine;
     prepareEngine(engine, zimba);
     QString errors;
-    QScopedPointer<QObject> schedule(createFromQml(engine, zimba, "import ZimbaPackage\nVxScenarioSchedule {}\n", &errors));
+    QScopedPointer<QObject> schedule(
+        createFromQml(engine, zimba, "import ZimbaPackage\nVxScenarioSchedule {}\n", &errors));
     QVERIFY2(schedule, qPrintable(errors));
     QCOMPARE(schedule->property("scenario").toInt(), 1);
     QVERIFY(schedule->property("timePeriod").value<QObject *>());
 
-    QScopedPointer<QObject> list(createFromQml(engine, zimba, "import ZimbaPackage\nVxScenarioScheduleList {}\n", &errors));
+    QScopedPointer<QObject> list(
+        createFromQml(engine, zimba, "import ZimbaPackage\nVxScenarioScheduleList {}\n", &errors));
     QVERIFY(!list);
     QVERIFY2(errors.contains("internal class"), qPrintable(errors));
 }
@@ -731,7 +741,8 @@ void TestPackagePlugins::staticQmlPlugin()
     QVERIFY(!plugins.isEmpty());
     for (const QJsonObject &metaData : plugins) {
         const QString iid = metaData.value("IID").toString();
-        QVERIFY2(iid == QLatin1String(QQmlExtensionInterface_iid) || iid == QLatin1String(QQmlEngineExtensionInterface_iid),
+        QVERIFY2(iid == QLatin1String(QQmlExtensionInterface_iid)
+                     || iid == QLatin1String(QQmlEngineExtensionInterface_iid),
                  qPrintable(iid));
         QCOMPARE(metaData.value("uri").toArray(), QJsonArray{package});
     }
@@ -803,7 +814,8 @@ void TestPackagePlugins::packageStrings_data()
     add("Fenwel", "other gamma falls through", "gamma(77) === OsdTranslator.gamma(77)", "true");
     add("Fenwel", "dialogue is voice", "audioMode('Dialogue')", "~Voice");
     add("Fenwel", "user audio is custom", "audioMode('User')", "~Custom");
-    add("Fenwel", "standard audio falls through", "audioMode('Standard') === OsdTranslator.audioMode('Standard')", "true");
+    add("Fenwel", "standard audio falls through", "audioMode('Standard') === OsdTranslator.audioMode('Standard')",
+        "true");
     add("Fenwel", "marker 2.35:1", "markerMode('Cinema_235_1')", "~Cinema(2.35:1)");
     add("Fenwel", "unknown marker as is", "markerMode('Diagonal')", "Diagonal");
     add("Fenwel", "zoom top left", "zoomMode('TopLeft')", "~Top Left");
@@ -817,7 +829,8 @@ void TestPackagePlugins::packageStrings_data()
     add("Fenwel", "audio mode option", "tolvaneOption('AudioMode', 'Music')", "~Music");
     add("Fenwel", "marker option", "tolvaneOption('Marker', 'Square_1_1')", "~Square(1:1)");
     add("Fenwel", "zoom option", "tolvaneOption('AreaZoom', 'Center')", "~Center");
-    add("Fenwel", "colour mode option", "tolvaneOption('ColorMode', 'sRGB') === OsdTranslator.colorMode('sRGB')", "true");
+    add("Fenwel", "colour mode option", "tolvaneOption('ColorMode', 'sRGB') === OsdTranslator.colorMode('sRGB')",
+        "true");
     add("Fenwel", "input option", "tolvaneOption('Input', 'HDMI1') === OsdTranslator.inputSource('HDMI1')", "true");
     add("Fenwel", "Tandri option", "tolvaneOption('Tandri', 'Game') === tandriMode('Game')", "true");
     add("Fenwel", "KVM falls through",
@@ -825,12 +838,14 @@ void TestPackagePlugins::packageStrings_data()
 
     add("Ludra", "B+W level 1", "tandriMode('B+W Level 1')", "~B+W");
     add("Ludra", "HDR10", "tandriMode('HDR-HDR10')", "~HDR");
-    add("Ludra", "other Tandri mode is a colour mode", "tandriMode('Game') === OsdTranslator.colorMode('Game')", "true");
+    add("Ludra", "other Tandri mode is a colour mode", "tandriMode('Game') === OsdTranslator.colorMode('Game')",
+        "true");
     add("Ludra", "None in any category", "tolvaneOption('KvmSwitch', 'None')", "~None");
-    add("Ludra", "KVM option is an input",
-        "tolvaneOption('KvmSwitch', 'HDMI1') === OsdTranslator.inputSource('HDMI1')", "true");
+    add("Ludra", "KVM option is an input", "tolvaneOption('KvmSwitch', 'HDMI1') === OsdTranslator.inputSource('HDMI1')",
+        "true");
     add("Ludra", "input option", "tolvaneOption('Input', 'USB-C') === OsdTranslator.inputSource('USB-C')", "true");
-    add("Ludra", "colour mode option", "tolvaneOption('ColorMode', 'sRGB') === OsdTranslator.colorMode('sRGB')", "true");
+    add("Ludra", "colour mode option", "tolvaneOption('ColorMode', 'sRGB') === OsdTranslator.colorMode('sRGB')",
+        "true");
     add("Ludra", "Tandri option through the override", "tolvaneOption('Tandri', 'B+W Level 1')", "~B+W");
     add("Ludra", "Mute On", "tolvaneOption('Mute', 'On')", "~On");
     add("Ludra", "main menu other is Off", "tolvaneOption('MainMenu', 'Maybe')", "~Off");
@@ -840,13 +855,15 @@ void TestPackagePlugins::packageStrings_data()
     add("Ludra", "marker falls through",
         "tolvaneOption('Marker', 'Square_1_1') === OsdTranslator.tolvaneOption('Marker', 'Square_1_1')", "true");
     add("Ludra", "base colour temperature",
-        "colorTemperature(VxVCPNode.ColorTemperature_6500) === OsdTranslator.colorTemperature(VxVCPNode.ColorTemperature_6500)",
+        "colorTemperature(VxVCPNode.ColorTemperature_6500) === "
+        "OsdTranslator.colorTemperature(VxVCPNode.ColorTemperature_6500)",
         "true");
     add("Ludra", "base audio mode", "audioMode('Dialogue') === OsdTranslator.audioMode('Dialogue')", "true");
 
     add("Zimba", "6500 K", "colorTemperature(VxVCPNode.ColorTemperature_6500)", "~Normal");
     add("Zimba", "no DCI entry",
-        "colorTemperature(VxVCPNode.ColorTemperature_DCI) === OsdTranslator.colorTemperature(VxVCPNode.ColorTemperature_DCI)",
+        "colorTemperature(VxVCPNode.ColorTemperature_DCI) === "
+        "OsdTranslator.colorTemperature(VxVCPNode.ColorTemperature_DCI)",
         "true");
     add("Zimba", "gamma 2.2 is level 3", "gamma(VxVCPNode.Gamma_22)", "3");
     add("Zimba", "gamma 2.6 is level 5", "gamma(VxVCPNode.Gamma_26)", "5");
@@ -871,21 +888,22 @@ void TestPackagePlugins::packageStrings()
 void TestPackagePlugins::walkthroughPages_data()
 {
     QTest::addColumn<QString>("package");
-    QTest::addColumn<QByteArray>("moduleIds");    // QML list of the pages' module ids
-    QTest::addColumn<QByteArray>("toolTips");     // QML list of their try-it tool tips
-    QTest::addColumn<QStringList>("pages");       // "package|title|try it|animation|os|excluded models"
-    QTest::newRow("Ostra") << "OstraPackage"
-                           << QByteArray("[VxWalkthroughBase.IDeviceColor, VxWalkthroughBase.FocusSync]")
-                           << QByteArray("[-1, VxTooltipManager.TryitFocusSync]")
-                           << QStringList{"OstraPackage|Match iDevice Color||intro_ostra02_idevice_ok.json||",
-                                          "OstraPackage|Sync with Focus Mode|VxFocusSyncWidget.qml|intro_ostra01_focus_ok.json|osx|"};
+    QTest::addColumn<QByteArray>("moduleIds"); // QML list of the pages' module ids
+    QTest::addColumn<QByteArray>("toolTips");  // QML list of their try-it tool tips
+    QTest::addColumn<QStringList>("pages");    // "package|title|try it|animation|os|excluded models"
+    QTest::newRow("Ostra")
+        << "OstraPackage" << QByteArray("[VxWalkthroughBase.IDeviceColor, VxWalkthroughBase.FocusSync]")
+        << QByteArray("[-1, VxTooltipManager.TryitFocusSync]")
+        << QStringList{"OstraPackage|Match iDevice Color||intro_ostra02_idevice_ok.json||",
+                       "OstraPackage|Sync with Focus Mode|VxFocusSyncWidget.qml|intro_ostra01_focus_ok.json|osx|"};
     QTest::newRow("Fenwel") << "FenwelPackage" << QByteArray("[VxWalkthroughBase.IDeviceColor]") << QByteArray("[-1]")
                             << QStringList{"FenwelPackage|Match iDevice Color||intro_ostra02_idevice_ok.json||"};
     QTest::newRow("Ludra") << "LudraPackage"
                            << QByteArray("[VxWalkthroughBase.PrintAssist, VxWalkthroughBase.IDeviceColor]")
                            << QByteArray("[VxTooltipManager.TryitPrintAssist, -1]")
-                           << QStringList{"LudraPackage|Print Assist|VxPrintAssistWidget.qml|intro_ludra01_pa_v2_ok.json||",
-                                          "LudraPackage|Match iDevice Color||intro_ostra02_idevice_ok.json||"};
+                           << QStringList{
+                                  "LudraPackage|Print Assist|VxPrintAssistWidget.qml|intro_ludra01_pa_v2_ok.json||",
+                                  "LudraPackage|Match iDevice Color||intro_ostra02_idevice_ok.json||"};
     QTest::newRow("Zimba") << "ZimbaPackage" << QByteArray("[VxWalkthroughBase.PomodoroTimer]")
                            << QByteArray("[VxTooltipManager.TryitPomodoroTimer]")
                            << QStringList{"ZimbaPackage|Pomodoro Timer Boosts Your Efficiency|mainWindow|"
@@ -904,8 +922,11 @@ void TestPackagePlugins::walkthroughPages()
     const QByteArray members =
         "property var records: pages.map(p => [p.packageName, p.title, p.tryIt,\n"
         "      String(p.animationSource).split('/').pop(), p.os.join(','), p.excludeModels.join(',')].join('|'))\n"
-        "  property bool idsMatch: JSON.stringify(pages.map(p => p.moduleId)) === JSON.stringify(" + moduleIds + ")\n"
-        "  property bool tipsMatch: JSON.stringify(pages.map(p => p.tryItToolTip)) === JSON.stringify(" + toolTips + ")";
+        "  property bool idsMatch: JSON.stringify(pages.map(p => p.moduleId)) === JSON.stringify("
+        + moduleIds
+        + ")\n"
+          "  property bool tipsMatch: JSON.stringify(pages.map(p => p.tryItToolTip)) === JSON.stringify("
+        + toolTips + ")";
     QScopedPointer<QObject> walkthrough(createWalkthrough(engine, package, members, &errors));
     QVERIFY2(walkthrough, qPrintable(errors));
     QCOMPARE(walkthrough->property("records").toStringList(), pages);
@@ -937,9 +958,11 @@ void TestPackagePlugins::sameClassNamesInTwoPackages_data()
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<bool>("otherHasColourModes"); // the twin's model has no schema of its own
     for (const char *property : {"brightness", "volume", "inputSource", "partition"})
-        QTest::addRow("Fenwel %s", property) << "FenwelPackage" << "FW27U3" << QByteArray(property) << true;
+        QTest::addRow("Fenwel %s", property) << "FenwelPackage"
+                                             << "FW27U3" << QByteArray(property) << true;
     for (const char *property : {"brightness", "lumetraPlus", "colorWeakness"})
-        QTest::addRow("twin %s", property) << "TwinPackage" << "TW-Generic" << QByteArray(property) << false;
+        QTest::addRow("twin %s", property) << "TwinPackage"
+                                           << "TW-Generic" << QByteArray(property) << false;
 }
 
 // The Ostra package and another one that compiles the same module class: each keeps its own.
@@ -954,8 +977,8 @@ void TestPackagePlugins::sameClassNamesInTwoPackages()
 
     const Monitor ostraMonitor = simulatedMonitor(QStringLiteral("OS27Q1"), QStringLiteral("BESIDE-A"));
     // The twin serves a model of its own name on an Ostra monitor.
-    const Monitor otherMonitor = simulatedMonitor(other == QLatin1String("TwinPackage") ? QStringLiteral("OS24F1") : otherModel,
-                                                  QStringLiteral("BESIDE-B"));
+    const Monitor otherMonitor = simulatedMonitor(
+        other == QLatin1String("TwinPackage") ? QStringLiteral("OS24F1") : otherModel, QStringLiteral("BESIDE-B"));
     otherMonitor.info->modelName = otherModel;
     QScopedPointer<VxMonitorModel> ostraModel(buildModel(package(QStringLiteral("OstraPackage")), ostraMonitor));
     QScopedPointer<VxMonitorModel> otherModelObject(buildModel(otherPackage, otherMonitor));

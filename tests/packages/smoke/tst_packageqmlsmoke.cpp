@@ -34,8 +34,7 @@ void TestPackageQmlSmoke::initTestCase()
     QVERIFY(m_settingsDir.isValid());
     QmlTestSetup::isolateSettings(m_settingsDir.path());
     m_fixture = std::make_unique<QmlTestFixture>();
-    QVERIFY2(m_fixture->loadPackages() > 0,
-             qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
+    QVERIFY2(m_fixture->loadPackages() > 0, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     m_engine = std::make_unique<QQmlEngine>();
     m_fixture->prepareEngine(m_engine.get());
     m_monitors = m_fixture->attachFirstModelOfEachPackage();

@@ -87,7 +87,8 @@ QStringList markersOf(const QString &text)
 QStringList renderings(const QTranslator &translator, const SourceText &text)
 {
     if (!text.numerus)
-        return {translator.translate(text.context, text.source, text.comment.isEmpty() ? nullptr : text.comment.constData())};
+        return {translator.translate(text.context, text.source,
+                                     text.comment.isEmpty() ? nullptr : text.comment.constData())};
     QStringList forms;
     for (int count : kPluralSamples) {
         const QString form = translator.translate(text.context, text.source,
@@ -101,7 +102,7 @@ QStringList renderings(const QTranslator &translator, const SourceText &text)
 bool hasTranslationMemory(const QString &language)
 {
     return language == QLatin1String("en")
-        || QFileInfo::exists(QStringLiteral(VISTREL_SOURCE_DIR "/tools/translations/%1.json").arg(language));
+           || QFileInfo::exists(QStringLiteral(VISTREL_SOURCE_DIR "/tools/translations/%1.json").arg(language));
 }
 
 } // namespace

@@ -23,8 +23,8 @@ private Q_SLOTS:
         QTest::addColumn<Outputs>("machine");
         QTest::addColumn<QStringList>("names");
 
-        QTest::newRow("no monitor, no audio server") << QList<HostAudioOutputs::MonitorSpeaker>{} << Outputs{}
-                                                     << QStringList{"Built-in Speakers"};
+        QTest::newRow("no monitor, no audio server")
+            << QList<HostAudioOutputs::MonitorSpeaker>{} << Outputs{} << QStringList{"Built-in Speakers"};
         QTest::newRow("two monitors of one model")
             << QList<HostAudioOutputs::MonitorSpeaker>{{"OS27Q1", "SN1"}, {"OS27Q1", "SN2"}} << Outputs{}
             << QStringList{"Built-in Speakers", "OS27Q1 Speakers", "OS27Q1 Speakers"};

@@ -29,10 +29,11 @@ void TestHostKeyForwarder::pressesReachTheKeyListener_data()
     QTest::newRow("a colour-mode combination") << int(Qt::Key_3) << altCtrl << false << int(Qt::Key_3) << altCtrl;
     QTest::newRow("held down") << int(Qt::Key_3) << altCtrl << true << int(Qt::Key_3) << altCtrl;
     QTest::newRow("shifted digit arrives as the digit")
-        << int(Qt::Key_Exclam) << Qt::KeyboardModifiers(Qt::MetaModifier | Qt::ShiftModifier) << false
-        << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::MetaModifier | Qt::ShiftModifier);
-    QTest::newRow("keypad bit dropped") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier)
-                                        << false << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        << int(Qt::Key_Exclam) << Qt::KeyboardModifiers(Qt::MetaModifier | Qt::ShiftModifier) << false << int(Qt::Key_1)
+        << Qt::KeyboardModifiers(Qt::MetaModifier | Qt::ShiftModifier);
+    QTest::newRow("keypad bit dropped") << int(Qt::Key_5)
+                                        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier) << false
+                                        << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ControlModifier);
 }
 
 void TestHostKeyForwarder::pressesReachTheKeyListener()

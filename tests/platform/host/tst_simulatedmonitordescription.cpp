@@ -38,7 +38,7 @@ private:
 
 void TestSimulatedMonitorDescription::descriptionFiles_data()
 {
-    QTest::addColumn<QString>("path");          // empty: a file holding `content`
+    QTest::addColumn<QString>("path"); // empty: a file holding `content`
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("expectedMonitors");
     QTest::addColumn<QString>("expectedError"); // a part of the error; empty: accepted
@@ -46,7 +46,8 @@ void TestSimulatedMonitorDescription::descriptionFiles_data()
 
     QTest::newRow("two monitors")
         << QString()
-        << QByteArray(R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1", "serial": "A", "busLatencyMs": 40},
+        << QByteArray(
+               R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1", "serial": "A", "busLatencyMs": 40},
                                         {"package": "OstraPackage", "model": "OS40W2", "connection": "builtin"}]})")
         << 2 << QString() << 40;
     QTest::newRow("latency at the cap") << QString() << monitorsWithLatency("10000") << 1 << QString() << 10000;
@@ -64,8 +65,9 @@ void TestSimulatedMonitorDescription::descriptionFiles_data()
 
     // The simulator's own latencies take the same cap as busLatencyMs.
     QTest::newRow("simulator latencies at the cap")
-        << QString() << monitorsWithSimulatorLatency(R"({"read": 10000, "write": 0, "codes": {"0x10": {"read": 10000}}})")
-        << 1 << QString() << -1;
+        << QString()
+        << monitorsWithSimulatorLatency(R"({"read": 10000, "write": 0, "codes": {"0x10": {"read": 10000}}})") << 1
+        << QString() << -1;
     QTest::newRow("simulator read latency over the cap")
         << QString() << monitorsWithSimulatorLatency(R"({"read": 60000})") << 0
         << QStringLiteral("simulator latency read 60000; it wants ") + latencyRange << 0;
@@ -86,19 +88,23 @@ void TestSimulatedMonitorDescription::descriptionFiles_data()
 
     const QString notAList = QStringLiteral("\"monitors\" must be a list");
     QTest::newRow("monitors is an object")
-        << QString() << QByteArray(R"({"monitors": {"package": "OstraPackage", "model": "OS27Q1"}})") << 0 << notAList << 0;
-    QTest::newRow("monitors is missing")
-        << QString() << QByteArray(R"({"monitor": [{"package": "OstraPackage", "model": "OS27Q1"}]})") << 0 << notAList << 0;
-    QTest::newRow("top level is a list")
-        << QString() << QByteArray(R"([{"package": "OstraPackage", "model": "OS27Q1"}])") << 0
-        << QStringLiteral("not a JSON object") << 0;
+        << QString() << QByteArray(R"({"monitors": {"package": "OstraPackage", "model": "OS27Q1"}})") << 0 << notAList
+        << 0;
+    QTest::newRow("monitors is missing") << QString()
+                                         << QByteArray(
+                                                R"({"monitor": [{"package": "OstraPackage", "model": "OS27Q1"}]})")
+                                         << 0 << notAList << 0;
+    QTest::newRow("top level is a list") << QString()
+                                         << QByteArray(R"([{"package": "OstraPackage", "model": "OS27Q1"}])") << 0
+                                         << QStringLiteral("not a JSON object") << 0;
     QTest::newRow("not JSON") << QString() << QByteArray("{monitors") << 0 << QStringLiteral("not valid JSON") << 0;
     QTest::newRow("empty file") << QString() << QByteArray() << 0 << QStringLiteral("not valid JSON") << 0;
 
     const QString tooLarge = QStringLiteral("larger than 1048576 bytes");
     QTest::newRow("one byte over the size cap")
-        << QString() << QByteArray(R"({"monitors": []})").leftJustified(SimulatedMonitorDescription::maxFileBytes + 1, ' ')
-        << 0 << tooLarge << 0;
+        << QString()
+        << QByteArray(R"({"monitors": []})").leftJustified(SimulatedMonitorDescription::maxFileBytes + 1, ' ') << 0
+        << tooLarge << 0;
     QTest::newRow("endless file") << QStringLiteral("/dev/zero") << QByteArray() << 0 << tooLarge << 0;
     QTest::newRow("missing file") << m_folder.filePath(QStringLiteral("missing.json")) << QByteArray() << 0
                                   << QStringLiteral("cannot be read") << 0;
@@ -146,7 +152,8 @@ void TestSimulatedMonitorDescription::firmwareAndPanel_data()
     QTest::newRow("not given") << QByteArray() << QString() << QString() << false;
     QTest::newRow("as text") << QByteArray(R"(, "firmware": "26", "panelName": "PNL-A")") << QStringLiteral("26")
                              << QStringLiteral("PNL-A") << false;
-    QTest::newRow("firmware as a number") << QByteArray(R"(, "firmware": 27)") << QStringLiteral("27") << QString() << false;
+    QTest::newRow("firmware as a number")
+        << QByteArray(R"(, "firmware": 27)") << QStringLiteral("27") << QString() << false;
     QTest::newRow("firmware that is no text or whole number")
         << QByteArray(R"(, "firmware": 26.5, "panelName": "PNL-B")") << QString() << QStringLiteral("PNL-B") << true;
 }

@@ -150,8 +150,9 @@ void TestVistrelHost::listsPackagesModelsAndWidgets_data()
     QTest::newRow("test plug-in") << TWIN_PLUGIN_DIR << QStringList{"TwinPackage", "    TW-Generic"};
     QTest::newRow("a widget hidden by default")
         << OSTRA_PLUGIN_DIR
-        << QStringList{"FenwelPackage",
-                       "    qrc:///FenwelPackage/qml/FenwelPackage/Widgets/VxDirectSearchWidget.qml  (hidden by default)"};
+        << QStringList{
+               "FenwelPackage",
+               "    qrc:///FenwelPackage/qml/FenwelPackage/Widgets/VxDirectSearchWidget.qml  (hidden by default)"};
 }
 
 void TestVistrelHost::listsPackagesModelsAndWidgets()
@@ -162,8 +163,8 @@ void TestVistrelHost::listsPackagesModelsAndWidgets()
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.output.split('\n');
     for (const QString &expected : expectedLines) {
-        const bool found = std::any_of(lines.begin(), lines.end(),
-                                       [&](const QString &line) { return line.startsWith(expected); });
+        const bool found =
+            std::any_of(lines.begin(), lines.end(), [&](const QString &line) { return line.startsWith(expected); });
         QVERIFY2(found, qPrintable(expected + " missing in:\n" + run.output));
     }
 }
@@ -174,8 +175,8 @@ void TestVistrelHost::rejectsBadArguments_data()
     QTest::newRow("no plug-ins") << QStringList{"--plugins", m_folder.filePath("empty"), "--list"};
     QTest::newRow("malformed monitor") << QStringList{"--monitor", "OstraPackage", "--screenshot", "x.png"};
     QTest::newRow("negative latency") << QStringList{"--bus-latency", "-5", "--list"};
-    QTest::newRow("endless monitors file") << QStringList{"--monitors", "/dev/zero", "--screenshot",
-                                                          m_folder.filePath("zero.png")};
+    QTest::newRow("endless monitors file")
+        << QStringList{"--monitors", "/dev/zero", "--screenshot", m_folder.filePath("zero.png")};
     QTest::newRow("Focus mode without an id") << QStringList{"--focus-mode", "=Work", "--list"};
     QTest::newRow("Focus mode given twice")
         << QStringList{"--focus-mode", "work=Work", "--focus-mode", "work=Other", "--list"};
@@ -196,9 +197,8 @@ void TestVistrelHost::screenshotShowsTheMainWindow_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("default monitor") << QStringList{};
-    QTest::newRow("two monitors, slow bus, dark")
-        << QStringList{"--monitor", "OstraPackage:OS27Q1:SER-1", "--monitor", "OstraPackage:OS40W2",
-                       "--bus-latency", "5", "--dark"};
+    QTest::newRow("two monitors, slow bus, dark") << QStringList{
+        "--monitor", "OstraPackage:OS27Q1:SER-1", "--monitor", "OstraPackage:OS40W2", "--bus-latency", "5", "--dark"};
     QTest::newRow("as macOS") << QStringList{"--act-as-macos"};
 }
 
@@ -206,8 +206,9 @@ void TestVistrelHost::screenshotShowsTheMainWindow()
 {
     QFETCH(QStringList, arguments);
     const QString png = m_folder.filePath(QStringLiteral("%1.png").arg(QTest::currentDataTag()));
-    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings",
-                                                    m_folder.filePath("settings"), "--screenshot", png});
+    const Run run = runHost(
+        arguments
+        + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath("settings"), "--screenshot", png});
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QVERIFY2(!run.output.contains(".qml:"), qPrintable(run.output)); // no QML warning
     const QImage image(png);
@@ -220,23 +221,22 @@ void TestVistrelHost::openPageShowsTheTilePage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("tile");
-    QTest::addColumn<int>("panelWidth"); // the page panel's width on the screenshot
+    QTest::addColumn<int>("panelWidth");  // the page panel's width on the screenshot
     QTest::addColumn<QString>("refusal"); // empty: the page opens
     const QStringList ostra{"--monitor", "OstraPackage:OS27Q1"};
     QTest::newRow("brightness page") << ostra << "VxBrightnessWidget" << 360 << QString();
     QTest::newRow("file name with suffix") << ostra << "VxBrightnessWidget.qml" << 360 << QString();
-    QTest::newRow("German brightness page") << ostra + QStringList{"--locale", "de"} << "VxBrightnessWidget" << 360
-                                            << QString();
+    QTest::newRow("German brightness page")
+        << ostra + QStringList{"--locale", "de"} << "VxBrightnessWidget" << 360 << QString();
     QTest::newRow("brightness page without colour sync")
         << QStringList{"--monitor", "ZimbaPackage:ZB24F1"} << "VxBrightnessWidget" << 360 << QString();
-    QTest::newRow("page column with long texts") << ostra + QStringList{"--locale", "ru"} << "VxSmartKvmWidget" << 360
-                                                 << QString();
-    QTest::newRow("shortcut table wider than the panel") << ostra << "VxShortcutsWidget" << 602 + 32 + 24
-                                                         << QString();
+    QTest::newRow("page column with long texts")
+        << ostra + QStringList{"--locale", "ru"} << "VxSmartKvmWidget" << 360 << QString();
+    QTest::newRow("shortcut table wider than the panel") << ostra << "VxShortcutsWidget" << 602 + 32 + 24 << QString();
     QTest::newRow("no such tile") << ostra << "VxNoSuchWidget" << 0 << "shows no tile VxNoSuchWidget.qml";
     QTest::newRow("tile without a page") << ostra << "VxInputSourceWidget" << 0 << "has no page";
-    QTest::newRow("path instead of a name") << ostra << "../VxBrightnessWidget" << 0
-                                            << "--open-page wants a widget file name";
+    QTest::newRow("path instead of a name")
+        << ostra << "../VxBrightnessWidget" << 0 << "--open-page wants a widget file name";
 }
 
 void TestVistrelHost::openPageShowsTheTilePage()
@@ -245,8 +245,8 @@ void TestVistrelHost::openPageShowsTheTilePage()
     QFETCH(QString, tile);
     QFETCH(int, panelWidth);
     QFETCH(QString, refusal);
-    const QStringList common = arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings",
-                                                       m_folder.filePath("page-settings")};
+    const QStringList common =
+        arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath("page-settings")};
     const QString withPage = m_folder.filePath(QStringLiteral("page %1.png").arg(QTest::currentDataTag()));
     const Run run = runHost(common + QStringList{"--open-page", tile, "--screenshot", withPage});
     if (!refusal.isEmpty()) {
@@ -297,10 +297,10 @@ void TestVistrelHost::frontApplicationSwitchesTheColourMode()
     stored.sync();
 
     const QString png = m_folder.filePath(QStringLiteral("appmode-%1.png").arg(QTest::currentDataTag()));
-    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--monitor",
-                             "OstraPackage:OS27Q1:SERAPP", "--env", "using.application-mode=true", "--app",
-                             "com.example.Editor=Editor", "--app", "com.example.Player=Player", "--front-app", front,
-                             "--screenshot", png});
+    const Run run =
+        runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--monitor", "OstraPackage:OS27Q1:SERAPP",
+                 "--env", "using.application-mode=true", "--app", "com.example.Editor=Editor", "--app",
+                 "com.example.Player=Player", "--front-app", front, "--screenshot", png});
 
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QCOMPARE(run.output.contains(QStringLiteral("[VxApplicationMode] application mode: com.example.Editor")), switches);
@@ -314,8 +314,8 @@ void TestVistrelHost::scenarioFollowsTheFrontBrowserTabAndTheSchedule_data()
         << QStringList{"--browser-tab", "com.apple.Safari,https://www.youtube.com/watch?v=1,Clip", "--front-app",
                        "com.apple.Safari"}
         << "[VxScenario] assistant browser mode: com.apple.Safari YouTube 2";
-    QTest::newRow("mapped application in front") << QStringList{"--front-app", "org.videolan.vlc"}
-                                                  << "[VxScenario] assistant app mode: org.videolan.vlc 2";
+    QTest::newRow("mapped application in front")
+        << QStringList{"--front-app", "org.videolan.vlc"} << "[VxScenario] assistant app mode: org.videolan.vlc 2";
     QTest::newRow("a running schedule") << QStringList{} << "[VxScenario] re-trigger ongoing schedule: ScenarioGame";
 }
 
@@ -332,9 +332,10 @@ void TestVistrelHost::scenarioFollowsTheFrontBrowserTabAndTheSchedule()
     stored.setValue(module + QStringLiteral("Assistant/state"), true);
     stored.setValue(module + QStringLiteral("Assistant/permittedBrowsers"), QStringList{"com.apple.Safari"});
     const QTime now = QTime::currentTime();
-    stored.setValue(module + QStringLiteral("schedules"),
-                    QStringLiteral(R"([{"scenario":3,"timePeriod":{"startTime":"%1","endTime":"%2","days":[1,2,3,4,5,6,7]}}])")
-                        .arg(now.addSecs(-3600).toString("hh:mm"), now.addSecs(3600).toString("hh:mm")));
+    stored.setValue(
+        module + QStringLiteral("schedules"),
+        QStringLiteral(R"([{"scenario":3,"timePeriod":{"startTime":"%1","endTime":"%2","days":[1,2,3,4,5,6,7]}}])")
+            .arg(now.addSecs(-3600).toString("hh:mm"), now.addSecs(3600).toString("hh:mm")));
     stored.sync();
 
     const QString png = m_folder.filePath(QStringLiteral("scenario-%1.png").arg(QTest::currentDataTag()));
@@ -363,8 +364,8 @@ void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled()
 {
     QFETCH(QStringList, arguments);
     const QString settings = m_folder.filePath(QStringLiteral("first-frame-%1").arg(QTest::currentDataTag()));
-    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings,
-                                                    "--first-frame"});
+    const Run run =
+        runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--first-frame"});
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QCOMPARE(run.output.count(QStringLiteral("first frame")), 1);
     QCOMPARE(run.output.count(QStringLiteral("all tiles shown")), 1);
@@ -392,8 +393,9 @@ void TestVistrelHost::firstFrameLooksLikeTheFilledWindow()
     const QString tag = QStringLiteral("look-%1").arg(QTest::currentDataTag()).replace(' ', '-');
     const QString first = m_folder.filePath(tag + QStringLiteral("-first.png"));
     const QString filled = m_folder.filePath(tag + QStringLiteral("-filled.png"));
-    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
-                                                    "--first-frame-image", first, "--screenshot", filled});
+    const Run run = runHost(arguments
+                            + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
+                                          "--first-frame-image", first, "--screenshot", filled});
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     const QImage firstFrame = QImage(first).convertToFormat(QImage::Format_RGB32);
     const QImage filledFrame = QImage(filled).convertToFormat(QImage::Format_RGB32);
@@ -413,8 +415,8 @@ void TestVistrelHost::firstFrameLooksLikeTheFilledWindow()
 // The window shows itself before the package plug-ins load: their loading follows the frame.
 void TestVistrelHost::firstFrameComesBeforeThePackagesLoad()
 {
-    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath("before-packages"),
-                             "--first-frame"});
+    const Run run =
+        runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath("before-packages"), "--first-frame"});
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     const qsizetype frame = run.output.indexOf(QStringLiteral("first frame"));
     const qsizetype packages = run.output.indexOf(QStringLiteral("[PackageLoader] loaded"));
@@ -479,8 +481,9 @@ void TestVistrelHost::headerBarTakesTheColourScheme()
     QFETCH(bool, dark);
     const QString tag = QStringLiteral("scheme-%1").arg(QTest::currentDataTag());
     const QString png = m_folder.filePath(tag + QStringLiteral(".png"));
-    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
-                                                    "--screenshot", png});
+    const Run run = runHost(
+        arguments
+        + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag), "--screenshot", png});
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!image.isNull());
@@ -506,7 +509,8 @@ void TestVistrelHost::settingsFolderKeepsEverythingTheRunWrites()
              qPrintable(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ')));
     const QStringList written = filesBelow(settings);
     QVERIFY2(written.contains(QStringLiteral("Vistrel/vistrel-host.ini")), qPrintable(written.join('\n')));
-    QVERIFY2(written.contains(QStringLiteral("data/ColorSync/Profiles/appleColorSync.db")), qPrintable(written.join('\n')));
+    QVERIFY2(written.contains(QStringLiteral("data/ColorSync/Profiles/appleColorSync.db")),
+             qPrintable(written.join('\n')));
 }
 
 // --help answers on standard output and succeeds; the README's table explains every option it lists.
@@ -555,18 +559,17 @@ void TestVistrelHost::unusableInputIsNamed_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("unknown language") << QStringList{"--locale", "xx", "--list"} << QByteArray() << 0
-                                      << R"(--locale "xx": no translation in this language; the interface is in English)";
-    QTest::newRow("no monitors in the file") << QStringList{} << QByteArray(R"({"monitors": []})") << 1
-                                             << "lists no monitors";
+    QTest::newRow("unknown language")
+        << QStringList{"--locale", "xx", "--list"} << QByteArray() << 0
+        << R"(--locale "xx": no translation in this language; the interface is in English)";
+    QTest::newRow("no monitors in the file")
+        << QStringList{} << QByteArray(R"({"monitors": []})") << 1 << "lists no monitors";
     QTest::newRow("simulator latency over the cap")
-        << QStringList{}
-        << QByteArray(R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1",
+        << QStringList{} << QByteArray(R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1",
                                           "simulator": {"latency": {"read": 60000}}}]})")
         << 1 << "simulator latency read 60000; it wants milliseconds between 0 and 10000";
-    QTest::newRow("package named without its suffix")
-        << QStringList{"--monitor", "Ostra:OS27Q1"} << QByteArray() << 1
-        << R"(no package "Ostra" for monitor OS27Q1; the packages are )";
+    QTest::newRow("package named without its suffix") << QStringList{"--monitor", "Ostra:OS27Q1"} << QByteArray() << 1
+                                                      << R"(no package "Ostra" for monitor OS27Q1; the packages are )";
 }
 
 // Input the host cannot use says what is wrong, and what it does instead when it goes on.
@@ -583,8 +586,9 @@ void TestVistrelHost::unusableInputIsNamed()
         file.write(monitorsFile);
         arguments += QStringList{"--monitors", file.fileName()};
     }
-    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
-                                                    "--screenshot", m_folder.filePath(tag + QStringLiteral(".png"))});
+    const Run run = runHost(arguments
+                            + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
+                                          "--screenshot", m_folder.filePath(tag + QStringLiteral(".png"))});
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.output.contains(message), qPrintable(run.output.right(3000)));
     if (QByteArray(QTest::currentDataTag()) == "package named without its suffix") {
@@ -637,8 +641,8 @@ void TestVistrelHost::hiddenTileStaysHiddenUntilShown_data()
     QTest::newRow("hidden by the package") << QString() << "VxDirectSearchWidget" << false;
     QTest::newRow("shown by the user") << QStringLiteral("") << "VxDirectSearchWidget" << true;
     QTest::newRow("another tile hidden by the user") << QStringLiteral("VxVolumeWidget") << "VxVolumeWidget" << false;
-    QTest::newRow("the package's choice gives way") << QStringLiteral("VxVolumeWidget") << "VxDirectSearchWidget"
-                                                    << true;
+    QTest::newRow("the package's choice gives way")
+        << QStringLiteral("VxVolumeWidget") << "VxDirectSearchWidget" << true;
 }
 
 // Fenwel hides its Direct Search tile until the user shows it; the user's choice of tiles is
@@ -648,15 +652,16 @@ void TestVistrelHost::hiddenTileStaysHiddenUntilShown()
     QFETCH(QString, storedChoice);
     QFETCH(QString, tile);
     QFETCH(bool, shown);
-    const QString settings = m_folder.filePath(QStringLiteral("tiles-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    const QString settings =
+        m_folder.filePath(QStringLiteral("tiles-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
     QVERIFY(QDir().mkpath(settings));
     if (!storedChoice.isNull()) {
         QSettings host(settings + QStringLiteral("/vistrel-host.ini"), QSettings::IniFormat);
         host.setValue(QStringLiteral("tiles/FenwelPackage/hidden"), storedChoice);
     }
     const QString png = m_folder.filePath(QStringLiteral("%1.png").arg(QFileInfo(settings).fileName()));
-    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--monitor",
-                             "FenwelPackage:FW27U3", "--open-page", tile, "--screenshot", png});
+    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--monitor", "FenwelPackage:FW27U3",
+                             "--open-page", tile, "--screenshot", png});
     if (shown) {
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     } else {
@@ -671,8 +676,8 @@ void TestVistrelHost::featuresWorkOnEverySimulatedMonitor_data()
     QTest::addColumn<QString>("expected"); // empty: the feature stays off
     const QString realistic = QStringLiteral("[VxResolution] sync resolution changed: QSize(1920, 1080)");
     QTest::newRow("default monitors") << QStringList{} << realistic;
-    QTest::newRow("a monitor named on the command line") << QStringList{"--monitor", "OstraPackage:OS27Q1"}
-                                                         << realistic;
+    QTest::newRow("a monitor named on the command line")
+        << QStringList{"--monitor", "OstraPackage:OS27Q1"} << realistic;
     QTest::newRow("switched off by the command line")
         << QStringList{"--monitor", "OstraPackage:OS27Q1", "--env", "using.resolution=false"} << QString();
 }
@@ -684,12 +689,14 @@ void TestVistrelHost::featuresWorkOnEverySimulatedMonitor()
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
     const QString tag = QStringLiteral("features-%1").arg(QTest::currentDataTag()).replace(' ', '-');
-    const Run run = runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
-                                                    "--screenshot", m_folder.filePath(tag + QStringLiteral(".png"))});
+    const Run run = runHost(arguments
+                            + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", m_folder.filePath(tag),
+                                          "--screenshot", m_folder.filePath(tag + QStringLiteral(".png"))});
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
     QVERIFY2(!run.output.contains(".qml:"), qPrintable(run.output)); // no QML warning
     if (expected.isEmpty())
-        QVERIFY2(!run.output.contains(QStringLiteral("[VxResolution] sync resolution changed")), qPrintable(run.output));
+        QVERIFY2(!run.output.contains(QStringLiteral("[VxResolution] sync resolution changed")),
+                 qPrintable(run.output));
     else
         QVERIFY2(run.output.contains(expected), qPrintable(run.output.right(3000)));
     QVERIFY2(!run.output.contains(QStringLiteral("QSize(800, 800)")), qPrintable(run.output.right(3000)));

@@ -23,7 +23,14 @@ public:
 };
 
 /** The shortcuts under test; each maps to one register. */
-enum class Shortcut { Brightness, Volume, Mute, OsdLock, ErpLot5Lock, CelLock };
+enum class Shortcut {
+    Brightness,
+    Volume,
+    Mute,
+    OsdLock,
+    ErpLot5Lock,
+    CelLock
+};
 
 /** Reads through `shortcut` into `out`; true on success. Switch shortcuts report 1/0. */
 bool readShortcut(MonitorModel &model, Shortcut shortcut, int &out)

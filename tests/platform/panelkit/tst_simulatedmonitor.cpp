@@ -153,9 +153,9 @@ void TestSimulatedMonitor::valueChangedOnlyForRealChanges()
 {
     QSignalSpy spy(m_monitor.get(), &SimulatedMonitor::valueChanged);
     QVERIFY(m_monitor->setVCP(0x10, 60));
-    QVERIFY(m_monitor->setVCP(0x10, 60)); // same value: nothing changed
+    QVERIFY(m_monitor->setVCP(0x10, 60));   // same value: nothing changed
     QVERIFY(!m_monitor->setVCP(0x10, 200)); // refused
-    m_monitor->setValue(0x10, 20);         // the monitor's own side is not a bus write
+    m_monitor->setValue(0x10, 20);          // the monitor's own side is not a bus write
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(0x10));
     QCOMPARE(spy.at(0).at(1).toInt(), 60);
@@ -467,8 +467,8 @@ void TestSimulatedMonitor::schemaSeeding()
     QVERIFY(m_monitor->setVCP(0xDC, 0x0427));
     QCOMPARE(m_monitor->value(0xDC), 0x0427);
     QVERIFY(m_monitor->setVCP(0xDC, 0x0227));
-    QVERIFY(!m_monitor->setVCP(0xDC, 0x27));   // no such mode
-    QVERIFY(!m_monitor->setVCP(0xDC, 0x0A));   // "sRGB" is not in this schema
+    QVERIFY(!m_monitor->setVCP(0xDC, 0x27)); // no such mode
+    QVERIFY(!m_monitor->setVCP(0xDC, 0x0A)); // "sRGB" is not in this schema
     QVERIFY(m_monitor->setVCP(0xDC, 0x23));
 }
 
@@ -567,8 +567,8 @@ void TestSimulatedMonitor::osdTableSeeding_data()
         << QByteArray("<OsdSetting><Function Name=\"PowerOnCharging\"><Flag OnFlag=\"0x02\"/></Function>"
                       "<Function Name=\"StandbyCharging\"><Flag OnFlag=\"0x04\"/></Function></OsdSetting>")
         << true << QVariantMap{{"0x68", 0}};
-    QTest::newRow("unknown functions only") << QByteArray("<OsdSetting><Function Name=\"Volume\"/></OsdSetting>")
-                                            << false << QVariantMap{};
+    QTest::newRow("unknown functions only")
+        << QByteArray("<OsdSetting><Function Name=\"Volume\"/></OsdSetting>") << false << QVariantMap{};
     QTest::newRow("broken table") << QByteArray("<OsdSetting><Function Name=\"Language\"") << false << QVariantMap{};
 }
 
@@ -616,26 +616,25 @@ QByteArray extendedSchema(const QStringList &entries)
 void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions_data()
 {
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QList<int>>("codes");    // registers created
-    QTest::addColumn<int>("minSensitivity");  // lowest value 0xE5 takes (-1: no sensor)
+    QTest::addColumn<QList<int>>("codes");   // registers created
+    QTest::addColumn<int>("minSensitivity"); // lowest value 0xE5 takes (-1: no sensor)
     QTest::addColumn<int>("maxSensitivity");
 
     QTest::newRow("nothing switched on") << QStringList{"Brightness=on"} << QList<int>{} << -1 << -1;
-    QTest::newRow("sensor without a type stays off")
-        << QStringList{"Lumetra Sensor=on"} << QList<int>{} << -1 << -1;
+    QTest::newRow("sensor without a type stays off") << QStringList{"Lumetra Sensor=on"} << QList<int>{} << -1 << -1;
     QTest::newRow("sensor type in another letter case")
         << QStringList{"Lumetra Sensor=on", "Lumetra Type=dtl"} << QList<int>{} << -1 << -1;
     QTest::newRow("sensor, default range")
         << QStringList{"Lumetra Sensor=on", "Lumetra Type=Lumetra Plus"} << QList<int>{0x81, 0xE5} << 1 << 5;
     QTest::newRow("sensor with its range and light meter")
-        << QStringList{"Lumetra Sensor=on", "Lumetra Type=DTL", "MinLumetraSensitivity=2",
-                       "MaxLumetraSensitivity=8", "DTLLightMeter=on"}
+        << QStringList{"Lumetra Sensor=on", "Lumetra Type=DTL", "MinLumetraSensitivity=2", "MaxLumetraSensitivity=8",
+                       "DTLLightMeter=on"}
         << QList<int>{0x81, 0xE5, 0xE3} << 2 << 8;
-    QTest::newRow("sensor switched off") << QStringList{"Lumetra Sensor=off", "Lumetra Type=DTL"} << QList<int>{}
-                                         << -1 << -1;
+    QTest::newRow("sensor switched off") << QStringList{"Lumetra Sensor=off", "Lumetra Type=DTL"} << QList<int>{} << -1
+                                         << -1;
     QTest::newRow("colour weakness") << QStringList{"ColorWeakness=on"} << QList<int>{0xFD} << -1 << -1;
-    QTest::newRow("local contrast") << QStringList{"AiContrast=on", "AiContrast Type=LocalContrast"}
-                                    << QList<int>{0xF3} << -1 << -1;
+    QTest::newRow("local contrast") << QStringList{"AiContrast=on", "AiContrast Type=LocalContrast"} << QList<int>{0xF3}
+                                    << -1 << -1;
     QTest::newRow("local contrast switched off") << QStringList{"AiContrast=off"} << QList<int>{} << -1 << -1;
     QTest::newRow("scenario") << QStringList{"Scenario=on"} << QList<int>{0x61} << -1 << -1;
     QTest::newRow("scenario switched off") << QStringList{"Scenario=off"} << QList<int>{} << -1 << -1;
@@ -689,15 +688,13 @@ void TestSimulatedMonitor::extendedSchemaSeedsInputsAndPorts_data()
     QTest::newRow("first input switched on")
         << QStringList{"Input Source:DVI=off", "Input Source:USB-C=on", "Input Source:HDMI2=on"} << 0x13
         << QList<int>{0x13, 0x12} << QList<int>{};
-    QTest::newRow("unknown input types ignored")
-        << QStringList{"Input Source:Composite=on", "Input Source:HDMI1=on"} << 0x11 << QList<int>{0x11}
-        << QList<int>{};
-    QTest::newRow("no inputs keep the default") << QStringList{"Brightness:Brightness=on"} << -1 << QList<int>{}
-                                                << QList<int>{};
-    QTest::newRow("ports start automatic")
-        << QStringList{"Input Source:HDMI1=on", "Kvm:Auto=on", "Kvm:TBT=on", "Kvm:TypeB=off",
-                       "Kvm:DefaultKvmPort=TypeC"}
-        << 0x11 << QList<int>{0x11} << QList<int>{4, 1};
+    QTest::newRow("unknown input types ignored") << QStringList{"Input Source:Composite=on", "Input Source:HDMI1=on"}
+                                                 << 0x11 << QList<int>{0x11} << QList<int>{};
+    QTest::newRow("no inputs keep the default")
+        << QStringList{"Brightness:Brightness=on"} << -1 << QList<int>{} << QList<int>{};
+    QTest::newRow("ports start automatic") << QStringList{"Input Source:HDMI1=on", "Kvm:Auto=on", "Kvm:TBT=on",
+                                                          "Kvm:TypeB=off", "Kvm:DefaultKvmPort=TypeC"}
+                                           << 0x11 << QList<int>{0x11} << QList<int>{4, 1};
 }
 
 void TestSimulatedMonitor::extendedSchemaSeedsInputsAndPorts()
@@ -743,7 +740,8 @@ namespace {
 
 QByteArray controllerSchema(const QStringList &keys)
 {
-    QByteArray xml = "<VCPTree><VCPList><VCPcode Type=\"Tolvane\" Name=\"Tolvane\" Category=\"Tolvane\" Value=\"Gen3_Fenwel\"/>";
+    QByteArray xml =
+        "<VCPTree><VCPList><VCPcode Type=\"Tolvane\" Name=\"Tolvane\" Category=\"Tolvane\" Value=\"Gen3_Fenwel\"/>";
     for (const QString &key : keys) {
         const QString name = key.section(QLatin1Char('='), 0, 0);
         const QString value = key.section(QLatin1Char('='), 1);
@@ -783,7 +781,7 @@ void TestSimulatedMonitor::controllerKeysSeedTheirRegisters()
     if (created) {
         for (int code : {0x4E, 0x4F, 0x50})
             QCOMPARE(monitor.value(quint8(code)), 0x1000); // keys 1 to 3 switch the KVM
-        QCOMPARE(monitor.value(0xED), 0);                // no application key pressed
+        QCOMPARE(monitor.value(0xED), 0);                  // no application key pressed
         QCOMPARE(monitor.value(0x51), 0);
         QCOMPARE(monitor.value(0x53), 0x0004); // the dial adjusts brightness
         QCOMPARE(monitor.value(0x65), 0x01);   // channel 1

@@ -18,10 +18,7 @@ public Q_SLOTS:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
     }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR));
-    }
+    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral(VISTREL_QML_IMPORT_DIR)); }
 
 private:
     QTemporaryDir m_settingsDir;

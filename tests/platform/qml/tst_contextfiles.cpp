@@ -160,8 +160,8 @@ void TestContextFiles::applicationIdOfAFile_data()
     QTest::newRow("installed application: its identifier")
         << QUrl(QStringLiteral("file:///Applications/Editor.app")) << QStringLiteral("com.maker.Editor");
     QTest::newRow("unknown program: its file name") << QUrl(QStringLiteral("file:///bin/sh")) << QStringLiteral("sh");
-    QTest::newRow("path to nothing: no identifier") << QUrl(QStringLiteral("file:///Applications/Tool.app"))
-                                                    << QString();
+    QTest::newRow("path to nothing: no identifier")
+        << QUrl(QStringLiteral("file:///Applications/Tool.app")) << QString();
     QTest::newRow("folder with a trailing slash: no identifier") << QUrl(QStringLiteral("file:///tmp/")) << QString();
     QTest::newRow("no address: no identifier") << QUrl() << QString();
 }

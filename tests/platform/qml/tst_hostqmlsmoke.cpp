@@ -108,12 +108,12 @@ void TestHostQmlSmoke::everyFileCreatesCleanly()
     QFETCH(QString, path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const bool singleton = QString::fromUtf8(file.readAll()).contains(QRegularExpression("^pragma Singleton", QRegularExpression::MultilineOption));
+    const bool singleton = QString::fromUtf8(file.readAll())
+                               .contains(QRegularExpression("^pragma Singleton", QRegularExpression::MultilineOption));
     const QString typeName = QFileInfo(path).completeBaseName();
     const QByteArray header = QByteArray(allModules) + "import " + moduleUriOf(path).toUtf8() + " as Probe\n";
-    const QByteArray body = singleton
-        ? "QtObject { property var probe: Probe." + typeName.toUtf8() + " }"
-        : "QtObject { property var probe: Probe." + typeName.toUtf8() + " {} }";
+    const QByteArray body = singleton ? "QtObject { property var probe: Probe." + typeName.toUtf8() + " }"
+                                      : "QtObject { property var probe: Probe." + typeName.toUtf8() + " {} }";
 
     QScopedPointer<QObject> object(create(header + body, QUrl("qrc:/smoke/" + typeName + "Probe.qml")));
     QVERIFY2(object, qPrintable(g_messages.join('\n')));

@@ -30,7 +30,7 @@ struct DisplayView
     bool operator==(const DisplayView &other) const
     {
         return resolution == other.resolution && scaling == other.scaling && hidpi == other.hidpi
-            && pivot == other.pivot;
+               && pivot == other.pivot;
     }
 };
 
@@ -47,8 +47,8 @@ char *toString(const DisplayView &view)
 DisplayView viewOf(const QSharedPointer<MonitorInfo> &info)
 {
     VxPlatform *platform = VxPlatform::instance();
-    return {platform->getMonitorResolution(info), platform->getMonitorDpiScaling(info),
-            platform->getMonitorHiDPI(info), platform->getMonitorPivot(info)};
+    return {platform->getMonitorResolution(info), platform->getMonitorDpiScaling(info), platform->getMonitorHiDPI(info),
+            platform->getMonitorPivot(info)};
 }
 
 } // namespace
@@ -150,8 +150,8 @@ private Q_SLOTS:
         QTest::newRow("HiDPI off while off") << "setMonitorHiDPI" << QVariantList{false} << true << start;
         QTest::newRow("rotation 90 swaps the desktop size")
             << "setMonitorPivot" << QVariantList{90} << true << DisplayView{QSize(1080, 1920), 100, false, 90};
-        QTest::newRow("rotation 180 keeps it") << "setMonitorPivot" << QVariantList{180} << true
-                                               << DisplayView{QSize(1920, 1080), 100, false, 180};
+        QTest::newRow("rotation 180 keeps it")
+            << "setMonitorPivot" << QVariantList{180} << true << DisplayView{QSize(1920, 1080), 100, false, 180};
         QTest::newRow("rotation refused: 45 degrees") << "setMonitorPivot" << QVariantList{45} << false << start;
     }
 

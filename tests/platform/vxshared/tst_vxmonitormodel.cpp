@@ -149,14 +149,18 @@ private Q_SLOTS:
         const QStringList load{"A:loadSettings", "B:loadSettings"};
         const QStringList apply{"A:applyValues", "B:applyValues"};
         // Every list of a round is built first (where the modules live), then runs on the queue.
-        const QStringList sync{"A:syncAtBeginning", "B:syncAtBeginning", "A:syncPeriodically", "B:syncPeriodically",
-                               "A:task", "B:task"};
+        const QStringList sync{
+            "A:syncAtBeginning", "B:syncAtBeginning", "A:syncPeriodically", "B:syncPeriodically", "A:task", "B:task"};
 
-        QTest::newRow("known monitor, known version") << true << true << true << true << head + load + apply + sync << false;
-        QTest::newRow("known monitor, new package version") << true << true << true << false << head + load + apply + sync << true;
-        QTest::newRow("monitor never seen: no applyValues") << true << true << false << false << head + load + sync << true;
+        QTest::newRow("known monitor, known version")
+            << true << true << true << true << head + load + apply + sync << false;
+        QTest::newRow("known monitor, new package version")
+            << true << true << true << false << head + load + apply + sync << true;
+        QTest::newRow("monitor never seen: no applyValues")
+            << true << true << false << false << head + load + sync << true;
         QTest::newRow("auto-sync off") << false << true << true << true << head + load + apply << false;
-        QTest::newRow("auto-sync off, new package version") << false << true << true << false << head + load + apply << true;
+        QTest::newRow("auto-sync off, new package version")
+            << false << true << true << false << head + load + apply << true;
         QTest::newRow("settings loading off") << true << false << true << true << head + sync << false;
     }
 
@@ -174,7 +178,8 @@ private Q_SLOTS:
         VxMonitorModel::setAutoSyncEnabled(autoSync);
         VxMonitorModel::setLoadSettingsEnabled(loadSettings);
 
-        auto model = std::make_unique<TestMonitorModel>(nullptr, TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor));
+        auto model =
+            std::make_unique<TestMonitorModel>(nullptr, TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor));
         // Decided before any module is asked; the step queued behind the start-up tasks clears it.
         QCOMPARE(model->isFirstTimeConnected(), firstConnection);
         TestMonitor::settle(model.get());
@@ -219,8 +224,9 @@ private Q_SLOTS:
         };
         const auto tasksSawFirstConnection = [] {
             const QList<RecordingModule::Call> calls = RecordingModule::calls();
-            const bool anyTask = std::any_of(calls.begin(), calls.end(),
-                                             [](const auto &call) { return call.text.endsWith(QLatin1String(":task")); });
+            const bool anyTask = std::any_of(calls.begin(), calls.end(), [](const auto &call) {
+                return call.text.endsWith(QLatin1String(":task"));
+            });
             return anyTask && std::all_of(calls.begin(), calls.end(), [](const auto &call) {
                        return !call.text.endsWith(QLatin1String(":task")) || call.firstConnection;
                    });
@@ -286,8 +292,10 @@ private Q_SLOTS:
     void forceSyncPairResyncsTheNamedModule()
     {
         auto model = makeModel();
-        model->registerForceSyncPairs(model->moduleA(), &RecordingModule::levelChanged, QStringLiteral("RecordingModuleB"));
-        model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged, QStringLiteral("RecordingModuleA"));
+        model->registerForceSyncPairs(model->moduleA(), &RecordingModule::levelChanged,
+                                      QStringLiteral("RecordingModuleB"));
+        model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged,
+                                      QStringLiteral("RecordingModuleA"));
         RecordingModule::clearCalls();
 
         Q_EMIT model->moduleA()->levelChanged();
@@ -553,8 +561,8 @@ private Q_SLOTS:
     {
         auto model = makeModel();
         QSignalSpy registered(model.get(), &VxMonitorModel::focusActionRegistered);
-        VxFocusAction *action = model->registerFocusAction(QStringLiteral("work"), model->moduleA(),
-                                                           {{QStringLiteral("level"), 7}});
+        VxFocusAction *action =
+            model->registerFocusAction(QStringLiteral("work"), model->moduleA(), {{QStringLiteral("level"), 7}});
         QVERIFY(action);
         QCOMPARE(registered.count(), 1);
         QCOMPARE(action->title(), VxActionInterface::Brightness);
@@ -653,7 +661,8 @@ private Q_SLOTS:
         auto model = makeModel();
         QCOMPARE(model->shortcutActions().size(), VxShortcutAction::ActionNameCount);
         QCOMPARE(model->shortcutAction(VxShortcutAction::Kvm_LoopAllKvmSwitch)->title(), VxActionInterface::KvmSwitch);
-        QCOMPARE(model->shortcutAction(VxShortcutAction::Input_SwitchtoThunderbolt4)->title(), VxActionInterface::Input);
+        QCOMPARE(model->shortcutAction(VxShortcutAction::Input_SwitchtoThunderbolt4)->title(),
+                 VxActionInterface::Input);
         QCOMPARE(model->shortcutAction(VxShortcutAction::ExtraCopyPaste_Paste)->title(),
                  VxActionInterface::ExtraCopyPaste);
         const QKeyCombination combo(Qt::AltModifier, Qt::Key_K);
@@ -691,7 +700,8 @@ private Q_SLOTS:
         QCOMPARE(package.version(), QStringLiteral("1.0.0"));
         QCOMPARE(qobject_cast<VxPackagesInterface *>(&package), static_cast<VxPackagesInterface *>(&package));
 
-        std::unique_ptr<VxMonitorModel> model(package.modelConstructor()(nullptr, TestMonitor::makeInfo("SN9", &m_monitor)));
+        std::unique_ptr<VxMonitorModel> model(
+            package.modelConstructor()(nullptr, TestMonitor::makeInfo("SN9", &m_monitor)));
         m_monitor->setRegister(VcpRestoreColorDefaults, 0, 1);
         TestMonitor::settle(model.get());
         QVERIFY(model->inWidgets(QStringLiteral("VxVolumeWidget")));
@@ -699,7 +709,8 @@ private Q_SLOTS:
         QVERIFY(!model->inWidgets(QStringLiteral("VxSmartKvmBasicWidget")));
         QCOMPARE(model->nickName(), QStringLiteral("VXTEST1"));
         QVERIFY(!model->isModelBuiltIn());
-        QCOMPARE(VxUtils::packageName(model->module(QStringLiteral("RecordingModuleB"))), QStringLiteral("TestPackage"));
+        QCOMPARE(VxUtils::packageName(model->module(QStringLiteral("RecordingModuleB"))),
+                 QStringLiteral("TestPackage"));
 
         // Resetting the colour writes VCP 0x08 and re-reads every module.
         RecordingModule::clearCalls();
@@ -735,7 +746,8 @@ private Q_SLOTS:
         if (during == QLatin1String("start-up"))
             pause = std::make_unique<BusPause>(m_monitor.get(), codes, pauseAt);
         auto model = std::make_unique<TestMonitorModel>(nullptr, info);
-        model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged, QStringLiteral("RecordingModuleA"));
+        model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged,
+                                      QStringLiteral("RecordingModuleA"));
         if (during == QLatin1String("round")) {
             TestMonitor::settle(model.get());
             model->setSyncCurrentColorMode(false);
@@ -768,8 +780,8 @@ private Q_SLOTS:
         QVERIFY(destroying);
         QCOMPARE(modeChangesAfter, 0);
         QCOMPARE(guiCalls(), guiCallsAtDestruction); // no hand-over reached a module
-        QCOMPARE(pause->laterTransactions(), 0);      // the task stopped; nothing new ran
-        QCoreApplication::processEvents();            // late carriers find their hand-overs cancelled
+        QCOMPARE(pause->laterTransactions(), 0);     // the task stopped; nothing new ran
+        QCoreApplication::processEvents();           // late carriers find their hand-overs cancelled
         XDispatch::main()->sync();
     }
 
@@ -805,7 +817,8 @@ private Q_SLOTS:
 
     void startupRoundRunsWhateverSyncEnableSays()
     {
-        auto model = std::make_unique<TestMonitorModel>(nullptr, TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor));
+        auto model =
+            std::make_unique<TestMonitorModel>(nullptr, TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor));
         model->moduleA()->setSyncEnable(false); // a hidden widget, bound before the queue got to it
         TestMonitor::settle(model.get());
         QCOMPARE(RecordingModule::callTexts().count("RecordingModuleA:task"), 1);
@@ -866,7 +879,8 @@ private Q_SLOTS:
         auto info = TestMonitor::makeInfo(QStringLiteral("SN1"), &m_monitor);
         auto model = std::make_unique<TestMonitorModel>(nullptr, info);
         // The first colour-mode read changes the mode; its forced sync is covered by the start-up round.
-        model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged, QStringLiteral("RecordingModuleA"));
+        model->registerForceSyncPairs(model.get(), &VxMonitorModel::colorModeChanged,
+                                      QStringLiteral("RecordingModuleA"));
         TestMonitor::settle(model.get());
         QCOMPARE(m_monitor->readCount(VcpColorMode), reads);
         QCOMPARE(m_monitor->readCount(0x62), reads);

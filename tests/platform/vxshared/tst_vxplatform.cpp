@@ -208,10 +208,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
 
         const QString none;
-        QTest::newRow("a program") << "editor" << "#!/bin/sh\n" << true << "editor";
-        QTest::newRow("a desktop entry") << "org.maker.Player.desktop" << "[Desktop Entry]\n" << false
-                                         << "org.maker.Player";
-        QTest::newRow("a document") << "notes.txt" << "text" << false << none;
+        QTest::newRow("a program") << "editor"
+                                   << "#!/bin/sh\n"
+                                   << true << "editor";
+        QTest::newRow("a desktop entry") << "org.maker.Player.desktop"
+                                         << "[Desktop Entry]\n"
+                                         << false << "org.maker.Player";
+        QTest::newRow("a document") << "notes.txt"
+                                    << "text" << false << none;
         QTest::newRow("a path to nothing") << "Missing.app" << none << false << none;
         QTest::newRow("a folder") << "Folder.app/" << none << false << none;
     }
@@ -254,7 +258,8 @@ private Q_SLOTS:
     {
         VxPlatformFocusMode *focus = VxPlatformFocusMode::instance();
         QSignalSpy config(focus, &VxPlatformFocusMode::configChanged);
-        focus->setModes({{QStringLiteral("work"), QStringLiteral("Work")}, {QStringLiteral("sleep"), QStringLiteral("Sleep")}});
+        focus->setModes(
+            {{QStringLiteral("work"), QStringLiteral("Work")}, {QStringLiteral("sleep"), QStringLiteral("Sleep")}});
         focus->setCurrentMode(QStringLiteral("work"));
         QVERIFY(focus->isFocusModeOn());
         QCOMPARE(focus->currentFocusModeId(), QStringLiteral("work"));
@@ -275,7 +280,8 @@ private Q_SLOTS:
     {
         VxPlatformFocusMode *focus = VxPlatformFocusMode::instance();
         focus->reset();
-        focus->setModes({{QStringLiteral("work"), QStringLiteral("Work")}, {QStringLiteral("sleep"), QStringLiteral("Sleep")}});
+        focus->setModes(
+            {{QStringLiteral("work"), QStringLiteral("Work")}, {QStringLiteral("sleep"), QStringLiteral("Sleep")}});
         focus->setCurrentMode(QStringLiteral("work"));
         QSignalSpy config(focus, &VxPlatformFocusMode::configChanged);
 
@@ -318,9 +324,9 @@ private Q_SLOTS:
 
         // QML's view: entries {id, name} whose id keeps every byte, and the same calls by entry.
         const QByteArray oddId("\xff\x01id", 4);
-        devices->setOutputs({{"BuiltInSpeakerDevice", QStringLiteral("MacBook Speakers")},
-                             {oddId, QStringLiteral("Odd")}},
-                            "no-such-output");
+        devices->setOutputs(
+            {{"BuiltInSpeakerDevice", QStringLiteral("MacBook Speakers")}, {oddId, QStringLiteral("Odd")}},
+            "no-such-output");
         QCOMPARE(devices->defaultOutputId(), QByteArray()); // an id outside the table is no default
         const QVariantList entries = devices->property("audioOutputs").toList();
         QCOMPARE(entries.size(), 2);
@@ -334,8 +340,9 @@ private Q_SLOTS:
         // From another thread the table changes at once, the signal comes on the GUI thread.
         QList<QThread *> signalled;
         QObject receiver;
-        connect(devices, &QMediaDevices::audioOutputsChanged, &receiver,
-                [&signalled] { signalled.append(QThread::currentThread()); }, Qt::DirectConnection);
+        connect(
+            devices, &QMediaDevices::audioOutputsChanged, &receiver,
+            [&signalled] { signalled.append(QThread::currentThread()); }, Qt::DirectConnection);
         std::unique_ptr<QThread> worker(QThread::create([devices] { devices->setOutputs({}, {}); }));
         worker->start();
         QVERIFY(worker->wait());
@@ -408,8 +415,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("pasted");
 
         const QString before = QStringLiteral("on the clipboard before");
-        QTest::newRow("copy of a selection") << true << false << "selected" << "selected" << QStringList{};
-        QTest::newRow("copy of a selection from a worker") << true << true << "selected" << "selected" << QStringList{};
+        QTest::newRow("copy of a selection") << true << false << "selected"
+                                             << "selected" << QStringList{};
+        QTest::newRow("copy of a selection from a worker") << true << true << "selected"
+                                                           << "selected" << QStringList{};
         QTest::newRow("copy with nothing selected") << true << false << "" << before << QStringList{};
         QTest::newRow("paste takes the clipboard") << false << false << "selected" << before << QStringList{before};
         QTest::newRow("paste from a worker") << false << true << "selected" << before << QStringList{before};

@@ -35,26 +35,27 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("switchesOn");
         QTest::addColumn<bool>("malformed");
 
-        const QByteArray gamma = ext(entry("1.8", "Gamma", "on") + entry("2.2", "Gamma", "off") + entry("sRGB", "Gamma", "on")
-                                     + entry("Volume", "Volume", "on"));
-        QTest::newRow("switch on") << ext(entry("Volume", "Volume", "on")) << "Volume" << true << true << "on" << false << 0
-                                   << QStringList{"Volume"} << false;
-        QTest::newRow("switch off") << ext(entry("Volume", "Volume", "off")) << "Volume" << false << true << "off" << false
-                                    << 0 << QStringList{} << false;
+        const QByteArray gamma = ext(entry("1.8", "Gamma", "on") + entry("2.2", "Gamma", "off")
+                                     + entry("sRGB", "Gamma", "on") + entry("Volume", "Volume", "on"));
+        QTest::newRow("switch on") << ext(entry("Volume", "Volume", "on")) << "Volume" << true << true << "on" << false
+                                   << 0 << QStringList{"Volume"} << false;
+        QTest::newRow("switch off") << ext(entry("Volume", "Volume", "off")) << "Volume" << false << true << "off"
+                                    << false << 0 << QStringList{} << false;
         QTest::newRow("missing category") << ext(entry("Volume", "Volume", "on")) << "Telcora" << false << false << ""
                                           << false << 0 << QStringList{} << false;
         QTest::newRow("number") << ext(entry("MaxVolume", "MaxVolume", "50")) << "MaxVolume" << false << true << "50"
                                 << true << 50 << QStringList{} << false;
         QTest::newRow("word") << ext(entry("Lumetra Type", "Lumetra Type", "DTL")) << "Lumetra Type" << false << true
                               << "DTL" << false << 0 << QStringList{} << false;
-        QTest::newRow("several elements, in document order") << gamma << "Gamma" << true << true << "on" << false << 0
-                                                             << QStringList{"1.8", "sRGB"} << false;
+        QTest::newRow("several elements, in document order")
+            << gamma << "Gamma" << true << true << "on" << false << 0 << QStringList{"1.8", "sRGB"} << false;
         QTest::newRow("elements without text between them")
             << QByteArray("<VCPTree><VCPList><VCPcode Type=\"A\" Name=\"A\" Category=\"Kvm\" Value=\"on\"/><VCPcode "
                           "Type=\"B\" Name=\"B\" Category=\"Kvm\" Value=\"on\"/></VCPList></VCPTree>")
             << "Kvm" << true << true << "on" << false << 0 << QStringList{"A", "B"} << false;
-        QTest::newRow("malformed reads as absent") << QByteArray("<VCPTree><VCPList><VCPcode Category=\"Volume\" Value=\"on\"/>")
-                                                   << "Volume" << false << false << "" << false << 0 << QStringList{} << true;
+        QTest::newRow("malformed reads as absent")
+            << QByteArray("<VCPTree><VCPList><VCPcode Category=\"Volume\" Value=\"on\"/>") << "Volume" << false << false
+            << "" << false << 0 << QStringList{} << true;
         QTest::newRow("empty schema") << QByteArray() << "Volume" << false << false << "" << false << 0 << QStringList{}
                                       << false;
     }
@@ -107,21 +108,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text2");
         QTest::addColumn<QString>("getter");
         QTest::addColumn<int>("expected");
-        QTest::newRow("switch on") << "ContrastEnable,GammaEnable" << "contrastEnable" << 1;
-        QTest::newRow("switch absent") << "ContrastEnable" << "gammaEnable" << 0;
-        QTest::newRow("numeric flag") << "ContrastEnable=2" << "contrastEnable" << 2;
-        QTest::newRow("preset colour temperature") << "ColorTempDefaultEnable" << "presetColorTempEnable" << 1;
+        QTest::newRow("switch on") << "ContrastEnable,GammaEnable"
+                                   << "contrastEnable" << 1;
+        QTest::newRow("switch absent") << "ContrastEnable"
+                                       << "gammaEnable" << 0;
+        QTest::newRow("numeric flag") << "ContrastEnable=2"
+                                      << "contrastEnable" << 2;
+        QTest::newRow("preset colour temperature") << "ColorTempDefaultEnable"
+                                                   << "presetColorTempEnable" << 1;
         QTest::newRow("Lumetra custom colour temperature") << "LumetraOnColorTempCustomEnable"
                                                            << "lumetraOnCustomColorTempEnable" << 1;
         QTest::newRow("Lumetra Plus preset (added attribute)") << "LumetraPlusOnColorTempDefaultEnable"
                                                                << "lumetraPlusOnPresetColorTempEnable" << 1;
-        QTest::newRow("backlight control brightness (added)") << "BlcOnBrightnessEnable" << "blcOnBrightnessEnable" << 1;
-        QTest::newRow("local contrast (added)") << "AiContrastEnable" << "aiContrastEnable" << 1;
-        QTest::newRow("device-matched sync") << "AppleColorSyncEnable" << "appleColorSyncEnable" << 1;
-        QTest::newRow("HDR brand mode") << "isHDR,isVivanta" << "isVivanta" << 1;
-        QTest::newRow("plain HDR is no HDR brand") << "isHDR" << "isVivanta" << 0;
-        QTest::newRow("dynamic HDR mode") << "isHDR,isHdrDynamic" << "isHdrDynamic" << 1;
-        QTest::newRow("SDR mode is no dynamic HDR") << "ContrastEnable" << "isHdrDynamic" << 0;
+        QTest::newRow("backlight control brightness (added)") << "BlcOnBrightnessEnable"
+                                                              << "blcOnBrightnessEnable" << 1;
+        QTest::newRow("local contrast (added)") << "AiContrastEnable"
+                                                << "aiContrastEnable" << 1;
+        QTest::newRow("device-matched sync") << "AppleColorSyncEnable"
+                                             << "appleColorSyncEnable" << 1;
+        QTest::newRow("HDR brand mode") << "isHDR,isVivanta"
+                                        << "isVivanta" << 1;
+        QTest::newRow("plain HDR is no HDR brand") << "isHDR"
+                                                   << "isVivanta" << 0;
+        QTest::newRow("dynamic HDR mode") << "isHDR,isHdrDynamic"
+                                          << "isHdrDynamic" << 1;
+        QTest::newRow("SDR mode is no dynamic HDR") << "ContrastEnable"
+                                                    << "isHdrDynamic" << 0;
     }
 
     void nodeCapabilities()

@@ -30,10 +30,18 @@ QVariant onDisk(const QString &key)
     return value;
 }
 
-enum class Ending { ModelDestroyed, ApplicationQuits };
+enum class Ending {
+    ModelDestroyed,
+    ApplicationQuits
+};
 
 /** The thread a step of a test runs on. */
-enum class Where { GuiThread, ModelQueue, OtherQueue, HandOverFromModelQueue };
+enum class Where {
+    GuiThread,
+    ModelQueue,
+    OtherQueue,
+    HandOverFromModelQueue
+};
 
 } // namespace
 
@@ -192,7 +200,7 @@ private Q_SLOTS:
         model->moduleA()->setModuleSetting(QStringLiteral("level"), 1);
         m_clock->advance(VxSettingsStore::FlushIntervalMs);
         XDispatch::main()->sync(); // the interval is over: the flush starts in the background
-        diskEntered.acquire(); // the disk is busy with the first flush from here on
+        diskEntered.acquire();     // the disk is busy with the first flush from here on
 
         // From the GUI thread and from the model's queue, while the disk holds the flush.
         model->moduleA()->setModuleSetting(QStringLiteral("level"), 2);
@@ -256,7 +264,7 @@ private Q_SLOTS:
 
     void removalsReachTheDiskInOrder_data()
     {
-        QTest::addColumn<QStringList>("steps"); // "set key value" or "remove key"
+        QTest::addColumn<QStringList>("steps");    // "set key value" or "remove key"
         QTest::addColumn<QVariantMap>("expected"); // key -> value on disk; invalid: absent
         QTest::newRow("set below a group, then remove the group")
             << QStringList{"set A/x 1", "set A/y 2", "remove A"} << QVariantMap{{"A/x", {}}, {"A/y", {}}};
@@ -332,13 +340,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("serial1");
         QTest::addColumn<QString>("model2");
         QTest::addColumn<QString>("serial2");
-        QTest::newRow("space and underscore") << "VXTEST1" << "AB 12" << "VXTEST1" << "AB_12";
-        QTest::newRow("two non-ASCII serials") << "VXTEST1" << QStringLiteral("Ä1") << "VXTEST1" << QStringLiteral("Ö1");
-        QTest::newRow("underscore moves between model and serial") << "A_B" << "C" << "A" << "B_C";
-        QTest::newRow("slash and backslash") << "VXTEST1" << "A/B" << "VXTEST1" << "A\\B";
-        QTest::newRow("plain dot and unsafe space") << "VXTEST1" << "AB.12" << "VXTEST1" << "AB 12";
-        QTest::newRow("empty serial and underscore serial") << "VXTEST1" << "" << "VXTEST1" << "_";
-        QTest::newRow("dot-dot serial and slashes") << "VXTEST1" << ".." << "VXTEST1" << "/";
+        QTest::newRow("space and underscore") << "VXTEST1"
+                                              << "AB 12"
+                                              << "VXTEST1"
+                                              << "AB_12";
+        QTest::newRow("two non-ASCII serials")
+            << "VXTEST1" << QStringLiteral("Ä1") << "VXTEST1" << QStringLiteral("Ö1");
+        QTest::newRow("underscore moves between model and serial") << "A_B"
+                                                                   << "C"
+                                                                   << "A"
+                                                                   << "B_C";
+        QTest::newRow("slash and backslash") << "VXTEST1"
+                                             << "A/B"
+                                             << "VXTEST1"
+                                             << "A\\B";
+        QTest::newRow("plain dot and unsafe space") << "VXTEST1"
+                                                    << "AB.12"
+                                                    << "VXTEST1"
+                                                    << "AB 12";
+        QTest::newRow("empty serial and underscore serial") << "VXTEST1"
+                                                            << ""
+                                                            << "VXTEST1"
+                                                            << "_";
+        QTest::newRow("dot-dot serial and slashes") << "VXTEST1"
+                                                    << ".."
+                                                    << "VXTEST1"
+                                                    << "/";
         QTest::newRow("lone surrogates") << "VXTEST1" << QString(QChar(0xD800)) << "VXTEST1" << QString(QChar(0xDC00));
     }
 
@@ -378,9 +405,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("section");
-        QTest::newRow("letters and digits") << "VXTEST1" << "SN1" << "monitors/VXTEST1_SN1";
-        QTest::newRow("dots and dashes") << "OS-Generic" << "A1B2-C3.4" << "monitors/OS-Generic_A1B2-C3.4";
-        QTest::newRow("no serial") << "VXTEST1" << "" << "monitors/VXTEST1_";
+        QTest::newRow("letters and digits") << "VXTEST1"
+                                            << "SN1"
+                                            << "monitors/VXTEST1_SN1";
+        QTest::newRow("dots and dashes") << "OS-Generic"
+                                         << "A1B2-C3.4"
+                                         << "monitors/OS-Generic_A1B2-C3.4";
+        QTest::newRow("no serial") << "VXTEST1"
+                                   << ""
+                                   << "monitors/VXTEST1_";
     }
 
     void plainSectionsStayAsBefore()

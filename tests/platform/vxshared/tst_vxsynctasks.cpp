@@ -225,11 +225,11 @@ private Q_SLOTS:
             ranPerCall << order.size() - before;
         }
 
-        QCOMPARE(order, (QStringList{QStringLiteral("mode"), QStringLiteral("band 1 select"),
-                                     QStringLiteral("band 1 read"), QStringLiteral("band 2"),
-                                     QStringLiteral("next module task")}));
+        QCOMPARE(order,
+                 (QStringList{QStringLiteral("mode"), QStringLiteral("band 1 select"), QStringLiteral("band 1 read"),
+                              QStringLiteral("band 2"), QStringLiteral("next module task")}));
         QCOMPARE(ranPerCall, (QList<qsizetype>{1, 1, 1, 1, 1}));
-        QCOMPARE(seenByLastStep, QVariant(8)); // a later task sees what an earlier one found
+        QCOMPARE(seenByLastStep, QVariant(8));                           // a later task sees what an earlier one found
         QCOMPARE(owner.adopted, QStringList{QStringLiteral("level=8")}); // handed over after the last task
     }
 

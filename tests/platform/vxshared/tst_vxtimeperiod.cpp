@@ -50,28 +50,36 @@ void TestVxTimePeriod::inPeriodAndNextCheckTime_data()
     QTest::addColumn<QDateTime>("next");
 
     const QList<int> weekdays{1, 2, 3, 4, 5};
-    QTest::newRow("before the start on a chosen day") << "09:00" << "18:00" << weekdays << at(5, "08:00") << false
-                                                      << at(5, "09:00");
-    QTest::newRow("the start belongs to the period") << "09:00" << "18:00" << weekdays << at(5, "09:00") << true
-                                                     << at(5, "18:00");
-    QTest::newRow("the end does not") << "09:00" << "18:00" << weekdays << at(5, "18:00") << false << at(6, "09:00");
-    QTest::newRow("Friday evening waits for Monday") << "09:00" << "18:00" << weekdays << at(9, "19:00") << false
-                                                     << at(12, "09:00");
-    QTest::newRow("a day not chosen") << "09:00" << "18:00" << QList<int>{3} << at(5, "10:00") << false
-                                      << at(7, "09:00");
-    QTest::newRow("Sunday is day 7") << "10:00" << "12:00" << QList<int>{7} << at(11, "11:00") << true
-                                     << at(11, "12:00");
-    QTest::newRow("past midnight, evening part") << "22:00" << "06:00" << QList<int>{5} << at(9, "23:00") << true
-                                                 << at(10, "06:00");
+    QTest::newRow("before the start on a chosen day")
+        << "09:00"
+        << "18:00" << weekdays << at(5, "08:00") << false << at(5, "09:00");
+    QTest::newRow("the start belongs to the period") << "09:00"
+                                                     << "18:00" << weekdays << at(5, "09:00") << true << at(5, "18:00");
+    QTest::newRow("the end does not") << "09:00"
+                                      << "18:00" << weekdays << at(5, "18:00") << false << at(6, "09:00");
+    QTest::newRow("Friday evening waits for Monday")
+        << "09:00"
+        << "18:00" << weekdays << at(9, "19:00") << false << at(12, "09:00");
+    QTest::newRow("a day not chosen") << "09:00"
+                                      << "18:00" << QList<int>{3} << at(5, "10:00") << false << at(7, "09:00");
+    QTest::newRow("Sunday is day 7") << "10:00"
+                                     << "12:00" << QList<int>{7} << at(11, "11:00") << true << at(11, "12:00");
+    QTest::newRow("past midnight, evening part")
+        << "22:00"
+        << "06:00" << QList<int>{5} << at(9, "23:00") << true << at(10, "06:00");
     QTest::newRow("past midnight, the next morning belongs to the start's day")
-        << "22:00" << "06:00" << QList<int>{5} << at(10, "05:59") << true << at(10, "06:00");
+        << "22:00"
+        << "06:00" << QList<int>{5} << at(10, "05:59") << true << at(10, "06:00");
     QTest::newRow("past midnight, the chosen day's own morning is outside")
-        << "22:00" << "06:00" << QList<int>{5} << at(9, "05:00") << false << at(9, "22:00");
-    QTest::newRow("no days: never inside, no check time") << "09:00" << "18:00" << QList<int>{} << at(5, "10:00")
-                                                          << false << QDateTime();
-    QTest::newRow("start equal to end is empty") << "09:00" << "09:00" << weekdays << at(5, "09:00") << false
-                                                 << QDateTime();
-    QTest::newRow("an invalid time") << "09:00" << "18:00" << weekdays << QDateTime() << false << QDateTime();
+        << "22:00"
+        << "06:00" << QList<int>{5} << at(9, "05:00") << false << at(9, "22:00");
+    QTest::newRow("no days: never inside, no check time")
+        << "09:00"
+        << "18:00" << QList<int>{} << at(5, "10:00") << false << QDateTime();
+    QTest::newRow("start equal to end is empty") << "09:00"
+                                                 << "09:00" << weekdays << at(5, "09:00") << false << QDateTime();
+    QTest::newRow("an invalid time") << "09:00"
+                                     << "18:00" << weekdays << QDateTime() << false << QDateTime();
 }
 
 void TestVxTimePeriod::inPeriodAndNextCheckTime()
@@ -98,15 +106,15 @@ void TestVxTimePeriod::storedForm_data()
     const QByteArray empty = R"({"days":[],"endTime":"00:00","startTime":"00:00"})";
     QTest::newRow("round trip") << QByteArray(R"({"days":[1,3],"endTime":"06:00","startTime":"22:30"})")
                                 << QByteArray(R"({"days":[1,3],"endTime":"06:00","startTime":"22:30"})") << false;
-    QTest::newRow("days come sorted, once each") << QByteArray(R"({"days":[5,1,5],"endTime":"18:00","startTime":"09:00"})")
-                                                 << QByteArray(R"({"days":[1,5],"endTime":"18:00","startTime":"09:00"})")
-                                                 << false;
-    QTest::newRow("a day outside 1 to 7") << QByteArray(R"({"days":[0],"endTime":"18:00","startTime":"09:00"})")
-                                          << empty << true;
-    QTest::newRow("a day that is no number") << QByteArray(R"({"days":["1"],"endTime":"18:00","startTime":"09:00"})")
-                                             << empty << true;
-    QTest::newRow("a time that is no time") << QByteArray(R"({"days":[1],"endTime":"25:00","startTime":"09:00"})")
-                                            << empty << true;
+    QTest::newRow("days come sorted, once each")
+        << QByteArray(R"({"days":[5,1,5],"endTime":"18:00","startTime":"09:00"})")
+        << QByteArray(R"({"days":[1,5],"endTime":"18:00","startTime":"09:00"})") << false;
+    QTest::newRow("a day outside 1 to 7")
+        << QByteArray(R"({"days":[0],"endTime":"18:00","startTime":"09:00"})") << empty << true;
+    QTest::newRow("a day that is no number")
+        << QByteArray(R"({"days":["1"],"endTime":"18:00","startTime":"09:00"})") << empty << true;
+    QTest::newRow("a time that is no time")
+        << QByteArray(R"({"days":[1],"endTime":"25:00","startTime":"09:00"})") << empty << true;
     QTest::newRow("members missing") << QByteArray("{}") << empty << true;
 }
 
@@ -131,7 +139,7 @@ void TestVxTimePeriod::modifySignalsOnlyChanges()
     QSignalSpy modified(&period, &VxTimePeriod::modified);
 
     period.modify(QTime(9, 0), QTime(18, 0), {1, 2});
-    period.modify(QTime(9, 0), QTime(18, 0), {2, 1});   // the same days
+    period.modify(QTime(9, 0), QTime(18, 0), {2, 1});     // the same days
     period.modify(QTime(9, 0, 30), QTime(18, 0), {1, 2}); // seconds are not kept
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused times")));
     period.modify(QTime(), QTime(18, 0), {1});
@@ -140,7 +148,6 @@ void TestVxTimePeriod::modifySignalsOnlyChanges()
     QCOMPARE(period.days(), (QList<int>{1, 2}));
     QCOMPARE(period.startTime(), QTime(9, 0));
 }
-
 
 namespace {
 
@@ -190,7 +197,8 @@ void TestVxTimePeriod::clockChangesInEveryZone()
 
     if (!change.isValid()) {
         const QDate day = TimeZoneTable::ordinaryDay();
-        const VxTimePeriod *period = periodOf(QStringLiteral("09:00"), QStringLiteral("18:00"), {day.dayOfWeek()}, &owner);
+        const VxTimePeriod *period =
+            periodOf(QStringLiteral("09:00"), QStringLiteral("18:00"), {day.dayOfWeek()}, &owner);
         QCOMPARE(checkTimes(*period, QDateTime(day, QTime(8, 0)), QDateTime(day.addDays(1), QTime(8, 0))),
                  (QList<QDateTime>{QDateTime(day, QTime(9, 0)), QDateTime(day, QTime(18, 0))}));
         QCOMPARE(runsBetween(*period, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(20, 0))), 1);

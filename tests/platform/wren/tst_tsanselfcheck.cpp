@@ -31,7 +31,8 @@ void raceInQueuedCall()
 {
     [[maybe_unused]] static int shared = 0;
     std::thread writer([] { shared = 1; });
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { shared = 2; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { shared = 2; }, Qt::QueuedConnection);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     writer.join();
 }

@@ -24,7 +24,7 @@ struct Probe
 bool near(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 /** A rectangle whose scene-graph step the test calls, as the render loop would. */
@@ -85,10 +85,16 @@ bool showOnOpenGL(QQuickWindow &window)
 {
     window.show();
     return QTest::qWaitForWindowExposed(&window)
-        && window.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+           && window.rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
 }
 
-enum class Scene { Rectangle, OutlineOnly, RecolouredBorder, Line, Hook };
+enum class Scene {
+    Rectangle,
+    OutlineOnly,
+    RecolouredBorder,
+    Line,
+    Hook
+};
 
 } // namespace
 
@@ -152,7 +158,7 @@ void TestWrenShapePixels::pixels_data()
     QTest::newRow("rectangle: fill and a mitred border reaching outside")
         << int(Scene::Rectangle)
         << QList<Probe>{{{50, 50}, Qt::green}, {{50, 19}, Qt::red}, {{19, 19}, Qt::red}, {{81, 81}, Qt::red},
-                        {{50, 23}, Qt::green}, {{10, 10}, none}, {{50, 16}, none}};
+                        {{50, 23}, Qt::green}, {{10, 10}, none},    {{50, 16}, none}};
     QTest::newRow("transparent fill: the outline alone")
         << int(Scene::OutlineOnly) << QList<Probe>{{{50, 20}, Qt::red}, {{80, 50}, Qt::red}, {{50, 50}, none}};
     QTest::newRow("a border change after the first frame repaints")
@@ -198,11 +204,10 @@ void TestWrenShapePixels::pixels()
     const QImage frame = window.grabWindow();
     for (const Probe &probe : probes) {
         const QColor got = frame.pixelColor(probe.at * frame.devicePixelRatio());
-        QVERIFY2(near(got, probe.expected, 12),
-                 qPrintable(QStringLiteral("at %1,%2: got %3, expected %4")
-                                .arg(probe.at.x())
-                                .arg(probe.at.y())
-                                .arg(got.name(), probe.expected.name())));
+        QVERIFY2(near(got, probe.expected, 12), qPrintable(QStringLiteral("at %1,%2: got %3, expected %4")
+                                                               .arg(probe.at.x())
+                                                               .arg(probe.at.y())
+                                                               .arg(got.name(), probe.expected.name())));
     }
 }
 

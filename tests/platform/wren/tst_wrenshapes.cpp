@@ -47,8 +47,8 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("end");
         QTest::addColumn<QRectF>("item");
         QTest::newRow("vertical") << QPointF(120, 0) << QPointF(120, 300) << QRectF(120, 0, 0, 300);
-        QTest::newRow("horizontal, drawn right to left") << QPointF(400, 90) << QPointF(100, 90)
-                                                         << QRectF(100, 90, 300, 0);
+        QTest::newRow("horizontal, drawn right to left")
+            << QPointF(400, 90) << QPointF(100, 90) << QRectF(100, 90, 300, 0);
         QTest::newRow("diagonal") << QPointF(10, 50) << QPointF(40, 10) << QRectF(10, 10, 30, 40);
     }
 

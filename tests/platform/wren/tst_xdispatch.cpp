@@ -71,7 +71,7 @@ private:
 constexpr int kWaitMs = 5000; // safety net for waits on other threads, never a schedule
 
 /** Waits for another thread's progress without running GUI events (QTRY would run them). */
-template <typename Condition>
+template<typename Condition>
 void waitWithoutEvents(Condition condition)
 {
     const QDeadlineTimer deadline(kWaitMs);
@@ -171,27 +171,35 @@ void TestXDispatch::postingsOfWaitingTasks_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain posts keep order and duplicates") << "post:A:k:1 post:A:k:2 post:B:k:3" << "1,2,3";
-    QTest::newRow("unique replaces the waiting task, moving to the back")
-        << "unique:A:k:1 post:A:x:2 unique:A:k:3" << "2,3";
-    QTest::newRow("unique keeps other keys and other contexts")
-        << "unique:A:k:1 unique:A:j:2 unique:B:k:3" << "1,2,3";
-    QTest::newRow("front goes before waiting tasks") << "post:A:x:1 post:A:y:2 front:A:k:3" << "3,1,2";
-    QTest::newRow("front replaces a waiting task of its key") << "post:A:k:1 post:A:x:2 front:A:k:3" << "3,2";
-    QTest::newRow("burst of slider moves runs the newest only")
-        << "front:A:k:10 front:A:k:20 front:A:k:30 front:A:k:40" << "40";
-    QTest::newRow("fronts keep the order they were given") << "front:A:a:1 front:A:b:2" << "1,2";
-    QTest::newRow("a replaced front keeps its place") << "front:A:a:1 front:A:b:2 front:A:a:3" << "3,2";
+    QTest::newRow("plain posts keep order and duplicates") << "post:A:k:1 post:A:k:2 post:B:k:3"
+                                                           << "1,2,3";
+    QTest::newRow("unique replaces the waiting task, moving to the back") << "unique:A:k:1 post:A:x:2 unique:A:k:3"
+                                                                          << "2,3";
+    QTest::newRow("unique keeps other keys and other contexts") << "unique:A:k:1 unique:A:j:2 unique:B:k:3"
+                                                                << "1,2,3";
+    QTest::newRow("front goes before waiting tasks") << "post:A:x:1 post:A:y:2 front:A:k:3"
+                                                     << "3,1,2";
+    QTest::newRow("front replaces a waiting task of its key") << "post:A:k:1 post:A:x:2 front:A:k:3"
+                                                              << "3,2";
+    QTest::newRow("burst of slider moves runs the newest only") << "front:A:k:10 front:A:k:20 front:A:k:30 front:A:k:40"
+                                                                << "40";
+    QTest::newRow("fronts keep the order they were given") << "front:A:a:1 front:A:b:2"
+                                                           << "1,2";
+    QTest::newRow("a replaced front keeps its place") << "front:A:a:1 front:A:b:2 front:A:a:3"
+                                                      << "3,2";
     QTest::newRow("a stream of one setter cannot starve another")
-        << "front:A:c:1 front:A:b:2 front:A:c:3 front:A:c:4 front:A:c:5" << "5,2";
+        << "front:A:c:1 front:A:b:2 front:A:c:3 front:A:c:4 front:A:c:5"
+        << "5,2";
     QTest::newRow("front replaces a waiting background task of its key, going ahead")
-        << "post:A:x:1 unique:A:k:2 front:A:k:3" << "3,1";
+        << "post:A:x:1 unique:A:k:2 front:A:k:3"
+        << "3,1";
     QTest::newRow("job steps run after fronts, before other background work")
-        << "post:A:x:1 next:A:s:2 front:A:k:3 next:A:t:4" << "3,2,4,1";
-    QTest::newRow("remove drops one key of one context")
-        << "post:A:k:1 post:A:j:2 post:B:k:3 remove:A:k" << "2,3";
-    QTest::newRow("removeAll drops every key of the context")
-        << "post:A:k:1 post:A:j:2 post:B:k:3 removeAll:A:-" << "3";
+        << "post:A:x:1 next:A:s:2 front:A:k:3 next:A:t:4"
+        << "3,2,4,1";
+    QTest::newRow("remove drops one key of one context") << "post:A:k:1 post:A:j:2 post:B:k:3 remove:A:k"
+                                                         << "2,3";
+    QTest::newRow("removeAll drops every key of the context") << "post:A:k:1 post:A:j:2 post:B:k:3 removeAll:A:-"
+                                                              << "3";
 }
 
 void TestXDispatch::postingsOfWaitingTasks()
@@ -264,41 +272,57 @@ void TestXDispatch::delayedTasksFollowTheClock_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("not due before its time") << "later:k:100:a advance:99" << "";
-    QTest::newRow("due exactly on time") << "later:k:100:a advance:99 advance:1" << "a";
-    QTest::newRow("zero delay runs at once") << "later:k:0:a" << "a";
+    QTest::newRow("not due before its time") << "later:k:100:a advance:99"
+                                             << "";
+    QTest::newRow("due exactly on time") << "later:k:100:a advance:99 advance:1"
+                                         << "a";
+    QTest::newRow("zero delay runs at once") << "later:k:0:a"
+                                             << "a";
     QTest::newRow("due tasks run in due order") << "later:k:300:c later:k:100:a later:k:200:b advance:300"
-                                               << "a,b,c";
-    QTest::newRow("a due task goes before a newer post") << "later:k:100:a advance:100 post:k:b" << "a,b";
+                                                << "a,b,c";
+    QTest::newRow("a due task goes before a newer post") << "later:k:100:a advance:100 post:k:b"
+                                                         << "a,b";
     QTest::newRow("unique later replaces and restarts the delay")
-        << "uniqueLater:k:100:a advance:50 uniqueLater:k:100:b advance:50 advance:49" << "";
+        << "uniqueLater:k:100:a advance:50 uniqueLater:k:100:b advance:50 advance:49"
+        << "";
     QTest::newRow("unique later runs the replacement on its own time")
-        << "uniqueLater:k:100:a advance:50 uniqueLater:k:100:b advance:100" << "b";
-    QTest::newRow("at a date and time") << "at:k:300000:a advance:299999 advance:1" << "a";
-    QTest::newRow("at a past time runs now") << "at:k:-5000:a" << "a";
-    QTest::newRow("unique at time replaces a delayed post of the key")
-        << "later:k:100:a at:k:200:b advance:200" << "b";
-    QTest::newRow("an invalid time is refused, never run now") << "invalidAt:k:a advance:86400000" << "";
-    QTest::newRow("an invalid time leaves the waiting task of its key")
-        << "at:k:1000:a invalidAt:k:b advance:1000" << "a";
+        << "uniqueLater:k:100:a advance:50 uniqueLater:k:100:b advance:100"
+        << "b";
+    QTest::newRow("at a date and time") << "at:k:300000:a advance:299999 advance:1"
+                                        << "a";
+    QTest::newRow("at a past time runs now") << "at:k:-5000:a"
+                                             << "a";
+    QTest::newRow("unique at time replaces a delayed post of the key") << "later:k:100:a at:k:200:b advance:200"
+                                                                       << "b";
+    QTest::newRow("an invalid time is refused, never run now") << "invalidAt:k:a advance:86400000"
+                                                               << "";
+    QTest::newRow("an invalid time leaves the waiting task of its key") << "at:k:1000:a invalidAt:k:b advance:1000"
+                                                                        << "a";
 
     // 10:00, a task at 18:00; the clock is set to 17:59.
-    QTest::newRow("clock set on: not before its wall time")
-        << "at:k:28800000:a wall:28740000 advance:59999" << "";
-    QTest::newRow("clock set on: at its wall time") << "at:k:28800000:a wall:28740000 advance:60000" << "a";
-    QTest::newRow("clock set past it: runs at once") << "at:k:3600000:a wall:7200000" << "a";
-    QTest::newRow("clock set back: not before its wall time")
-        << "at:k:3600000:a wall:-7200000 advance:10799999" << "";
-    QTest::newRow("clock set back: at its wall time") << "at:k:3600000:a wall:-7200000 advance:10800000" << "a";
-    QTest::newRow("clock set back and on again") << "at:k:3600000:a wall:-7200000 wall:10800000" << "a";
-    QTest::newRow("sleep past it: runs on resume, once") << "at:k:3600000:a sleep:7200000 advance:7200000" << "a";
-    QTest::newRow("sleep short of it: at its wall time")
-        << "at:k:3600000:a sleep:1800000 advance:1799999 advance:1" << "a";
-    QTest::newRow("sleep short of it: not before") << "at:k:3600000:a sleep:1800000 advance:1799999" << "";
-    QTest::newRow("timed tasks passed together keep their order")
-        << "at:k1:200:b at:k2:100:a at:k3:300:c wall:1000" << "a,b,c";
+    QTest::newRow("clock set on: not before its wall time") << "at:k:28800000:a wall:28740000 advance:59999"
+                                                            << "";
+    QTest::newRow("clock set on: at its wall time") << "at:k:28800000:a wall:28740000 advance:60000"
+                                                    << "a";
+    QTest::newRow("clock set past it: runs at once") << "at:k:3600000:a wall:7200000"
+                                                     << "a";
+    QTest::newRow("clock set back: not before its wall time") << "at:k:3600000:a wall:-7200000 advance:10799999"
+                                                              << "";
+    QTest::newRow("clock set back: at its wall time") << "at:k:3600000:a wall:-7200000 advance:10800000"
+                                                      << "a";
+    QTest::newRow("clock set back and on again") << "at:k:3600000:a wall:-7200000 wall:10800000"
+                                                 << "a";
+    QTest::newRow("sleep past it: runs on resume, once") << "at:k:3600000:a sleep:7200000 advance:7200000"
+                                                         << "a";
+    QTest::newRow("sleep short of it: at its wall time") << "at:k:3600000:a sleep:1800000 advance:1799999 advance:1"
+                                                         << "a";
+    QTest::newRow("sleep short of it: not before") << "at:k:3600000:a sleep:1800000 advance:1799999"
+                                                   << "";
+    QTest::newRow("timed tasks passed together keep their order") << "at:k1:200:b at:k2:100:a at:k3:300:c wall:1000"
+                                                                  << "a,b,c";
     QTest::newRow("delays are durations: a set clock does not move them")
-        << "later:k:1000:a wall:3600000 sleep:3600000 advance:999" << "";
+        << "later:k:1000:a wall:3600000 sleep:3600000 advance:999"
+        << "";
 }
 
 void TestXDispatch::delayedTasksFollowTheClock()
@@ -661,9 +685,8 @@ void TestXDispatch::nestedGuiWaitServicesEveryHandOver()
     QObject ownerB;
     std::atomic<bool> firstDone{false};
     std::atomic<bool> secondDone{false};
-    m_queue->post(nullptr, QStringLiteral("first"), [&] {
-        firstDone = XDispatch::runOnOwner(&ownerA, [&] { second.sync(); });
-    });
+    m_queue->post(nullptr, QStringLiteral("first"),
+                  [&] { firstDone = XDispatch::runOnOwner(&ownerA, [&] { second.sync(); }); });
     second.post(nullptr, QStringLiteral("second"), [&] { secondDone = XDispatch::runOnOwner(&ownerB, [] {}); });
     waitWithoutEvents([&] { return XDispatch::hasHandOvers(&ownerA) && XDispatch::hasHandOvers(&ownerB); });
     XDispatch::serviceHandOvers();

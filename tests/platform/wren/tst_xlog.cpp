@@ -24,9 +24,11 @@ void TestXLog::categoryNames_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("with tag") << "SYNC" << "corvane.ostrapackage.vxbrightness.SYNC";
+    QTest::newRow("with tag") << "SYNC"
+                              << "corvane.ostrapackage.vxbrightness.SYNC";
     QTest::newRow("null tag") << QString() << "corvane.ostrapackage.vxbrightness";
-    QTest::newRow("empty tag") << "" << "corvane.ostrapackage.vxbrightness";
+    QTest::newRow("empty tag") << ""
+                               << "corvane.ostrapackage.vxbrightness";
 }
 
 void TestXLog::categoryNames()
@@ -53,7 +55,8 @@ void TestXLog::oneCategoryUnderConcurrentFirstUse()
     std::vector<const QLoggingCategory *> seen(8, nullptr);
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i)
-        threads.emplace_back([&seen, i] { seen[i] = &XLog::categoryFor("corvane.zimbapackage", "vxbrightness", "SYNC"); });
+        threads.emplace_back(
+            [&seen, i] { seen[i] = &XLog::categoryFor("corvane.zimbapackage", "vxbrightness", "SYNC"); });
     for (std::thread &thread : threads)
         thread.join();
     for (const QLoggingCategory *category : seen)

@@ -130,16 +130,15 @@ void TestXNetworkCall::replies_data()
 
     const QJsonObject forecast{{"cod", "200"}, {"list", QJsonArray{QJsonObject{{"sunrise", 1767600000}}}}};
     QTest::newRow("200 with a JSON object") << 200 << QJsonDocument(forecast).toJson() << 0 << forecast;
-    QTest::newRow("401 bad key, body comes along")
-        << 401 << QByteArray(R"({"cod":401,"message":"Invalid API key"})") << 401
-        << QJsonObject{{"cod", 401}, {"message", "Invalid API key"}};
+    QTest::newRow("401 bad key, body comes along") << 401 << QByteArray(R"({"cod":401,"message":"Invalid API key"})")
+                                                   << 401 << QJsonObject{{"cod", 401}, {"message", "Invalid API key"}};
     QTest::newRow("404") << 404 << QByteArray(R"({"cod":"404"})") << 404 << QJsonObject{{"cod", "404"}};
     QTest::newRow("429 rate limit") << 429 << QByteArray(R"({"cod":429})") << 429 << QJsonObject{{"cod", 429}};
     QTest::newRow("500 with a non-JSON body") << 500 << QByteArray("<html>oops</html>") << 500 << QJsonObject();
     QTest::newRow("200 malformed JSON") << 200 << QByteArray(R"({"cod": )") << int(XNetworkCall::InvalidReply)
                                         << QJsonObject();
-    QTest::newRow("200 JSON array is not an object") << 200 << QByteArray("[1,2]")
-                                                     << int(XNetworkCall::InvalidReply) << QJsonObject();
+    QTest::newRow("200 JSON array is not an object")
+        << 200 << QByteArray("[1,2]") << int(XNetworkCall::InvalidReply) << QJsonObject();
     QTest::newRow("200 empty body") << 200 << QByteArray() << int(XNetworkCall::InvalidReply) << QJsonObject();
 }
 
@@ -291,15 +290,20 @@ void TestXNetworkCall::redactedHidesEveryPartThatMayBeSecret_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing to hide") << "https://api.example.com/data" << "https://api.example.com/data";
+    QTest::newRow("nothing to hide") << "https://api.example.com/data"
+                                     << "https://api.example.com/data";
     QTest::newRow("values of named items") << "https://api.example.com/data?lat=1&APPID=k3y"
                                            << "https://api.example.com/data?lat=***&APPID=***";
-    QTest::newRow("empty value") << "https://api.example.com/data?APPID=" << "https://api.example.com/data?APPID=***";
+    QTest::newRow("empty value") << "https://api.example.com/data?APPID="
+                                 << "https://api.example.com/data?APPID=***";
     QTest::newRow("item without a name") << "https://api.example.com/data?k3y&lat=1"
                                          << "https://api.example.com/data?***&lat=***";
-    QTest::newRow("user and password") << "https://me:pa55@api.example.com/data" << "https://***:***@api.example.com/data";
-    QTest::newRow("user alone") << "https://t0ken@api.example.com/data" << "https://***@api.example.com/data";
-    QTest::newRow("fragment") << "https://api.example.com/data#access_token=k3y" << "https://api.example.com/data#***";
+    QTest::newRow("user and password") << "https://me:pa55@api.example.com/data"
+                                       << "https://***:***@api.example.com/data";
+    QTest::newRow("user alone") << "https://t0ken@api.example.com/data"
+                                << "https://***@api.example.com/data";
+    QTest::newRow("fragment") << "https://api.example.com/data#access_token=k3y"
+                              << "https://api.example.com/data#***";
     QTest::newRow("all of them") << "https://me:pa55@api.example.com/data?k3y#k3y"
                                  << "https://***:***@api.example.com/data?***#***";
 }
@@ -381,8 +385,10 @@ void TestXNetworkCall::redirectsFollowTheUrlRule_data()
     QTest::addColumn<int>("expectedCode");
     QTest::addColumn<int>("expectedRequests");
     QTest::newRow("to another path of the loopback server") << "/final" << 0 << 2;
-    QTest::newRow("to plain http on another host") << "http://weather.invalid/data" << int(XNetworkCall::RefusedUrl) << 1;
-    QTest::newRow("to plain http on a private address") << "http://192.168.1.10/data" << int(XNetworkCall::RefusedUrl) << 1;
+    QTest::newRow("to plain http on another host")
+        << "http://weather.invalid/data" << int(XNetworkCall::RefusedUrl) << 1;
+    QTest::newRow("to plain http on a private address")
+        << "http://192.168.1.10/data" << int(XNetworkCall::RefusedUrl) << 1;
     QTest::newRow("to ftp on loopback") << "ftp://127.0.0.1/data" << int(XNetworkCall::RefusedUrl) << 1;
     QTest::newRow("to a local file") << "file:///etc/hosts" << int(XNetworkCall::RefusedUrl) << 1;
 }
@@ -417,7 +423,8 @@ void TestXNetworkCall::repliesAreCappedInSize_data()
     QTest::addColumn<int>("expectedCode");
     QTest::newRow("at the limit") << 1024 << 200 << 1024 << true << 0;
     QTest::newRow("over the limit, announced") << 1024 << 200 << 1025 << true << int(XNetworkCall::ReplyTooLarge);
-    QTest::newRow("over the limit, unannounced") << 1024 << 200 << 64 * 1024 << false << int(XNetworkCall::ReplyTooLarge);
+    QTest::newRow("over the limit, unannounced")
+        << 1024 << 200 << 64 * 1024 << false << int(XNetworkCall::ReplyTooLarge);
     QTest::newRow("error body over the limit") << 1024 << 500 << 4096 << true << int(XNetworkCall::ReplyTooLarge);
     QTest::newRow("a large forecast within the default") << 0 << 200 << 1024 * 1024 << false << 0;
     QTest::newRow("far over the default") << 0 << 200 << 32 * 1024 * 1024 << true << int(XNetworkCall::ReplyTooLarge);

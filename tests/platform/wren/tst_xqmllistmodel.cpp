@@ -176,42 +176,41 @@ void TestXQmlListModel::operationsFireTheirHooks_data()
                                                  << QStringList{"inserted x", "data", "count"} << "";
     QTest::newRow("insert at the front") << abc << "insert" << 0 << 0 << QStringList{"x", "a", "b", "c"}
                                          << QStringList{"inserted x", "data", "count"} << "";
-    QTest::newRow("insert at count + 1 warns") << abc << "insert" << 4 << 0 << abc << none
-                                               << "attempt to insert item at wrong index 4 count: 3";
-    QTest::newRow("insert negative warns") << abc << "insert" << -1 << 0 << abc << none
-                                           << "attempt to insert item at wrong index -1 count: 3";
+    QTest::newRow("insert at count + 1 warns")
+        << abc << "insert" << 4 << 0 << abc << none << "attempt to insert item at wrong index 4 count: 3";
+    QTest::newRow("insert negative warns")
+        << abc << "insert" << -1 << 0 << abc << none << "attempt to insert item at wrong index -1 count: 3";
     QTest::newRow("replace") << abc << "replace" << 1 << 0 << QStringList{"a", "x", "c"}
                              << QStringList{"removed b", "inserted x", "data"} << "";
     QTest::newRow("replace with the item in place") << abc << "same" << 1 << 0 << abc << none << "";
-    QTest::newRow("replace past the end warns") << abc << "replace" << 3 << 0 << abc << none
-                                                << "attempt to replace non-existent item at 3 count: 3";
+    QTest::newRow("replace past the end warns")
+        << abc << "replace" << 3 << 0 << abc << none << "attempt to replace non-existent item at 3 count: 3";
     QTest::newRow("removeAt first") << abc << "removeAt" << 0 << 0 << QStringList{"b", "c"}
                                     << QStringList{"removed a", "data", "count", "delete a"} << "";
     QTest::newRow("removeAt past the end") << abc << "removeAt" << 3 << 0 << abc << none << "";
-    QTest::newRow("move forward") << abc << "move" << 0 << 2 << QStringList{"b", "c", "a"} << QStringList{"data"}
-                                  << "";
+    QTest::newRow("move forward") << abc << "move" << 0 << 2 << QStringList{"b", "c", "a"} << QStringList{"data"} << "";
     QTest::newRow("move backward") << abc << "move" << 2 << 0 << QStringList{"c", "a", "b"} << QStringList{"data"}
                                    << "";
     QTest::newRow("move to its own place") << abc << "move" << 2 << 2 << abc << QStringList{"data"} << "";
-    QTest::newRow("move beyond the end warns") << abc << "move" << 0 << 3 << abc << none
-                                               << "attempt to move item from 0 to 3 count: 3";
-    QTest::newRow("move from a negative index warns") << abc << "move" << -1 << 1 << abc << none
-                                                      << "attempt to move item from -1 to 1 count: 3";
-    QTest::newRow("move in an empty list warns") << none << "move" << 0 << 0 << none << none
-                                                 << "attempt to move item from 0 to 0 count: 0";
-    QTest::newRow("clear")
-        << abc << "clear" << 0 << 0 << none
-        << QStringList{"removed a", "delete a", "removed b", "delete b", "removed c", "delete c", "data", "count"}
-        << "";
-    QTest::newRow("clear of an empty list still signals") << none << "clear" << 0 << 0 << none
-                                                          << QStringList{"data", "count"} << "";
+    QTest::newRow("move beyond the end warns")
+        << abc << "move" << 0 << 3 << abc << none << "attempt to move item from 0 to 3 count: 3";
+    QTest::newRow("move from a negative index warns")
+        << abc << "move" << -1 << 1 << abc << none << "attempt to move item from -1 to 1 count: 3";
+    QTest::newRow("move in an empty list warns")
+        << none << "move" << 0 << 0 << none << none << "attempt to move item from 0 to 0 count: 0";
+    QTest::newRow("clear") << abc << "clear" << 0 << 0 << none
+                           << QStringList{"removed a", "delete a", "removed b", "delete b",
+                                          "removed c", "delete c", "data",      "count"}
+                           << "";
+    QTest::newRow("clear of an empty list still signals")
+        << none << "clear" << 0 << 0 << none << QStringList{"data", "count"} << "";
     QTest::newRow("sort") << abc << "sort" << 0 << 0 << QStringList{"c", "b", "a"} << QStringList{"data"} << "";
-    QTest::newRow("sort of one item is silent") << QStringList{"a"} << "sort" << 0 << 0 << QStringList{"a"} << none
-                                                << "";
+    QTest::newRow("sort of one item is silent")
+        << QStringList{"a"} << "sort" << 0 << 0 << QStringList{"a"} << none << "";
     QTest::newRow("appendAll of two") << QStringList{"a"} << "appendAll" << 2 << 0 << QStringList{"a", "x", "y"}
                                       << QStringList{"inserted x", "inserted y", "data", "count"} << "";
-    QTest::newRow("appendAll of none still signals") << QStringList{"a"} << "appendAll" << 0 << 0
-                                                     << QStringList{"a"} << QStringList{"data", "count"} << "";
+    QTest::newRow("appendAll of none still signals")
+        << QStringList{"a"} << "appendAll" << 0 << 0 << QStringList{"a"} << QStringList{"data", "count"} << "";
 }
 
 void TestXQmlListModel::operationsFireTheirHooks()
@@ -342,18 +341,30 @@ void TestXQmlListModel::searchesFollowListRules_data()
     QTest::addColumn<int>("expected");
 
     // The list is a, b, a, c.
-    QTest::newRow("indexOf from the start") << "indexOf" << "a" << 0 << 0;
-    QTest::newRow("indexOf from 1") << "indexOf" << "a" << 1 << 2;
-    QTest::newRow("indexOf from -1 searches only the last") << "indexOf" << "a" << -1 << -1;
-    QTest::newRow("indexOf from -1 finds the last") << "indexOf" << "c" << -1 << 3;
-    QTest::newRow("indexOf of an absent item") << "indexOf" << "z" << 0 << -1;
-    QTest::newRow("lastIndexOf over the whole list") << "lastIndexOf" << "a" << -1 << 2;
-    QTest::newRow("lastIndexOf from 1") << "lastIndexOf" << "a" << 1 << 0;
-    QTest::newRow("mid from 1") << "mid" << "" << 1 << 3;
-    QTest::newRow("mid past the end") << "mid" << "" << 9 << 0;
-    QTest::newRow("get past the end") << "get" << "" << 4 << 0;
-    QTest::newRow("get negative") << "get" << "" << -1 << 0;
-    QTest::newRow("get inside") << "get" << "" << 3 << 1;
+    QTest::newRow("indexOf from the start") << "indexOf"
+                                            << "a" << 0 << 0;
+    QTest::newRow("indexOf from 1") << "indexOf"
+                                    << "a" << 1 << 2;
+    QTest::newRow("indexOf from -1 searches only the last") << "indexOf"
+                                                            << "a" << -1 << -1;
+    QTest::newRow("indexOf from -1 finds the last") << "indexOf"
+                                                    << "c" << -1 << 3;
+    QTest::newRow("indexOf of an absent item") << "indexOf"
+                                               << "z" << 0 << -1;
+    QTest::newRow("lastIndexOf over the whole list") << "lastIndexOf"
+                                                     << "a" << -1 << 2;
+    QTest::newRow("lastIndexOf from 1") << "lastIndexOf"
+                                        << "a" << 1 << 0;
+    QTest::newRow("mid from 1") << "mid"
+                                << "" << 1 << 3;
+    QTest::newRow("mid past the end") << "mid"
+                                      << "" << 9 << 0;
+    QTest::newRow("get past the end") << "get"
+                                      << "" << 4 << 0;
+    QTest::newRow("get negative") << "get"
+                                  << "" << -1 << 0;
+    QTest::newRow("get inside") << "get"
+                                << "" << 3 << 1;
 }
 
 void TestXQmlListModel::searchesFollowListRules()
@@ -414,7 +425,8 @@ void TestXQmlListModel::listReferenceEditsKeepTheOtherItems()
     deliverDeferredDeletes();
 
     QCOMPARE(m_list->names(), (QStringList{"a", "x"}));
-    QCOMPARE(m_list->journal, (QStringList{"removed b", "inserted x", "data", "removed c", "data", "count", "delete c"}));
+    QCOMPARE(m_list->journal,
+             (QStringList{"removed b", "inserted x", "data", "removed c", "data", "count", "delete c"}));
     QVERIFY(a && x && b); // b was replaced: no longer listed, still the list's child
     QVERIFY(!c);
     QCOMPARE(reference.count(), 2);

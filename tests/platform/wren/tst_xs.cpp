@@ -147,10 +147,10 @@ void TestXS::baseUrl_data()
     QTest::addColumn<QUrl>("expected");
     QTest::newRow("folder without slash") << QUrl(QStringLiteral("file:///home/u/ICC/Model")) << true
                                           << QUrl(QStringLiteral("file:///home/u/ICC/Model/"));
-    QTest::newRow("folder with slash stays") << QUrl(QStringLiteral("file:///home/u/ICC/")) << true
-                                             << QUrl(QStringLiteral("file:///home/u/ICC/"));
-    QTest::newRow("file gives its folder") << QUrl(QStringLiteral("file:///home/u/ICC/a.icc")) << false
-                                           << QUrl(QStringLiteral("file:///home/u/ICC/"));
+    QTest::newRow("folder with slash stays")
+        << QUrl(QStringLiteral("file:///home/u/ICC/")) << true << QUrl(QStringLiteral("file:///home/u/ICC/"));
+    QTest::newRow("file gives its folder")
+        << QUrl(QStringLiteral("file:///home/u/ICC/a.icc")) << false << QUrl(QStringLiteral("file:///home/u/ICC/"));
     QTest::newRow("qrc folder") << QUrl(QStringLiteral("qrc:/OstraPackage/qml")) << true
                                 << QUrl(QStringLiteral("qrc:/OstraPackage/qml/"));
 }
@@ -190,8 +190,8 @@ void TestXS::resolveLocalFile_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("file URL") << QUrl(QStringLiteral("file:///tmp/cursor.png")) << "/tmp/cursor.png";
     QTest::newRow("qrc URL") << QUrl(QStringLiteral("qrc:/images/cursor.png")) << ":/images/cursor.png";
-    QTest::newRow("qrc URL without leading slash") << QUrl(QStringLiteral("qrc:images/cursor.png"))
-                                                   << ":/images/cursor.png";
+    QTest::newRow("qrc URL without leading slash")
+        << QUrl(QStringLiteral("qrc:images/cursor.png")) << ":/images/cursor.png";
     QTest::newRow("plain path") << QUrl(QStringLiteral("/tmp/cursor.png")) << "/tmp/cursor.png";
     QTest::newRow("web URL has no local file") << QUrl(QStringLiteral("https://example.com/a.png")) << "";
 }

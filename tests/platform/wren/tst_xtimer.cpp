@@ -171,10 +171,13 @@ void TestXTimer::timerOnAWorkerTicksOnThatWorker()
     std::atomic<QThread *> tickedOn{nullptr};
     worker.post(nullptr, QStringLiteral("make"), [&] {
         timer = new XTimer;
-        QObject::connect(timer, &XTimer::timeout, timer, [&] {
-            tickedOn = QThread::currentThread();
-            ++ticks;
-        }, Qt::DirectConnection);
+        QObject::connect(
+            timer, &XTimer::timeout, timer,
+            [&] {
+                tickedOn = QThread::currentThread();
+                ++ticks;
+            },
+            Qt::DirectConnection);
         timer->start(300);
     });
     worker.sync();

@@ -26,9 +26,10 @@ void TestXWallTime::readingsOfTheDay()
         // Around and inside the skipped or repeated readings.
         const QDateTime first = change.firstReading();
         const int length = change.lengthSecs();
-        readings = {first.addSecs(-1), first, first.addSecs(1), first.addSecs(length / 2),
-                    first.addSecs(length - 1), first.addSecs(length), first.addSecs(-3600 * 3),
-                    first.addSecs(3600 * 3)};
+        readings = {first.addSecs(-1),         first,
+                    first.addSecs(1),          first.addSecs(length / 2),
+                    first.addSecs(length - 1), first.addSecs(length),
+                    first.addSecs(-3600 * 3),  first.addSecs(3600 * 3)};
     }
     const QDate day = change.isValid() ? change.day() : TimeZoneTable::ordinaryDay();
     for (const QTime &time : {QTime(0, 0), QTime(0, 0, 1), QTime(2, 30), QTime(12, 0), QTime(23, 59, 59)})

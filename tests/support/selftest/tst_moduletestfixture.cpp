@@ -86,11 +86,10 @@ void TestModuleTestFixture::startupRunsLikeAPackage_data()
     QTest::addColumn<int>("contrast");
 
     QTest::newRow("new monitor: its own value is adopted")
-        << QVariant() << true << true << QStringList{"loadSettings@gui", "syncAtBeginning@queue"} << QList<int>{}
-        << 50;
+        << QVariant() << true << true << QStringList{"loadSettings@gui", "syncAtBeginning@queue"} << QList<int>{} << 50;
     QTest::newRow("returning monitor: the stored value goes back first")
-        << QVariant(30) << true << true
-        << QStringList{"loadSettings@gui", "applyValues@queue", "syncAtBeginning@queue"} << QList<int>{30} << 30;
+        << QVariant(30) << true << true << QStringList{"loadSettings@gui", "applyValues@queue", "syncAtBeginning@queue"}
+        << QList<int>{30} << 30;
     QTest::newRow("loading switched off: nothing stored is used")
         << QVariant(30) << false << true << QStringList{"syncAtBeginning@queue"} << QList<int>{} << 50;
     QTest::newRow("auto-sync switched off: load and apply only")
@@ -124,7 +123,8 @@ void TestModuleTestFixture::startupRunsLikeAPackage()
 void TestModuleTestFixture::rebuildStartsWithTheFirstRunsSettings()
 {
     m_fixture->start();
-    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("ContrastRecorder"), QStringLiteral("contrast")).toInt(), 50);
+    QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("ContrastRecorder"), QStringLiteral("contrast")).toInt(),
+             50);
     QVERIFY(m_fixture->model()->isNewMonitor());
     // Changed on the monitor's own menu while the program was not running.
     m_fixture->simulator()->setValue(ContrastRecorder::VcpContrast, 70);
@@ -265,7 +265,8 @@ void TestModuleTestFixture::clockChoiceDecidesTheClockInForce()
         QCOMPARE(XClock::instance(), fixtureClockInForce ? fixtureClock : static_cast<XClock *>(&callersClock));
 
         if (!fixtureClockInForce)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("advance\\(\\) without the fake clock")));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("advance\\(\\) without the fake clock")));
         const std::int64_t fixtureStart = fixture.clock().nowMs();
         fixture.advance(VxMonitorModel::DefaultSyncIntervalMs);
         const std::int64_t moved = fixtureClockInForce ? VxMonitorModel::DefaultSyncIntervalMs : 0;
@@ -354,8 +355,9 @@ void TestModuleTestFixture::busTrafficOnTheGuiThreadIsReported()
     m_fixture->start();
     // Reported as a failing warning; expected here so the row itself passes.
     if (onGuiThread) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "^\\[ModuleTestFixture\\] bus traffic on the GUI thread: write of VCP 0x12")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^\\[ModuleTestFixture\\] bus traffic on the GUI thread: write of VCP 0x12")));
         recorder()->setVCP(ContrastRecorder::VcpContrast, 70);
     } else {
         recorder()->postUniqueAtFront(recorder(), QStringLiteral("write"),

@@ -9,4 +9,4 @@ namespace VxDataCollectionForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(VxDataCollection)
 QML_NAMED_ELEMENT(VxDataCollection)
-}
+} // namespace VxDataCollectionForeign

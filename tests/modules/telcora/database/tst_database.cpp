@@ -33,8 +33,8 @@ QStringList column(const QString &sql, const QVariantList &bindings = {})
 QString mapping(const QString &model, const QString &device)
 {
     return VxColorSyncDatabase::queryValue(
-               QStringLiteral("SELECT icc_profile FROM icc_mapping WHERE model = ? AND device_id = ?"),
-               {model, device}, "test query:")
+               QStringLiteral("SELECT icc_profile FROM icc_mapping WHERE model = ? AND device_id = ?"), {model, device},
+               "test query:")
         .value.toString();
 }
 
@@ -58,10 +58,7 @@ private Q_SLOTS:
         VxPlatform::instance()->reset();
         VxPlatform::instance()->setIccFolder(m_folder->path());
     }
-    void cleanup()
-    {
-        QVERIFY(!QSqlDatabase::database(VxColorSyncDatabase::connectionName(), false).isOpen());
-    }
+    void cleanup() { QVERIFY(!QSqlDatabase::database(VxColorSyncDatabase::connectionName(), false).isOpen()); }
 
     void packagedDatabaseNamesOnlyShippedFiles()
     {
@@ -105,8 +102,8 @@ private Q_SLOTS:
             while (query.next()) {
                 if (!OstraModels::identifiers().contains(query.value(0).toString()))
                     continue;
-                const QString file = ":/iccProfiles/" + query.value(0).toString() + "/AppleColorSync/"
-                                     + query.value(1).toString();
+                const QString file =
+                    ":/iccProfiles/" + query.value(0).toString() + "/AppleColorSync/" + query.value(1).toString();
                 QVERIFY2(QFile::exists(file), qPrintable(file));
                 ++rows;
             }
@@ -204,7 +201,8 @@ private Q_SLOTS:
         QTest::newRow("an older device table") << "CREATE TABLE device (id TEXT PRIMARY KEY, name TEXT)";
         QTest::newRow("a mapping of other columns")
             << "CREATE TABLE icc_mapping (model TEXT, device TEXT, file TEXT, PRIMARY KEY (model, device))";
-        QTest::newRow("a versions table of another shape") << "CREATE TABLE versions (name TEXT PRIMARY KEY, version TEXT)";
+        QTest::newRow("a versions table of another shape")
+            << "CREATE TABLE versions (name TEXT PRIMARY KEY, version TEXT)";
     }
     void foreignTablesAreMovedAsideAndRebuilt()
     {

@@ -27,26 +27,63 @@ const QStringList kHdrImages = {"btn_hdr.svg", "btn_hdr_active.svg"};
 // The order in which every schema lists its picture modes.
 const QStringList kModeOrder = {"Brevan", "Display-P3", "sRGB", "Cinema", "Game", "HDR", "Coding", "ePaper", "User"};
 
-const QStringList kKnownSwitches = {
-    "BrightnessEnable", "ContrastEnable", "SharpnessEnable", "ColorTempDefaultEnable",
-    "ColorTempCustomEnable", "GammaEnable", "GamutEnable", "HueEnable", "SaturationEnable",
-    "UniformityEnable", "BacklightControlEnable", "LowBlueLightEnable", "ColorWeaknessEnable",
-    "AppleColorSyncEnable", "TandriEnable", "LumetraEnable", "LumetraOnBrightnessEnable",
-    "LumetraOnContrastEnable", "LumetraOnSharpnessEnable", "LumetraOnColorTempDefaultEnable",
-    "LumetraOnColorTempCustomEnable", "LumetraPlusOnColorTempCustomEnable", "isHDR"};
+const QStringList kKnownSwitches = {"BrightnessEnable",
+                                    "ContrastEnable",
+                                    "SharpnessEnable",
+                                    "ColorTempDefaultEnable",
+                                    "ColorTempCustomEnable",
+                                    "GammaEnable",
+                                    "GamutEnable",
+                                    "HueEnable",
+                                    "SaturationEnable",
+                                    "UniformityEnable",
+                                    "BacklightControlEnable",
+                                    "LowBlueLightEnable",
+                                    "ColorWeaknessEnable",
+                                    "AppleColorSyncEnable",
+                                    "TandriEnable",
+                                    "LumetraEnable",
+                                    "LumetraOnBrightnessEnable",
+                                    "LumetraOnContrastEnable",
+                                    "LumetraOnSharpnessEnable",
+                                    "LumetraOnColorTempDefaultEnable",
+                                    "LumetraOnColorTempCustomEnable",
+                                    "LumetraPlusOnColorTempCustomEnable",
+                                    "isHDR"};
 
 // Extended-schema categories and the values each may take ("" means any decimal number).
-const QHash<QString, QStringList> kExtendedValues = {
-    {"Brightness", {"on"}}, {"Brightness Sync", {"on"}}, {"SixAxis", {"on"}},
-    {"Gamma", {"on", "off"}}, {"Gamut", {"on", "off"}}, {"Volume", {"on"}}, {"MaxVolume", {""}},
-    {"Audio Mode", {"on"}}, {"Lumetra Sensor", {"on"}}, {"Lumetra Type", {"Lumetra Plus", "DTL"}},
-    {"MinLumetraSensitivity", {""}}, {"MaxLumetraSensitivity", {""}}, {"TransitionStepInterval", {""}},
-    {"LowBlueLight", {"normal"}}, {"ColorWeakness", {"on"}}, {"Telcora", {"on"}},
-    {"AppleColorSync", {"on"}}, {"Shortcuts", {"on"}}, {"Auto Pivot", {"on"}},
-    {"PIP PBP Lumetra", {"on", "off"}}, {"PbpAudioSourceEnable", {"on"}}, {"SwapPipPbpEnable", {"on"}},
-    {"Input Source", {"on", "off"}}, {"Tandri", {"on", "off"}}, {"TandriPlus", {"on", "off"}},
-    {"Hidpi", {"on", "off"}}, {"Resolution", {"on", "off"}}, {"Kvm", {"on"}}, {"SmartKvm Type", {"SmartKvm"}},
-    {"ErpLot5", {"on"}}, {"EcoLocking", {"on"}}, {"LockStandardVersion", {"2.0"}}};
+const QHash<QString, QStringList> kExtendedValues = {{"Brightness", {"on"}},
+                                                     {"Brightness Sync", {"on"}},
+                                                     {"SixAxis", {"on"}},
+                                                     {"Gamma", {"on", "off"}},
+                                                     {"Gamut", {"on", "off"}},
+                                                     {"Volume", {"on"}},
+                                                     {"MaxVolume", {""}},
+                                                     {"Audio Mode", {"on"}},
+                                                     {"Lumetra Sensor", {"on"}},
+                                                     {"Lumetra Type", {"Lumetra Plus", "DTL"}},
+                                                     {"MinLumetraSensitivity", {""}},
+                                                     {"MaxLumetraSensitivity", {""}},
+                                                     {"TransitionStepInterval", {""}},
+                                                     {"LowBlueLight", {"normal"}},
+                                                     {"ColorWeakness", {"on"}},
+                                                     {"Telcora", {"on"}},
+                                                     {"AppleColorSync", {"on"}},
+                                                     {"Shortcuts", {"on"}},
+                                                     {"Auto Pivot", {"on"}},
+                                                     {"PIP PBP Lumetra", {"on", "off"}},
+                                                     {"PbpAudioSourceEnable", {"on"}},
+                                                     {"SwapPipPbpEnable", {"on"}},
+                                                     {"Input Source", {"on", "off"}},
+                                                     {"Tandri", {"on", "off"}},
+                                                     {"TandriPlus", {"on", "off"}},
+                                                     {"Hidpi", {"on", "off"}},
+                                                     {"Resolution", {"on", "off"}},
+                                                     {"Kvm", {"on"}},
+                                                     {"SmartKvm Type", {"SmartKvm"}},
+                                                     {"ErpLot5", {"on"}},
+                                                     {"EcoLocking", {"on"}},
+                                                     {"LockStandardVersion", {"2.0"}}};
 
 // Options a multi-element category may name.
 const QHash<QString, QStringList> kExtendedOptions = {
@@ -267,10 +304,16 @@ void TestOstraResources::modelSchema()
     QCOMPARE(names, expected);
 
     const QHash<QString, QPair<QString, QString>> codes = {
-        {"Brevan", {"0x0F", "0x00"}}, {"Display-P3", {"0x22", "0x00"}}, {"sRGB", {"0x0A", "0x00"}},
-        {"Cinema", {"0x32", "0x00"}}, {"Game", {"0x28", "0x00"}},       {"HDR", {"0x23", "0x00"}},
-        {"Coding", {"0x27", "0x02"}}, {"User", {"0x12", "0x00"}},
-        {"ePaper", hasCoding ? qMakePair(QString("0x27"), QString("0x04")) : qMakePair(QString("0x1F"), QString("0x00"))}};
+        {"Brevan", {"0x0F", "0x00"}},
+        {"Display-P3", {"0x22", "0x00"}},
+        {"sRGB", {"0x0A", "0x00"}},
+        {"Cinema", {"0x32", "0x00"}},
+        {"Game", {"0x28", "0x00"}},
+        {"HDR", {"0x23", "0x00"}},
+        {"Coding", {"0x27", "0x02"}},
+        {"User", {"0x12", "0x00"}},
+        {"ePaper",
+         hasCoding ? qMakePair(QString("0x27"), QString("0x04")) : qMakePair(QString("0x1F"), QString("0x00"))}};
     // The generic identifier has no profile folder of its own and borrows a model's.
     const QString firstProfile = modes.first().attributes.value("IccProfile");
     const QString profileFolder = model == OstraModels::genericIdentifier ? firstProfile.section('/', 0, 0) : model;
@@ -290,7 +333,8 @@ void TestOstraResources::modelSchema()
         QVERIFY(QFile::exists(":/iccProfiles/" + a.value("IccProfile")));
 
         for (auto it = a.cbegin(); it != a.cend(); ++it) {
-            const bool fixed = QStringList{"Type", "Name", "Category", "Code", "SHCode", "IccProfile"}.contains(it.key());
+            const bool fixed =
+                QStringList{"Type", "Name", "Category", "Code", "SHCode", "IccProfile"}.contains(it.key());
             QVERIFY2(fixed || (kKnownSwitches.contains(it.key()) && it.value() == "on"),
                      qPrintable(mode.name + ": " + it.key() + "=" + it.value()));
         }
@@ -320,17 +364,22 @@ void TestOstraResources::genericSchemaSwitches_data()
     const QStringList lumetraOn = {"LumetraOnBrightnessEnable", "LumetraOnContrastEnable", "LumetraOnSharpnessEnable"};
     const QStringList everyday = base + QStringList{"LumetraEnable", "LowBlueLightEnable"} + lumetraOn;
     QTest::newRow("Brevan") << "Brevan"
-                            << everyday + QStringList{"ColorTempCustomEnable", "LumetraOnColorTempCustomEnable", "AppleColorSyncEnable"};
+                            << everyday
+                                   + QStringList{"ColorTempCustomEnable", "LumetraOnColorTempCustomEnable",
+                                                 "AppleColorSyncEnable"};
     QTest::newRow("Display-P3") << "Display-P3" << base;
     QTest::newRow("sRGB") << "sRGB" << base;
     for (const char *mode : {"Cinema", "Game", "Coding"})
         QTest::newRow(mode) << mode << everyday + QStringList{"ColorWeaknessEnable"};
     QTest::newRow("HDR") << "HDR" << base + lumetraOn + QStringList{"isHDR", "BacklightControlEnable"};
     QTest::newRow("ePaper") << "ePaper" << everyday;
-    QTest::newRow("User") << "User"
-                          << everyday + QStringList{"ColorTempDefaultEnable", "ColorTempCustomEnable", "GammaEnable",
-                                                    "GamutEnable", "LumetraOnColorTempDefaultEnable",
-                                                    "LumetraOnColorTempCustomEnable", "ColorWeaknessEnable"};
+    QTest::newRow("User") << "User" << everyday + QStringList{"ColorTempDefaultEnable",
+                                                              "ColorTempCustomEnable",
+                                                              "GammaEnable",
+                                                              "GamutEnable",
+                                                              "LumetraOnColorTempDefaultEnable",
+                                                              "LumetraOnColorTempCustomEnable",
+                                                              "ColorWeaknessEnable"};
 }
 
 void TestOstraResources::genericSchemaSwitches()
@@ -425,12 +474,28 @@ void TestOstraResources::sharedExtendedFacts()
 void TestOstraResources::capabilityCombinations_data()
 {
     QTest::addColumn<QString>("combination");
-    for (const char *row : {"hue and saturation", "hue without saturation", "saturation without hue",
-                            "uniformity", "tandri mode", "six axes with hue", "hue without six axes",
-                            "no six axes", "no brightness sync", "no lumetra type", "lumetra plus",
-                            "dtl", "lumetra plus custom temperature", "mode without lumetra",
-                            "mode without colour weakness", "no pip pbp category", "pip and pbp",
-                            "no auto pivot", "kvm", "no kvm", "gamma option off", "gamut option off"})
+    for (const char *row : {"hue and saturation",
+                            "hue without saturation",
+                            "saturation without hue",
+                            "uniformity",
+                            "tandri mode",
+                            "six axes with hue",
+                            "hue without six axes",
+                            "no six axes",
+                            "no brightness sync",
+                            "no lumetra type",
+                            "lumetra plus",
+                            "dtl",
+                            "lumetra plus custom temperature",
+                            "mode without lumetra",
+                            "mode without colour weakness",
+                            "no pip pbp category",
+                            "pip and pbp",
+                            "no auto pivot",
+                            "kvm",
+                            "no kvm",
+                            "gamma option off",
+                            "gamut option off"})
         QTest::newRow(row) << row;
 }
 
@@ -445,32 +510,48 @@ void TestOstraResources::capabilityCombinations()
         for (const PictureMode &mode : readModelSchema(model, &error)) {
             const bool hue = mode.switches.contains("HueEnable");
             const bool saturation = mode.switches.contains("SaturationEnable");
-            if (hue && saturation) found << "hue and saturation";
-            if (hue && !saturation) found << "hue without saturation";
-            if (saturation && !hue) found << "saturation without hue";
-            if (hue && sixAxis) found << "six axes with hue";
-            if (hue && !sixAxis) found << "hue without six axes";
-            if (mode.switches.contains("UniformityEnable")) found << "uniformity";
-            if (mode.switches.contains("TandriEnable")) found << "tandri mode";
-            if (mode.switches.contains("LumetraPlusOnColorTempCustomEnable")) found << "lumetra plus custom temperature";
+            if (hue && saturation)
+                found << "hue and saturation";
+            if (hue && !saturation)
+                found << "hue without saturation";
+            if (saturation && !hue)
+                found << "saturation without hue";
+            if (hue && sixAxis)
+                found << "six axes with hue";
+            if (hue && !sixAxis)
+                found << "hue without six axes";
+            if (mode.switches.contains("UniformityEnable"))
+                found << "uniformity";
+            if (mode.switches.contains("TandriEnable"))
+                found << "tandri mode";
+            if (mode.switches.contains("LumetraPlusOnColorTempCustomEnable"))
+                found << "lumetra plus custom temperature";
             if (!QStringList{"Display-P3", "sRGB", "HDR"}.contains(mode.name)) {
-                if (!mode.switches.contains("LumetraEnable")) found << "mode without lumetra";
+                if (!mode.switches.contains("LumetraEnable"))
+                    found << "mode without lumetra";
                 if (!mode.switches.contains("ColorWeaknessEnable") && mode.name != "Brevan" && mode.name != "ePaper")
                     found << "mode without colour weakness";
             }
         }
-        if (!sixAxis) found << "no six axes";
-        if (extendedValue(ext, "Brightness Sync").isEmpty()) found << "no brightness sync";
+        if (!sixAxis)
+            found << "no six axes";
+        if (extendedValue(ext, "Brightness Sync").isEmpty())
+            found << "no brightness sync";
         const QString type = extendedValue(ext, "Lumetra Type");
         found << (type.isEmpty() ? "no lumetra type" : type == "DTL" ? "dtl" : "lumetra plus");
-        if (extendedValue(ext, "PIP PBP Lumetra").isEmpty()) found << "no pip pbp category";
+        if (extendedValue(ext, "PIP PBP Lumetra").isEmpty())
+            found << "no pip pbp category";
         const QStringList pip = extendedOptionsOn(ext, "PIP PBP Lumetra");
-        if (pip.contains("PIP") && pip.contains("PBP")) found << "pip and pbp";
-        if (extendedValue(ext, "Auto Pivot").isEmpty()) found << "no auto pivot";
+        if (pip.contains("PIP") && pip.contains("PBP"))
+            found << "pip and pbp";
+        if (extendedValue(ext, "Auto Pivot").isEmpty())
+            found << "no auto pivot";
         found << (extendedValue(ext, "Kvm").isEmpty() ? "no kvm" : "kvm");
         for (const ExtendedEntry &entry : ext) {
-            if (entry.category == "Gamma" && entry.value == "off") found << "gamma option off";
-            if (entry.category == "Gamut" && entry.value == "off") found << "gamut option off";
+            if (entry.category == "Gamma" && entry.value == "off")
+                found << "gamma option off";
+            if (entry.category == "Gamut" && entry.value == "off")
+                found << "gamut option off";
         }
     }
     QVERIFY2(found.contains(combination), qPrintable("no shipped model has: " + combination));
@@ -497,7 +578,8 @@ void TestOstraResources::delayTable()
             QVERIFY2(productModels().contains(owner), qPrintable(owner));
         while (xml.readNextStartElement()) {
             QCOMPARE(xml.name(), QLatin1String("Entry"));
-            const QString entry = xml.attributes().value("VcpCode").toString() + " " + xml.attributes().value("Delay").toString();
+            const QString entry =
+                xml.attributes().value("VcpCode").toString() + " " + xml.attributes().value("Delay").toString();
             (element == "Package" ? seriesEntries : modelEntries[owner]) << entry;
             xml.skipCurrentElement();
         }
@@ -519,12 +601,12 @@ void TestOstraResources::iccProfile_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("primaries");
     for (const QString &model : productModels()) {
-        QTest::newRow(qPrintable(model + " sRGB")) << ":/iccProfiles/" + model + "/sRGB Profile.icc" << "sRGB Profile"
-                                                   << int(QColorSpace::Primaries::SRgb);
-        QTest::newRow(qPrintable(model + " P3")) << ":/iccProfiles/" + model + "/Display P3.icc" << "Display P3"
-                                                 << int(QColorSpace::Primaries::DciP3D65);
-        QTest::newRow(qPrintable(model + " native")) << ":/iccProfiles/" + model + "/" + model + ".icm" << model
-                                                     << int(QColorSpace::Primaries::Custom);
+        QTest::newRow(qPrintable(model + " sRGB")) << ":/iccProfiles/" + model + "/sRGB Profile.icc"
+                                                   << "sRGB Profile" << int(QColorSpace::Primaries::SRgb);
+        QTest::newRow(qPrintable(model + " P3")) << ":/iccProfiles/" + model + "/Display P3.icc"
+                                                 << "Display P3" << int(QColorSpace::Primaries::DciP3D65);
+        QTest::newRow(qPrintable(model + " native"))
+            << ":/iccProfiles/" + model + "/" + model + ".icm" << model << int(QColorSpace::Primaries::Custom);
     }
 }
 
@@ -582,7 +664,8 @@ void TestOstraResources::animation()
     // The walkthrough plays the file with Qt's Lottie player: it must parse it, frames included.
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Qt.labs.lottieqt 1.0\nLottieAnimation { autoPlay: false; source: \"qrc:/lottieAnimation/"
+    component.setData("import QtQuick\nimport Qt.labs.lottieqt 1.0\nLottieAnimation { autoPlay: false; source: "
+                      "\"qrc:/lottieAnimation/"
                           + file.toUtf8() + "\" }",
                       QUrl());
     std::unique_ptr<QObject> player(component.create());

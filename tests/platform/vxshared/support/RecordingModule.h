@@ -19,7 +19,7 @@ class RecordingModule : public VxModelModuleInterface
 public:
     struct Call
     {
-        QString text;          ///< "<ClassName>:<call>"
+        QString text; ///< "<ClassName>:<call>"
         bool onGuiThread = false;
         bool firstConnection = false;
         bool otherFunction = false;

@@ -13,7 +13,8 @@ class TestMonitorModel : public VxMonitorModel
 public:
     static constexpr const char *Version = "1.0.0";
 
-    TestMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info, const QString &version = QLatin1String(Version));
+    TestMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> info,
+                     const QString &version = QLatin1String(Version));
     ~TestMonitorModel() override;
 
     RecordingModuleA *moduleA() const { return m_moduleA; }
