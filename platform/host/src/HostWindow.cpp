@@ -30,6 +30,12 @@ HostWindow::HostWindow(HostSession *session, const HostOptions &options, QObject
 
 HostWindow::~HostWindow()
 {
+    if (!m_engine)
+        return;
+    // Compiles still under way when the host quits are dropped quietly: left to the engine's
+    // shutdown, each would end as an error ("Interrupted by shutdown") and be reported as a fault.
+    m_compiling.clear();
+    qDeleteAll(m_engine->findChildren<QQmlComponent *>(QString(), Qt::FindDirectChildrenOnly));
     delete m_engine; // the widgets go before the monitor models they bind to
 }
 
