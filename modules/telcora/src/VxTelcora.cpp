@@ -274,9 +274,11 @@ void VxTelcora::copyProfile(const QString &source, const QString &destination)
     // different from the packaged bytes at the next start and replaced (migrateIccProfiles()).
     const QByteArray bytes = XS::loadData(source);
     QFile file(destination);
-    const bool copied = !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-                        && file.write(bytes) == bytes.size() && file.flush()
+    const bool opened = !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    const bool copied = opened && file.write(bytes) == bytes.size() && file.flush()
                         && VxUtils::extendWritePermission(destination);
+    if (opened && !copied)
+        file.remove(); // no half-written profile is listed in the meantime, as QFile::copy() left none
     qInfo().noquote() << "[VxTelcora] migrate icc file:" << destination << "result:" << XS::formatBool(copied);
 }
 
