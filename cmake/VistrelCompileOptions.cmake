@@ -94,28 +94,85 @@ function(vistrel_test_in_own_home name)
         "XDG_DATA_HOME=${home}/.local/share" "XDG_CACHE_HOME=${home}/.cache" "XDG_STATE_HOME=${home}/.local/state")
 endfunction()
 
-# vistrel_add_qtest(NAME name SOURCES ... LIBS ... [ENV ...] [LABELS ...] [TIMEOUT s]): one QtTest executable registered with ctest,
-# run offscreen in a home folder of its own (vistrel_test_in_own_home).
+# vistrel_qtest_program(name): the tests that vistrel_add_qtest() declares after this call in the
+# same folder go into one program `name`, compiled in batches (a unity build): each test file's
+# includes, template instances and precompiled headers are paid once per batch instead of once
+# per file, which halves a folder's build. ctest still runs each test class in a process of its
+# own (`name <Class>`). The test files end with VISTREL_TEST_MAIN(Class) (TestProgram.h) instead
+# of QTEST_MAIN; everything the tests link and every resource they carry is in the one program,
+# so a folder keeps to one package name and to resource paths that mean the same for every test.
+function(vistrel_qtest_program name)
+    add_executable(${name})
+    target_link_libraries(${name} PRIVATE vistrel_test_program Qt6::Test)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON UNITY_BUILD ${VISTREL_UNITY_BUILD}
+        UNITY_BUILD_BATCH_SIZE 8)
+    vistrel_use_test_pch(${name})
+    set_property(DIRECTORY PROPERTY VISTREL_QTEST_PROGRAM ${name})
+endfunction()
+
+# _vistrel_test_class(out sources...): the class that VISTREL_TEST_MAIN or VISTREL_TEST_GUILESS_MAIN
+# names in one of the sources.
+function(_vistrel_test_class out)
+    foreach(source IN LISTS ARGN)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        get_filename_component(path "${source}" ABSOLUTE)
+        file(STRINGS "${path}" lines REGEX "^VISTREL_TEST_(GUILESS_)?MAIN\\(")
+        if(lines MATCHES "^VISTREL_TEST_(GUILESS_)?MAIN\\(([A-Za-z_][A-Za-z0-9_]*)\\)")
+            set(${out} ${CMAKE_MATCH_2} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "no VISTREL_TEST_MAIN(Class) in ${ARGN}")
+endfunction()
+
+# _vistrel_test_resources(program qrc...): the .qrc files compile apart, without the tests' precompiled
+# headers (see vistrel_use_test_pch), into one object library per program (a file that several tests of
+# the program list is compiled once); being objects of the program, they register their files at start.
+function(_vistrel_test_resources program)
+    set(resources ${program}_resources)
+    get_property(made TARGET ${program} PROPERTY VISTREL_RESOURCES_MADE)
+    if(NOT made)
+        add_library(${resources} OBJECT)
+        set_target_properties(${resources} PROPERTIES AUTORCC ON AUTOMOC OFF AUTOUIC OFF)
+        target_link_libraries(${resources} PRIVATE Qt6::Core)
+        target_link_libraries(${program} PRIVATE ${resources})
+        set_property(TARGET ${program} PROPERTY VISTREL_RESOURCES_MADE ON)
+    endif()
+    target_sources(${resources} PRIVATE ${ARGN})
+endfunction()
+
+# vistrel_add_qtest(NAME name SOURCES ... LIBS ... [ENV ...] [LABELS ...] [TIMEOUT s] [OWN_PROGRAM]): one QtTest
+# program registered with ctest (or, after vistrel_qtest_program(), one class of the folder's program unless
+# OWN_PROGRAM), run offscreen in a home folder of its own (vistrel_test_in_own_home).
 # Labels: "tsan" also runs the test in the ThreadSanitizer build (.ci/run builds and runs exactly those);
-# "no-sanitizer" skips it in the ASan build. A folder sets VISTREL_QTEST_LABELS to give every test in it
-# (and in its sub-folders) a label; tests/modules does so for "tsan".
+# "packages" marks a test that loads the packages themselves (their plug-ins, QML and the host): the
+# sanitizer builds, which run QML interpreted, leave those out; "no-sanitizer" skips a test in the ASan build.
+# A folder sets VISTREL_QTEST_LABELS to give every test in it (and in its sub-folders) a label; tests/modules
+# does so for "tsan".
 function(vistrel_add_qtest)
-    cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+    cmake_parse_arguments(T "OWN_PROGRAM" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
     set(resources ${T_SOURCES})
     list(FILTER resources INCLUDE REGEX "\\.qrc$")
     list(FILTER T_SOURCES EXCLUDE REGEX "\\.qrc$")
-    add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
-    if(resources)
-        # The test's .qrc files compile apart, without the tests' precompiled headers (see
-        # vistrel_use_test_pch); being objects of the program, they register their files at start.
-        add_library(${T_NAME}_resources OBJECT ${resources})
-        set_target_properties(${T_NAME}_resources PROPERTIES AUTORCC ON AUTOMOC OFF AUTOUIC OFF)
-        target_link_libraries(${T_NAME}_resources PRIVATE Qt6::Core)
-        target_link_libraries(${T_NAME} PRIVATE ${T_NAME}_resources)
+    get_directory_property(program VISTREL_QTEST_PROGRAM)
+    if(program AND NOT T_OWN_PROGRAM)
+        _vistrel_test_class(test_class ${T_SOURCES})
+        target_sources(${program} PRIVATE ${T_SOURCES})
+        set(command ${program} ${test_class})
+    else()
+        set(program ${T_NAME})
+        add_executable(${program} ${T_SOURCES})
+        target_link_libraries(${program} PRIVATE vistrel_test_program)
+        vistrel_use_test_pch(${program})
+        set(command ${program})
     endif()
-    vistrel_use_test_pch(${T_NAME})
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    target_link_libraries(${program} PRIVATE Qt6::Test ${T_LIBS})
+    if(resources)
+        _vistrel_test_resources(${program} ${resources})
+    endif()
+    add_test(NAME ${T_NAME} COMMAND ${command})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()

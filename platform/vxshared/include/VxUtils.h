@@ -38,11 +38,15 @@ public:
     static bool extendWritePermission(const QString &path);
 };
 
-/** Registers the current plug-in (or program) as package `Name` when it loads. */
-#define VX_REGISTER_PACKAGE(Name) \
+/** Registers the current plug-in (or program) as package `Name` when it loads. Several files
+ *  compiled together (a unity build) may each say so: every use makes a flag of its own. */
+#define VX_REGISTER_PACKAGE(Name) VX_REGISTER_PACKAGE_FLAG(Name, VX_PASTE(vx_package_registered_, __COUNTER__))
+#define VX_REGISTER_PACKAGE_FLAG(Name, Flag) \
   namespace { \
-  const bool vx_package_registered_##Name = [] { \
+  const bool Flag = [] { \
   static const char anchor = 0; \
   return VxUtils::registerPackage(QStringLiteral(#Name), &anchor); \
   }(); \
   }
+#define VX_PASTE(a, b) VX_PASTE_NOW(a, b)
+#define VX_PASTE_NOW(a, b) a##b

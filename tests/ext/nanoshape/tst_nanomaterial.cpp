@@ -11,6 +11,7 @@
 #include <QtGui/private/qshader_p.h>
 #include <QtQuick/QSGGeometryNode>
 #include <QtQuick/QSGTexture>
+#include "TestProgram.h"
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -383,5 +384,5 @@ void TestNanoMaterial::shaderPacksCarryTheBlock()
         QVERIFY2(languages.contains(wanted), qPrintable(wanted));
 }
 
-QTEST_MAIN(TestNanoMaterial)
+VISTREL_TEST_MAIN(TestNanoMaterial)
 #include "tst_nanomaterial.moc"

@@ -5,6 +5,7 @@
 #include "PainterTestScene.h"
 
 #include <QtQuick/QSGGeometryNode>
+#include "TestProgram.h"
 #include <QtTest/QtTest>
 
 #include <cmath>
@@ -565,5 +566,5 @@ void TestNanoPainter::badInputLeavesNoNaNVertex()
     QCOMPARE(NanoMaterial::liveCount(), 0);
 }
 
-QTEST_MAIN(TestNanoPainter)
+VISTREL_TEST_MAIN(TestNanoPainter)
 #include "tst_nanopainter.moc"

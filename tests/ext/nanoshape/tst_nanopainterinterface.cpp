@@ -5,6 +5,7 @@
 #include "PainterTestScene.h"
 
 #include <QtQuick/QSGGeometryNode>
+#include "TestProgram.h"
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -426,5 +427,5 @@ void TestNanoPainterInterface::recolouringRefusesARootWithAForeignChildAfterTheM
     delete root;
 }
 
-QTEST_MAIN(TestNanoPainterInterface)
+VISTREL_TEST_MAIN(TestNanoPainterInterface)
 #include "tst_nanopainterinterface.moc"

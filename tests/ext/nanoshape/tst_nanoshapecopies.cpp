@@ -5,6 +5,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QLibrary>
+#include "TestProgram.h"
 #include <QtTest/QtTest>
 
 class TestNanoshapeCopies : public QObject
@@ -48,5 +49,5 @@ void TestNanoshapeCopies::eachCopyKeepsItsOwn()
     NanoShaderResources::registerNanoShaders();
 }
 
-QTEST_GUILESS_MAIN(TestNanoshapeCopies)
+VISTREL_TEST_GUILESS_MAIN(TestNanoshapeCopies)
 #include "tst_nanoshapecopies.moc"

@@ -2,6 +2,7 @@
 
 #include "NanoVg.h"
 
+#include "TestProgram.h"
 #include <QtTest/QtTest>
 
 #include <cmath>
@@ -572,5 +573,5 @@ void TestNanoVg::inverseTransform()
     QCOMPARE(nvgTransformInverse(inverse, singular), 0);
 }
 
-QTEST_GUILESS_MAIN(TestNanoVg)
+VISTREL_TEST_GUILESS_MAIN(TestNanoVg)
 #include "tst_nanovg.moc"

@@ -5,6 +5,7 @@
 #include <VxUtils.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -329,5 +330,5 @@ void TestAiContrast::firstConnectionAdoptsTheMonitor()
     QCOMPARE(stored(), QVariant(true));
 }
 
-QTEST_MAIN(TestAiContrast)
+VISTREL_TEST_MAIN(TestAiContrast)
 #include "tst_aicontrast.moc"

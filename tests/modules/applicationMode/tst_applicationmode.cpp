@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -598,5 +599,5 @@ void TestApplicationMode::exitReportsTheSwitchOff()
     QCOMPARE(appModeEvents(), expected);
 }
 
-QTEST_MAIN(TestApplicationMode)
+VISTREL_TEST_MAIN(TestApplicationMode)
 #include "tst_applicationmode.moc"

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -325,5 +326,5 @@ void TestAutoPivot::platformCallsOnTheGuiThreadBusOnTheQueue()
         QVERIFY(!transaction.guiThread);
 }
 
-QTEST_MAIN(TestAutoPivot)
+VISTREL_TEST_MAIN(TestAutoPivot)
 #include "tst_autopivot.moc"

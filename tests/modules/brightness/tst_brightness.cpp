@@ -12,6 +12,7 @@
 #include <VxUtils.h>
 #include <XDispatch.h>
 
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -943,7 +944,7 @@ void TestBrightnessModule::destroyedDuringStartupFinishesCleanly()
     QCOMPARE(brightness()->displayBrightness(), returning ? 70 : 65); // a new monitor's backlight 50 under dimming
 }
 
-QTEST_MAIN(TestBrightnessModule)
+VISTREL_TEST_MAIN(TestBrightnessModule)
 #include "tst_brightness.moc"
 
 void TestBrightnessModule::periodicSyncHandsOverOnlyChanges_data()

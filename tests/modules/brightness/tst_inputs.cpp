@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -28,7 +29,7 @@ const QString Serial = QStringLiteral("BRT0001");
 const QString OverallModel = QStringLiteral("VXBRTEST");
 const QString SixAxisModel = QStringLiteral("VXBRSIX");
 
-constexpr quint8 VcpBrightness = 0x10;
+constexpr quint8 BrightnessVcp = 0x10;
 
 // The values each integer control offers the user, as the picture page shows them.
 struct Range
@@ -279,7 +280,7 @@ void TestBrightnessInputs::unknownColorModeRestoresNothing()
     // A value set now reaches the monitor but is kept under no mode.
     brightness->setProperty("displayBrightness", 35);
     fixture.settle();
-    QCOMPARE(fixture.simulator()->value(VcpBrightness), 35);
+    QCOMPARE(fixture.simulator()->value(BrightnessVcp), 35);
     QCOMPARE(brightness->displayBrightness(), 35);
     QCOMPARE(fixture.storedModuleSetting(QStringLiteral("VxBrightness"), QStringLiteral("Standard/displayBrightness")),
              QVariant(70));
@@ -542,7 +543,7 @@ void TestBrightnessInputs::refusedWriteShowsTheModuleValue_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<int>("code"); // failing on the monitor; a built-in display's platform refuses
 
-    QTest::newRow("brightness") << false << "displayBrightness" << QVariant(80) << int(VcpBrightness);
+    QTest::newRow("brightness") << false << "displayBrightness" << QVariant(80) << int(BrightnessVcp);
     QTest::newRow("brightness of a built-in display") << true << "displayBrightness" << QVariant(80) << 0;
     for (const Range &range : ranges()) {
         QTest::newRow(range.property) << false << QString::fromLatin1(range.property) << QVariant(range.maximum)
@@ -570,7 +571,7 @@ void TestBrightnessInputs::refusedWriteShowsTheModuleValue()
         QVERIFY(VxPlatform::instance()->setMonitorBrightness(fixture.info(), 0.40));
     } else {
         prepareMonitor(fixture);
-        fixture.simulator()->setValue(VcpBrightness, 40);
+        fixture.simulator()->setValue(BrightnessVcp, 40);
     }
     fixture.start();
     auto *brightness = fixture.module<VxBrightness>();
@@ -611,7 +612,7 @@ void TestBrightnessInputs::brightnessWritesLeaveTheGuiThread()
     fixture.start();
     auto *brightness = fixture.module<VxBrightness>();
     QList<QThread *> writers;
-    fixture.simulator()->setWriteHook(VcpBrightness, [&writers](int) {
+    fixture.simulator()->setWriteHook(BrightnessVcp, [&writers](int) {
         writers.append(QThread::currentThread());
         return true;
     });
@@ -623,11 +624,11 @@ void TestBrightnessInputs::brightnessWritesLeaveTheGuiThread()
     else
         brightness->softwareDimming()->setState(false);
     fixture.settle();
-    fixture.simulator()->setWriteHook(VcpBrightness, {});
+    fixture.simulator()->setWriteHook(BrightnessVcp, {});
 
     QCOMPARE(writers.size(), 1);
     QVERIFY(writers.first() != qApp->thread());
 }
 
-QTEST_MAIN(TestBrightnessInputs)
+VISTREL_TEST_MAIN(TestBrightnessInputs)
 #include "tst_inputs.moc"

@@ -1,5 +1,6 @@
 #include "VxPictureVcpMaps.h"
 
+#include "TestProgram.h"
 #include <QTest>
 
 using Maps = VxPictureVcpMaps;
@@ -144,5 +145,5 @@ void TestPictureVcpMaps::schemaNames()
     QCOMPARE(actual, expected);
 }
 
-QTEST_GUILESS_MAIN(TestPictureVcpMaps)
+VISTREL_TEST_GUILESS_MAIN(TestPictureVcpMaps)
 #include "tst_picturevcpmaps.moc"

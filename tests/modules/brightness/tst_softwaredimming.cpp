@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -376,5 +377,5 @@ void TestSoftwareDimming::dimmingStaysOffWithoutTranslucentWindows()
     QCOMPARE(alphaSteps(), VxSoftwareDimmingTable::toAlphaSteps(0.70));
 }
 
-QTEST_MAIN(TestSoftwareDimming)
+VISTREL_TEST_MAIN(TestSoftwareDimming)
 #include "tst_softwaredimming.moc"

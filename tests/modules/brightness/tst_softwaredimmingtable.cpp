@@ -1,6 +1,7 @@
 #include "VxSoftwareDimmingTable.h"
 
 #include <QColor>
+#include "TestProgram.h"
 #include <QTest>
 
 // What the mask window gives back after an opacity went through a colour's alpha channel.
@@ -153,5 +154,5 @@ void TestSoftwareDimmingTable::tableIsMonotone()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSoftwareDimmingTable)
+VISTREL_TEST_GUILESS_MAIN(TestSoftwareDimmingTable)
 #include "tst_softwaredimmingtable.moc"

@@ -6,6 +6,7 @@
 #include <VxUtils.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -450,5 +451,5 @@ void TestColorWeakness::colorModeChangeRereadsTheFilter()
     QCOMPARE(filterEvents(), QStringList{"off/1/"});
 }
 
-QTEST_MAIN(TestColorWeakness)
+VISTREL_TEST_MAIN(TestColorWeakness)
 #include "tst_colorweakness.moc"

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QSettings>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -245,5 +246,5 @@ void TestDirectSearch::setterStoresAndSignalsChangesOnly()
     QCOMPARE(storedEngine().isValid() ? QVariant(storedEngine().toInt()) : QVariant(), expectedStored);
 }
 
-QTEST_MAIN(TestDirectSearch)
+VISTREL_TEST_MAIN(TestDirectSearch)
 #include "tst_directsearch.moc"

@@ -11,6 +11,7 @@
 #include <VxUtils.h>
 #include <XEnvironment.h>
 
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -258,5 +259,5 @@ void TestDpiScalingModule::startupWithStoredSetting()
     verifyGuiThreadOnly();
 }
 
-QTEST_MAIN(TestDpiScalingModule)
+VISTREL_TEST_MAIN(TestDpiScalingModule)
 #include "tst_dpiscaling.moc"

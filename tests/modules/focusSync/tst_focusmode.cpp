@@ -7,6 +7,7 @@
 #include <XDispatch.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -280,5 +281,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFocusMode)
+VISTREL_TEST_MAIN(TestFocusMode)
 #include "tst_focusmode.moc"

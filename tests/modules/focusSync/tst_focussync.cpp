@@ -15,6 +15,7 @@
 #include <XDispatch.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,8 +28,8 @@ namespace {
 
 constexpr quint8 VcpColorMode = 0xDC;
 
-const QString Work = QStringLiteral("com.apple.focus.work");
-const QString Sleep = QStringLiteral("com.apple.sleep.sleep-mode");
+const QString WorkFocus = QStringLiteral("com.apple.focus.work");
+const QString SleepFocus = QStringLiteral("com.apple.sleep.sleep-mode");
 constexpr int ColorModeSrgb = 0x0A;
 
 QList<UsageEventRow> focusEvents()
@@ -96,7 +97,7 @@ private:
 void TestFocusSyncModule::init()
 {
     VxPlatformFocusMode::instance()->reset();
-    VxPlatformFocusMode::instance()->setModes({{Work, QStringLiteral("Work")}, {Sleep, QStringLiteral("Sleep")}});
+    VxPlatformFocusMode::instance()->setModes({{WorkFocus, QStringLiteral("Work")}, {SleepFocus, QStringLiteral("Sleep")}});
     VxDataCollection::clearRecordedEvents();
     actionWrites().clear();
     m_fixture = std::make_unique<ModuleTestFixture>();
@@ -153,13 +154,13 @@ void TestFocusSyncModule::focusOn(const QString &mode)
 
 void TestFocusSyncModule::actionsRunInPriorityOrderHalfASecondApart()
 {
-    buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}}),
-               storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}}),
-               storedAction(Work, "LumetraTitleModule", {{QStringLiteral("state"), true}})},
+    buildWith({storedAction(WorkFocus, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}}),
+               storedAction(WorkFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}}),
+               storedAction(WorkFocus, "LumetraTitleModule", {{QStringLiteral("state"), true}})},
               true);
     const qint64 start = XClock::now();
 
-    focusOn(Work);
+    focusOn(WorkFocus);
     QCOMPARE(writtenProperties(), QStringList{QStringLiteral("state=true")});
     advance(VxFocusSync::ActionSpacingMs - 1);
     QCOMPARE(actionWrites().size(), 1); // no second action before its time
@@ -178,13 +179,13 @@ void TestFocusSyncModule::actionsRunInPriorityOrderHalfASecondApart()
 
 void TestFocusSyncModule::colourModeActionReachesTheMonitor()
 {
-    buildWith({storedAction(Work, "VxBrightness", {{QStringLiteral("colorModeName"), QStringLiteral("sRGB")}})}, true);
+    buildWith({storedAction(WorkFocus, "VxBrightness", {{QStringLiteral("colorModeName"), QStringLiteral("sRGB")}})}, true);
     VxBrightness *brightness = m_fixture->module<VxBrightness>();
     const QString before = brightness->colorModeName();
     QVERIFY(!before.isEmpty() && before != QLatin1String("sRGB"));
     m_fixture->clearTranscript();
 
-    focusOn(Work);
+    focusOn(WorkFocus);
     QCOMPARE(brightness->colorModeName(), QStringLiteral("sRGB"));
     QCOMPARE(m_fixture->writesTo(VcpColorMode), QList<int>{ColorModeSrgb});
 
@@ -195,16 +196,16 @@ void TestFocusSyncModule::colourModeActionReachesTheMonitor()
 
 void TestFocusSyncModule::modeSwitchKeepsTheFirstSnapshotAndFocusEndRestoresIt()
 {
-    buildWith({storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}}),
-               storedAction(Sleep, "LowBlueLightTitleModule", {{QStringLiteral("level"), 5}}),
-               storedAction(Sleep, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})},
+    buildWith({storedAction(WorkFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}}),
+               storedAction(SleepFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 5}}),
+               storedAction(SleepFocus, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})},
               true);
     lowBlueLight()->setLevel(1);
     actionWrites().clear();
 
-    focusOn(Work);
+    focusOn(WorkFocus);
     QCOMPARE(lowBlueLight()->level(), 3);
-    focusOn(Sleep);
+    focusOn(SleepFocus);
     advance(VxFocusSync::ActionSpacingMs);
     QCOMPARE(lowBlueLight()->level(), 5);
     QCOMPARE(volume()->displayVolume(), 20);
@@ -224,14 +225,14 @@ void TestFocusSyncModule::modeSwitchKeepsTheFirstSnapshotAndFocusEndRestoresIt()
 
 void TestFocusSyncModule::focusStartingDuringARestoreGetsItsOwnSnapshot()
 {
-    buildWith({storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}}),
-               storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})},
+    buildWith({storedAction(WorkFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}}),
+               storedAction(WorkFocus, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})},
               true);
-    focusOn(Work);
+    focusOn(WorkFocus);
     advance(VxFocusSync::ActionSpacingMs);
 
     focusOn(QString()); // first restore ran, the second waits
-    focusOn(Work);      // before the snapshots are dropped
+    focusOn(WorkFocus);      // before the snapshots are dropped
     advance(VxFocusSync::ActionSpacingMs);
     advance(VxFocusSync::ActionSpacingMs);
     QCOMPARE(lowBlueLight()->level(), 3);
@@ -247,8 +248,8 @@ void TestFocusSyncModule::focusStartingDuringARestoreGetsItsOwnSnapshot()
 
 void TestFocusSyncModule::switchedOffMirovelIgnoresFocus()
 {
-    buildWith({storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})}, false);
-    focusOn(Work);
+    buildWith({storedAction(WorkFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})}, false);
+    focusOn(WorkFocus);
     advance(VxFocusSync::ActionSpacingMs);
     QVERIFY(actionWrites().isEmpty());
     QVERIFY(model()->focusRestoreActions().isEmpty());
@@ -256,8 +257,8 @@ void TestFocusSyncModule::switchedOffMirovelIgnoresFocus()
 
 void TestFocusSyncModule::switchingOnDuringAFocusAppliesIt()
 {
-    buildWith({storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})}, false);
-    focusOn(Work);
+    buildWith({storedAction(WorkFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})}, false);
+    focusOn(WorkFocus);
     focusSync()->setState(true);
     settle();
     QCOMPARE(lowBlueLight()->level(), 3);
@@ -266,8 +267,8 @@ void TestFocusSyncModule::switchingOnDuringAFocusAppliesIt()
 
 void TestFocusSyncModule::switchingOffDuringAFocusRestoresAndDropsSnapshots()
 {
-    buildWith({storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})}, true);
-    focusOn(Work);
+    buildWith({storedAction(WorkFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})}, true);
+    focusOn(WorkFocus);
     QCOMPARE(lowBlueLight()->level(), 3);
 
     focusSync()->setState(false);
@@ -285,12 +286,12 @@ void TestFocusSyncModule::switchingOffDuringAFocusRestoresAndDropsSnapshots()
 
 void TestFocusSyncModule::actionOfAGoneModuleIsSkipped()
 {
-    buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}}),
-               storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})},
+    buildWith({storedAction(WorkFocus, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}}),
+               storedAction(WorkFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})},
               true);
     delete volume();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skips an action whose module is gone"));
-    focusOn(Work);
+    focusOn(WorkFocus);
     advance(VxFocusSync::ActionSpacingMs);
     QCOMPARE(writtenProperties(), QStringList{QStringLiteral("level=3")});
 }
@@ -351,7 +352,7 @@ void TestFocusSyncModule::firstConnectionReportsStateAndActions()
     QFETCH(QList<UsageEventRow>, events);
     m_fixture->storeMonitorSetting(
         QStringLiteral("focusActions"),
-        QVariantList{storedAction(Work, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})});
+        QVariantList{storedAction(WorkFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})});
     m_fixture->storeModuleSetting<VxFocusSync>(QStringLiteral("state"), state);
     m_fixture->start();
     settle();
@@ -361,7 +362,7 @@ void TestFocusSyncModule::firstConnectionReportsStateAndActions()
 
 void TestFocusSyncModule::applyValuesReportsStateAndActions()
 {
-    buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, true);
+    buildWith({storedAction(WorkFocus, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, true);
     QCOMPARE(focusEvents(),
              (QList<UsageEventRow>{{3, QStringLiteral("on"), {}},
                                    {3,
@@ -371,16 +372,16 @@ void TestFocusSyncModule::applyValuesReportsStateAndActions()
 
 void TestFocusSyncModule::addUpdateRemoveAndExitEvents()
 {
-    buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, true);
+    buildWith({storedAction(WorkFocus, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, true);
     VxDataCollection::clearRecordedEvents();
     const QVariantMap props{{QStringLiteral("level"), 2}, {QStringLiteral("circadianState"), true}};
     const QStringList lowBlueLightParameters{QStringLiteral("low_blue_light"), QStringLiteral("true"),
                                              QStringLiteral("2")};
 
-    focusSync()->fireAddEvent(lowBlueLight(), Work, props);
-    focusSync()->fireAddEvent(volume(), Work, {{QStringLiteral("displayVolume"), 30}});
-    focusSync()->fireAddEvent(nullptr, Work, props);
-    focusSync()->fireRemoveEvent(model()->focusAction(Work, VxActionInterface::Volume));
+    focusSync()->fireAddEvent(lowBlueLight(), WorkFocus, props);
+    focusSync()->fireAddEvent(volume(), WorkFocus, {{QStringLiteral("displayVolume"), 30}});
+    focusSync()->fireAddEvent(nullptr, WorkFocus, props);
+    focusSync()->fireRemoveEvent(model()->focusAction(WorkFocus, VxActionInterface::Volume));
     focusSync()->fireRemoveEvent(nullptr);
     focusSync()->fireExitEvent();
     focusSync()->setState(false);
@@ -408,8 +409,8 @@ void TestFocusSyncModule::storedStateThatIsNoBooleanReadsOff()
 
 void TestFocusSyncModule::stateIsStoredAndActivatesActions()
 {
-    buildWith({storedAction(Work, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, false);
-    VxFocusAction *action = model()->focusAction(Work, VxActionInterface::Volume);
+    buildWith({storedAction(WorkFocus, "VolumeTitleModule", {{QStringLiteral("displayVolume"), 20}})}, false);
+    VxFocusAction *action = model()->focusAction(WorkFocus, VxActionInterface::Volume);
     QVERIFY(action && !action->isActive());
     QSignalSpy changed(focusSync(), &VxFocusSync::stateChanged);
     focusSync()->setState(true);
@@ -428,5 +429,5 @@ void TestFocusSyncModule::actionsListsTheTitlesInPriorityOrder()
                                                 VxFocusAction::LowBlueLight, VxFocusAction::Volume}));
 }
 
-QTEST_MAIN(TestFocusSyncModule)
+VISTREL_TEST_MAIN(TestFocusSyncModule)
 #include "tst_focussync.moc"

@@ -12,6 +12,7 @@
 #include <VxUtils.h>
 #include <XEnvironment.h>
 
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -303,5 +304,5 @@ void TestHidpiModule::startupWithStoredSetting()
     verifySettersOnGuiThread();
 }
 
-QTEST_MAIN(TestHidpiModule)
+VISTREL_TEST_MAIN(TestHidpiModule)
 #include "tst_hidpi.moc"

@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -505,5 +506,5 @@ void TestInputSource::boundKeySwitchesTheInput()
     QCOMPARE(inputEvents(), QStringList{QStringLiteral("HDMI1/0")});
 }
 
-QTEST_MAIN(TestInputSource)
+VISTREL_TEST_MAIN(TestInputSource)
 #include "tst_inputsource.moc"

@@ -5,6 +5,7 @@
 #include <VxShortcutAction.h>
 #include <VxUtils.h>
 
+#include "TestProgram.h"
 #include <QTest>
 
 #include <memory>
@@ -74,5 +75,5 @@ void TestShippedInputs::shippedModelsRegisterTheirActions()
     QCOMPARE(fixture.module<VxKvmSwitch>()->enabled(), actions.contains(Name::Kvm_LoopAllKvmSwitch));
 }
 
-QTEST_MAIN(TestShippedInputs)
+VISTREL_TEST_MAIN(TestShippedInputs)
 #include "tst_shipped.moc"

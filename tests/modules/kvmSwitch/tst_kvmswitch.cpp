@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -334,5 +335,5 @@ void TestKvmSwitch::loopStepsThroughTheList()
     QCOMPARE(m_fixture->writesTo(VcpPort), writes);
 }
 
-QTEST_MAIN(TestKvmSwitch)
+VISTREL_TEST_MAIN(TestKvmSwitch)
 #include "tst_kvmswitch.moc"

@@ -9,6 +9,7 @@
 #include <XDispatch.h>
 
 #include <QSettings>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -444,5 +445,5 @@ void TestLowBlueLightModule::scheduleLevelEndsInTheQueuedWrite()
     QCOMPARE(module->level(), 0);
 }
 
-QTEST_MAIN(TestLowBlueLightModule)
+VISTREL_TEST_MAIN(TestLowBlueLightModule)
 #include "tst_lowbluelight.moc"

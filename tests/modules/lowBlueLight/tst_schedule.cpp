@@ -6,6 +6,7 @@
 #include <XDispatch.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -539,5 +540,5 @@ void TestSchedule::clockChangesInEveryZone()
     QCOMPARE(QTime(weather->manualSunSetHour(), weather->manualSunSetMinute()), setClock);
 }
 
-QTEST_GUILESS_MAIN(TestSchedule)
+VISTREL_TEST_GUILESS_MAIN(TestSchedule)
 #include "tst_schedule.moc"

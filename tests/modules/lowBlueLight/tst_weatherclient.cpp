@@ -14,6 +14,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSettings>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <algorithm>
@@ -470,5 +471,5 @@ void TestWeatherClient::keyInARedirectPathStaysOutOfTheLog()
     QVERIFY2(redirect->contains(QLatin1String("/k/***/f")), qPrintable(*redirect));
 }
 
-QTEST_GUILESS_MAIN(TestWeatherClient)
+VISTREL_TEST_GUILESS_MAIN(TestWeatherClient)
 #include "tst_weatherclient.moc"

@@ -8,6 +8,7 @@
 #include <VxUtils.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -747,5 +748,5 @@ void TestLumetraPlus::exitEventWhileOn()
     QCOMPARE(sensorEvents(), events);
 }
 
-QTEST_MAIN(TestLumetraPlus)
+VISTREL_TEST_MAIN(TestLumetraPlus)
 #include "tst_lumetraplus.moc"

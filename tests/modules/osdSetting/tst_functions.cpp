@@ -8,6 +8,7 @@
 #include <VxUtils.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -437,5 +438,5 @@ void TestOsdFunctions::startupWritesBackOnlyValidStoredValues()
     QCOMPARE(writesOf(m_fixture->startupTranscript()), writes);
 }
 
-QTEST_MAIN(TestOsdFunctions)
+VISTREL_TEST_MAIN(TestOsdFunctions)
 #include "tst_functions.moc"

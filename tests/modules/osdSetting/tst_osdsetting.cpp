@@ -6,6 +6,7 @@
 #include <VxDataCollection.h>
 #include <VxUtils.h>
 
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,8 +17,8 @@ VX_REGISTER_PACKAGE(OstraPackage)
 
 namespace {
 
-const QString FunctionsModel = QStringLiteral("VXOSDFUN");
-const QString AlwaysOnModel = QStringLiteral("VXOSDAON");
+const QString OsdFunctionsModel = QStringLiteral("VXOSDFUN");
+const QString OsdAlwaysOnModel = QStringLiteral("VXOSDAON");
 
 // "47 on 0": action, value and source of the OSD module's usage events, oldest first; only
 // those of `sources` when given.
@@ -29,19 +30,19 @@ QStringList osdEvents(const QList<int> &sources = {})
         .texts(QStringLiteral("{action} {value} {source}"));
 }
 
-VxOsdFunction *functionOf(VxOsdSetting *module, const char *property)
+VxOsdFunction *osdFunctionOf(VxOsdSetting *module, const char *property)
 {
     return qobject_cast<VxOsdFunction *>(qvariant_cast<QObject *>(module->property(property)));
 }
 
-const char *valueProperty(VxOsdFunction *function)
+const char *osdValueProperty(VxOsdFunction *function)
 {
     return function->property("state").isValid() ? "state" : "currentValue";
 }
 
 struct Start
 {
-    QString model = FunctionsModel;
+    QString model = OsdFunctionsModel;
     QVariantMap registers;
     QVariantMap stored;
     bool seenBefore = true;
@@ -105,17 +106,17 @@ void TestOsdModule::userChangesAreReported_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QStringList>("events");
 
-    QTest::newRow("power LED") << FunctionsModel << QByteArray("powerLedIndicator") << QVariant(true)
+    QTest::newRow("power LED") << OsdFunctionsModel << QByteArray("powerLedIndicator") << QVariant(true)
                                << QStringList{QStringLiteral("47 on 0")};
-    QTest::newRow("input auto switch") << FunctionsModel << QByteArray("inputAutoSwitch") << QVariant(true)
+    QTest::newRow("input auto switch") << OsdFunctionsModel << QByteArray("inputAutoSwitch") << QVariant(true)
                                        << QStringList{QStringLiteral("48 on 0")};
     QTest::newRow("scan interval in lower case")
-        << FunctionsModel << QByteArray("quickInputAutoScan") << QVariant("Standard")
+        << OsdFunctionsModel << QByteArray("quickInputAutoScan") << QVariant("Standard")
         << QStringList{QStringLiteral("49 standard 0")};
-    QTest::newRow("always-on charging") << AlwaysOnModel << QByteArray("alwaysOnPowerCharging") << QVariant(true)
+    QTest::newRow("always-on charging") << OsdAlwaysOnModel << QByteArray("alwaysOnPowerCharging") << QVariant(true)
                                         << QStringList{QStringLiteral("50 on 0")};
     QTest::newRow("language is not reported")
-        << FunctionsModel << QByteArray("language") << QVariant("German") << QStringList{};
+        << OsdFunctionsModel << QByteArray("language") << QVariant("German") << QStringList{};
 }
 
 void TestOsdModule::userChangesAreReported()
@@ -127,8 +128,8 @@ void TestOsdModule::userChangesAreReported()
 
     VxOsdSetting *module = start({model, {{"0x6A", 1}}, {}, true, false});
     VxDataCollection::clearRecordedEvents();
-    VxOsdFunction *function = functionOf(module, property.constData());
-    function->setProperty(valueProperty(function), value);
+    VxOsdFunction *function = osdFunctionOf(module, property.constData());
+    function->setProperty(osdValueProperty(function), value);
     m_fixture->settle();
 
     QCOMPARE(osdEvents(), events);
@@ -168,12 +169,12 @@ void TestOsdModule::firstConnectionReportsWhatTheMonitorHolds_data()
     QTest::addColumn<QStringList>("events");
 
     QTest::newRow("all off: only the scan interval")
-        << FunctionsModel << QVariantMap{} << QStringList{QStringLiteral("49 short 5")};
+        << OsdFunctionsModel << QVariantMap{} << QStringList{QStringLiteral("49 short 5")};
     QTest::newRow("power LED and auto switch on, standard interval")
-        << FunctionsModel << QVariantMap{{"0x67", 1}, {"0xF6", 1}, {"0xBE", 1}}
+        << OsdFunctionsModel << QVariantMap{{"0x67", 1}, {"0xF6", 1}, {"0xBE", 1}}
         << QStringList{QStringLiteral("47 on 5"), QStringLiteral("48 on 5"), QStringLiteral("49 standard 5")};
     QTest::newRow("always-on charging on")
-        << AlwaysOnModel << QVariantMap{{"0x68", 1}} << QStringList{QStringLiteral("50 on 5")};
+        << OsdAlwaysOnModel << QVariantMap{{"0x68", 1}} << QStringList{QStringLiteral("50 on 5")};
 }
 
 void TestOsdModule::firstConnectionReportsWhatTheMonitorHolds()
@@ -207,7 +208,7 @@ void TestOsdModule::restoreIsReportedOnceWithoutEchoes()
     QFETCH(QVariantMap, stored);
     QFETCH(QStringList, events);
 
-    start({FunctionsModel, {}, stored});
+    start({OsdFunctionsModel, {}, stored});
 
     // The start-up round still reports what it finds changed from the start values (source 1).
     QCOMPARE(osdEvents({VxDataCollection::SOURCE_USER, VxDataCollection::SOURCE_RESTORE}), events);
@@ -224,17 +225,17 @@ void TestOsdModule::handlers_data()
     // The monitor drops standby charging with power-on charging, and the USB-C charging modes
     // with USB-C awake (see the read hook below).
     QTest::newRow("power-on charging off re-reads standby charging")
-        << FunctionsModel << QVariantMap{{"0x6A", 1}, {"0x68", 0x06}} << QByteArray("powerOnCharging")
+        << OsdFunctionsModel << QVariantMap{{"0x6A", 1}, {"0x68", 0x06}} << QByteArray("powerOnCharging")
         << QVariantMap{{"powerOnCharging", false}, {"standbyCharging", false}} << QStringList{"0x68 := 4"};
     QTest::newRow("USB-C awake off re-reads standby and power-off charging")
-        << FunctionsModel << QVariantMap{{"0x6A", 1}, {"0x68", 0x0E}} << QByteArray("usbcAwake")
+        << OsdFunctionsModel << QVariantMap{{"0x6A", 1}, {"0x68", 0x0E}} << QByteArray("usbcAwake")
         << QVariantMap{{"usbcAwake", false},
                        {"powerOnCharging", true},
                        {"standbyCharging", false},
                        {"powerOffCharging", false}}
         << QStringList{"0x6a := 0"};
     QTest::newRow("USB-C awake off switches always-on charging off")
-        << AlwaysOnModel << QVariantMap{{"0x6A", 1}, {"0x68", 1}} << QByteArray("usbcAwake")
+        << OsdAlwaysOnModel << QVariantMap{{"0x6A", 1}, {"0x68", 1}} << QByteArray("usbcAwake")
         << QVariantMap{{"usbcAwake", false}, {"alwaysOnPowerCharging", false}} << QStringList{"0x6a := 0", "0x68 := 0"};
 }
 
@@ -256,7 +257,7 @@ void TestOsdModule::handlers()
         return true;
     });
 
-    functionOf(module, property.constData())->setProperty("state", false);
+    osdFunctionOf(module, property.constData())->setProperty("state", false);
     m_fixture->settle();
 
     QStringList written;
@@ -264,12 +265,12 @@ void TestOsdModule::handlers()
         written.append(QStringLiteral("0x%1 := %2").arg(t.code, 2, 16, QLatin1Char('0')).arg(t.value));
     QCOMPARE(written, writes);
     for (auto it = states.cbegin(); it != states.cend(); ++it)
-        QCOMPARE(functionOf(module, it.key().toLatin1().constData())->property("state"), it.value());
+        QCOMPARE(osdFunctionOf(module, it.key().toLatin1().constData())->property("state"), it.value());
 }
 
 void TestOsdModule::backlightSwitchResyncsBrightness()
 {
-    VxOsdSetting *module = start({FunctionsModel, {}, {}, true, true});
+    VxOsdSetting *module = start({OsdFunctionsModel, {}, {}, true, true});
 
     module->backlightControl()->setState(true);
     m_fixture->settle();
@@ -297,5 +298,5 @@ void TestOsdModule::modelWithoutTableNeverTouchesTheMonitor()
     QCOMPARE(osdEvents(), QStringList{});
 }
 
-QTEST_MAIN(TestOsdModule)
+VISTREL_TEST_MAIN(TestOsdModule)
 #include "tst_osdsetting.moc"

@@ -4,6 +4,7 @@
 #include <VxMonitorModel.h>
 #include <VxUtils.h>
 
+#include "TestProgram.h"
 #include <QTest>
 
 // The test program plays the first package.
@@ -63,5 +64,5 @@ void TestOsdPolling::pollingFollowsSyncEnable()
     QCOMPARE(readsOfNextRound(), QList<int>{});
 }
 
-QTEST_MAIN(TestOsdPolling)
+VISTREL_TEST_MAIN(TestOsdPolling)
 #include "tst_polling.moc"

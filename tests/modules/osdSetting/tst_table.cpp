@@ -8,6 +8,7 @@
 #include <VxUtils.h>
 
 #include <QMetaProperty>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <memory>
@@ -289,5 +290,5 @@ void TestOsdTable::shippedTables()
         QCOMPARE(module->deepSleep()->isOneBitMode(), false);
 }
 
-QTEST_MAIN(TestOsdTable)
+VISTREL_TEST_MAIN(TestOsdTable)
 #include "tst_table.moc"

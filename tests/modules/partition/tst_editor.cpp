@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,9 +23,9 @@ namespace {
 using Type = VxPartitionView::PartitionType;
 using Rects = QList<QRectF>;
 
-const QString Model = QStringLiteral("VXPARTTEST");
-const QString Serial = QStringLiteral("PRT0001");
-const QRect FullHd(0, 0, 1920, 1080);
+const QString EditorModel = QStringLiteral("VXPARTTEST");
+const QString EditorSerial = QStringLiteral("PRT0001");
+const QRect EditorScreen(0, 0, 1920, 1080);
 
 /** Thirds of height with a gap: x 960 divides the top and bottom bands but not the middle one. */
 const QStringList TwoRuns{"0,0,0.5,0.25", "0.5,0,0.5,0.25", "0,0.25,1,0.5", "0,0.75,0.5,0.25", "0.5,0.75,0.5,0.25"};
@@ -33,7 +34,7 @@ const QStringList LeftOnly{"0,0,0.5,1"};
 /** Two strips too narrow for the line between them to move at all. */
 const QStringList Narrow{"0,0,0.45,1", "0.45,0,0.05,1", "0.5,0,0.05,1", "0.55,0,0.45,1"};
 
-Rects itemRects(const VxPartitionView *view)
+Rects editorItemRects(const VxPartitionView *view)
 {
     Rects rects;
     for (const WrenRectShape *item : view->areaItems())
@@ -110,7 +111,7 @@ void TestPartitionEditor::init()
     if (!TestScreens::isAvailable())
         QSKIP("screens cannot change on this platform");
     m_fixture = std::make_unique<ModuleTestFixture>();
-    m_fixture->setMonitor(Model, Serial);
+    m_fixture->setMonitor(EditorModel, EditorSerial);
     m_fixture->addModule<VxPartition>();
 }
 
@@ -123,7 +124,7 @@ void TestPartitionEditor::cleanup()
 VxPartitionView *TestPartitionEditor::start(int type, const QStringList &custom1)
 {
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
-    if (!m_fixture->setScreens({FullHd}))
+    if (!m_fixture->setScreens({EditorScreen}))
         return nullptr;
     m_fixture->setMonitorScreen(0);
     if (!custom1.isEmpty())
@@ -189,8 +190,8 @@ void TestPartitionEditor::openingCoversTheScreen()
         QCOMPARE(m_view->size(), QSize(128, 92));
         return;
     }
-    QCOMPARE(m_view->geometry(), FullHd);
-    QCOMPARE(itemRects(m_view), areas);
+    QCOMPARE(m_view->geometry(), EditorScreen);
+    QCOMPARE(editorItemRects(m_view), areas);
     for (const WrenRectShape *item : m_view->areaItems()) {
         QCOMPARE(item->color(), QColor(255, 255, 255, 153));
         QCOMPARE(item->strokeColor(), QColor(0, 0, 0, 128));
@@ -253,7 +254,7 @@ void TestPartitionEditor::pressTakesTheNearestLine()
     QFETCH(qreal, upper);
     QVERIFY(start(type, custom1));
     open();
-    const Rects before = itemRects(m_view);
+    const Rects before = editorItemRects(m_view);
     if (QTest::currentDataTag() == QLatin1String("no room to move: refused"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("has no room to move")));
 
@@ -263,7 +264,7 @@ void TestPartitionEditor::pressTakesTheNearestLine()
     if (line.isNull()) {
         releaseAt(point);
         QVERIFY(!m_view->isAdjusted());
-        QCOMPARE(itemRects(m_view), before);
+        QCOMPARE(editorItemRects(m_view), before);
         return;
     }
     QCOMPARE(dragLineOf(m_view), line);
@@ -277,7 +278,7 @@ void TestPartitionEditor::pressTakesTheNearestLine()
     QCOMPARE(range.lower, lower);
     QCOMPARE(range.upper, upper);
     // Dragged to the window's edges, the line stops at the range.
-    const qreal last = (horizontal ? FullHd.height() : FullHd.width()) - 1;
+    const qreal last = (horizontal ? EditorScreen.height() : EditorScreen.width()) - 1;
     moveTo(horizontal ? QPointF(point.x(), 0) : QPointF(0, point.y()));
     QCOMPARE(at(), lower);
     moveTo(horizontal ? QPointF(point.x(), last) : QPointF(last, point.y()));
@@ -329,7 +330,7 @@ void TestPartitionEditor::releaseResizesTheAreas()
         moveTo(to);
     releaseAt(to.isNull() ? from : to);
 
-    QCOMPARE(itemRects(m_view), areas);
+    QCOMPARE(editorItemRects(m_view), areas);
     QVERIFY(!m_view->dragLine()->isVisible());
     QVERIFY(m_view->isAdjusted());
     QCOMPARE(adjusted.size(), 1);
@@ -401,7 +402,7 @@ void TestPartitionEditor::resetPutsTheStoredAreasBack()
 {
     QVERIFY(start(VxPartitionView::PartitionTypeHorizontal_1_1));
     open();
-    const Rects stored = itemRects(m_view);
+    const Rects stored = editorItemRects(m_view);
     press({1000, 500});
     moveTo({300, 500});
     releaseAt({300, 500});
@@ -409,7 +410,7 @@ void TestPartitionEditor::resetPutsTheStoredAreasBack()
 
     m_view->resetCustomPartitions();
 
-    QCOMPARE(itemRects(m_view), stored);
+    QCOMPARE(editorItemRects(m_view), stored);
     QVERIFY(!m_view->isAdjusted());
     QVERIFY(m_view->isAdjusting());
     QVERIFY(m_view->isVisible());
@@ -451,7 +452,7 @@ void TestPartitionEditor::removingReturnsToHalves()
     QVERIFY(!m_view->isAdjusted());
     QCOMPARE(m_view->isAdjusting(), editing);
     if (editing)
-        QCOMPARE(itemRects(m_view), (Rects{{0, 0, 960, 1080}, {960, 0, 960, 1080}}));
+        QCOMPARE(editorItemRects(m_view), (Rects{{0, 0, 960, 1080}, {960, 0, 960, 1080}}));
 }
 
 // --- the mouse -----------------------------------------------------------------------------------
@@ -460,7 +461,7 @@ void TestPartitionEditor::mouseIsIgnoredWhileClosed()
 {
     // The strip's two halves touch at x 64: a closed editor must not take that line.
     QVERIFY(start(VxPartitionView::PartitionTypeHorizontal_1_1));
-    const Rects strip = itemRects(m_view);
+    const Rects strip = editorItemRects(m_view);
     QCOMPARE(strip.at(1).x(), 64.0);
 
     press({66, 40});
@@ -469,7 +470,7 @@ void TestPartitionEditor::mouseIsIgnoredWhileClosed()
 
     QVERIFY(!m_view->dragLine()->isVisible());
     QVERIFY(!m_view->isAdjusted());
-    QCOMPARE(itemRects(m_view), strip);
+    QCOMPARE(editorItemRects(m_view), strip);
     QCOMPARE(m_view->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -558,5 +559,5 @@ void TestPartitionEditor::cursorsShowOverLines()
     QCOMPARE(m_view->cursor().shape(), Qt::ArrowCursor);
 }
 
-QTEST_MAIN(TestPartitionEditor)
+VISTREL_TEST_MAIN(TestPartitionEditor)
 #include "tst_editor.moc"

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <cmath>
@@ -289,5 +290,5 @@ void TestLayouts::globalGeometryWalksTheScreens()
     QVERIFY2(warning.function.contains(QLatin1String("getGlobalGeometry")), qPrintable(warning.function));
 }
 
-QTEST_MAIN(TestLayouts)
+VISTREL_TEST_MAIN(TestLayouts)
 #include "tst_layouts.moc"

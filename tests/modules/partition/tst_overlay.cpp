@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <memory>
@@ -21,8 +22,8 @@ using Type = VxPartitionView::PartitionType;
 using Rects = QList<QRectF>;
 using Screens = QList<QRect>;
 
-const QString Model = QStringLiteral("VXPARTTEST");
-const QString Serial = QStringLiteral("PRT0001");
+const QString OverlayModel = QStringLiteral("VXPARTTEST");
+const QString OverlaySerial = QStringLiteral("PRT0001");
 const QString AppId = QStringLiteral("com.example.editor");
 
 const QRect FullHd(0, 0, 1920, 1080);
@@ -103,7 +104,7 @@ void TestPartitionOverlay::init()
     if (!TestScreens::isAvailable())
         QSKIP("screens cannot change on this platform");
     m_fixture = std::make_unique<ModuleTestFixture>();
-    m_fixture->setMonitor(Model, Serial);
+    m_fixture->setMonitor(OverlayModel, OverlaySerial);
     m_fixture->addModule<VxPartition>();
     m_application = std::make_unique<NSRunningApplication>(AppId, QStringLiteral("Editor"), QUrl());
 }
@@ -393,5 +394,5 @@ void TestPartitionOverlay::windowsTakeThePlatformFlags()
     QVERIFY(view->flags().testFlag(Qt::WindowTransparentForInput));
 }
 
-QTEST_MAIN(TestPartitionOverlay)
+VISTREL_TEST_MAIN(TestPartitionOverlay)
 #include "tst_overlay.moc"

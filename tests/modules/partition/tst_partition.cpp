@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -510,5 +511,5 @@ void TestPartitionModule::monitorNamesKeepFoldersApart()
     QVERIFY2(folders.first() != folders.last(), qPrintable(folders.first()));
 }
 
-QTEST_MAIN(TestPartitionModule)
+VISTREL_TEST_MAIN(TestPartitionModule)
 #include "tst_partition.moc"

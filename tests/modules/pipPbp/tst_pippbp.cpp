@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -996,5 +997,5 @@ void TestPipPbp::simulatedMonitorLatchesTheWindow()
     QVERIFY2(!simulator->setVCP(VcpMode, 3), "no layout 3");
 }
 
-QTEST_MAIN(TestPipPbp)
+VISTREL_TEST_MAIN(TestPipPbp)
 #include "tst_pippbp.moc"

@@ -6,6 +6,7 @@
 #include <VxUtils.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -421,5 +422,5 @@ void TestPomodoroTimer::exitReportsOnlyATickingCountdown()
     QCOMPARE(eventTexts(), events);
 }
 
-QTEST_MAIN(TestPomodoroTimer)
+VISTREL_TEST_MAIN(TestPomodoroTimer)
 #include "tst_pomodorotimer.moc"

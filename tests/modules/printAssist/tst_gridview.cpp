@@ -6,6 +6,7 @@
 #include <QtQuick/QQuickWindow>
 #include <QtQuick/QSGFlatColorMaterial>
 #include <QtQuick/QSGGeometryNode>
+#include "TestProgram.h"
 #include <QtTest/QtTest>
 
 #include <algorithm>
@@ -393,5 +394,5 @@ void TestGridView::hitTest()
     QCOMPARE(scene.grid->contains(point), inside);
 }
 
-QTEST_MAIN(TestGridView)
+VISTREL_TEST_MAIN(TestGridView)
 #include "tst_gridview.moc"

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <memory>
@@ -506,5 +507,5 @@ void TestPrintAssistOverlay::destructionTakesControlsBack()
     QVERIFY(!control);
 }
 
-QTEST_MAIN(TestPrintAssistOverlay)
+VISTREL_TEST_MAIN(TestPrintAssistOverlay)
 #include "tst_overlay.moc"

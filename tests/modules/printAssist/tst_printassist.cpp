@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QThread>
 #include <QTest>
@@ -642,5 +643,5 @@ void TestPrintAssistModule::monitorGoesWithItsOverlayShown()
     QVERIFY(!control);
 }
 
-QTEST_MAIN(TestPrintAssistModule)
+VISTREL_TEST_MAIN(TestPrintAssistModule)
 #include "tst_printassist.moc"

@@ -4,6 +4,7 @@
 #include <VxResolution.h>
 #include <VxResolutionInfo.h>
 
+#include "TestProgram.h"
 #include <QtTest>
 
 #include <memory>
@@ -228,5 +229,5 @@ void TestResolutionList::thinsDdcLists()
     qDeleteAll(list);
 }
 
-QTEST_GUILESS_MAIN(TestResolutionList)
+VISTREL_TEST_GUILESS_MAIN(TestResolutionList)
 #include "tst_list.moc"

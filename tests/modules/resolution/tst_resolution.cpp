@@ -15,6 +15,7 @@
 #include <XEnvironment.h>
 #include <XPlatform.h>
 
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -52,7 +53,7 @@ VxDisplayState notebookDisplay()
     return state;
 }
 
-QList<QSize> sizesOf(const QList<VxResolutionInfo *> &list)
+QList<QSize> sizesOfModes(const QList<VxResolutionInfo *> &list)
 {
     QList<QSize> sizes;
     for (const VxResolutionInfo *entry : list)
@@ -168,7 +169,7 @@ void TestResolutionModule::builtInDisplayList()
     m_fixture->start();
 
     QVERIFY(module()->resolutionEnable());
-    QCOMPARE(sizesOf(module()->resolutions()), sizes);
+    QCOMPARE(sizesOfModes(module()->resolutions()), sizes);
     QCOMPARE(platformCalled(QStringLiteral("availableMonitorResolutionInfo")), fromPlatform);
     if (!fromPlatform) {
         for (const VxResolutionInfo *entry : module()->resolutions()) {
@@ -188,7 +189,7 @@ void TestResolutionModule::ddcMonitorListIsFilteredSortedAndThinned()
     // 59.94 Hz rounds to 60: the 60 Hz modes stay, the 75 Hz one goes; 1366x768 and 1024x576
     // fall to the ratio and the floor; each size once, HiDPI preferred.
     const QList<VxResolutionInfo *> list = module()->resolutions();
-    QCOMPARE(sizesOf(list), (QList<QSize>{QSize(1280, 720), QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)}));
+    QCOMPARE(sizesOfModes(list), (QList<QSize>{QSize(1280, 720), QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)}));
     QCOMPARE(list.at(1)->hidpiSupport(), true);
     QCOMPARE(list.at(2)->hidpiSupport(), true);
     QCOMPARE(list.at(3)->frequency(), 60);
@@ -425,5 +426,5 @@ void TestResolutionModule::startupWithStoredSetting()
         QCOMPARE(thread, qApp->thread());
 }
 
-QTEST_MAIN(TestResolutionModule)
+VISTREL_TEST_MAIN(TestResolutionModule)
 #include "tst_resolution.moc"

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -402,5 +403,5 @@ void TestScenarioAssistant::nothingWithoutTheDeviceChoice()
     QCOMPARE(scenario()->currentScenarioValue(), 1);
 }
 
-QTEST_MAIN(TestScenarioAssistant)
+VISTREL_TEST_MAIN(TestScenarioAssistant)
 #include "tst_assistant.moc"

@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -324,5 +325,5 @@ void TestScenario::modelDestroyedWhileASetTaskWaits()
     QCOMPARE(scenario()->currentScenarioValue(), 1);
 }
 
-QTEST_MAIN(TestScenario)
+VISTREL_TEST_MAIN(TestScenario)
 #include "tst_scenario.moc"

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -424,5 +425,5 @@ void TestScenarioSchedules::wallClockJumps()
     QCOMPARE(scenario()->currentScenarioValue(), 1);
 }
 
-QTEST_MAIN(TestScenarioSchedules)
+VISTREL_TEST_MAIN(TestScenarioSchedules)
 #include "tst_schedules.moc"

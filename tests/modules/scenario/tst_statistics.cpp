@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -439,5 +440,5 @@ void TestScenarioStatistics::unreadableTableIsKeptAside()
     QCOMPARE(scenario()->recordedDays().size(), 1);
 }
 
-QTEST_MAIN(TestScenarioStatistics)
+VISTREL_TEST_MAIN(TestScenarioStatistics)
 #include "tst_statistics.moc"

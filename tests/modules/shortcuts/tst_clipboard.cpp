@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -335,5 +336,5 @@ void TestClipboard::destructionRunsNoPendingStep()
     QCOMPARE(systemClipboardText(), systemText); // no restore ran after the clipboard went
 }
 
-QTEST_MAIN(TestClipboard)
+VISTREL_TEST_MAIN(TestClipboard)
 #include "tst_clipboard.moc"

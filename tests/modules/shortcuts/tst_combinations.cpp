@@ -1,6 +1,7 @@
 #include "VxShortcuts.h"
 
 #include <QKeySequence>
+#include "TestProgram.h"
 #include <QTest>
 
 using Modifiers = Qt::KeyboardModifiers;
@@ -255,5 +256,5 @@ void TestCombinations::blockedListHoldsNineteenSequences()
     QCOMPARE(&VxShortcuts::blockedKeyList(), &blocked); // built once
 }
 
-QTEST_MAIN(TestCombinations)
+VISTREL_TEST_MAIN(TestCombinations)
 #include "tst_combinations.moc"

@@ -3,6 +3,7 @@
 
 #include <QMetaEnum>
 #include <QSet>
+#include "TestProgram.h"
 #include <QTest>
 
 namespace {
@@ -271,5 +272,5 @@ void TestNames::moduleOffersTheLookupToQml()
     QCOMPARE(meta.indexOfMethod("defaultShortcuts(VxShortcutAction::ActionName)"), -1);
 }
 
-QTEST_MAIN(TestNames)
+VISTREL_TEST_MAIN(TestNames)
 #include "tst_names.moc"

@@ -13,6 +13,7 @@
 
 #include <QKeyEvent>
 #include <QSettings>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -879,5 +880,5 @@ void TestShortcutsModule::resetOnAnotherMonitorResetsTheStoredCombinations()
     second.reset();
 }
 
-QTEST_MAIN(TestShortcutsModule)
+VISTREL_TEST_MAIN(TestShortcutsModule)
 #include "tst_shortcuts.moc"

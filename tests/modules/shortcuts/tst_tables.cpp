@@ -12,6 +12,7 @@
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <memory>
@@ -343,5 +344,5 @@ void TestTables::twoPackagesAnswerTheirOwnSeries()
     twinModel.reset();
 }
 
-QTEST_MAIN(TestTables)
+VISTREL_TEST_MAIN(TestTables)
 #include "tst_tables.moc"

@@ -9,6 +9,7 @@
 #include <VxUtils.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -514,5 +515,5 @@ void TestSmartKvmBasic::idleMonitorKeepsAnotherMonitorsSession()
     QVERIFY(VxKvm::instance()->isActive());
 }
 
-QTEST_MAIN(TestSmartKvmBasic)
+VISTREL_TEST_MAIN(TestSmartKvmBasic)
 #include "tst_basic.moc"

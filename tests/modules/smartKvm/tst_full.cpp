@@ -10,6 +10,7 @@
 #include <VxUtils.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,11 +22,11 @@ VX_REGISTER_PACKAGE(OstraPackage)
 namespace {
 
 const QString FullModel = QStringLiteral("VXSKVMF");
-const QString NoSmartKvmModel = QStringLiteral("VXSKVMN");
-const QString Serial = QStringLiteral("SKF001");
+const QString FullNoSmartKvmModel = QStringLiteral("VXSKVMN");
+const QString FullSerial = QStringLiteral("SKF001");
 
 constexpr quint8 VcpSmartKvm = 0x6F;
-constexpr quint8 VcpUsbUpstream = 0xE4;
+constexpr quint8 UsbUpstreamVcp = 0xE4;
 constexpr quint8 VcpPipPbpMode = 0x7D;
 
 using Location = VxKvm::KvmDeviceLocation;
@@ -88,7 +89,7 @@ void TestSmartKvmFull::cleanup()
 
 void TestSmartKvmFull::prepare(const QString &model)
 {
-    m_fixture->setMonitor(model, Serial);
+    m_fixture->setMonitor(model, FullSerial);
     SmartKvmTestModules::addTo(*m_fixture, SmartKvmTestModules::Kind::Full);
 }
 
@@ -173,14 +174,14 @@ void TestSmartKvmFull::leavingPbpWritesFirst_data()
     QTest::addColumn<QStringList>("writes");
 
     QTest::newRow("PiP/PbP off") << true << int(VxPipPbp::PBP) << false
-                                 << QStringList{write(VcpSmartKvm, 0), write(VcpUsbUpstream, VxKvmSwitch::Auto),
+                                 << QStringList{write(VcpSmartKvm, 0), write(UsbUpstreamVcp, VxKvmSwitch::Auto),
                                                 write(VcpPipPbpMode, 0)};
     QTest::newRow("picture-in-picture") << false << int(VxPipPbp::PIP) << false
-                                        << QStringList{write(VcpSmartKvm, 0), write(VcpUsbUpstream, VxKvmSwitch::Auto),
+                                        << QStringList{write(VcpSmartKvm, 0), write(UsbUpstreamVcp, VxKvmSwitch::Auto),
                                                        write(VcpPipPbpMode, VxPipPbp::PIP)};
     QTest::newRow("off although the monitor refuses")
         << true << int(VxPipPbp::PBP) << true
-        << QStringList{write(VcpSmartKvm, 0), write(VcpUsbUpstream, VxKvmSwitch::Auto), write(VcpPipPbpMode, 0)};
+        << QStringList{write(VcpSmartKvm, 0), write(UsbUpstreamVcp, VxKvmSwitch::Auto), write(VcpPipPbpMode, 0)};
 }
 
 void TestSmartKvmFull::leavingPbpWritesFirst()
@@ -216,7 +217,7 @@ void TestSmartKvmFull::forcedPbpWritesNothingOnTheGuiThread()
 {
     prepare();
     m_fixture->simulator()->setValue(VcpSmartKvm, 1); // switched on at the monitor, PiP/PbP off
-    m_fixture->simulator()->setValue(VcpUsbUpstream, VxKvmSwitch::TypeC);
+    m_fixture->simulator()->setValue(UsbUpstreamVcp, VxKvmSwitch::TypeC);
     m_fixture->start();
     QVERIFY(smartKvm()->state());
     QVERIFY(!m_fixture->module<VxPipPbp>()->state());
@@ -227,7 +228,7 @@ void TestSmartKvmFull::forcedPbpWritesNothingOnTheGuiThread()
 
     // settle() fails the test for any transaction made on the GUI thread.
     const QStringList writes = SmartKvmTestModules::writeTexts(*m_fixture);
-    QCOMPARE(writes.mid(0, 3), (QStringList{write(VcpSmartKvm, 0), write(VcpUsbUpstream, VxKvmSwitch::Auto),
+    QCOMPARE(writes.mid(0, 3), (QStringList{write(VcpSmartKvm, 0), write(UsbUpstreamVcp, VxKvmSwitch::Auto),
                                             write(VcpPipPbpMode, VxPipPbp::PBP)}));
     QVERIFY(!smartKvm()->state());
     QVERIFY(m_fixture->module<VxPipPbp>()->state());
@@ -446,7 +447,7 @@ void TestSmartKvmFull::startUpState()
     // The service learns the kind only from a monitor that starts a session.
     QCOMPARE(VxKvm::instance()->kvmType(), on ? VxKvm::KvmTypeFull : VxKvm::KvmTypeNone);
     QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpSmartKvm), smartKvmWrites);
-    QVERIFY(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpUsbUpstream).isEmpty());
+    QVERIFY(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), UsbUpstreamVcp).isEmpty());
     QCOMPARE(smartKvm()->state(), on);
     QCOMPARE(VxKvm::instance()->isActive(), on);
     QVERIFY(!smartKvm()->basicState());
@@ -469,7 +470,7 @@ void TestSmartKvmFull::refusedWithoutSmartKvm()
 {
     QFETCH(QString, request);
     QFETCH(QString, warning);
-    start(NoSmartKvmModel);
+    start(FullNoSmartKvmModel);
     m_fixture->clearTranscript();
     VxKvm::instance()->setDriverInstalled(true);
     VxKvm::instance()->setConnected(true);
@@ -501,5 +502,5 @@ void TestSmartKvmFull::stateKeysStayApart()
     QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxPipPbp"), QStringLiteral("state")).toBool(), true);
 }
 
-QTEST_MAIN(TestSmartKvmFull)
+VISTREL_TEST_MAIN(TestSmartKvmFull)
 #include "tst_full.moc"

@@ -10,6 +10,7 @@
 #include <VxSmartKvmBasic.h>
 #include <VxUtils.h>
 
+#include "TestProgram.h"
 #include <QTest>
 
 #include <memory>
@@ -22,8 +23,8 @@ namespace {
 using Kind = SmartKvmTestModules::Kind;
 using Location = VxKvm::KvmDeviceLocation;
 
-const QString BasicModel = QStringLiteral("VXSKVMB");
-const QString FullModel = QStringLiteral("VXSKVMF");
+const QString SharedBasicModel = QStringLiteral("VXSKVMB");
+const QString SharedFullModel = QStringLiteral("VXSKVMF");
 const QList<QRect> Screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 2560, 1440)};
 
 QString rectCall(const QRect &rect)
@@ -57,7 +58,7 @@ struct Monitor
     void prepare(Kind monitorKind, const QString &serial, int screen)
     {
         kind = monitorKind;
-        fixture->setMonitor(kind == Kind::Full ? FullModel : BasicModel, serial);
+        fixture->setMonitor(kind == Kind::Full ? SharedFullModel : SharedBasicModel, serial);
         fixture->setMonitorScreen(screen);
         SmartKvmTestModules::addTo(*fixture, kind);
         fixture->storeConnectedVersion(fixture->packageVersion());
@@ -318,5 +319,5 @@ void TestSmartKvmShared::monitorTurnedOnTakesTheServiceOver()
     QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
 }
 
-QTEST_MAIN(TestSmartKvmShared)
+VISTREL_TEST_MAIN(TestSmartKvmShared)
 #include "tst_shared.moc"

@@ -10,6 +10,7 @@
 #include <VxVCPNode.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -464,5 +465,5 @@ void TestTandri::stateKeysOfTandriAndPivotStayApart()
     QCOMPARE(m_fixture->storedModuleSetting(QStringLiteral("VxAutoPivot"), QStringLiteral("state")).toBool(), !pivotOn);
 }
 
-QTEST_MAIN(TestTandri)
+VISTREL_TEST_MAIN(TestTandri)
 #include "tst_tandri.moc"

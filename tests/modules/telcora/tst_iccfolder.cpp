@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "TestProgram.h"
 #include <QTest>
 
 class TestIccFolder : public QObject
@@ -140,5 +141,5 @@ private:
     QTemporaryDir m_root;
 };
 
-QTEST_GUILESS_MAIN(TestIccFolder)
+VISTREL_TEST_GUILESS_MAIN(TestIccFolder)
 #include "tst_iccfolder.moc"

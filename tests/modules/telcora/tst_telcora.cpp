@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QSqlDatabase>
@@ -736,5 +737,5 @@ void TestTelcora::storeAndModuleTakeTurnsWithTheColorMode()
     QCOMPARE(iccCalls().last(), "setIccProfile(" + monitor + ",OS27Q1/AppleColorSync/General.icc)");
 }
 
-QTEST_MAIN(TestTelcora)
+VISTREL_TEST_MAIN(TestTelcora)
 #include "tst_telcora.moc"

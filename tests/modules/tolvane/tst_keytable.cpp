@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QXmlStreamReader>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <memory>
@@ -431,5 +432,5 @@ void TestTolvaneKeyTable::restrictedRowHoldsForFirmwareAndPanel()
     QCOMPARE(looping->maxOptionNum(), maxOptionNum);
 }
 
-QTEST_MAIN(TestTolvaneKeyTable)
+VISTREL_TEST_MAIN(TestTolvaneKeyTable)
 #include "tst_keytable.moc"

@@ -12,6 +12,7 @@
 #include <XDispatch.h>
 
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,9 +24,9 @@ using Shortcut = VxTolvaneKeyShortcut123;
 
 namespace {
 
-const QString Serial = QStringLiteral("TV0035");
-const QString CommonModel = QStringLiteral("TVFEN1"); // "Cancel" rows for ColorMode and Input
-const QString ThirdModel = QStringLiteral("TVFEN3");  // shared inputs without "Cancel", Tandri, AudioMode
+const QString Shortcut123Serial = QStringLiteral("TV0035");
+const QString Shortcut123CommonModel = QStringLiteral("TVFEN1"); // "Cancel" rows for ColorMode and Input
+const QString Shortcut123ThirdModel = QStringLiteral("TVFEN3");  // shared inputs without "Cancel", Tandri, AudioMode
 
 constexpr quint8 Key1 = 0x4E;
 constexpr quint8 Key2 = 0x4F;
@@ -94,7 +95,7 @@ private Q_SLOTS:
     void storedChoicesAreChecked();
 
 private:
-    Shortcut *start(const QString &model = CommonModel);
+    Shortcut *start(const QString &model = Shortcut123CommonModel);
     Shortcut *shortcut() const { return findKey<Shortcut>(m_fixture->module<VxTolvane>(), VxTolvane::Shortcut123); }
     void setKeys(int key1, int key2, int key3) const;
     void syncOnce() { m_fixture->advance(m_fixture->model()->syncInterval()); }
@@ -127,7 +128,7 @@ void TestTolvaneShortcut123::cleanup()
 
 Shortcut *TestTolvaneShortcut123::start(const QString &model)
 {
-    m_fixture->setMonitor(model, Serial);
+    m_fixture->setMonitor(model, Shortcut123Serial);
     m_fixture->addModule<VxTolvane>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
     m_fixture->start();
@@ -178,23 +179,23 @@ void TestTolvaneShortcut123::applyWritesInOrder_data()
     QTest::addColumn<Writes>("writes");
 
     QTest::newRow("picture modes cancel first")
-        << CommonModel << "ColorMode" << list({"sRGB", "Rec.709", "HDR"})
+        << Shortcut123CommonModel << "ColorMode" << list({"sRGB", "Rec.709", "HDR"})
         << Writes{{Key1, 0x6000}, {Key2, 0x6000}, {Key3, 0x6000}, {Key1, 0x4002}, {Key2, 0x4004}, {Key3, 0x4100}};
     QTest::newRow("inputs with a Cancel row cancel first")
-        << CommonModel << "Input" << list({"HDMI", "DisplayPort", "Thunderbolt4"})
+        << Shortcut123CommonModel << "Input" << list({"HDMI", "DisplayPort", "Thunderbolt4"})
         << Writes{{Key1, 0x3000}, {Key2, 0x3000}, {Key3, 0x3000}, {Key1, 0x2001}, {Key2, 0x2002}, {Key3, 0x2004}};
     QTest::newRow("shared inputs without a Cancel row write no cancel")
-        << ThirdModel << "Input" << list({"HDMI", "DisplayPort", "Thunderbolt4"})
+        << Shortcut123ThirdModel << "Input" << list({"HDMI", "DisplayPort", "Thunderbolt4"})
         << Writes{{Key1, 0x2000}, {Key2, 0x2000}, {Key3, 0x2000}};
     QTest::newRow("Tandri cancels with its own bit")
-        << ThirdModel << "Tandri" << list({"sRGB|DCI-P3", "sRGB|Display-P3", "Rec.709|DCI-P3"})
+        << Shortcut123ThirdModel << "Tandri" << list({"sRGB|DCI-P3", "sRGB|Display-P3", "Rec.709|DCI-P3"})
         << Writes{{Key1, 0x4800}, {Key2, 0x4800}, {Key3, 0x4800}, {Key1, 0x4001}, {Key2, 0x4002}, {Key3, 0x4004}};
-    QTest::newRow("KVM options share one code") << CommonModel << "KvmSwitch" << list({"Auto", "KVM1", "KVM2"})
+    QTest::newRow("KVM options share one code") << Shortcut123CommonModel << "KvmSwitch" << list({"Auto", "KVM1", "KVM2"})
                                                 << Writes{{Key1, 0x1000}, {Key2, 0x1000}, {Key3, 0x1000}};
     QTest::newRow("KVM with one value writes the shared code to every key")
-        << ThirdModel << "KvmSwitch" << list({"USB"}) << Writes{{Key1, 0x1000}, {Key2, 0x1000}, {Key3, 0x1000}};
+        << Shortcut123ThirdModel << "KvmSwitch" << list({"USB"}) << Writes{{Key1, 0x1000}, {Key2, 0x1000}, {Key3, 0x1000}};
     QTest::newRow("Application with two values writes its code to every key")
-        << CommonModel << "Application" << list({"Application", "Application"})
+        << Shortcut123CommonModel << "Application" << list({"Application", "Application"})
         << Writes{{Key1, 0x0800}, {Key2, 0x0800}, {Key3, 0x0800}};
 }
 
@@ -278,12 +279,12 @@ void TestTolvaneShortcut123::syncTakesOverTheKeys_data()
     QTest::addColumn<QStringList>("values");
 
     QTest::newRow("three KVM options spread over the keys")
-        << CommonModel << QList<int>{0x1000, 0x1000, 0x1000} << "KvmSwitch" << list({"Auto", "KVM1", "KVM2"});
+        << Shortcut123CommonModel << QList<int>{0x1000, 0x1000, 0x1000} << "KvmSwitch" << list({"Auto", "KVM1", "KVM2"});
     QTest::newRow("two KVM options, the last one reused")
-        << ThirdModel << QList<int>{0x1000, 0x1000, 0x1000} << "KvmSwitch" << list({"Thunderbolt4", "USB", "USB"});
-    QTest::newRow("picture modes") << CommonModel << QList<int>{0x4002, 0x4004, 0x4100} << "ColorMode"
+        << Shortcut123ThirdModel << QList<int>{0x1000, 0x1000, 0x1000} << "KvmSwitch" << list({"Thunderbolt4", "USB", "USB"});
+    QTest::newRow("picture modes") << Shortcut123CommonModel << QList<int>{0x4002, 0x4004, 0x4100} << "ColorMode"
                                    << list({"sRGB", "Rec.709", "HDR"});
-    QTest::newRow("applications") << CommonModel << QList<int>{0x0800, 0x0800, 0x0800} << "Application" << Application3;
+    QTest::newRow("applications") << Shortcut123CommonModel << QList<int>{0x0800, 0x0800, 0x0800} << "Application" << Application3;
 }
 
 void TestTolvaneShortcut123::syncTakesOverTheKeys()
@@ -464,7 +465,7 @@ void TestTolvaneShortcut123::modelDestroyedWhilePolling()
 
 void TestTolvaneShortcut123::storedApplicationAssignmentPollsFromStartUp()
 {
-    m_fixture->setMonitor(CommonModel, Serial);
+    m_fixture->setMonitor(Shortcut123CommonModel, Shortcut123Serial);
     store(QStringLiteral("category"), QStringLiteral("Application"));
     store(QStringLiteral("values"), Application3);
     store(QStringLiteral("AppKey3"), Viewer);
@@ -510,7 +511,7 @@ void TestTolvaneShortcut123::cacheFollowsTheChoices()
     QFETCH(QStringList, paths);
     QFETCH(bool, cacheUsed);
     QFETCH(bool, warns);
-    m_fixture->setMonitor(CommonModel, Serial);
+    m_fixture->setMonitor(Shortcut123CommonModel, Shortcut123Serial);
     store(QStringLiteral("AppKey3"), Viewer);
     Shortcut *key = start();
     key->setAppPathCache(Shortcut::AppKey3, Editor); // a pick the choice may replace
@@ -616,7 +617,7 @@ void TestTolvaneShortcut123::storedChoicesAreChecked()
     QFETCH(QStringList, customCandidates);
     QFETCH(QString, path1);
     QFETCH(QString, warning);
-    m_fixture->setMonitor(CommonModel, Serial);
+    m_fixture->setMonitor(Shortcut123CommonModel, Shortcut123Serial);
     if (candidates.isValid())
         store(QStringLiteral("customAppCandidates"), candidates);
     if (appKey1.isValid())
@@ -630,5 +631,5 @@ void TestTolvaneShortcut123::storedChoicesAreChecked()
     QCOMPARE(key->appPaths().value(0), path1);
 }
 
-QTEST_MAIN(TestTolvaneShortcut123)
+VISTREL_TEST_MAIN(TestTolvaneShortcut123)
 #include "tst_shortcut123.moc"

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -24,7 +25,7 @@ using Key = VxTolvane::Key;
 
 namespace {
 
-const QString Serial = QStringLiteral("TV0001");
+const QString TolvaneSerial = QStringLiteral("TV0001");
 const QString CommonModel = QStringLiteral("TVFEN1"); // pairing, at most 3 looping options
 const QString ThirdModel = QStringLiteral("TVFEN3");  // no pairing
 const QString TwoPageModel = QStringLiteral("TVTWO");
@@ -100,7 +101,7 @@ private:
 
 VxTolvane *TestTolvaneModule::start(const QString &model)
 {
-    m_fixture->setMonitor(model, Serial);
+    m_fixture->setMonitor(model, TolvaneSerial);
     m_fixture->addModule<VxTolvane>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
     m_fixture->start();
@@ -579,7 +580,7 @@ void TestTolvaneModule::twoPageSyncReadsBothFields()
 
 void TestTolvaneModule::startupRestoresStoredAssignmentsOnTheQueue()
 {
-    m_fixture->setMonitor(CommonModel, Serial);
+    m_fixture->setMonitor(CommonModel, TolvaneSerial);
     m_fixture->addModule<VxTolvane>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
     storeAssignment(QStringLiteral("Dial"), QStringLiteral("Volume"), {QStringLiteral("Volume")});
@@ -604,7 +605,7 @@ void TestTolvaneModule::startupRestoresStoredAssignmentsOnTheQueue()
 
 void TestTolvaneModule::startupSkipsUnusableAssignments()
 {
-    m_fixture->setMonitor(CommonModel, Serial);
+    m_fixture->setMonitor(CommonModel, TolvaneSerial);
     m_fixture->addModule<VxTolvane>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
     storeAssignment(QStringLiteral("Dial"), QStringLiteral("Sharpness"), {QStringLiteral("Sharpness")});
@@ -633,7 +634,7 @@ void TestTolvaneModule::startupWritesNothing()
 {
     QFETCH(bool, stored);
     QFETCH(bool, seenBefore);
-    m_fixture->setMonitor(CommonModel, Serial);
+    m_fixture->setMonitor(CommonModel, TolvaneSerial);
     m_fixture->addModule<VxTolvane>();
     if (seenBefore)
         m_fixture->storeConnectedVersion(m_fixture->packageVersion());
@@ -647,5 +648,5 @@ void TestTolvaneModule::startupWritesNothing()
     QCOMPARE(this->stored(QStringLiteral("Dial/category")).toString(), QStringLiteral("Brightness"));
 }
 
-QTEST_MAIN(TestTolvaneModule)
+VISTREL_TEST_MAIN(TestTolvaneModule)
 #include "tst_tolvane.moc"

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -21,7 +22,7 @@ VX_REGISTER_PACKAGE(OstraPackage)
 
 namespace {
 
-const QString Serial = QStringLiteral("VOL0002");
+const QString OutputSerial = QStringLiteral("VOL0002");
 const QString Model = QStringLiteral("VXVOTEST");
 
 const QByteArray BuiltIn = QByteArrayLiteral("BuiltInSpeakerDevice");
@@ -110,7 +111,7 @@ void TestVolumeAudioOutput::cleanup()
 
 void TestVolumeAudioOutput::prepare(const QString &model)
 {
-    m_fixture->setMonitor(model, Serial);
+    m_fixture->setMonitor(model, OutputSerial);
     m_fixture->addModule<VxVolume>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
     m_fixture->setBeforeStartup([](VxMonitorModel *m) { m->setWidgetNames({QStringLiteral("VxVolumeWidget.qml")}); });
@@ -276,7 +277,7 @@ void TestVolumeAudioOutput::firstConnectionReportsEveryNotification()
 {
     VxMediaDevices *devices = VxMediaDevices::instance();
     devices->setOutputs(standardOutputs(), Monitor);
-    m_fixture->setMonitor(Model, Serial);
+    m_fixture->setMonitor(Model, OutputSerial);
     m_fixture->addModule<VxVolume>();
 
     m_fixture->build();
@@ -319,6 +320,6 @@ void TestVolumeAudioOutput::notificationFromAnotherThreadIsHandledOnTheGuiThread
     QCOMPARE(outputEvents(), QStringList{"9/1 monitor_speaker"});
 }
 
-QTEST_MAIN(TestVolumeAudioOutput)
+VISTREL_TEST_MAIN(TestVolumeAudioOutput)
 
 #include "tst_audiooutput.moc"

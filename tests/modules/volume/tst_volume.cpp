@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -861,6 +862,6 @@ void TestVolumeModule::pageCloseReportsWhatChanged()
     QCOMPARE(eventSummary(), events);
 }
 
-QTEST_MAIN(TestVolumeModule)
+VISTREL_TEST_MAIN(TestVolumeModule)
 
 #include "tst_volume.moc"

@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include "TestProgram.h"
 #include <QtTest>
 
 #include <memory>
@@ -468,5 +469,5 @@ void TestTextLayout::everyTextFitsItsItemInEachState()
              qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  " + offenders.join("\n  ")));
 }
 
-QTEST_MAIN(TestTextLayout)
+VISTREL_TEST_MAIN(TestTextLayout)
 #include "tst_textlayout.moc"

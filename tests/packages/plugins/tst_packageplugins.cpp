@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include "TestProgram.h"
 #include <QtTest>
 
 #include <array>
@@ -1029,5 +1030,5 @@ void TestPackagePlugins::usageEventsNameTheOwningPackage()
                                     QStringLiteral("VxApplicationMode@TwinPackage")}));
 }
 
-QTEST_MAIN(TestPackagePlugins)
+VISTREL_TEST_MAIN(TestPackagePlugins)
 #include "tst_packageplugins.moc"

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include "TestProgram.h"
 #include <QtTest>
 
 #include <memory>
@@ -76,5 +77,5 @@ void TestPackageQmlSmoke::everyFileCreatesCleanly()
     QVERIFY2(m_fixture->log()->messages().isEmpty(), qPrintable(m_fixture->log()->messages().join('\n')));
 }
 
-QTEST_MAIN(TestPackageQmlSmoke)
+VISTREL_TEST_MAIN(TestPackageQmlSmoke)
 #include "tst_packageqmlsmoke.moc"

@@ -10,6 +10,7 @@
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -203,5 +204,5 @@ void TestTranslations::translationsKeepPlaceholdersAndTags()
     QVERIFY2(mismatches.isEmpty(), qPrintable("placeholders or tags differ:\n  " + mismatches.join("\n  ")));
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
+VISTREL_TEST_GUILESS_MAIN(TestTranslations)
 #include "tst_translations.moc"

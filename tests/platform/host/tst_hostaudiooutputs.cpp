@@ -4,6 +4,7 @@
 
 #include <QMediaDevices>
 #include <QTemporaryFile>
+#include "TestProgram.h"
 #include <QTest>
 
 using Outputs = QList<VxMediaDevices::Output>;
@@ -97,6 +98,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHostAudioOutputs)
+VISTREL_TEST_MAIN(TestHostAudioOutputs)
 
 #include "tst_hostaudiooutputs.moc"

@@ -3,6 +3,7 @@
 #include <VxPlatformNotifications.h>
 
 #include <QKeyEvent>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -70,5 +71,5 @@ void TestHostKeyForwarder::releasesAreNotPresses()
     QCOMPARE(spy.count(), 0);
 }
 
-QTEST_MAIN(TestHostKeyForwarder)
+VISTREL_TEST_MAIN(TestHostKeyForwarder)
 #include "tst_hostkeyforwarder.moc"

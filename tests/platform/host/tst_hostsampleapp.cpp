@@ -3,6 +3,7 @@
 #include <VxPlatformNotifications.h>
 #include <VxPlatformProgram.h>
 
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -57,5 +58,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHostSampleApp)
+VISTREL_TEST_MAIN(TestHostSampleApp)
 #include "tst_hostsampleapp.moc"

@@ -5,6 +5,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include "TestProgram.h"
 #include <QtTest>
 
 namespace {
@@ -112,5 +113,5 @@ void TestHostTileChoices::unknownTileChangesNothing()
     QVERIFY(!QFile::exists(file));
 }
 
-QTEST_GUILESS_MAIN(TestHostTileChoices)
+VISTREL_TEST_GUILESS_MAIN(TestHostTileChoices)
 #include "tst_hosttilechoices.moc"

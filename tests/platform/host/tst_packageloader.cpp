@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "TestProgram.h"
 #include <QtTest>
 
 class TestPackageLoader : public QObject
@@ -40,5 +41,5 @@ void TestPackageLoader::secondCopyOfAPackageIsSkipped()
     QVERIFY(loader.package(QStringLiteral("TwinPackage")));
 }
 
-QTEST_GUILESS_MAIN(TestPackageLoader)
+VISTREL_TEST_GUILESS_MAIN(TestPackageLoader)
 #include "tst_packageloader.moc"

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "TestProgram.h"
 #include <QtTest>
 
 namespace {
@@ -181,5 +182,5 @@ void TestSimulatedMonitorDescription::firmwareAndPanel()
     QCOMPARE(descriptions.first().panelName, panelName);
 }
 
-QTEST_GUILESS_MAIN(TestSimulatedMonitorDescription)
+VISTREL_TEST_GUILESS_MAIN(TestSimulatedMonitorDescription)
 #include "tst_simulatedmonitordescription.moc"

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include "TestProgram.h"
 #include <QtTest>
 
 #include <optional>
@@ -702,5 +703,5 @@ void TestVistrelHost::featuresWorkOnEverySimulatedMonitor()
     QVERIFY2(!run.output.contains(QStringLiteral("QSize(800, 800)")), qPrintable(run.output.right(3000)));
 }
 
-QTEST_GUILESS_MAIN(TestVistrelHost)
+VISTREL_TEST_GUILESS_MAIN(TestVistrelHost)
 #include "tst_vistrelhost.moc"

@@ -3,6 +3,7 @@
 #include <XClock.h>
 
 #include <QGuiApplication>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -399,5 +400,5 @@ void TestMonitorModel::nodeListCast()
     QCOMPARE(cast.at(3)->subCode(), 2);
 }
 
-QTEST_MAIN(TestMonitorModel)
+VISTREL_TEST_MAIN(TestMonitorModel)
 #include "tst_monitormodel.moc"

@@ -2,6 +2,7 @@
 #include <XClock.h>
 
 #include <QJsonDocument>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -874,5 +875,5 @@ void TestSimulatedMonitor::concurrentCallsAreCountedOnce()
     QCOMPARE(m_monitor->transcript().size(), 2 * Threads * Calls);
 }
 
-QTEST_GUILESS_MAIN(TestSimulatedMonitor)
+VISTREL_TEST_GUILESS_MAIN(TestSimulatedMonitor)
 #include "tst_simulatedmonitor.moc"

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "TestProgram.h"
 #include <QTest>
 
 // The host's file checks for profiles the user adds and removes: what counts as an ICC
@@ -178,5 +179,5 @@ void TestContextFiles::applicationIdOfAFile()
     VxPlatformProgram::instance()->clearApplications();
 }
 
-QTEST_GUILESS_MAIN(TestContextFiles)
+VISTREL_TEST_GUILESS_MAIN(TestContextFiles)
 #include "tst_contextfiles.moc"

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QScopedPointer>
+#include "TestProgram.h"
 #include <QtTest>
 
 namespace {
@@ -124,5 +125,5 @@ void TestHostQmlSmoke::everyFileCreatesCleanly()
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join('\n')));
 }
 
-QTEST_MAIN(TestHostQmlSmoke)
+VISTREL_TEST_MAIN(TestHostQmlSmoke)
 #include "tst_hostqmlsmoke.moc"

@@ -1,5 +1,6 @@
 #include <VxContext.h>
 
+#include "TestProgram.h"
 #include <QTest>
 
 namespace {
@@ -76,5 +77,5 @@ void TestOpenExternalUrl::onlyWebAddressesWithAHostOpen()
         QVERIFY2(!message.contains(QLatin1String("secret")), qPrintable(message));
 }
 
-QTEST_MAIN(TestOpenExternalUrl)
+VISTREL_TEST_MAIN(TestOpenExternalUrl)
 #include "tst_openexternalurl.moc"

@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include "TestProgram.h"
 #include <QtTest>
 
 namespace {
@@ -447,5 +448,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVxDisplayServices)
+VISTREL_TEST_MAIN(TestVxDisplayServices)
 #include "tst_vxdisplayservices.moc"

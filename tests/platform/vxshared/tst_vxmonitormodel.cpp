@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QSemaphore>
 #include <QSettings>
+#include "TestProgram.h"
 #include <QtTest>
 
 #include <memory>
@@ -914,5 +915,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVxMonitorModel)
+VISTREL_TEST_MAIN(TestVxMonitorModel)
 #include "tst_vxmonitormodel.moc"

@@ -3,6 +3,7 @@
 
 #include <VxPackage.h>
 
+#include "TestProgram.h"
 #include <QtTest>
 
 // Serves nothing; lists the widgets it is given. Its name is its class name, which names the
@@ -52,5 +53,5 @@ void TestVxPackage::missingModuleFolderGivesNoWidgets()
     QVERIFY(package.widgets().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestVxPackage)
+VISTREL_TEST_GUILESS_MAIN(TestVxPackage)
 #include "tst_vxpackage.moc"

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QThread>
+#include "TestProgram.h"
 #include <QtTest>
 
 #include <memory>
@@ -473,5 +474,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVxPlatform)
+VISTREL_TEST_MAIN(TestVxPlatform)
 #include "tst_vxplatform.moc"

@@ -1,6 +1,7 @@
 #include <VxModelModuleInterface.h>
 #include <VxVCPNode.h>
 
+#include "TestProgram.h"
 #include <QtTest>
 
 namespace {
@@ -191,5 +192,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVxSchemaReaders)
+VISTREL_TEST_GUILESS_MAIN(TestVxSchemaReaders)
 #include "tst_vxschemareaders.moc"

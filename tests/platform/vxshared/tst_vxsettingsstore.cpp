@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSemaphore>
 #include <QSettings>
+#include "TestProgram.h"
 #include <QtTest>
 
 #include <memory>
@@ -438,5 +439,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVxSettingsStore)
+VISTREL_TEST_MAIN(TestVxSettingsStore)
 #include "tst_vxsettingsstore.moc"

@@ -1,6 +1,7 @@
 #include <VxSyncTasks.h>
 #include <XDispatch.h>
 
+#include "TestProgram.h"
 #include <QtTest>
 
 #include <memory>
@@ -247,5 +248,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVxSyncTasks)
+VISTREL_TEST_GUILESS_MAIN(TestVxSyncTasks)
 #include "tst_vxsynctasks.moc"

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -238,5 +239,5 @@ void TestVxTimePeriod::clockChangesInEveryZone()
     QCOMPARE(runsBetween(*repeated, dayBefore, dayAfter), 1);
 }
 
-QTEST_GUILESS_MAIN(TestVxTimePeriod)
+VISTREL_TEST_GUILESS_MAIN(TestVxTimePeriod)
 #include "tst_vxtimeperiod.moc"

@@ -5,6 +5,7 @@
 #include "XDispatch.h"
 
 #include <QCoreApplication>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <atomic>
@@ -100,5 +101,5 @@ void TestTsanSelfCheck::unsynchronisedWritesAreReported()
     QVERIFY2(reportCount > before, "ThreadSanitizer did not report the race: is a suppression too broad?");
 }
 
-QTEST_GUILESS_MAIN(TestTsanSelfCheck)
+VISTREL_TEST_GUILESS_MAIN(TestTsanSelfCheck)
 #include "tst_tsanselfcheck.moc"

@@ -2,6 +2,7 @@
 #include <WrenRectShape.h>
 
 #include <QQuickWindow>
+#include "TestProgram.h"
 #include <QtTest>
 
 // Hit tests and geometry of the shape items, and what they draw under the software renderer.
@@ -137,5 +138,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWrenShapes)
+VISTREL_TEST_MAIN(TestWrenShapes)
 #include "tst_wrenshapes.moc"

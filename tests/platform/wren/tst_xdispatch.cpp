@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QStringList>
+#include "TestProgram.h"
 #include <QTest>
 #include <QThread>
 
@@ -743,5 +744,5 @@ void TestXDispatch::soonerDelayedTaskWakesASleepingWorker()
     waitWithoutEvents([&] { return soonRan.load(); });
 }
 
-QTEST_GUILESS_MAIN(TestXDispatch)
+VISTREL_TEST_GUILESS_MAIN(TestXDispatch)
 #include "tst_xdispatch.moc"

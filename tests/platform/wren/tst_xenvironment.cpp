@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 
 #include <QTemporaryDir>
+#include "TestProgram.h"
 #include <QTest>
 
 namespace {
@@ -167,5 +168,5 @@ void TestXEnvironment::secretsAreNeverLogged()
     QVERIFY2(!log.contains(QString::fromLatin1(secret)), qPrintable(log));
 }
 
-QTEST_GUILESS_MAIN(TestXEnvironment)
+VISTREL_TEST_GUILESS_MAIN(TestXEnvironment)
 #include "tst_xenvironment.moc"

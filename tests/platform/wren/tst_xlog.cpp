@@ -2,6 +2,7 @@
 #include "XPlatform.h"
 #include "XQmlPlugin.h"
 
+#include "TestProgram.h"
 #include <QTest>
 
 #include <thread>
@@ -81,5 +82,5 @@ void TestXLog::qmlPluginBaseIsUsable()
     QVERIFY(qobject_cast<QQmlExtensionPlugin *>(plugin));
 }
 
-QTEST_GUILESS_MAIN(TestXLog)
+VISTREL_TEST_GUILESS_MAIN(TestXLog)
 #include "tst_xlog.moc"

@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 5000; // safety net for loopback I/O, never a schedule
+constexpr int kIoWaitMs = 5000; // safety net for loopback I/O, never a schedule
 
 /** A JSON object of exactly `size` bytes. */
 QByteArray jsonOfSize(int size)
@@ -111,10 +112,10 @@ void TestXNetworkCall::runToEnd(XNetworkCall &call, Outcome &outcome, bool runOu
         outcome.reply = reply;
     });
     if (runOutTimeout) {
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), 1, kIoWaitMs);
         m_clock->advance(call.timeout());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kIoWaitMs);
     // Running the timeout out afterwards must not call back a second time.
     m_clock->advance(call.timeout());
     XDispatch::main()->sync();
@@ -188,7 +189,7 @@ void TestXNetworkCall::timeoutWhenTheServerNeverAnswers()
         outcome.code = code;
         outcome.message = message;
     });
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), 1, kIoWaitMs);
 
     m_clock->advance(2999);
     XDispatch::main()->sync();
@@ -363,10 +364,10 @@ void TestXNetworkCall::deletingTheCallFromItsCallbackIsSafe()
             delete call;
     });
     if (situation == QLatin1String("timeout")) {
-        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests(), 1, kIoWaitMs);
         m_clock->advance(15000);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, kIoWaitMs);
     QVERIFY(alive.isNull());
     QCOMPARE(outcome.code, expectedCode);
 
@@ -453,5 +454,5 @@ void TestXNetworkCall::repliesAreCappedInSize()
         QCOMPARE(outcome.reply.value("pad").toString().size(), bodySize - 10);
 }
 
-QTEST_GUILESS_MAIN(TestXNetworkCall)
+VISTREL_TEST_GUILESS_MAIN(TestXNetworkCall)
 #include "tst_xnetworkcall.moc"

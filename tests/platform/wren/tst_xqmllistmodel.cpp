@@ -7,6 +7,7 @@
 #include <QQmlListReference>
 #include <QtQml/qqml.h>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <memory>
@@ -460,5 +461,5 @@ void TestXQmlListModel::forEachRefusesANonFunction()
     m_list->forEach(QJSValue(3));
 }
 
-QTEST_GUILESS_MAIN(TestXQmlListModel)
+VISTREL_TEST_GUILESS_MAIN(TestXQmlListModel)
 #include "tst_xqmllistmodel.moc"

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <atomic>
@@ -278,5 +279,5 @@ void TestXS::singletonIsCreatedOnceAcrossThreads()
     QCOMPARE(Counted::s_created.load(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestXS)
+VISTREL_TEST_GUILESS_MAIN(TestXS)
 #include "tst_xs.moc"

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QTest>
 #include <QThread>
 
@@ -199,5 +200,5 @@ void TestXTimer::intervalBelowOneIsRaised()
     QCOMPARE(timer.interval(), 1);
 }
 
-QTEST_MAIN(TestXTimer)
+VISTREL_TEST_MAIN(TestXTimer)
 #include "tst_xtimer.moc"

@@ -2,6 +2,7 @@
 
 #include <TimeZoneTable.h>
 
+#include "TestProgram.h"
 #include <QTest>
 
 /** A local date and time of day becomes one instant, by one rule, in every zone. */
@@ -56,5 +57,5 @@ void TestXWallTime::invalidInputGivesNoInstant()
     QVERIFY(!XWallTime::localDateTime(QDate(2025, 3, 30), QTime()).isValid());
 }
 
-QTEST_GUILESS_MAIN(TestXWallTime)
+VISTREL_TEST_GUILESS_MAIN(TestXWallTime)
 #include "tst_xwalltime.moc"

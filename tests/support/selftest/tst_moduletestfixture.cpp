@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSemaphore>
+#include "TestProgram.h"
 #include <QSignalSpy>
 #include <QSettings>
 #include <QStandardPaths>
@@ -367,5 +368,5 @@ void TestModuleTestFixture::busTrafficOnTheGuiThreadIsReported()
     QCOMPARE(m_fixture->simulator()->value(ContrastRecorder::VcpContrast), 70);
 }
 
-QTEST_MAIN(TestModuleTestFixture)
+VISTREL_TEST_MAIN(TestModuleTestFixture)
 #include "tst_moduletestfixture.moc"

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QDir>
 #include <QRegularExpression>
+#include "TestProgram.h"
 #include <QTest>
 
 #include <memory>
@@ -265,5 +266,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
 };
 
-QTEST_GUILESS_MAIN(TestColorSyncDatabase)
+VISTREL_TEST_GUILESS_MAIN(TestColorSyncDatabase)
 #include "tst_database.moc"

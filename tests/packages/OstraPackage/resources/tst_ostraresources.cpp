@@ -14,6 +14,7 @@
 #include <QSvgRenderer>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include "TestProgram.h"
 #include <QtTest>
 
 namespace {
@@ -711,5 +712,5 @@ void TestOstraResources::image()
     QVERIFY(!renderer.defaultSize().isEmpty());
 }
 
-QTEST_MAIN(TestOstraResources)
+VISTREL_TEST_MAIN(TestOstraResources)
 #include "tst_ostraresources.moc"
