@@ -7,6 +7,13 @@
 # path relative to packages/shared per line ("qml/Widgets/VxVolumeWidget.qml", "images/volume",
 # "lottie/<file>.json"; "#" starts a comment). A QML file lands in the package's module at the
 # same path below "qml/"; the package's own folder qmldirs give it the package's types.
+#
+# No file is found by looking into a folder: every file a package ships is named in a CMake list or
+# in a folder's "files.txt" (one path relative to that folder per line, "#" starts a comment).
+# A named file that is missing stops the configure with its name; a file in a folder that no list
+# names is not shipped.
+
+include(${CMAKE_CURRENT_LIST_DIR}/VistrelFileLists.cmake)
 
 # Cache entries, so folders outside packages/ (tests) see them too.
 get_filename_component(_vx_shared_dir "${CMAKE_CURRENT_LIST_DIR}/../packages/shared" ABSOLUTE)
@@ -22,26 +29,19 @@ function(vx_package_shared_files package_dir prefix)
     set(images)
     set(files)
     set(list_file "${package_dir}/shared-files.txt")
-    if(EXISTS "${list_file}")
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list_file}")
-        file(STRINGS "${list_file}" lines)
-        foreach(line IN LISTS lines)
-            string(STRIP "${line}" line)
-            if(line STREQUAL "" OR line MATCHES "^#")
-                continue()
-            endif()
-            if(NOT EXISTS "${VISTREL_SHARED_PACKAGE_DIR}/${line}")
-                message(FATAL_ERROR "${list_file} names ${line}, which is not in ${VISTREL_SHARED_PACKAGE_DIR}")
-            endif()
-            if(line MATCHES "^qml/(.+)$")
-                list(APPEND qml "${CMAKE_MATCH_1}")
-            elseif(line MATCHES "^images/([^/]+)$")
-                list(APPEND images "${CMAKE_MATCH_1}")
-            else()
-                list(APPEND files "${line}")
-            endif()
-        endforeach()
-    endif()
+    vx_read_file_list(lines "${list_file}" "The package in ${package_dir}")
+    foreach(line IN LISTS lines)
+        if(NOT EXISTS "${VISTREL_SHARED_PACKAGE_DIR}/${line}")
+            message(FATAL_ERROR "${list_file} names ${line}, which is not in ${VISTREL_SHARED_PACKAGE_DIR}")
+        endif()
+        if(line MATCHES "^qml/(.+)$")
+            list(APPEND qml "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^images/([^/]+)$")
+            list(APPEND images "${CMAKE_MATCH_1}")
+        else()
+            list(APPEND files "${line}")
+        endif()
+    endforeach()
     set(${prefix}_QML "${qml}" PARENT_SCOPE)
     set(${prefix}_IMAGES "${images}" PARENT_SCOPE)
     set(${prefix}_FILES "${files}" PARENT_SCOPE)
@@ -58,14 +58,19 @@ function(vx_shared_file out_var package_dir path)
     set(${out_var} "${VISTREL_SHARED_PACKAGE_DIR}/${path}" PARENT_SCOPE)
 endfunction()
 
-# vx_add_package_qml_module(<target> <Package>)
+# vx_add_package_qml_module(<target> <Package> QML_FILES <files...> FOLDERS <folders...>)
 # The QML module "<Package>" 1.0 of a package plug-in, under ":/<Package>/qml/<Package>/": the
-# package's own QML files (qml/<Package>/ in its folder), the shared ones it lists, the hand-written
-# module qmldir and every folder qmldir (bundle "qmake_<Package>"). The plug-in is the package file.
+# package's own QML files (QML_FILES, paths below qml/<Package>/ in its folder), the shared ones it
+# lists, the hand-written module qmldir and the qmldir of each of FOLDERS (bundle
+# "qmake_<Package>"). The plug-in is the package file.
 function(vx_add_package_qml_module target package)
+    cmake_parse_arguments(arg "" "" "QML_FILES;FOLDERS" ${ARGN})
     set(own_dir "${CMAKE_CURRENT_SOURCE_DIR}/qml/${package}")
     set(output "${CMAKE_CURRENT_BINARY_DIR}/qml/${package}")
-    file(GLOB_RECURSE own_files RELATIVE "${own_dir}" CONFIGURE_DEPENDS "${own_dir}/*.qml")
+    set(own_files ${arg_QML_FILES})
+    list(SORT own_files)
+    list(TRANSFORM own_files PREPEND "${own_dir}/" OUTPUT_VARIABLE own_sources)
+    vx_require_files("The QML module ${package}" ${own_sources})
     vx_package_shared_files("${CMAKE_CURRENT_SOURCE_DIR}" shared)
 
     set(sources)
@@ -95,8 +100,13 @@ function(vx_add_package_qml_module target package)
         NO_GENERATE_QMLDIR
         QML_FILES ${sources})
 
-    file(GLOB folder_qmldirs CONFIGURE_DEPENDS
-         "${own_dir}/qmldir" "${own_dir}/*/qmldir" "${own_dir}/*/*/qmldir")
+    # Each folder's qmldir gives the files there (the shared ones too) the package's types.
+    set(folder_qmldirs "${own_dir}/qmldir")
+    foreach(folder IN LISTS arg_FOLDERS)
+        list(APPEND folder_qmldirs "${own_dir}/${folder}/qmldir")
+    endforeach()
+    list(SORT folder_qmldirs)
+    vx_require_files("The QML module ${package}" ${folder_qmldirs})
     qt_add_resources(${target} "qmake_${package}"
         PREFIX /${package}/qml/${package}
         BASE "${own_dir}"
@@ -241,11 +251,13 @@ function(vx_add_icc_profiles target out_dir prefix)
 endfunction()
 
 # vx_add_schemas(<target> <schema-dir> <out-dir>)
-# The bundle "schema": every .xml below <schema-dir> at ":/schema/<relative path>". Delay tables
-# ("*_vcpDelay.xml") stay uncompressed, so the bundle is described by its own .qrc file.
+# The bundle "schema": every file "<schema-dir>/files.txt" names, at ":/schema/<path in the list>".
+# Delay tables ("*_vcpDelay.xml") stay uncompressed, so the bundle is described by its own .qrc file.
 function(vx_add_schemas target schema_dir out_dir)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${schema_dir}" "${schema_dir}/*.xml")
+    vx_read_file_list(files "${schema_dir}/files.txt" "The schema bundle of ${target}")
     list(SORT files)
+    list(TRANSFORM files PREPEND "${schema_dir}/" OUTPUT_VARIABLE sources)
+    vx_require_files("${schema_dir}/files.txt" ${sources})
     set(qrc "<RCC>\n  <qresource prefix=\"/schema\">\n")
     foreach(file IN LISTS files)
         set(attributes "alias=\"${file}\"")
@@ -266,6 +278,7 @@ endfunction()
 function(vx_add_lottie_animations target)
     set(files ${ARGN})
     list(SORT files)
+    vx_require_files("The animation bundle of ${target}" ${files})
     foreach(file IN LISTS files)
         get_filename_component(name "${file}" NAME)
         set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
@@ -276,11 +289,10 @@ function(vx_add_lottie_animations target)
 endfunction()
 
 # vx_add_package_translations(<target> <Package> <ts-dir> <out-dir>)
-# The bundle "<Package>_translations": one .qm per "<Package>_*.ts" of <ts-dir>, built by lrelease,
-# at ":/<Package>/translations/".
+# The bundle "<Package>_translations": one .qm per shipped language (VISTREL_LANGUAGES) from
+# "<ts-dir>/<Package>_<language>.ts", built by lrelease, at ":/<Package>/translations/".
 function(vx_add_package_translations target package ts_dir out_dir)
-    file(GLOB ts_files CONFIGURE_DEPENDS "${ts_dir}/${package}_*.ts")
-    list(SORT ts_files)
+    vx_translation_files(ts_files "${ts_dir}/${package}")
     set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION "${out_dir}/translations")
     qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
     qt_add_resources(${target} "${package}_translations" PREFIX "/${package}/translations"
@@ -290,29 +302,41 @@ endfunction()
 # vx_add_package_images(<target> <Package> <package-dir> FEATURES <f...> [PLAIN <f...>])
 # One bundle "images_<feature>" per feature, in the order given, at
 # ":/<Package>/images/packages/<file>" and dark-scheme twins from "+dark/" at ".../+dark/<file>".
-# A feature's folder is the package's own (<package-dir>/resources/images/<feature>) or the shared one the
-# package lists; a feature with neither is skipped. PLAIN features are stored uncompressed.
-# Pictures drawn at build time: a feature folder's "generated.cmake" is included with `target`,
-# `feature` and `out_dir` (a build folder of its own) set; it adds its build rules and appends the
-# generated files to `files`, each with its place in the bundle as QT_RESOURCE_ALIAS.
+# A feature's folder is the shared one when the package lists "images/<feature>" in its
+# shared-files.txt, else the package's own (<package-dir>/resources/images/<feature>). The folder's
+# "files.txt" names its pictures ("x.svg", "+dark/x.svg"). PLAIN features are stored uncompressed.
+# Pictures drawn at build time: a list that names "generated.cmake" has that file of the folder
+# included with `target`, `feature` and `out_dir` (a build folder of its own) set; it adds its
+# build rules and appends the generated files to `files`, each with its place in the bundle as
+# QT_RESOURCE_ALIAS.
 function(vx_add_package_images target package package_dir)
     cmake_parse_arguments(arg "" "" "FEATURES;PLAIN" ${ARGN})
     set(own_dir "${package_dir}/resources/images")
     vx_package_shared_files("${package_dir}" shared)
     foreach(feature IN LISTS arg_FEATURES)
-        if(IS_DIRECTORY "${own_dir}/${feature}")
-            set(feature_dir "${own_dir}/${feature}")
-        elseif(feature IN_LIST shared_IMAGES)
+        if(feature IN_LIST shared_IMAGES)
             set(feature_dir "${VISTREL_SHARED_PACKAGE_DIR}/images/${feature}")
+            if(IS_DIRECTORY "${own_dir}/${feature}")
+                message(FATAL_ERROR "${package} has its own images/${feature} and also lists the shared one")
+            endif()
         else()
-            continue()
+            set(feature_dir "${own_dir}/${feature}")
         endif()
-        file(GLOB files CONFIGURE_DEPENDS "${feature_dir}/*.svg" "${feature_dir}/*.png"
-                                          "${feature_dir}/+dark/*.svg" "${feature_dir}/+dark/*.png")
+        vx_read_file_list(listed "${feature_dir}/files.txt" "The image feature ${feature} of ${package}")
+        set(rules "")
+        set(files)
+        foreach(path IN LISTS listed)
+            if(path STREQUAL "generated.cmake")
+                set(rules "${feature_dir}/${path}")
+            else()
+                list(APPEND files "${feature_dir}/${path}")
+            endif()
+        endforeach()
         list(SORT files)
-        if(EXISTS "${feature_dir}/generated.cmake")
+        vx_require_files("${feature_dir}/files.txt" ${files} ${rules})
+        if(rules)
             set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_images_${feature}")
-            include("${feature_dir}/generated.cmake")
+            include("${rules}")
         endif()
         if(feature IN_LIST arg_PLAIN)
             set(compression --no-compress)

@@ -17,8 +17,6 @@ QmlTestMonitor::QmlTestMonitor(VxPackagesInterface *package, const QString &pack
     , m_info(QSharedPointer<MonitorInfo>::create())
 {
     describe(model, serial, builtIn, screen);
-    if (packageName == QLatin1String("ZimbaPackage"))
-        m_simulator->addScenarioRegister();
     if (const auto construct = package->modelConstructor())
         m_model = construct(nullptr, m_info);
     if (!m_model)

@@ -1,4 +1,5 @@
-# Image bundles in registration order; a feature joins when resources/images/<feature>/ exists.
+# Image bundles in registration order: each feature's folder (resources/images/<feature>, or the
+# shared one shared-files.txt lists) names its pictures in its files.txt.
 # Files go to "/OstraPackage/images/packages/<file>", dark-scheme twins from the feature's
 # "+dark/" folder to "/OstraPackage/images/packages/+dark/<file>".
 set(OSTRA_IMAGE_FEATURES
