@@ -101,12 +101,17 @@ endfunction()
 # own (`name <Class>`). The test files end with VISTREL_TEST_MAIN(Class) (TestProgram.h) instead
 # of QTEST_MAIN; everything the tests link and every resource they carry is in the one program,
 # so a folder keeps to one package name and to resource paths that mean the same for every test.
+# Folders with a single test each may name the same program: the first makes it, the others join it.
 function(vistrel_qtest_program name)
-    add_executable(${name})
-    target_link_libraries(${name} PRIVATE vistrel_test_program Qt6::Test)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON UNITY_BUILD ${VISTREL_UNITY_BUILD}
-        UNITY_BUILD_BATCH_SIZE 8)
-    vistrel_use_test_pch(${name})
+    get_property(made GLOBAL PROPERTY VISTREL_QTEST_PROGRAM_${name})
+    if(NOT made)
+        add_executable(${name})
+        target_link_libraries(${name} PRIVATE vistrel_test_program Qt6::Test)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON UNITY_BUILD ${VISTREL_UNITY_BUILD}
+            UNITY_BUILD_BATCH_SIZE 8)
+        vistrel_use_test_pch(${name})
+        set_property(GLOBAL PROPERTY VISTREL_QTEST_PROGRAM_${name} ON)
+    endif()
     set_property(DIRECTORY PROPERTY VISTREL_QTEST_PROGRAM ${name})
 endfunction()
 

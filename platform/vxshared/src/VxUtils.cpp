@@ -54,6 +54,9 @@ bool VxUtils::registerPackage(const QString &name, const void *addressInside)
     }
     Registry &r = registry();
     QMutexLocker lock(&r.mutex);
+    const QString earlier = r.nameByFileBase.value(base);
+    if (!earlier.isEmpty() && earlier != name)
+        qWarning() << "[VxUtils] one file registers two packages," << earlier << "and" << name << "; it is" << name << "now";
     r.nameByFileBase.insert(base, name);
     return true;
 }

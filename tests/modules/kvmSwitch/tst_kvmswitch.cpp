@@ -20,7 +20,7 @@ using Port = VxKvmSwitch::KvmSwitch;
 
 namespace {
 
-const QString Serial = QStringLiteral("KV0001");
+const QString KvmSerial = QStringLiteral("KV0001");
 // Ports Auto, TBT, TypeC (an unknown type, TypeB off and the default-port entries beside them).
 const QString KvmModel = QStringLiteral("VXINPUT1");
 const QString NoKvmModel = QStringLiteral("VXINPUT2");
@@ -71,7 +71,7 @@ private:
 
 void TestKvmSwitch::prepare(const QString &model)
 {
-    m_fixture->setMonitor(model, Serial);
+    m_fixture->setMonitor(model, KvmSerial);
     m_fixture->addModule<VxKvmSwitch>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
 }

@@ -19,9 +19,9 @@ VX_REGISTER_PACKAGE(OstraPackage)
 
 namespace {
 
-const QString Serial = QStringLiteral("LUM0001");
+const QString LumetraSerial = QStringLiteral("LUM0001");
 // A sensor of type DTL with the light meter, range 1 to 5, two colour modes (Standard, Movie).
-const QString SensorModel = QStringLiteral("VXLUTEST");
+const QString LumetraSensorModel = QStringLiteral("VXLUTEST");
 // A model whose schema switches the sensor on but names no type: no sensor function.
 const QString NoSensorModel = QStringLiteral("VXLUNONE");
 
@@ -39,7 +39,7 @@ QStringList sensorEvents()
 }
 
 // The values `code` was read as since the transcript was cleared.
-int readsOf(const ModuleTestFixture &fixture, quint8 code)
+int lumetraReadsOf(const ModuleTestFixture &fixture, quint8 code)
 {
     int reads = 0;
     for (const SimulatedMonitor::Transaction &t : fixture.transcript()) {
@@ -113,7 +113,7 @@ private Q_SLOTS:
 
 private:
     // A returning monitor (connected with this version before), unless `seen` is false.
-    void prepare(const QString &model = SensorModel, bool seen = true);
+    void prepare(const QString &model = LumetraSensorModel, bool seen = true);
     VxLumetraPlus *module() const { return m_fixture->module<VxLumetraPlus>(); }
     QVariant stored(const QString &key) const
     {
@@ -132,7 +132,7 @@ void TestLumetraPlus::init()
 
 void TestLumetraPlus::prepare(const QString &model, bool seen)
 {
-    m_fixture->setMonitor(model, Serial);
+    m_fixture->setMonitor(model, LumetraSerial);
     m_fixture->addModule<VxLumetraPlus>();
     m_fixture->addModule<VxBrightness>();
     if (seen)
@@ -324,7 +324,7 @@ void TestLumetraPlus::refusedWithoutTheFunction_data()
                                             << "no ambient-light sensor";
     QTest::newRow("no sensor: focus action") << NoSensorModel << "focus state true"
                                              << "no ambient-light sensor";
-    QTest::newRow("unknown mode") << SensorModel << "setMode 7"
+    QTest::newRow("unknown mode") << LumetraSensorModel << "setMode 7"
                                   << "no mode 7";
 }
 
@@ -501,7 +501,7 @@ void TestLumetraPlus::syncEvents()
     QFETCH(int, storedSensitivity);
     QFETCH(QStringList, events);
     QFETCH(bool, sensitivityRead);
-    prepare(SensorModel, seen);
+    prepare(LumetraSensorModel, seen);
     m_fixture->simulator()->setValue(VcpFunction, startFunction);
     m_fixture->simulator()->setRegister(VcpSensitivity, 3, 10); // wider than the schema, so 9 can be read
     if (!seen) {
@@ -532,7 +532,7 @@ void TestLumetraPlus::syncEvents()
     QCOMPARE(int(module()->mode()), mode);
     QCOMPARE(module()->sensitivity(), storedSensitivity);
     QCOMPARE(sensorEvents(), events);
-    QCOMPARE(readsOf(*m_fixture, VcpSensitivity) > 0, sensitivityRead);
+    QCOMPARE(lumetraReadsOf(*m_fixture, VcpSensitivity) > 0, sensitivityRead);
     QCOMPARE(stored(QStringLiteral("Standard/state")).toBool(), state);
     if (storedSensitivity != 3)
         QCOMPARE(stored(QStringLiteral("Standard/sensitivity")).toInt(), storedSensitivity);
@@ -701,7 +701,7 @@ void TestLumetraPlus::keysWithoutAColorMode()
 void TestLumetraPlus::firstConnectionIsReportedWhilePaused()
 {
     // The widget paused the poll before the start-up round ran: the round still reads the sensor.
-    prepare(SensorModel, false);
+    prepare(LumetraSensorModel, false);
     m_fixture->simulator()->setValue(VcpFunction, 2);
     m_fixture->setBeforeStartup([](ModuleTestModel *model) { model->module<VxLumetraPlus>()->setSyncEnable(false); });
     m_fixture->start();
@@ -711,7 +711,7 @@ void TestLumetraPlus::firstConnectionIsReportedWhilePaused()
     // Later rounds leave the paused module alone.
     m_fixture->clearTranscript();
     m_fixture->advance(m_fixture->model()->syncInterval());
-    QCOMPARE(readsOf(*m_fixture, VcpFunction), 0);
+    QCOMPARE(lumetraReadsOf(*m_fixture, VcpFunction), 0);
 }
 
 void TestLumetraPlus::switchReSyncsTheBrightness()
@@ -725,7 +725,7 @@ void TestLumetraPlus::switchReSyncsTheBrightness()
     m_fixture->settle();
 
     QVERIFY(module()->state());
-    QCOMPARE(readsOf(*m_fixture, VcpBrightness), 1);
+    QCOMPARE(lumetraReadsOf(*m_fixture, VcpBrightness), 1);
 }
 
 void TestLumetraPlus::exitEventWhileOn_data()

@@ -20,7 +20,7 @@ using Session = VxPomodoroTimer::Session;
 namespace {
 
 const QString Model = QStringLiteral("VXZTIMER");
-const QString Serial = QStringLiteral("PT0001");
+const QString PomodoroSerial = QStringLiteral("PT0001");
 constexpr int MinuteMs = 60 * 1000;
 
 QList<VxUsageEvent> timerEvents()
@@ -74,7 +74,7 @@ private:
 void TestPomodoroTimer::init()
 {
     m_fixture = std::make_unique<ModuleTestFixture>();
-    m_fixture->setMonitor(Model, Serial);
+    m_fixture->setMonitor(Model, PomodoroSerial);
     m_fixture->addModule<VxPomodoroTimer>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
     VxDataCollection::clearRecordedEvents();

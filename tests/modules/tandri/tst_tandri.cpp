@@ -21,12 +21,12 @@ VX_REGISTER_PACKAGE(OstraPackage)
 
 namespace {
 
-const QString Serial = QStringLiteral("TD0001");
+const QString TandriSerial = QStringLiteral("TD0001");
 // Modes in list order: Standard 0x0F (no Tandri), Movie 0x03, Coding 0x27/0x02, ePaper 0x27/0x04, Game 0x28.
 const QString TandriModel = QStringLiteral("VXTANDRI");
 const QString PlusModel = QStringLiteral("VXTANDRIPLUS");
 const QString BothModel = QStringLiteral("VXTANDRIBOTH");
-const QString NoneModel = QStringLiteral("VXTANDRINONE");
+const QString TandriNoneModel = QStringLiteral("VXTANDRINONE");
 const QString EmptyModel = QStringLiteral("VXTANDRIEMPTY"); // Tandri without any colour mode
 
 constexpr quint8 VcpTandri = 0xF4;
@@ -114,7 +114,7 @@ void TestTandri::cleanup()
 
 void TestTandri::prepare(const QString &model, bool seen)
 {
-    m_fixture->setMonitor(model, Serial);
+    m_fixture->setMonitor(model, TandriSerial);
     m_fixture->addModule<VxTandri>();
     if (seen)
         m_fixture->storeConnectedVersion(m_fixture->packageVersion());
@@ -137,7 +137,7 @@ void TestTandri::schemaSetsTheVariants_data()
     QTest::newRow("Tandri only") << TandriModel << true << false;
     QTest::newRow("Tandri Plus only") << PlusModel << false << true;
     QTest::newRow("both") << BothModel << true << true;
-    QTest::newRow("neither") << NoneModel << false << false;
+    QTest::newRow("neither") << TandriNoneModel << false << false;
 }
 
 void TestTandri::schemaSetsTheVariants()
@@ -447,7 +447,7 @@ void TestTandri::stateKeysOfTandriAndPivotStayApart()
 {
     QFETCH(bool, tandriOn);
     QFETCH(bool, pivotOn);
-    m_fixture->setMonitor(EmptyModel, Serial);
+    m_fixture->setMonitor(EmptyModel, TandriSerial);
     m_fixture->addModule<VxTandri>();
     m_fixture->addModule<VxAutoPivot>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
