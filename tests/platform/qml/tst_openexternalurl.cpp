@@ -5,10 +5,10 @@
 
 namespace {
 
-QStringList g_messages;
-void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+QStringList g_openerMessages;
+void recordOpenerMessage(QtMsgType, const QMessageLogContext &, const QString &message)
 {
-    g_messages.append(message);
+    g_openerMessages.append(message);
 }
 
 } // namespace
@@ -37,8 +37,8 @@ void TestOpenExternalUrl::init()
         m_opened.append(url);
         return true;
     });
-    g_messages.clear();
-    m_previous = qInstallMessageHandler(recordMessage);
+    g_openerMessages.clear();
+    m_previous = qInstallMessageHandler(recordOpenerMessage);
 }
 
 void TestOpenExternalUrl::cleanup()
@@ -72,8 +72,8 @@ void TestOpenExternalUrl::onlyWebAddressesWithAHostOpen()
     QCOMPARE(VxContext::instance()->openExternalUrl(url), opens);
 
     QCOMPARE(m_opened, opens ? QList<QUrl>{url} : QList<QUrl>{});
-    QCOMPARE(g_messages.size(), opens ? 0 : 1);
-    for (const QString &message : std::as_const(g_messages))
+    QCOMPARE(g_openerMessages.size(), opens ? 0 : 1);
+    for (const QString &message : std::as_const(g_openerMessages))
         QVERIFY2(!message.contains(QLatin1String("secret")), qPrintable(message));
 }
 
