@@ -137,8 +137,10 @@ void TestSmartKvmShared::init()
 
 void TestSmartKvmShared::cleanup()
 {
-    m_other.fixture.reset();
+    // The settings path is the process's: the fixture made last points both monitors at its folder,
+    // so the owner goes first, while that folder is still there to take its last settings.
     m_owner.fixture.reset();
+    m_other.fixture.reset();
     VxKvm::instance()->reset();
 }
 
