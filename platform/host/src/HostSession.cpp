@@ -166,6 +166,18 @@ bool HostSession::attachMonitors(QString *error)
 
 QList<SimulatedMonitorDescription> HostSession::requestedMonitors(QString *error) const
 {
+    // Asked for at start-up more than once (the first monitor's tiles compile before any monitor
+    // attaches): the description file is read once, and every caller gets the same answer.
+    if (!m_requestRead) {
+        m_requested = readRequestedMonitors(&m_requestError);
+        m_requestRead = true;
+    }
+    *error = m_requestError;
+    return m_requested;
+}
+
+QList<SimulatedMonitorDescription> HostSession::readRequestedMonitors(QString *error) const
+{
     QList<SimulatedMonitorDescription> descriptions;
     for (const QString &text : m_options.monitorSpecs) {
         SimulatedMonitorDescription description;
@@ -340,11 +352,16 @@ QQmlComponent *HostSession::packageStrings(QQmlEngine *engine, const QString &pa
 {
     QQmlComponent *&component = m_packageStrings[packageName];
     if (!component) {
-        component = new QQmlComponent(engine, this);
-        component->setData(QStringLiteral("import %1\nPackageStrings {}\n").arg(packageName).toUtf8(),
-                           QUrl(QStringLiteral("qrc:/%1/qml/host-translator.qml").arg(packageName)));
+        // The package's own file, compiled ahead with the rest of its QML: a snippet importing
+        // the package would be compiled here, on the GUI thread, at every start.
+        component = new QQmlComponent(engine, packageStringsUrl(packageName), QQmlComponent::PreferSynchronous, this);
     }
     return component;
+}
+
+QUrl HostSession::packageStringsUrl(const QString &packageName)
+{
+    return QUrl(QStringLiteral("qrc:/%1/qml/%1/Helpers/PackageStrings.qml").arg(packageName));
 }
 
 void HostSession::prepareEngine(QQmlEngine *engine)
