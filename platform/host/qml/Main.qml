@@ -45,8 +45,11 @@ Window {
      */
     function loadControls() {
         content.setSource("WindowContent.qml", { mainWindow: root })
-        focusActionEditors.active = true
     }
+
+    // The editors compile once the tiles are there: on the loader thread before them, their
+    // imports would hold the tiles back.
+    onTilesLoadedChanged: if (tilesLoaded) focusActionEditors.active = true
 
     Loader {
         id: content
