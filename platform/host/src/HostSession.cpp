@@ -173,7 +173,22 @@ QList<SimulatedMonitorDescription> HostSession::requestedMonitors(QString *error
         m_requestRead = true;
     }
     *error = m_requestError;
-    return m_requested;
+    if (!error->isEmpty())
+        return {};
+    QList<SimulatedMonitorDescription> descriptions = m_requested;
+    if (descriptions.isEmpty()) {
+        // By default one monitor of each package's first model.
+        for (const LoadedPackage &package : m_loader.packages()) {
+            const QStringList models = package.interface->monitors();
+            if (!models.isEmpty()) {
+                SimulatedMonitorDescription description;
+                description.package = package.name;
+                description.model = models.first();
+                descriptions.append(description);
+            }
+        }
+    }
+    return descriptions;
 }
 
 QList<SimulatedMonitorDescription> HostSession::readRequestedMonitors(QString *error) const
@@ -189,18 +204,6 @@ QList<SimulatedMonitorDescription> HostSession::readRequestedMonitors(QString *e
         descriptions += SimulatedMonitorDescription::fromFile(m_options.monitorsFile, error);
         if (!error->isEmpty())
             return {};
-    }
-    if (descriptions.isEmpty()) {
-        // By default one monitor of each package's first model.
-        for (const LoadedPackage &package : m_loader.packages()) {
-            const QStringList models = package.interface->monitors();
-            if (!models.isEmpty()) {
-                SimulatedMonitorDescription description;
-                description.package = package.name;
-                description.model = models.first();
-                descriptions.append(description);
-            }
-        }
     }
     return descriptions;
 }

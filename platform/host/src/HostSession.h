@@ -98,8 +98,12 @@ Q_SIGNALS:
     void monitorsChanged();
 
 private:
-    /** The monitors --monitor and --monitors ask for (read once); `error` tells why none can be. */
+    /**
+     * The monitors --monitor and --monitors ask for, else one of each loaded package's first
+     * model; `error` tells why none can be.
+     */
     QList<SimulatedMonitorDescription> requestedMonitors(QString *error) const;
+    /** Reads --monitor and the --monitors file (once, see requestedMonitors()). */
     QList<SimulatedMonitorDescription> readRequestedMonitors(QString *error) const;
     /** The packages of the monitors requestedMonitors() names, each once, in their order. */
     QStringList requestedPackages() const;
