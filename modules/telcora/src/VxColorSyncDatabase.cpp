@@ -18,7 +18,7 @@ namespace {
 
 const QString attachedAlias = QStringLiteral("tempDb");
 const QString VersionsTableSql =
-    QStringLiteral("CREATE TABLE IF NOT EXISTS versions (model TEXT PRIMARY KEY, version TEXT NOT NULL)");
+    QStringLiteral("CREATE TABLE IF NOT EXISTS main.versions (model TEXT PRIMARY KEY, version TEXT NOT NULL)");
 
 QString errorText(const QSqlQuery &query)
 {
@@ -38,6 +38,14 @@ std::unique_ptr<QTemporaryFile> nativeCopyOf(const QString &packagedPath)
     copy->close();
     copy->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return copy;
+}
+
+// An empty file has nothing to lose: no wait for the disk, as a saved file would (SQLite syncs
+// the file itself with its first commit).
+bool createEmptyFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
 } // namespace
@@ -112,7 +120,7 @@ void VxColorSyncDatabase::setupDatabase(const QString &packagedPath)
 {
     const QString path = localFilePath();
     if (!QFileInfo::exists(path)) {
-        const bool made = XS::makePath(QFileInfo(path).absolutePath()) && XS::saveData(path, {});
+        const bool made = XS::makePath(QFileInfo(path).absolutePath()) && createEmptyFile(path);
         qInfo().noquote() << "[VxAppleColorSync] make empty database:" << path << "result:" << XS::formatBool(made);
     }
     const auto packaged = nativeCopyOf(packagedPath);
@@ -144,15 +152,28 @@ void VxColorSyncDatabase::setupDatabase(const QString &packagedPath)
             || !attachPackaged(db, packaged->fileName()))
             return;
     }
-    for (const auto &[name, sql] : std::as_const(tables)) {
+    // One transaction for every table: each statement on its own would be a commit of its own,
+    // and each commit waits for the disk, on the GUI thread, at a first start.
+    const bool inTransaction = db.transaction();
+    if (!inTransaction)
+        qWarning().noquote() << "[VxAppleColorSync] fail to begin creating the tables:" << db.lastError().text();
+    createEmptyTables(db, tables);
+    if (inTransaction && !db.commit()) {
+        qWarning().noquote() << "[VxAppleColorSync] fail to commit the tables:" << db.lastError().text();
+        db.rollback();
+    }
+    detachPackaged(db);
+}
+
+void VxColorSyncDatabase::createEmptyTables(QSqlDatabase &db, const QList<QPair<QString, QString>> &tables)
+{
+    for (const auto &[name, sql] : tables) {
         QString statement = sql;
         statement.replace(QStringLiteral("CREATE TABLE"), QStringLiteral("CREATE TABLE IF NOT EXISTS"));
         QSqlQuery create(db);
         if (!create.exec(statement))
             qWarning().noquote() << "[VxAppleColorSync] failed to create empty table:" << name << errorText(create);
     }
-    detachPackaged(db);
-
     QSqlQuery versions(db);
     if (!versions.exec(VersionsTableSql))
         qWarning().noquote() << "[VxAppleColorSync] failed to create versions table:" << errorText(versions);

@@ -83,6 +83,8 @@ private:
     static QStringList columnsOf(QSqlDatabase &db, const QString &schema, const QString &table);
     /** Whether every table the local file shares with the package (and its versions table) has their columns. */
     static bool matchesPackagedSchema(QSqlDatabase &db, const QList<QPair<QString, QString>> &tables);
+    /** Creates the packaged `tables` (name, CREATE statement) and the versions table where missing. */
+    static void createEmptyTables(QSqlDatabase &db, const QList<QPair<QString, QString>> &tables);
     static bool attachPackaged(QSqlDatabase &db, const QString &nativePath);
     static bool detachPackaged(QSqlDatabase &db);
     static bool runMigrationSteps(QSqlDatabase &db, const QString &model, const QVersionNumber &version);

@@ -39,14 +39,17 @@ Window {
     }
 
     /**
-     * Loads the controls and the focus-action editors. The host calls it once the window has shown
+     * Loads the controls (the focus-action editors follow the tiles). The host calls it once the window has shown
      * its first frame and the packages' translations are installed, so every text is translated
      * from its first evaluation.
      */
     function loadControls() {
         content.setSource("WindowContent.qml", { mainWindow: root })
-        focusActionEditors.active = true
     }
+
+    // The editors compile once the tiles are there: queued on the loader thread before the
+    // tiles, their imports would hold the tiles back; no editor opens before a tile is shown.
+    onTilesLoadedChanged: if (tilesLoaded) focusActionEditors.active = true
 
     Loader {
         id: content

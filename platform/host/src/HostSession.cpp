@@ -166,18 +166,16 @@ bool HostSession::attachMonitors(QString *error)
 
 QList<SimulatedMonitorDescription> HostSession::requestedMonitors(QString *error) const
 {
-    QList<SimulatedMonitorDescription> descriptions;
-    for (const QString &text : m_options.monitorSpecs) {
-        SimulatedMonitorDescription description;
-        if (!SimulatedMonitorDescription::fromCommandLine(text, &description, error))
-            return {};
-        descriptions.append(description);
+    // Asked for at start-up more than once (the first monitor's tiles compile before any monitor
+    // attaches): the description file is read once, and every caller gets the same answer.
+    if (!m_requestRead) {
+        m_requested = readRequestedMonitors(&m_requestError);
+        m_requestRead = true;
     }
-    if (!m_options.monitorsFile.isEmpty()) {
-        descriptions += SimulatedMonitorDescription::fromFile(m_options.monitorsFile, error);
-        if (!error->isEmpty())
-            return {};
-    }
+    *error = m_requestError;
+    if (!error->isEmpty())
+        return {};
+    QList<SimulatedMonitorDescription> descriptions = m_requested;
     if (descriptions.isEmpty()) {
         // By default one monitor of each package's first model.
         for (const LoadedPackage &package : m_loader.packages()) {
@@ -189,6 +187,23 @@ QList<SimulatedMonitorDescription> HostSession::requestedMonitors(QString *error
                 descriptions.append(description);
             }
         }
+    }
+    return descriptions;
+}
+
+QList<SimulatedMonitorDescription> HostSession::readRequestedMonitors(QString *error) const
+{
+    QList<SimulatedMonitorDescription> descriptions;
+    for (const QString &text : m_options.monitorSpecs) {
+        SimulatedMonitorDescription description;
+        if (!SimulatedMonitorDescription::fromCommandLine(text, &description, error))
+            return {};
+        descriptions.append(description);
+    }
+    if (!m_options.monitorsFile.isEmpty()) {
+        descriptions += SimulatedMonitorDescription::fromFile(m_options.monitorsFile, error);
+        if (!error->isEmpty())
+            return {};
     }
     return descriptions;
 }
@@ -340,11 +355,16 @@ QQmlComponent *HostSession::packageStrings(QQmlEngine *engine, const QString &pa
 {
     QQmlComponent *&component = m_packageStrings[packageName];
     if (!component) {
-        component = new QQmlComponent(engine, this);
-        component->setData(QStringLiteral("import %1\nPackageStrings {}\n").arg(packageName).toUtf8(),
-                           QUrl(QStringLiteral("qrc:/%1/qml/host-translator.qml").arg(packageName)));
+        // The package's own file, compiled ahead with the rest of its QML: a snippet importing
+        // the package would be compiled here, on the GUI thread, at every start.
+        component = new QQmlComponent(engine, packageStringsUrl(packageName), QQmlComponent::PreferSynchronous, this);
     }
     return component;
+}
+
+QUrl HostSession::packageStringsUrl(const QString &packageName)
+{
+    return QUrl(QStringLiteral("qrc:/%1/qml/%1/Helpers/PackageStrings.qml").arg(packageName));
 }
 
 void HostSession::prepareEngine(QQmlEngine *engine)

@@ -98,7 +98,13 @@ Q_SIGNALS:
     void monitorsChanged();
 
 private:
+    /**
+     * The monitors --monitor and --monitors ask for, else one of each loaded package's first
+     * model; `error` tells why none can be.
+     */
     QList<SimulatedMonitorDescription> requestedMonitors(QString *error) const;
+    /** Reads --monitor and the --monitors file (once, see requestedMonitors()). */
+    QList<SimulatedMonitorDescription> readRequestedMonitors(QString *error) const;
     /** The packages of the monitors requestedMonitors() names, each once, in their order. */
     QStringList requestedPackages() const;
     QList<QUrl> shownWidgetsOf(const QStringList &packageNames) const;
@@ -109,6 +115,8 @@ private:
     void installTranslator(const QString &bundle);
     /** The component that makes `packageName`'s PackageStrings, compiled on first use. */
     QQmlComponent *packageStrings(QQmlEngine *engine, const QString &packageName);
+    /** The file of `packageName`'s PackageStrings, which every package carries in its QML module. */
+    static QUrl packageStringsUrl(const QString &packageName);
     void publishToQml();
 
     const HostOptions m_options;
@@ -117,6 +125,9 @@ private:
     QList<HostMonitor *> m_monitors;
     QList<QTranslator *> m_translators;
     QHash<QString, QQmlComponent *> m_packageStrings; // by package name
+    mutable bool m_requestRead = false;
+    mutable QList<SimulatedMonitorDescription> m_requested;
+    mutable QString m_requestError;
     HostAudioOutputs *m_audioOutputs = nullptr;
     int m_currentIndex = -1;
 };

@@ -138,10 +138,12 @@ void HostWindow::loadControls()
     // Before any text of the controls or the widgets exists: installed later, a translation
     // would re-evaluate every binding.
     m_session->installTranslators();
-    QMetaObject::invokeMethod(m_window, "loadControls");
-    // The packages' strings compile here, on the GUI thread, before the widgets that import
-    // the same modules start compiling beside the monitors' attaching.
+    // The packages' strings compile here, on the GUI thread, before the controls and the widgets
+    // that import the same modules start compiling beside the monitors' attaching. A synchronous
+    // compile waits for the engine's loader thread: started after the controls, it would wait
+    // until their imports (Qt Quick Controls and the rest) were loaded too.
     m_session->compilePackageStrings(m_engine);
+    QMetaObject::invokeMethod(m_window, "loadControls");
     // Only the tiles of the monitor the window shows first: the loader thread works through its
     // queue in order, and the other monitors' tiles would come before them.
     if (loadsInBackground)
