@@ -513,6 +513,9 @@ void TestSmartKvmBasic::idleMonitorKeepsAnotherMonitorsSession()
 
     idle.destroyModel();
     QVERIFY(VxKvm::instance()->isActive());
+    // The settings path is the process's and points at the folder of `idle`, made last: the other
+    // monitor goes while that folder is still there to take its last settings.
+    m_fixture->destroyModel();
 }
 
 VISTREL_TEST_MAIN(TestSmartKvmBasic)
