@@ -54,6 +54,9 @@ HostSession::HostSession(const HostOptions &options, QObject *parent)
         focus->setModes(options.focusModes);
     if (!options.focusOn.isEmpty())
         focus->setCurrentMode(options.focusOn);
+    // Start-up asks for the monitors more than once (the first monitor's tiles compile before any
+    // monitor attaches): the description file is read here, once.
+    m_requested = readRequestedMonitors(&m_requestError);
 }
 
 QStringList HostSession::focusModes() const
@@ -166,12 +169,6 @@ bool HostSession::attachMonitors(QString *error)
 
 QList<SimulatedMonitorDescription> HostSession::requestedMonitors(QString *error) const
 {
-    // Asked for at start-up more than once (the first monitor's tiles compile before any monitor
-    // attaches): the description file is read once, and every caller gets the same answer.
-    if (!m_requestRead) {
-        m_requested = readRequestedMonitors(&m_requestError);
-        m_requestRead = true;
-    }
     *error = m_requestError;
     if (!error->isEmpty())
         return {};

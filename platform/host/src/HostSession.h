@@ -103,7 +103,7 @@ private:
      * model; `error` tells why none can be.
      */
     QList<SimulatedMonitorDescription> requestedMonitors(QString *error) const;
-    /** Reads --monitor and the --monitors file (once, see requestedMonitors()). */
+    /** Reads --monitor and the --monitors file (once, when the session is made). */
     QList<SimulatedMonitorDescription> readRequestedMonitors(QString *error) const;
     /** The packages of the monitors requestedMonitors() names, each once, in their order. */
     QStringList requestedPackages() const;
@@ -125,9 +125,8 @@ private:
     QList<HostMonitor *> m_monitors;
     QList<QTranslator *> m_translators;
     QHash<QString, QQmlComponent *> m_packageStrings; // by package name
-    mutable bool m_requestRead = false;
-    mutable QList<SimulatedMonitorDescription> m_requested;
-    mutable QString m_requestError;
+    QList<SimulatedMonitorDescription> m_requested; // what --monitor and --monitors name
+    QString m_requestError; // why they cannot be read, if so
     HostAudioOutputs *m_audioOutputs = nullptr;
     int m_currentIndex = -1;
 };
