@@ -65,3 +65,5 @@ void RoundBenchModule::keep(quint8 code, int value)
 {
     m_values.insert(code, value);
 }
+
+#include "moc_RoundBenchModule.cpp"

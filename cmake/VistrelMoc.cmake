@@ -34,6 +34,20 @@ exec "@moc@" "$@"
     set(${out} "${wrapper}" PARENT_SCOPE)
 endfunction()
 
+# _vistrel_unity_sees_qdebug_first(target): a batch of a unity build starts with <QDebug>. The sources
+# include their own moc output at their end, and moc's code makes Qt decide, once for the whole
+# translation unit, whether each type it names can be written to QDebug; were QDebug only declared at
+# that point, the answer "no" would stick, and a later file of the batch that writes a QVariantMap
+# to the log would not compile.
+function(_vistrel_unity_sees_qdebug_first target)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(unity)
+        # (A build tool without Qt has no such header.)
+        set_property(TARGET ${target} PROPERTY UNITY_BUILD_CODE_BEFORE_INCLUDE
+            "#if __has_include(<QtCore/qdebug.h>)\n#include <QtCore/qdebug.h>\n#endif")
+    endif()
+endfunction()
+
 # _vistrel_use_moc_wrapper(wrapper dir): every AUTOMOC target made in `dir` and below runs the wrapper.
 function(_vistrel_use_moc_wrapper wrapper dir)
     get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -42,6 +56,7 @@ function(_vistrel_use_moc_wrapper wrapper dir)
         get_target_property(imported ${target} IMPORTED)
         if(automoc AND NOT imported)
             set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${wrapper}")
+            _vistrel_unity_sees_qdebug_first(${target})
         endif()
     endforeach()
     get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)

@@ -25,3 +25,5 @@ VCPNode *ModuleTestModel::createColorModeNode(QObject *parent, int code, int sub
 {
     return new VxVCPNode(parent, code, subCode, name, iccProfile, capabilities);
 }
+
+#include "moc_ModuleTestModel.cpp"

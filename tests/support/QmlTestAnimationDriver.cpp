@@ -14,3 +14,5 @@ void QmlTestAnimationDriver::advanceBy(int ms)
         advanceAnimation();
     }
 }
+
+#include "moc_QmlTestAnimationDriver.cpp"

@@ -86,3 +86,5 @@ void QmlTestApplications::reset()
     VxPlatformProgram::instance()->clearApplications();
     VxPlatformProgram::instance()->clearApplicationGeometries();
 }
+
+#include "moc_QmlTestApplications.cpp"

@@ -87,3 +87,5 @@ void QmlTestBus::syncModule(QObject *monitor, const QString &moduleClassName)
     model->forceSyncModule(module);
     drain();
 }
+
+#include "moc_QmlTestBus.cpp"

@@ -32,3 +32,5 @@ void QmlTestClock::reset()
     m_animationDriver->uninstall();
     m_animationDriver.reset();
 }
+
+#include "moc_QmlTestClock.cpp"

@@ -136,3 +136,5 @@ void QmlTestDisplays::reset()
     qDeleteAll(m_updateCounters);
     m_updateCounters.clear();
 }
+
+#include "moc_QmlTestDisplays.cpp"

@@ -17,3 +17,5 @@ void QmlTestFacet::drain() const
 {
     m_fixture->drain();
 }
+
+#include "moc_QmlTestFacet.cpp"

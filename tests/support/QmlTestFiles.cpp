@@ -29,3 +29,5 @@ QString QmlTestFiles::readFileLatin1(const QUrl &url) const
     QFile file(url.toLocalFile());
     return url.isLocalFile() && file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
+
+#include "moc_QmlTestFiles.cpp"

@@ -333,3 +333,5 @@ void QmlTestFixture::reset()
     for (QmlTestFacet *facet : facets)
         facet->reset();
 }
+
+#include "moc_QmlTestFixture.cpp"

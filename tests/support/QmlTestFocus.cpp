@@ -60,3 +60,5 @@ void QmlTestFocus::reset()
     VxPlatformFocusMode::instance()->reset();
     VxPlatformFocusMode::instance()->setModes({});
 }
+
+#include "moc_QmlTestFocus.cpp"

@@ -56,3 +56,5 @@ void QmlTestHost::reset()
     m_openedSettings.clear();
     m_monitorListChecks = 0;
 }
+
+#include "moc_QmlTestHost.cpp"

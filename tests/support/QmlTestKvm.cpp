@@ -29,3 +29,5 @@ void QmlTestKvm::reset()
 {
     VxKvm::instance()->reset();
 }
+
+#include "moc_QmlTestKvm.cpp"

@@ -33,3 +33,5 @@ void QmlTestLog::ensureRecording()
     if (m_recorder)
         m_recorder->ensureInstalled();
 }
+
+#include "moc_QmlTestLog.cpp"

@@ -78,3 +78,5 @@ void QmlTestMonitor::releaseQueue()
     m_gate.release();
     drain();
 }
+
+#include "moc_QmlTestMonitor.cpp"

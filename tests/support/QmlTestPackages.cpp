@@ -84,3 +84,5 @@ QList<QUrl> QmlTestPackages::qmlFiles(const QString &packageName)
         urls.append(QUrl(QStringLiteral("qrc") + path));
     return urls;
 }
+
+#include "moc_QmlTestPackages.cpp"

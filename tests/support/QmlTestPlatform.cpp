@@ -56,3 +56,5 @@ void QmlTestPlatform::reset()
     VxPlatform::instance()->reset();
     m_iccFolder.reset();
 }
+
+#include "moc_QmlTestPlatform.cpp"

@@ -19,3 +19,5 @@ void QmlTestSettings::reset()
     QSettings().clear();
     XEnvironment::clearOverrides();
 }
+
+#include "moc_QmlTestSettings.cpp"

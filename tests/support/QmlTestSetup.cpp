@@ -36,3 +36,5 @@ void QmlTestSetup::cleanupTestCase()
 {
     m_fixture.reset();
 }
+
+#include "moc_QmlTestSetup.cpp"

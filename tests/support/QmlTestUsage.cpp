@@ -28,3 +28,5 @@ void QmlTestUsage::clear()
 {
     VxDataCollection::clearRecordedEvents();
 }
+
+#include "moc_QmlTestUsage.cpp"

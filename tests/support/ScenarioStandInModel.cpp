@@ -25,3 +25,5 @@ ScenarioStandInModel::ScenarioStandInModel(QObject *parent, QSharedPointer<Monit
 }
 
 ScenarioStandInModel::~ScenarioStandInModel() = default;
+
+#include "moc_ScenarioStandInModel.cpp"

@@ -16,3 +16,5 @@ bool UpdateRequestCounter::eventFilter(QObject *watched, QEvent *event)
         ++m_count;
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_UpdateRequestCounter.cpp"

@@ -146,3 +146,5 @@ void VxAiContrast::applyValues()
     }
     runOnOwner([this] { Q_EMIT stateChanged(); });
 }
+
+#include "moc_VxAiContrast.cpp"

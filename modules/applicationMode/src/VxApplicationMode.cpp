@@ -323,3 +323,5 @@ QStringList VxApplicationMode::appToParameters(const QString &appId)
         fileName = appId;
     return {program->appDisplayName(appId), fileName.left(MaxFileNameLength)};
 }
+
+#include "moc_VxApplicationMode.cpp"

@@ -230,3 +230,5 @@ void VxAutoPivot::onFireUpdateSettingEventRequested(const QVariantHash &snapshot
     if (!state() && currentPivot() != before)
         fireCustomEvent(VxDataCollection::ACT_AUTO_PIVOT, OffUpdateSetting, source, parametersStrings());
 }
+
+#include "moc_VxAutoPivot.cpp"

@@ -1220,3 +1220,5 @@ void VxBrightness::setColorModeName(const QString &name)
     }
     monitorModel()->setColorMode(mode);
 }
+
+#include "moc_VxBrightness.cpp"

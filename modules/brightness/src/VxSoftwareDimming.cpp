@@ -291,3 +291,5 @@ void VxSoftwareDimming::watchScreens()
 {
     connect(m_screens.get(), &VxSoftwareDimmingScreens::screensChanged, this, &VxSoftwareDimming::followScreen);
 }
+
+#include "moc_VxSoftwareDimming.cpp"

@@ -48,3 +48,5 @@ double VxSoftwareDimmingMask::opacity() const
 {
     return color().alphaF();
 }
+
+#include "moc_VxSoftwareDimmingMask.cpp"

@@ -25,3 +25,5 @@ QString VxSoftwareDimmingScreens::displayIdOf(QScreen *screen) const
 {
     return screen ? screen->name() : QString();
 }
+
+#include "moc_VxSoftwareDimmingScreens.cpp"

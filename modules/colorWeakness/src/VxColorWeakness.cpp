@@ -314,3 +314,5 @@ void VxColorWeakness::onFireUpdateSettingEventRequested(const QVariantHash &snap
     }
     fireCustomEvent(action, UpdateSettingValue, source, parametersStrings());
 }
+
+#include "moc_VxColorWeakness.cpp"

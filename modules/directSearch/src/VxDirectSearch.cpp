@@ -148,3 +148,5 @@ QUrl VxDirectSearch::searchUrl(const QString &context) const
     url.setQuery(query);
     return url;
 }
+
+#include "moc_VxDirectSearch.cpp"

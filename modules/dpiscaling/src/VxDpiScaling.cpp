@@ -134,3 +134,5 @@ QString VxDpiScaling::toString(int percent)
 {
     return QStringLiteral("%1%").arg(percent);
 }
+
+#include "moc_VxDpiScaling.cpp"

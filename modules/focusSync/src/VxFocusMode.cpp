@@ -156,3 +156,5 @@ void VxFocusMode::updateModeConfig()
     for (FocusModeInfo *mode : old)
         mode->deleteLater();
 }
+
+#include "moc_VxFocusMode.cpp"

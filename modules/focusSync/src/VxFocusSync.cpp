@@ -347,3 +347,5 @@ void VxFocusSync::fireExitEvent()
     if (m_state)
         fireOnOffEvent(UsageAction, false, 2);
 }
+
+#include "moc_VxFocusSync.cpp"

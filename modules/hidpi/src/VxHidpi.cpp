@@ -117,3 +117,5 @@ void VxHidpi::setHidpiState(bool on)
     Q_EMIT hidpiStateChanged();
     fireOnOffEvent(VxDataCollection::ACT_HIDPI, on, VxDataCollection::SOURCE_USER, {});
 }
+
+#include "moc_VxHidpi.cpp"

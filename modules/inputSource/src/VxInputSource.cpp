@@ -243,3 +243,5 @@ void VxInputSource::registerShortcutActions()
         });
     }
 }
+
+#include "moc_VxInputSource.cpp"

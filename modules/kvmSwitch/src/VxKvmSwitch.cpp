@@ -231,3 +231,5 @@ bool VxKvmSwitch::loopToNextPort()
     setKvmSwitch(m_kvmSwitchList.at((index + 1) % m_kvmSwitchList.size()), true);
     return true;
 }
+
+#include "moc_VxKvmSwitch.cpp"

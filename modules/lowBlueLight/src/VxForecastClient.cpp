@@ -155,3 +155,5 @@ void VxForecastClient::retry()
             entry->getSunInformation();
     }
 }
+
+#include "moc_VxForecastClient.cpp"

@@ -317,3 +317,5 @@ void VxLowBlueLight::fireExitEvent()
     if (m_state)
         fireOnOffEvent(levelAction(), false, VxDataCollection::SOURCE_EXIT, {});
 }
+
+#include "moc_VxLowBlueLight.cpp"

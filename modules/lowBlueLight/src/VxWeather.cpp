@@ -588,3 +588,5 @@ void VxWeather::onForecastRecorded(double latitude, double longitude)
     setStatus(NoInternet);
     retryAtNextDay();
 }
+
+#include "moc_VxWeather.cpp"

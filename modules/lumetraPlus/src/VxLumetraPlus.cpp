@@ -548,3 +548,5 @@ void VxLumetraPlus::fireExitEvent()
     if (m_state)
         fireOnOffEvent(VxDataCollection::ACT_LUMETRA_PLUS, false, VxDataCollection::SOURCE_EXIT, {});
 }
+
+#include "moc_VxLumetraPlus.cpp"

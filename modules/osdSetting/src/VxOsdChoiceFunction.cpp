@@ -102,3 +102,5 @@ std::optional<QVariant> VxOsdChoiceFunction::valueFromSetting(const QVariant &st
     }
     return QVariant(name);
 }
+
+#include "moc_VxOsdChoiceFunction.cpp"

@@ -72,3 +72,5 @@ std::optional<QVariant> VxOsdFlagOnOffFunction::readHardwareValue() const
         return std::nullopt;
     return QVariant(on);
 }
+
+#include "moc_VxOsdFlagOnOffFunction.cpp"

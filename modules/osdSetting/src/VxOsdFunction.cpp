@@ -133,3 +133,5 @@ bool VxOsdFunction::applyStoredValue()
     });
     return true;
 }
+
+#include "moc_VxOsdFunction.cpp"

@@ -60,3 +60,5 @@ QString VxOsdOnOffFunction::valueText(const QVariant &value) const
 {
     return switchText(value);
 }
+
+#include "moc_VxOsdOnOffFunction.cpp"

@@ -425,3 +425,5 @@ void VxOsdSetting::applyValues()
         }
     });
 }
+
+#include "moc_VxOsdSetting.cpp"

@@ -358,3 +358,5 @@ QStringList VxPartition::parametersStrings() const
 {
     return {usageNames().value(m_view->type())};
 }
+
+#include "moc_VxPartition.cpp"

@@ -452,3 +452,5 @@ void VxPartitionView::drawBackgroundCircle(QPainter *painter, const QRectF &rect
     painter->setBrush(color);
     painter->drawEllipse(rect);
 }
+
+#include "moc_VxPartitionView.cpp"

@@ -1105,3 +1105,5 @@ void VxPipPbp::onFireUpdateSettingEventRequested(const QVariantHash &snapshot, i
     if (state() && changed)
         fireCustomEvent(VxDataCollection::ACT_PIP_PBP, OnUpdateSetting, source, parametersStrings());
 }
+
+#include "moc_VxPipPbp.cpp"

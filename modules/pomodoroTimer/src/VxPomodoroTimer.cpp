@@ -276,3 +276,5 @@ void VxPomodoroTimer::fireExitEvent()
     if (m_state)
         fireOnOffEvent(VxDataCollection::ACT_FOCUS_TIMER, false, VxDataCollection::SOURCE_EXIT);
 }
+
+#include "moc_VxPomodoroTimer.cpp"

@@ -102,3 +102,5 @@ VxGridNode::Lines VxGridView::currentLines() const
     lines.pixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     return lines;
 }
+
+#include "moc_VxGridView.cpp"

@@ -4,3 +4,5 @@ VxPageView::VxPageView(QQuickItem *parent)
     : WrenRectShape(parent)
 {
 }
+
+#include "moc_VxPageView.cpp"

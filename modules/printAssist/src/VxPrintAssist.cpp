@@ -366,3 +366,5 @@ QStringList VxPrintAssist::parametersStrings() const
     return {_typeStringHash.value(m_type), _colorStringHash.value(XS::formatColor(m_lineColor)),
             QString::number(m_lineWidth)};
 }
+
+#include "moc_VxPrintAssist.cpp"

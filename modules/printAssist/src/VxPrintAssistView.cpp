@@ -418,3 +418,5 @@ double VxPrintAssistView::gridSpacing(PrintAssistType type)
         return 0.0;
     }
 }
+
+#include "moc_VxPrintAssistView.cpp"

@@ -335,3 +335,5 @@ void VxResolution::limitResolutionCount(QList<VxResolutionInfo *> &list, int max
     }
     list = picked;
 }
+
+#include "moc_VxResolution.cpp"

@@ -50,3 +50,5 @@ VxDurationHash *VxDurationHash::fromJsonObject(const QJsonObject &object, QObjec
     }
     return hash;
 }
+
+#include "moc_VxDurationHash.cpp"

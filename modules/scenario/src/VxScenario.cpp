@@ -306,3 +306,5 @@ QJsonValue VxScenario::storedJson(const QString &key)
     }
     return value;
 }
+
+#include "moc_VxScenario.cpp"

@@ -27,3 +27,5 @@ void VxScenarioSchedule::setScenario(VxScenario::Scenario scenario)
     m_scenario = scenario;
     Q_EMIT scenarioChanged();
 }
+
+#include "moc_VxScenarioSchedule.cpp"

@@ -128,3 +128,5 @@ void VxClipboard::restoreAfterPaste()
     putOnSystemClipboard(m_backup.get());
     m_pasting = false;
 }
+
+#include "moc_VxClipboard.cpp"

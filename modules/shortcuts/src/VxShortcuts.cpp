@@ -796,3 +796,5 @@ VxShortcutAction::ActionName VxShortcuts::stringToColorMode(QString name)
 {
     return VxShortcutNames::stringToColorMode(name);
 }
+
+#include "moc_VxShortcuts.cpp"

@@ -358,3 +358,5 @@ void VxSmartKvm::onPivotChanged()
     const bool landscape = !autoPivot() || autoPivot()->isLandscape();
     setDeviceLocation(landscape ? m_kvmLocationLandscape : m_kvmLocationPortrait);
 }
+
+#include "moc_VxSmartKvm.cpp"

@@ -531,3 +531,5 @@ void VxSmartKvmBasic::onSwapped()
     if (isLocationValue(current))
         setDeviceLocation(mirrored(current));
 }
+
+#include "moc_VxSmartKvmBasic.cpp"

@@ -335,3 +335,5 @@ void VxTandri::applyValues()
         fireState(on, VxDataCollection::SOURCE_RESTORE);
     });
 }
+
+#include "moc_VxTandri.cpp"

@@ -346,3 +346,5 @@ QVariantList VxAppleColorSync::devices(Device category)
     }
     return list;
 }
+
+#include "moc_VxAppleColorSync.cpp"

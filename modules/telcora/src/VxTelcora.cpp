@@ -300,3 +300,5 @@ void VxTelcora::replaceProfile(const QString &source, const QString &destination
     }
     qInfo().noquote() << "[VxTelcora] replace icc file:" << destination << "result:" << XS::formatBool(replaced);
 }
+
+#include "moc_VxTelcora.cpp"

@@ -232,3 +232,5 @@ void VxTolvane::applyValues()
     for (VxTolvaneKeySetting *key : std::as_const(m_keySettings))
         key->applyValues();
 }
+
+#include "moc_VxTolvane.cpp"

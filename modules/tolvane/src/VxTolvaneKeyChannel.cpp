@@ -88,3 +88,5 @@ bool VxTolvaneKeyChannel::applyFunc(const QString &category, const QStringList &
     const std::optional<int> code = optionVcpValue(category, values.value(0));
     return code && owner()->setVCP(VcpChannel, *code);
 }
+
+#include "moc_VxTolvaneKeyChannel.cpp"

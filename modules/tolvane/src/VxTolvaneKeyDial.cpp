@@ -28,3 +28,5 @@ bool VxTolvaneKeyDial::applyFunc(const QString &category, const QStringList &val
     const std::optional<int> code = optionVcpValue(category, values.value(0));
     return code && owner()->setVCP(VcpDial, *code);
 }
+
+#include "moc_VxTolvaneKeyDial.cpp"

@@ -138,3 +138,5 @@ void VxTolvaneKeyLooping::syncHwState(VxSyncTasks &tasks)
     if (value != 0)
         warnUnmatchedReading(value, "looping mask");
 }
+
+#include "moc_VxTolvaneKeyLooping.cpp"

@@ -91,3 +91,5 @@ void VxTolvaneKeyLoopingTwoPages::syncHwState(VxSyncTasks &tasks)
     if (both != 0)
         warnUnmatchedReading(both, "looping pages");
 }
+
+#include "moc_VxTolvaneKeyLoopingTwoPages.cpp"

@@ -321,3 +321,5 @@ bool VxTolvaneKeySetting::resolveRestriction(const QXmlStreamAttributes &attribu
     qInfo().noquote() << "[VxTolvaneKeySetting] Restriction applied" << details;
     return true;
 }
+
+#include "moc_VxTolvaneKeySetting.cpp"

@@ -422,3 +422,5 @@ void VxTolvaneKeyShortcut123::openSavedApplication(AppKey key)
     if (!VxPlatformProgram::instance()->openApplication(path))
         qWarning().noquote() << "[VxTolvaneKeyShortcut123] open app failed:" << path;
 }
+
+#include "moc_VxTolvaneKeyShortcut123.cpp"

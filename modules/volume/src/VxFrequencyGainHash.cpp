@@ -17,3 +17,5 @@ QJsonObject VxFrequencyGainHash::toJsonObject() const
         object.insert(VxVolume::frequencyToString(it.key()), it.value());
     return object;
 }
+
+#include "moc_VxFrequencyGainHash.cpp"

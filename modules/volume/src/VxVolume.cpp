@@ -513,3 +513,5 @@ bool VxVolume::loopSpeakerOutput(QKeyEvent *event)
     m_mediaDevices->setDefaultAudioOutputDevice(m_audioOutputs.at(next).id);
     return true;
 }
+
+#include "moc_VxVolume.cpp"

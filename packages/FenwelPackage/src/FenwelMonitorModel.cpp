@@ -43,3 +43,5 @@ FenwelMonitorModel::FenwelMonitorModel(QObject *parent, QSharedPointer<MonitorIn
 }
 
 FenwelMonitorModel::~FenwelMonitorModel() = default;
+
+#include "moc_FenwelMonitorModel.cpp"

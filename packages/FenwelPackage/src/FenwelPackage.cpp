@@ -71,3 +71,5 @@ QString FenwelPackage::packageVersion()
 {
     return QStringLiteral("1.12.8.0");
 }
+
+#include "moc_FenwelPackage.cpp"

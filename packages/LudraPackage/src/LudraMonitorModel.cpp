@@ -38,3 +38,5 @@ LudraMonitorModel::LudraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
 }
 
 LudraMonitorModel::~LudraMonitorModel() = default;
+
+#include "moc_LudraMonitorModel.cpp"

@@ -61,3 +61,5 @@ int LudraPackage::themePaletteIndex() const
 {
     return 2;
 }
+
+#include "moc_LudraPackage.cpp"

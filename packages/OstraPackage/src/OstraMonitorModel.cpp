@@ -53,3 +53,5 @@ OstraMonitorModel::OstraMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
 }
 
 OstraMonitorModel::~OstraMonitorModel() = default;
+
+#include "moc_OstraMonitorModel.cpp"

@@ -65,3 +65,5 @@ QString OstraPackage::packageVersion()
 {
     return QStringLiteral("1.12.8.0");
 }
+
+#include "moc_OstraPackage.cpp"

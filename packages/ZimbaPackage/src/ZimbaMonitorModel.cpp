@@ -42,3 +42,5 @@ ZimbaMonitorModel::ZimbaMonitorModel(QObject *parent, QSharedPointer<MonitorInfo
 }
 
 ZimbaMonitorModel::~ZimbaMonitorModel() = default;
+
+#include "moc_ZimbaMonitorModel.cpp"

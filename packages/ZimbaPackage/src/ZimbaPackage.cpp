@@ -55,3 +55,5 @@ QString ZimbaPackage::packageVersion()
 {
     return QStringLiteral("1.12.8.0");
 }
+
+#include "moc_ZimbaPackage.cpp"

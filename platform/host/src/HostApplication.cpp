@@ -4,3 +4,5 @@ HostApplication::HostApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
 }
+
+#include "moc_HostApplication.cpp"

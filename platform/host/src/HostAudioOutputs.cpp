@@ -85,3 +85,5 @@ bool HostAudioOutputs::loadFile(const QString &path, QString *error)
                                                  document.object().value(QLatin1String("default")).toString());
     return true;
 }
+
+#include "moc_HostAudioOutputs.cpp"

@@ -29,3 +29,5 @@ void HostIncubationController::incubateSlice()
     if (incubatingObjectCount() > 0)
         scheduleSlice();
 }
+
+#include "moc_HostIncubationController.cpp"

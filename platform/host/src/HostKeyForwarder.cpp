@@ -24,3 +24,5 @@ bool HostKeyForwarder::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_HostKeyForwarder.cpp"

@@ -116,3 +116,5 @@ void HostMonitor::setTranslator(QObject *translator)
     m_translator = translator;
     Q_EMIT translatorChanged();
 }
+
+#include "moc_HostMonitor.cpp"

@@ -64,3 +64,5 @@ void HostSampleApp::mouseReleaseEvent(QMouseEvent *event)
     m_dragging = false;
     Q_EMIT VxPlatformNotifications::instance()->activeAppReleased(&m_application, event->globalPosition());
 }
+
+#include "moc_HostSampleApp.cpp"

@@ -440,3 +440,5 @@ void HostSession::publishToQml()
         models.append(monitor->model());
     VxContext::instance()->setMonitorList(models);
 }
+
+#include "moc_HostSession.cpp"

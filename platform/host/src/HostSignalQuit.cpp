@@ -66,3 +66,5 @@ void HostSignalQuit::readSignal()
     qInfo().noquote() << "[vistrel-host]" << (number == SIGINT ? "SIGINT" : "SIGTERM") << "received; quitting";
     Q_EMIT quitRequested(number);
 }
+
+#include "moc_HostSignalQuit.cpp"

@@ -314,3 +314,5 @@ bool HostWindow::waitForSettledFrame()
     loop.exec();
     return rendered;
 }
+
+#include "moc_HostWindow.cpp"

@@ -81,3 +81,5 @@ bool PackageLoader::load(const QString &filePath)
     qInfo() << "[PackageLoader] loaded" << interface->name() << "from" << filePath;
     return true;
 }
+
+#include "moc_PackageLoader.cpp"

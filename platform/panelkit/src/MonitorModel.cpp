@@ -214,3 +214,5 @@ bool MonitorModel::setSwitch(quint8 code, bool on)
 {
     return setVCP(code, on ? SwitchOn : SwitchOff);
 }
+
+#include "moc_MonitorModel.cpp"

@@ -1000,3 +1000,5 @@ bool SimulatedMonitor::setVCP(quint8 code, int value)
         Q_EMIT valueChanged(code, value);
     return ok;
 }
+
+#include "moc_SimulatedMonitor.cpp"

@@ -12,3 +12,5 @@ VCPNode::VCPNode(QObject *parent, int code, int subCode, const QString &name, co
 }
 
 VCPNode::~VCPNode() = default;
+
+#include "moc_VCPNode.cpp"

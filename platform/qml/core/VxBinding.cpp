@@ -157,3 +157,5 @@ void VxBinding::callAction(QJSValue action, QObject *target) const
     if (result.isError())
         qWarning() << "[VxBinding] action of" << m_property << "failed:" << result.toString();
 }
+
+#include "moc_VxBinding.cpp"

@@ -57,3 +57,5 @@ void VxClockTimer::fire(quint64 generation)
     setRunning(false);
     Q_EMIT triggered();
 }
+
+#include "moc_VxClockTimer.cpp"

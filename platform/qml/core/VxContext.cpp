@@ -504,3 +504,5 @@ bool VxContext::openFocusActionSelection(QObject *monitor, const QVariant &modeI
     Q_EMIT focusActionSelectionRequested(monitor, modeId);
     return true;
 }
+
+#include "moc_VxContext.cpp"

@@ -25,3 +25,5 @@ void VxPavrel::trigger(const QList<QObject *> &monitors)
 {
     Q_EMIT triggered(monitors);
 }
+
+#include "moc_VxPavrel.cpp"

@@ -20,3 +20,5 @@ void VxToolTipState::hide()
     m_visible = false;
     Q_EMIT changed();
 }
+
+#include "moc_VxToolTipState.cpp"

@@ -80,3 +80,5 @@ void VxTooltipManager::saveAcknowledged() const
     names.sort();
     QSettings().setValue(settingsKey, names);
 }
+
+#include "moc_VxTooltipManager.cpp"

@@ -8,3 +8,5 @@ FocusModeInfo::FocusModeInfo(const QString &id, const QString &name, QObject *pa
 }
 
 FocusModeInfo::~FocusModeInfo() = default;
+
+#include "moc_FocusModeInfo.cpp"

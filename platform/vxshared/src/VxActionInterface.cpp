@@ -23,3 +23,5 @@ QString VxActionInterface::titleKey(int title)
     const char *key = QMetaEnum::fromType<ActionTitle>().valueToKey(title);
     return key ? QString::fromLatin1(key) : QString();
 }
+
+#include "moc_VxActionInterface.cpp"

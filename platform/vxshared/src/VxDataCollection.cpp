@@ -68,3 +68,5 @@ void VxDataCollection::clearRecordedEvents()
     QMutexLocker lock(&r.mutex);
     r.events.clear();
 }
+
+#include "moc_VxDataCollection.cpp"

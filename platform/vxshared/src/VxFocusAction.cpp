@@ -8,3 +8,5 @@ VxFocusAction::VxFocusAction(const QString &modeId, VxModelModuleInterface *modu
 }
 
 VxFocusAction::~VxFocusAction() = default;
+
+#include "moc_VxFocusAction.cpp"

@@ -6,3 +6,5 @@ VxFocusRestoreAction::VxFocusRestoreAction(VxModelModuleInterface *module, const
 }
 
 VxFocusRestoreAction::~VxFocusRestoreAction() = default;
+
+#include "moc_VxFocusRestoreAction.cpp"

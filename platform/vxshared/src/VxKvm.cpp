@@ -140,3 +140,5 @@ void VxKvm::reset()
     m_driverInstallFailing = false;
     clearCalls();
 }
+
+#include "moc_VxKvm.cpp"

@@ -187,3 +187,5 @@ void VxMediaDevices::emitOnOwnerThread(void (VxMediaDevices::*signal)())
     }
     QMetaObject::invokeMethod(this, signal, Qt::QueuedConnection);
 }
+
+#include "moc_VxMediaDevices.cpp"

@@ -360,3 +360,5 @@ void VxModelModuleInterface::fireUpdateSettingEvent(int source)
     m_hasSnapshot = false;
     onFireUpdateSettingEventRequested(snapshot, source);
 }
+
+#include "moc_VxModelModuleInterface.cpp"

@@ -75,3 +75,5 @@ VxActionInterface::ActionTitle VxModuleAction::moduleToTitle(const QObject *modu
         return Volume;
     return NoTitle;
 }
+
+#include "moc_VxModuleAction.cpp"

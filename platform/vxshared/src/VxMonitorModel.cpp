@@ -1,6 +1,7 @@
 #include "VxMonitorModel.h"
 
 #include "VxDataCollection.h"
+#include "VxFocusAction.h" // the meta-object names it in focusActions()
 #include "VxModelModuleInterface.h"
 #include "VxPackage.h"
 #include "VxPlatform.h"
@@ -709,3 +710,5 @@ bool VxMonitorModel::attributeConditionCheck(const QString &)
 {
     return true;
 }
+
+#include "moc_VxMonitorModel.cpp"

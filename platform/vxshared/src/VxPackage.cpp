@@ -76,3 +76,5 @@ VxPackage *VxPackage::byName(const QString &name)
     }
     return nullptr;
 }
+
+#include "moc_VxPackage.cpp"

@@ -644,3 +644,5 @@ void VxPlatform::setDisplayFailing(const QSharedPointer<MonitorInfo> &info, bool
     else
         m_failingDisplays.remove(idOf(info));
 }
+
+#include "moc_VxPlatform.cpp"

@@ -108,3 +108,5 @@ void VxPlatformFocusMode::reset()
     m_grantRequired = false;
     m_reportsStaleId = false;
 }
+
+#include "moc_VxPlatformFocusMode.cpp"

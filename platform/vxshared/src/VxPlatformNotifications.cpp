@@ -117,3 +117,5 @@ Qt::Key VxPlatformNotifications::unshiftedKey(Qt::Key key)
     };
     return unshifted.value(key, key);
 }
+
+#include "moc_VxPlatformNotifications.cpp"

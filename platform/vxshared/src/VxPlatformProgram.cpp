@@ -263,3 +263,5 @@ void VxPlatformProgram::setApplicationGeometryHook(std::function<void(NSRunningA
     QMutexLocker lock(&m_mutex);
     m_applicationGeometryHook = std::move(hook);
 }
+
+#include "moc_VxPlatformProgram.cpp"

@@ -51,3 +51,5 @@ void VxQuickWindow::onScreenGeometryChanged()
     if (QScreen *s = screen())
         setGeometry(s->geometry());
 }
+
+#include "moc_VxQuickWindow.cpp"

@@ -24,3 +24,5 @@ int VxResolutionInfo::liveInstances()
 {
     return g_liveInstances.load(std::memory_order_relaxed);
 }
+
+#include "moc_VxResolutionInfo.cpp"

@@ -18,3 +18,5 @@ void VxServerLocation::setLocation(int status, double latitude, double longitude
     m_longitude = longitude;
     Q_EMIT locationStatusChanged();
 }
+
+#include "moc_VxServerLocation.cpp"

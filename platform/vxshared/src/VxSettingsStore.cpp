@@ -341,3 +341,5 @@ void VxSettingsStore::startBackgroundFlush()
             alive->flush();
     });
 }
+
+#include "moc_VxSettingsStore.cpp"

@@ -67,3 +67,5 @@ void VxShortcutAction::setDuplicated(bool duplicated)
     m_duplicated = duplicated;
     Q_EMIT duplicatedChanged();
 }
+
+#include "moc_VxShortcutAction.cpp"

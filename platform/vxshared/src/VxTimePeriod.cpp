@@ -134,3 +134,5 @@ void VxTimePeriod::modify(const QTime &startTime, const QTime &endTime, const QL
     m_days = chosen;
     Q_EMIT modified();
 }
+
+#include "moc_VxTimePeriod.cpp"

@@ -185,3 +185,5 @@ std::shared_ptr<VxVCPNode::ParsedCapabilities> VxVCPNode::parseCapabilities(cons
         parsed->capabilities[i] = parsed->flags.value(QByteArray(names[i]), FunctionOff);
     return parsed;
 }
+
+#include "moc_VxVCPNode.cpp"

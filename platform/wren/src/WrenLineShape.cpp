@@ -133,3 +133,5 @@ void WrenLineShape::paintLine(QPainter *painter) const
     painter->setPen(pen);
     painter->drawLine(localStart(), localEnd());
 }
+
+#include "moc_WrenLineShape.cpp"

@@ -41,3 +41,5 @@ void WrenRectShape::onPaint(NanoPainter *painter)
         painter->stroke();
     }
 }
+
+#include "moc_WrenRectShape.cpp"

@@ -45,3 +45,5 @@ bool WrenShapeCanvas::neededIn(const QQuickWindow *window)
     const QSGRendererInterface *renderer = window ? window->rendererInterface() : nullptr;
     return renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
 }
+
+#include "moc_WrenShapeCanvas.cpp"

@@ -126,3 +126,5 @@ void WrenSolidShape::paintShape(QPainter *painter) const
         painter->strokePath(path, pen);
     }
 }
+
+#include "moc_WrenSolidShape.cpp"

@@ -23,3 +23,5 @@ void WrenSolidShapeBorder::setWidth(qreal width)
     m_width = clamped;
     Q_EMIT widthChanged();
 }
+
+#include "moc_WrenSolidShapeBorder.cpp"

@@ -303,3 +303,5 @@ void XNetworkCall::finish(int code, const QString &message, const QJsonObject &r
     if (alive)
         m_finishing = false;
 }
+
+#include "moc_XNetworkCall.cpp"

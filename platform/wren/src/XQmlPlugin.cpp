@@ -16,3 +16,5 @@ void XQmlPlugin::initializeEngine(QQmlEngine *engine, const char *uri)
     Q_UNUSED(engine)
     Q_UNUSED(uri)
 }
+
+#include "moc_XQmlPlugin.cpp"

@@ -61,3 +61,5 @@ void XTimer::onTick(quint64 generation)
     scheduleTick();
     Q_EMIT timeout();
 }
+
+#include "moc_XTimer.cpp"

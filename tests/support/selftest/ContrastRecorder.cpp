@@ -49,3 +49,5 @@ void ContrastRecorder::note(const QString &operation)
     QMutexLocker lock(&m_callsMutex);
     m_calls.append(operation + (onGui ? QStringLiteral("@gui") : QStringLiteral("@queue")));
 }
+
+#include "moc_ContrastRecorder.cpp"

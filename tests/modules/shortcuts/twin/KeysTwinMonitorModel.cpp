@@ -24,3 +24,5 @@ QString KeysTwinMonitorModel::defaultShortcut(int name) const
 {
     return m_shortcuts->defaultShortcuts(VxShortcutAction::ActionName(name));
 }
+
+#include "moc_KeysTwinMonitorModel.cpp"

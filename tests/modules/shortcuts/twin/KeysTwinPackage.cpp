@@ -33,3 +33,5 @@ int KeysTwinPackage::themePaletteIndex() const
 {
     return 1;
 }
+
+#include "moc_KeysTwinPackage.cpp"

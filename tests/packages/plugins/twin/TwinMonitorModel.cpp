@@ -21,3 +21,5 @@ TwinMonitorModel::TwinMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> 
     m_colorWeakness = new VxColorWeakness(this);
     runStartup(QStringLiteral("0.0.1"));
 }
+
+#include "moc_TwinMonitorModel.cpp"

@@ -33,3 +33,5 @@ int TwinPackage::themePaletteIndex() const
 {
     return 1;
 }
+
+#include "moc_TwinPackage.cpp"

@@ -138,3 +138,5 @@ void RecordingModule::fireExitEvent()
     log(QStringLiteral("fireExitEvent"));
     fireOnOffEvent(VxDataCollection::ACT_VOLUME, false, VxDataCollection::SOURCE_EXIT);
 }
+
+#include "moc_RecordingModule.cpp"

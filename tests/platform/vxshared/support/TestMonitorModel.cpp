@@ -27,3 +27,5 @@ TestMonitorModel::TestMonitorModel(QObject *parent, QSharedPointer<MonitorInfo> 
 }
 
 TestMonitorModel::~TestMonitorModel() = default;
+
+#include "moc_TestMonitorModel.cpp"

@@ -25,3 +25,5 @@ QStringList TestPackage::monitors() const
 {
     return {QStringLiteral("VXTEST1")};
 }
+
+#include "moc_TestPackage.cpp"
