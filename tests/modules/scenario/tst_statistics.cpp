@@ -21,7 +21,7 @@ VX_REGISTER_PACKAGE(ZimbaPackage)
 
 namespace {
 
-constexpr quint8 VcpScenario = 0x61;
+constexpr quint8 VcpScenarioRegister = 0x61;
 constexpr int Work = VxScenario::ScenarioWork;
 constexpr int Video = VxScenario::ScenarioVideo;
 constexpr int HourMs = 3600 * 1000;
@@ -80,7 +80,7 @@ private:
     }
     void changeOnMonitor(int value)
     {
-        m_fixture->simulator()->setValue(VcpScenario, value);
+        m_fixture->simulator()->setValue(VcpScenarioRegister, value);
         m_fixture->advance(m_fixture->model()->syncInterval());
     }
 
@@ -178,7 +178,7 @@ void TestScenarioStatistics::everyChangeBooksTheOutgoingScenario()
         scenario()->setCurrentScenarioValue(Video);
         m_fixture->settle();
     } else if (change == QLatin1String("monitor")) {
-        m_fixture->simulator()->setValue(VcpScenario, Video);
+        m_fixture->simulator()->setValue(VcpScenarioRegister, Video);
         m_fixture->model()->forceSyncModule(scenario());
         m_fixture->settle();
     } else {
