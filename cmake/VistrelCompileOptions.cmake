@@ -36,8 +36,10 @@ elseif(NOT VISTREL_LINKER STREQUAL "default")
     add_link_options(-fuse-ld=${VISTREL_LINKER})
 endif()
 
+# (tests/CMakeLists.txt leaves the instrumenting options out of the tests' own code.)
+set(VISTREL_SANITIZE_INSTRUMENTING -fsanitize=address,undefined -fno-sanitize-recover=undefined)
 if(VISTREL_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_compile_options(${VISTREL_SANITIZE_INSTRUMENTING} -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 # Sanitizer builds run the QML through the interpreter: compiling it to C++ there would only
