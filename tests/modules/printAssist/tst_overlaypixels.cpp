@@ -7,6 +7,8 @@
 #include "VxPrintAssistView.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QOpenGLContext>
+#include <QtGui/QOpenGLFunctions>
 #include <QtGui/QPageSize>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
@@ -15,6 +17,8 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -76,6 +80,7 @@ private Q_SLOTS:
     void gridLinesFollowTheirSpacing_data();
     void gridLinesFollowTheirSpacing();
     void overlayAndControlsReachTheScreen();
+    void overlayDrawsWithoutDepthOrStencil();
 
 private:
     /** The overlay on the primary screen with `type`, shown and drawn once; null when GL is missing. */
@@ -239,6 +244,45 @@ void TestOverlayPixels::overlayAndControlsReachTheScreen()
     // The lines on the screen's left and top edge lie in its first column and row.
     QVERIFY2(isLine(shown.pixelColor(0, 75)), qPrintable(describe(shown, QPoint(0, 75))));
     QVERIFY2(isLine(shown.pixelColor(105, 0)), qPrintable(describe(shown, QPoint(105, 0))));
+}
+
+void TestOverlayPixels::overlayDrawsWithoutDepthOrStencil()
+{
+    auto overlay = std::make_unique<VxPrintAssistView>();
+    overlay->initialize(QGuiApplication::primaryScreen(), kPanelMm);
+    overlay->setType(VxPrintAssistView::PrintAssistType_perCm);
+    overlay->setColor(Qt::black);
+    // What the framebuffer that the overlay draws into holds, read where its frame is drawn.
+    std::atomic<int> depthBits{-1};
+    std::atomic<int> stencilBits{-1};
+    std::atomic<bool> contextHasDepth{false};
+    connect(
+        overlay.get(), &QQuickWindow::afterRendering, overlay.get(),
+        [&] {
+            QOpenGLContext *context = QOpenGLContext::currentContext();
+            contextHasDepth = context->format().depthBufferSize() > 0;
+            QOpenGLFunctions *gl = context->functions();
+            GLint bits = -1;
+            gl->glGetIntegerv(GL_STENCIL_BITS, &bits);
+            stencilBits = bits;
+            gl->glGetIntegerv(GL_DEPTH_BITS, &bits);
+            depthBits = bits;
+        },
+        Qt::DirectConnection);
+    overlay->setVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(overlay.get()));
+    if (overlay->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        QSKIP("needs the OpenGL scene graph (xvfb with QT_QPA_PLATFORM=xcb)");
+    QTRY_VERIFY(depthBits >= 0);
+    // The grid is drawn as before: on the lines' columns only.
+    const QImage image = overlay->grabWindow();
+    QVERIFY2(isLine(image.pixelColor(100, 75)), qPrintable(describe(image, {100, 75})));
+    QVERIFY2(isClear(image.pixelColor(105, 75)), qPrintable(describe(image, {105, 75})));
+    if (overlay->requestedFormat().depthBufferSize() == 0 && contextHasDepth)
+        QSKIP("the basic render loop draws every window with one context made with depth and stencil, whose "
+              "buffers the X server's GL hands to the overlay too");
+    QCOMPARE(depthBits.load(), 0);
+    QCOMPARE(stencilBits.load(), 0);
 }
 
 QTEST_MAIN(TestOverlayPixels)
