@@ -79,6 +79,8 @@ private Q_SLOTS:
     void pageOutlineSitsOnItsComputedColumnsAndRows();
     void gridLinesFollowTheirSpacing_data();
     void gridLinesFollowTheirSpacing();
+    void gridColoursAreExact_data();
+    void gridColoursAreExact();
     void overlayAndControlsReachTheScreen();
     void overlayDrawsWithoutDepthOrStencil();
 
@@ -187,6 +189,41 @@ void TestOverlayPixels::gridLinesFollowTheirSpacing()
         const QPointF onLine(column, spacing * index);
         QVERIFY2(lineNear(image, onLine, false), qPrintable(describe(image, onLine)));
     }
+}
+
+void TestOverlayPixels::gridColoursAreExact_data()
+{
+    // On the black backdrop: a line, and a crossing where a half-transparent line lies over another.
+    QTest::addColumn<QColor>("lineColour");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<QColor>("onLine");
+    QTest::addColumn<QColor>("onCrossing");
+    QTest::newRow("opaque, 1 pixel") << QColor(0, 255, 255) << 1 << QColor(0, 255, 255) << QColor(0, 255, 255);
+    QTest::newRow("half transparent, 2 pixels")
+        << QColor(0, 255, 255) << 2 << QColor(0, 128, 128) << QColor(0, 192, 192);
+    QTest::newRow("half transparent, 3 pixels, mixed colour")
+        << QColor(0x3a, 0x7f, 0xc0) << 3 << QColor(0x1d, 0x40, 0x60) << QColor(0x2b, 0x60, 0x90);
+}
+
+void TestOverlayPixels::gridColoursAreExact()
+{
+    // Whichever way the GL driver fills the lines, they get the colours of plain source-over
+    // blending of the premultiplied line colour, to the last bit.
+    QFETCH(QColor, lineColour);
+    QFETCH(int, lineWidth);
+    QFETCH(QColor, onLine);
+    QFETCH(QColor, onCrossing);
+    auto overlay = showOverlay(VxPrintAssistView::PrintAssistType_perCm);
+    if (!overlay)
+        QSKIP("needs the OpenGL scene graph (xvfb with QT_QPA_PLATFORM=xcb)");
+    overlay->setLineColor(lineColour);
+    overlay->setLineWidth(lineWidth);
+    // The 1 cm grid at one pixel per millimetre: lines centred on every tenth column and row.
+    const QImage image = overlay->grabWindow();
+    QCOMPARE(image.pixelColor(10, 5).rgb(), onLine.rgb());
+    QCOMPARE(image.pixelColor(5, 10).rgb(), onLine.rgb());
+    QCOMPARE(image.pixelColor(10, 10).rgb(), onCrossing.rgb());
+    QCOMPARE(image.pixelColor(15, 5).rgb(), QColor(Qt::black).rgb());
 }
 
 void TestOverlayPixels::overlayAndControlsReachTheScreen()
