@@ -6,13 +6,14 @@
 //
 // Each case draws into a real window made as the print-assist overlay makes its own: a
 // transparent surface with an alpha channel and no depth or stencil buffer, and a scene graph
-// that uses neither. (The overlay's own context has that surface under the threaded render loop.
-// Here the windows are driven one frame at a time under the basic render loop, whose one context
-// for every window is made from the default format: that format is the overlay's too, and every
-// window checks what it got.) A frame is counted from the update request, through polishing,
-// synchronising and drawing, to glFinish at the end of its render pass, before it is presented:
-// the CPU time of every thread of the process, so a software rasteriser's threads count (they do
-// most of the work), and beside it the wall-clock time.
+// that uses neither. Each window draws with a render thread and GL context of its own, as the
+// overlay does under the threaded render loop that Qt picks on xcb (the basic loop would draw
+// every window with one context made with depth and stencil, and moving it from window to window
+// costs the software rasteriser new buffers each time); every window checks that it drew without
+// them. Frames are asked for one at a time. A frame is counted from the update request, through
+// polishing, synchronising and drawing, to glFinish at the end of its render pass, before it is
+// presented: the CPU time of every thread of the process, so a software rasteriser's threads
+// count (they do most of the work), and beside it the wall-clock time.
 //
 // What is judged is the cost of drawing the lines: a window's whole frame less the frame of the
 // same kind of window with nothing in it. Every frame clears and finishes its whole 2560 x 1440
@@ -311,6 +312,8 @@ void BM_GridAgainstShapes(benchmark::State &state)
                        .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
                        .toStdString());
 }
-BENCHMARK(BM_GridAgainstShapes)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// A fixed number of frames: the benchmark library would size the run by this thread's CPU time,
+// a small part of a frame here, and start every case several times over, windows and all.
+BENCHMARK(BM_GridAgainstShapes)->Arg(1)->Arg(2)->Iterations(80)->Unit(benchmark::kMicrosecond);
 
 } // namespace
