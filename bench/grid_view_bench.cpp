@@ -1,32 +1,41 @@
 // The print-assist grid view against Qt Quick Shapes: the 1 cm grid on a 2560 x 1440 window,
 // shifted a pixel per frame as a drag does, drawn once by VxGridView and once by a synchronous
 // Shape with one ShapePath of the same lines, width and colour, in the overlay's two looks (an
-// opaque line 1 pixel wide, a half-transparent one 2 pixels wide). Frames go through
-// QQuickRenderControl on this thread and are counted whole, up to glFinish: the CPU time of
-// every thread of the process, so a software rasteriser's threads count (they do most of the
-// work), and beside it the wall-clock time. Needs a GL context: run under xvfb with
-// QT_QPA_PLATFORM=xcb.
+// opaque line 1 pixel wide, a half-transparent one 2 pixels wide). Needs a GL context and an X
+// server of that size: run under xvfb with QT_QPA_PLATFORM=xcb.
+//
+// Each case draws into a real window made as the print-assist overlay makes its own: a
+// transparent surface with an alpha channel and no depth or stencil buffer, and a scene graph
+// that uses neither. Each window draws with a render thread and GL context of its own, as the
+// overlay does under the threaded render loop that Qt picks on xcb (the basic loop would draw
+// every window with one context made with depth and stencil, and moving it from window to window
+// costs the software rasteriser new buffers each time); every window checks that it drew without
+// them. Frames are asked for one at a time. A frame is counted from the update request, through
+// polishing, synchronising and drawing, to glFinish at the end of its render pass, before it is
+// presented: the CPU time of every thread of the process, so a software rasteriser's threads
+// count (they do most of the work), and beside it the wall-clock time.
 //
 // What is judged is the cost of drawing the lines: a window's whole frame less the frame of the
-// same window with nothing in it. Every frame clears and finishes its whole 2560 x 1440 target
-// whatever it draws; on a software rasteriser that alone is about half of the Shape's frame, so
-// a whole-frame ratio could not reach the goal even for a grid that cost nothing. The empty
-// window's frame is measured in the same loop, right after the two others, so all three see the
-// same machine; each figure is the median over the frames, so a frame that the scheduler
+// same kind of window with nothing in it. Every frame clears and finishes its whole 2560 x 1440
+// target whatever it draws; on a software rasteriser that alone is a large share of the Shape's
+// frame, so a whole-frame ratio could not reach the goal even for a grid that cost nothing. The
+// empty window's frame is measured in the same loop, right after the two others, so all three see
+// the same machine; each figure is the median over the frames, so a frame that the scheduler
 // stretched does not move it. The whole-frame figures are printed beside it.
 
 #include "VxGridView.h"
+#include "VxPrintAssistView.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QEvent>
 #include <QtCore/QScopeGuard>
-#include <QtGui/QOffscreenSurface>
+#include <QtCore/QSemaphore>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QOpenGLFunctions>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
-#include <QtQuick/QQuickGraphicsDevice>
 #include <QtQuick/QQuickItem>
-#include <QtQuick/QQuickRenderControl>
-#include <QtQuick/QQuickRenderTarget>
 #include <QtQuick/QQuickWindow>
 
 #include <benchmark/benchmark.h>
@@ -63,27 +72,40 @@ QString gridPath(double shift)
     return path;
 }
 
-/** A window rendered into a texture of its own, on the shared GL context. */
-class RenderedWindow
+/**
+ * A frameless window over the whole screen with the print-assist overlay's surface, drawn by a
+ * render thread and GL context of its own (threaded render loop), one frame at a time, each timed
+ * to glFinish.
+ */
+class OverlayLikeWindow
 {
 public:
-    explicit RenderedWindow(QOpenGLContext *context)
-        : m_context(context)
+    OverlayLikeWindow()
     {
-        m_window.setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(context));
-        m_window.resize(WindowWidth, WindowHeight);
+        VxPrintAssistView::requestNoDepthOrStencil(&m_window);
+        m_window.setColor(Qt::transparent);
+        m_window.setFlags(Qt::FramelessWindowHint);
+        m_window.setGeometry(0, 0, WindowWidth, WindowHeight);
         m_window.contentItem()->setSize(QSizeF(WindowWidth, WindowHeight));
-        QOpenGLFunctions *gl = context->functions();
-        gl->glGenTextures(1, &m_texture);
-        gl->glBindTexture(GL_TEXTURE_2D, m_texture);
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, WindowWidth, WindowHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        m_ready = m_control.initialize();
-        m_window.setRenderTarget(QQuickRenderTarget::fromOpenGLTexture(m_texture, QSize(WindowWidth, WindowHeight)));
+        QObject::connect(&m_window, &QQuickWindow::afterRendering, &m_window, [this] { finishFrame(); },
+                         Qt::DirectConnection);
+        QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_window, [this] { m_swapped.release(); },
+                         Qt::DirectConnection);
     }
-    ~RenderedWindow() { m_context->functions()->glDeleteTextures(1, &m_texture); }
 
-    bool ready() const { return m_ready; }
+    /** Shows the window and waits for its first frame; false when it did not come within a few seconds. */
+    bool show()
+    {
+        m_window.show();
+        const QDeadlineTimer deadline(FrameTimeoutMs);
+        while (!m_swapped.tryAcquire() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return !deadline.hasExpired();
+    }
+
     QQuickItem *contentItem() { return m_window.contentItem(); }
+    /** Whether the frames went to a framebuffer without depth and stencil, as the overlay's do. */
+    bool drewWithoutDepthOrStencil() const { return m_depthBits == 0 && m_stencilBits == 0; }
 
     struct Times
     {
@@ -91,26 +113,54 @@ public:
         qint64 wall = 0;
     };
 
-    /** One whole frame: until the driver has finished drawing it. */
+    /**
+     * One whole frame: polish and sync on this thread, then render until the driver has finished
+     * drawing it. Returns once the frame was presented, so presenting it (not counted, the same
+     * for every window) does not overlap the next window's frame. Zero times when no frame came.
+     */
     Times frame()
     {
+        while (m_swapped.tryAcquire()) {
+        }
+        m_finished = false;
+        // A frame is drawn even when nothing in the window changed, so the empty window draws too.
+        m_window.update();
         const qint64 cpuStart = nanosecondsOf(CLOCK_PROCESS_CPUTIME_ID);
         const qint64 wallStart = nanosecondsOf(CLOCK_MONOTONIC);
-        m_control.polishItems();
-        m_control.beginFrame();
-        m_control.sync();
-        m_control.render();
-        m_control.endFrame();
-        m_context->functions()->glFinish();
-        return {nanosecondsOf(CLOCK_PROCESS_CPUTIME_ID) - cpuStart, nanosecondsOf(CLOCK_MONOTONIC) - wallStart};
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&m_window, &request);
+        if (!m_swapped.tryAcquire(1, FrameTimeoutMs) || !m_finished)
+            return {};
+        return {m_finishedCpu - cpuStart, m_finishedWall - wallStart};
     }
 
 private:
-    QOpenGLContext *m_context;
-    QQuickRenderControl m_control;
-    QQuickWindow m_window{&m_control};
-    GLuint m_texture = 0;
-    bool m_ready = false;
+    static constexpr int FrameTimeoutMs = 5000;
+
+    /** On the render thread, at the end of the frame's render pass. */
+    void finishFrame()
+    {
+        m_window.beginExternalCommands();
+        QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
+        gl->glFinish();
+        m_finishedCpu = nanosecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        m_finishedWall = nanosecondsOf(CLOCK_MONOTONIC);
+        if (m_depthBits < 0) {
+            gl->glGetIntegerv(GL_DEPTH_BITS, &m_depthBits);
+            gl->glGetIntegerv(GL_STENCIL_BITS, &m_stencilBits);
+        }
+        m_window.endExternalCommands();
+        m_finished = true;
+    }
+
+    QQuickWindow m_window;
+    /** Released on the render thread when a frame was presented; what it wrote is then visible here. */
+    QSemaphore m_swapped;
+    bool m_finished = false;
+    qint64 m_finishedCpu = 0;
+    qint64 m_finishedWall = 0;
+    GLint m_depthBits = -1;
+    GLint m_stencilBits = -1;
 };
 
 /** The frames of one window: CPU and wall-clock time of each. */
@@ -119,7 +169,7 @@ struct FrameSeries
     std::vector<qint64> cpu;
     qint64 wallTotal = 0;
 
-    void add(const RenderedWindow::Times &times)
+    void add(const OverlayLikeWindow::Times &times)
     {
         cpu.push_back(times.cpu);
         wallTotal += times.wall;
@@ -141,6 +191,18 @@ double ratioOf(double part, double whole)
     return whole > 0 ? part / whole : 0.0;
 }
 
+/** Qt Quick windows drawn as the overlay is drawn on xcb; false without OpenGL. */
+bool prepareOverlayLikeRendering()
+{
+    // Read when the first Qt Quick window is made: each window draws with a context of its own.
+    qputenv("QSG_RENDER_LOOP", "threaded");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // As the host asks for it: every window with an alpha channel.
+    QQuickWindow::setDefaultAlphaBuffer(true);
+    QOpenGLContext probe;
+    return probe.create();
+}
+
 // state.range(0): the line width, 1 (opaque, as the overlay draws it) or 2 (half transparent).
 void BM_GridAgainstShapes(benchmark::State &state)
 {
@@ -149,28 +211,19 @@ void BM_GridAgainstShapes(benchmark::State &state)
     if (lineWidth >= 2)
         lineColour.setAlphaF(0.5);
 
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QOpenGLContext context;
-    QOffscreenSurface surface;
-    if (!context.create()) {
+    if (!prepareOverlayLikeRendering()) {
         state.SkipWithError("no OpenGL context: run under xvfb with QT_QPA_PLATFORM=xcb");
         return;
     }
-    surface.setFormat(context.format());
-    surface.create();
-    if (!context.makeCurrent(&surface)) {
-        state.SkipWithError("the OpenGL context cannot be made current");
-        return;
-    }
 
-    RenderedWindow gridWindow(&context);
+    OverlayLikeWindow gridWindow;
     auto *grid = new VxGridView(gridWindow.contentItem());
     grid->setSize(QSizeF(WindowWidth, WindowHeight));
     grid->border()->setColor(lineColour);
     grid->border()->setWidth(lineWidth);
     grid->setSpacings(GridStep, GridStep);
 
-    RenderedWindow shapesWindow(&context);
+    OverlayLikeWindow shapesWindow;
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(QByteArrayLiteral("import QtQuick\nimport QtQuick.Shapes\n"
@@ -181,8 +234,8 @@ void BM_GridAgainstShapes(benchmark::State &state)
                       QUrl());
     std::unique_ptr<QObject> shapeObject(component.create());
     auto *shape = qobject_cast<QQuickItem *>(shapeObject.get());
-    if (!gridWindow.ready() || !shapesWindow.ready() || !shape) {
-        state.SkipWithError(qPrintable(QStringLiteral("the scenes did not start: ") + component.errorString()));
+    if (!shape) {
+        state.SkipWithError(qPrintable(QStringLiteral("the Shape did not load: ") + component.errorString()));
         return;
     }
     auto parentGuard = qScopeGuard([&] { shape->setParentItem(nullptr); });
@@ -203,13 +256,24 @@ void BM_GridAgainstShapes(benchmark::State &state)
         paths << gridPath(shift);
 
     // A window with nothing in it: what every frame costs the driver whatever it draws.
-    RenderedWindow emptyWindow(&context);
+    OverlayLikeWindow emptyWindow;
 
-    // The first frame of each makes every node; a drag reuses them.
     lines->setProperty("path", paths.at(0));
-    gridWindow.frame();
-    shapesWindow.frame();
-    emptyWindow.frame();
+    if (!gridWindow.show() || !shapesWindow.show() || !emptyWindow.show()) {
+        state.SkipWithError("the windows were not shown: run under xvfb with QT_QPA_PLATFORM=xcb");
+        return;
+    }
+    // The first frame of each makes every node; a drag reuses them.
+    const OverlayLikeWindow::Times first[] = {gridWindow.frame(), shapesWindow.frame(), emptyWindow.frame()};
+    if (std::any_of(std::begin(first), std::end(first), [](const auto &t) { return t.cpu <= 0; })) {
+        state.SkipWithError("a window drew no frame when asked for one");
+        return;
+    }
+    if (!gridWindow.drewWithoutDepthOrStencil() || !shapesWindow.drewWithoutDepthOrStencil()
+        || !emptyWindow.drewWithoutDepthOrStencil()) {
+        state.SkipWithError("the windows drew with a depth or stencil buffer, unlike the overlay");
+        return;
+    }
 
     qint64 frames = 0;
     FrameSeries gridFrames;
@@ -248,6 +312,8 @@ void BM_GridAgainstShapes(benchmark::State &state)
                        .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
                        .toStdString());
 }
-BENCHMARK(BM_GridAgainstShapes)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// A fixed number of frames: the benchmark library would size the run by this thread's CPU time,
+// a small part of a frame here, and start every case several times over, windows and all.
+BENCHMARK(BM_GridAgainstShapes)->Arg(1)->Arg(2)->Iterations(80)->Unit(benchmark::kMicrosecond);
 
 } // namespace

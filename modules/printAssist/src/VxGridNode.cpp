@@ -10,15 +10,18 @@ namespace {
 
 constexpr int kVerticesPerLine = 6;
 
-/** Two triangles covering the rectangle from (x0, y0) to (x1, y1). */
-QSGGeometry::Point2D *putRectangle(QSGGeometry::Point2D *at, float x0, float y0, float x1, float y1)
+/** Two triangles covering `r`, wound alike, in `colour` (premultiplied). */
+QSGGeometry::ColoredPoint2D *putRectangle(QSGGeometry::ColoredPoint2D *at, const QRectF &r, QRgb colour)
 {
-    at[0].set(x0, y0);
-    at[1].set(x1, y0);
-    at[2].set(x0, y1);
-    at[3].set(x1, y0);
-    at[4].set(x1, y1);
-    at[5].set(x0, y1);
+    const auto x0 = float(r.left()), y0 = float(r.top()), x1 = float(r.right()), y1 = float(r.bottom());
+    const auto red = uchar(qRed(colour)), green = uchar(qGreen(colour)), blue = uchar(qBlue(colour)),
+               alpha = uchar(qAlpha(colour));
+    at[0].set(x0, y0, red, green, blue, alpha);
+    at[1].set(x1, y0, red, green, blue, alpha);
+    at[2].set(x0, y1, red, green, blue, alpha);
+    at[3].set(x1, y0, red, green, blue, alpha);
+    at[4].set(x1, y1, red, green, blue, alpha);
+    at[5].set(x0, y1, red, green, blue, alpha);
     return at + kVerticesPerLine;
 }
 
@@ -52,9 +55,10 @@ void VxGridNode::setLines(const Lines &lines)
 {
     if (m_built && lines == m_lines)
         return;
-    if (lines.colour != m_material.color()) {
-        // The material turns blending on only for a colour that is not opaque.
-        m_material.setColor(lines.colour);
+    const bool blends = lines.colour.alpha() < 255;
+    if (blends != bool(m_material.flags() & QSGMaterial::Blending)) {
+        // An opaque grid is drawn in the opaque pass, without blending.
+        m_material.setFlag(QSGMaterial::Blending, blends);
         markDirty(DirtyMaterial);
     }
     m_lines = lines;
@@ -110,8 +114,9 @@ void VxGridNode::rebuildGeometry()
         }
     }
     m_geometry.allocate(int(rectangles.size()) * kVerticesPerLine);
-    QSGGeometry::Point2D *at = m_geometry.vertexDataAsPoint2D();
+    QSGGeometry::ColoredPoint2D *at = m_geometry.vertexDataAsColoredPoint2D();
+    const QRgb colour = qPremultiply(l.colour.rgba());
     for (const QRectF &r : std::as_const(rectangles))
-        at = putRectangle(at, float(r.left()), float(r.top()), float(r.right()), float(r.bottom()));
+        at = putRectangle(at, r, colour);
     markDirty(DirtyGeometry);
 }

@@ -2,15 +2,20 @@
 
 #include <QColor>
 #include <QPointF>
-#include <QSGFlatColorMaterial>
 #include <QSGGeometry>
 #include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
 #include <QSizeF>
 
 /**
  * The grid view's scene-graph node: every line of the grid as one rectangle of whole device
- * pixels in a single geometry with a flat colour, so the whole grid is one draw call, with no
- * smoothed edges to blend and, for an opaque colour, no blending at all.
+ * pixels in a single geometry, so the whole grid is one draw call, with no smoothed edges to
+ * blend and, for an opaque colour, no blending at all.
+ *
+ * The colour travels with the vertices (premultiplied, the same in all of them) rather than in
+ * a uniform of the material: a software rasteriser (llvmpipe) fills axis-aligned rectangles
+ * along its fast linear path only for a fragment shader that reads no uniform buffer, and the
+ * pixels come out the same.
  *
  * A line at x (or y) with a width of w covers the w device pixels centred on it (w scaled by
  * the pixel ratio and rounded, at least one), so it is sharp at every scale. A line that would reach past the item's edge is
@@ -58,8 +63,8 @@ private:
     static Span lineSpan(double at, double origin, double length, double widthPixels, double pixelRatio);
     void rebuildGeometry();
 
-    QSGGeometry m_geometry{QSGGeometry::defaultAttributes_Point2D(), 0};
-    QSGFlatColorMaterial m_material;
+    QSGGeometry m_geometry{QSGGeometry::defaultAttributes_ColoredPoint2D(), 0};
+    QSGVertexColorMaterial m_material;
     Lines m_lines;
     bool m_built = false;
 };

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QPageSize>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QRegion>
 #include <QScreen>
@@ -47,6 +48,8 @@ VxPrintAssistView::VxPrintAssistView(QWindow *parent)
     , m_gridView(new VxGridView(contentItem()))
 {
     VxPlatform *platform = VxPlatform::instance();
+    // Before the window is first shown: its surface is made with the format asked for then.
+    requestNoDepthOrStencil(this);
     setColor(Qt::transparent);
     setVisible(false);
     setWindowFlags(platform->windowFlags() | overlayFlags);
@@ -61,6 +64,23 @@ VxPrintAssistView::VxPrintAssistView(QWindow *parent)
     connect(this, &QWindow::visibleChanged, this, &VxPrintAssistView::updateDelegateVisibility);
     connect(this, &QQuickWindow::frameSwapped, this, &VxPrintAssistView::repaintDelegate);
     platform->setWindowJoinActiveSpaces(this, true);
+}
+
+void VxPrintAssistView::requestNoDepthOrStencil(QQuickWindow *window)
+{
+    // The overlay is a full-screen, mostly transparent window whose items are flat lines and an
+    // outline, drawn in item order with no clip: nothing in it needs a depth test or stencil
+    // clipping. Without those buffers every GPU keeps less memory for a window the size of the
+    // screen, and a software rasteriser takes its fast path for axis-aligned rectangles, which
+    // it takes only while no depth or stencil buffer is bound. (Under the basic render loop all
+    // windows draw with one context made with both, and the overlay gets its buffers anyway.)
+    QSurfaceFormat format = window->requestedFormat();
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    window->setFormat(format);
+    QQuickGraphicsConfiguration graphics = window->graphicsConfiguration();
+    graphics.setDepthBufferFor2D(false);
+    window->setGraphicsConfiguration(graphics);
 }
 
 VxQuickWindow *VxPrintAssistView::delegateWindow() const

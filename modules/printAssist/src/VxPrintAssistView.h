@@ -112,6 +112,12 @@ public:
     /** The grid step of a grid type in inches; 0 for a page. */
     static double gridSpacing(PrintAssistType type);
 
+    /**
+     * Makes `window`, not yet shown, ask for the overlay's surface: no depth and no stencil
+     * buffer, and a scene graph that needs neither.
+     */
+    static void requestNoDepthOrStencil(QQuickWindow *window);
+
     VxPageView *pageView() const { return m_pageView; }
     VxGridView *gridView() const { return m_gridView; }
     /** The window of the overlay's controls, made on first use. */

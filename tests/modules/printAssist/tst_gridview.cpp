@@ -4,8 +4,8 @@
 #include "VxPageView.h"
 
 #include <QtQuick/QQuickWindow>
-#include <QtQuick/QSGFlatColorMaterial>
 #include <QtQuick/QSGGeometryNode>
+#include <QtQuick/QSGVertexColorMaterial>
 #include "TestProgram.h"
 #include <QtTest/QtTest>
 
@@ -46,7 +46,7 @@ QList<QRectF> rectanglesOf(const QSGNode *root)
     if (!root || root->type() != QSGNode::GeometryNodeType)
         return rectangles;
     const QSGGeometry *geometry = static_cast<const QSGGeometryNode *>(root)->geometry();
-    const QSGGeometry::Point2D *points = geometry->vertexDataAsPoint2D();
+    const QSGGeometry::ColoredPoint2D *points = geometry->vertexDataAsColoredPoint2D();
     for (int first = 0; first + 6 <= geometry->vertexCount(); first += 6) {
         float left = points[first].x, right = left, top = points[first].y, bottom = top;
         for (int i = first; i < first + 6; ++i) {
@@ -69,6 +69,21 @@ QList<double> linesAcross(const QSGNode *root, bool vertical)
             middles << (vertical ? r.center().x() : r.center().y());
     }
     return middles;
+}
+
+/** The colour of every vertex under `root` when they all share one (premultiplied), else an invalid colour. */
+QColor sharedVertexColour(const QSGNode *root)
+{
+    const QSGGeometry *geometry = static_cast<const QSGGeometryNode *>(root)->geometry();
+    const QSGGeometry::ColoredPoint2D *points = geometry->vertexDataAsColoredPoint2D();
+    if (geometry->vertexCount() == 0)
+        return {};
+    const QColor first(points[0].r, points[0].g, points[0].b, points[0].a);
+    for (int i = 1; i < geometry->vertexCount(); ++i) {
+        if (QColor(points[i].r, points[i].g, points[i].b, points[i].a) != first)
+            return {};
+    }
+    return first;
 }
 
 QList<double> evenly(double first, double step, int count)
@@ -267,17 +282,22 @@ void TestGridView::wholeGridIsOneFlatGeometry_data()
 {
     QTest::addColumn<int>("lineWidth");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("premultiplied");
     QTest::addColumn<bool>("blends");
-    QTest::newRow("opaque line: drawn without blending") << 1 << QColor(0, 255, 255) << false;
-    QTest::newRow("half-transparent wide line: blended") << 2 << QColor(0, 255, 255, 128) << true;
+    QTest::newRow("opaque line: drawn without blending")
+        << 1 << QColor(0, 255, 255) << QColor(0, 255, 255) << false;
+    QTest::newRow("half-transparent wide line: blended")
+        << 2 << QColor(0, 255, 255, 128) << QColor(0, 128, 128, 128) << true;
 }
 
 void TestGridView::wholeGridIsOneFlatGeometry()
 {
     // One node, one geometry, one material: the renderer draws the whole grid in one call, and
-    // an opaque one in its opaque pass.
+    // an opaque one in its opaque pass. The colour is in the vertices, not in a uniform that the
+    // fragment shader would read: the software rasteriser's fast path takes only such shaders.
     QFETCH(int, lineWidth);
     QFETCH(QColor, colour);
+    QFETCH(QColor, premultiplied);
     QFETCH(bool, blends);
     GridScene scene;
     scene.grid->setSize(QSizeF(100, 50));
@@ -291,10 +311,9 @@ void TestGridView::wholeGridIsOneFlatGeometry()
     const auto *node = static_cast<QSGGeometryNode *>(root);
     QCOMPARE(node->geometry()->drawingMode(), QSGGeometry::DrawTriangles);
     QCOMPARE(node->geometry()->vertexCount(), (11 + 6) * 6);
-    const auto *material = dynamic_cast<const QSGFlatColorMaterial *>(node->material());
-    QVERIFY(material);
-    QCOMPARE(material->color(), colour);
-    QCOMPARE(bool(material->flags() & QSGMaterial::Blending), blends);
+    QVERIFY(dynamic_cast<const QSGVertexColorMaterial *>(node->material()));
+    QCOMPARE(sharedVertexColour(root), premultiplied);
+    QCOMPARE(bool(node->material()->flags() & QSGMaterial::Blending), blends);
     delete root;
 }
 
@@ -356,8 +375,7 @@ void TestGridView::lineColourAndWidthFollowTheBorder()
     scene.grid->border()->setColor(QColor(255, 0, 0));
     scene.grid->border()->setWidth(2);
     QCOMPARE(scene.grid->frame(root), root);
-    QCOMPARE(static_cast<const QSGFlatColorMaterial *>(static_cast<QSGGeometryNode *>(root)->material())->color(),
-             QColor(255, 0, 0));
+    QCOMPARE(sharedVertexColour(root), QColor(255, 0, 0));
     QCOMPARE(rectanglesOf(root).value(1), QRectF(49, 0, 2, 100));
     delete root;
 }

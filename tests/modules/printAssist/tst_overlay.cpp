@@ -9,6 +9,7 @@
 #include <XDispatch.h>
 
 #include <QGuiApplication>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QScreen>
 #include "TestProgram.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void pairedTypes_data();
     void pairedTypes();
     void flagsLayersAndSpaces();
+    void surfaceWithoutDepthOrStencil();
     void moveToAnotherScreen();
     void goneScreenLendsNoPanelSize();
     void geometryChangeRecoversHiddenOverlay();
@@ -399,6 +401,24 @@ void TestPrintAssistOverlay::flagsLayersAndSpaces()
                                        "setWindowJoinActiveSpaces"}));
     QVERIFY(!view.isVisible());
     QVERIFY(!view.delegateWindow()->isVisible());
+}
+
+void TestPrintAssistOverlay::surfaceWithoutDepthOrStencil()
+{
+    VxPrintAssistView view;
+    QQuickWindow plain;
+    plain.setColor(Qt::transparent);
+    QCOMPARE(view.requestedFormat().depthBufferSize(), 0);
+    QCOMPARE(view.requestedFormat().stencilBufferSize(), 0);
+    QVERIFY(!view.graphicsConfiguration().isDepthBufferEnabledFor2D());
+    // Everything else as any Qt Quick window asks for it, so the overlay can share a GL context.
+    QSurfaceFormat expected = plain.requestedFormat();
+    expected.setDepthBufferSize(0);
+    expected.setStencilBufferSize(0);
+    QCOMPARE(view.requestedFormat(), expected);
+    // The controls' window is an ordinary one.
+    QCOMPARE(view.delegateWindow()->requestedFormat(), plain.requestedFormat());
+    QVERIFY(view.delegateWindow()->graphicsConfiguration().isDepthBufferEnabledFor2D());
 }
 
 void TestPrintAssistOverlay::moveToAnotherScreen()

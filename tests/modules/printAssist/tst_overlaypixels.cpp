@@ -7,6 +7,8 @@
 #include "VxPrintAssistView.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QOpenGLContext>
+#include <QtGui/QOpenGLFunctions>
 #include <QtGui/QPageSize>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
@@ -15,6 +17,8 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -75,7 +79,10 @@ private Q_SLOTS:
     void pageOutlineSitsOnItsComputedColumnsAndRows();
     void gridLinesFollowTheirSpacing_data();
     void gridLinesFollowTheirSpacing();
+    void gridColoursAreExact_data();
+    void gridColoursAreExact();
     void overlayAndControlsReachTheScreen();
+    void overlayDrawsWithoutDepthOrStencil();
 
 private:
     /** The overlay on the primary screen with `type`, shown and drawn once; null when GL is missing. */
@@ -184,6 +191,41 @@ void TestOverlayPixels::gridLinesFollowTheirSpacing()
     }
 }
 
+void TestOverlayPixels::gridColoursAreExact_data()
+{
+    // On the black backdrop: a line, and a crossing where a half-transparent line lies over another.
+    QTest::addColumn<QColor>("lineColour");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<QColor>("onLine");
+    QTest::addColumn<QColor>("onCrossing");
+    QTest::newRow("opaque, 1 pixel") << QColor(0, 255, 255) << 1 << QColor(0, 255, 255) << QColor(0, 255, 255);
+    QTest::newRow("half transparent, 2 pixels")
+        << QColor(0, 255, 255) << 2 << QColor(0, 128, 128) << QColor(0, 192, 192);
+    QTest::newRow("half transparent, 3 pixels, mixed colour")
+        << QColor(0x3a, 0x7f, 0xc0) << 3 << QColor(0x1d, 0x40, 0x60) << QColor(0x2b, 0x60, 0x90);
+}
+
+void TestOverlayPixels::gridColoursAreExact()
+{
+    // Whichever way the GL driver fills the lines, they get the colours of plain source-over
+    // blending of the premultiplied line colour, to the last bit.
+    QFETCH(QColor, lineColour);
+    QFETCH(int, lineWidth);
+    QFETCH(QColor, onLine);
+    QFETCH(QColor, onCrossing);
+    auto overlay = showOverlay(VxPrintAssistView::PrintAssistType_perCm);
+    if (!overlay)
+        QSKIP("needs the OpenGL scene graph (xvfb with QT_QPA_PLATFORM=xcb)");
+    overlay->setLineColor(lineColour);
+    overlay->setLineWidth(lineWidth);
+    // The 1 cm grid at one pixel per millimetre: lines centred on every tenth column and row.
+    const QImage image = overlay->grabWindow();
+    QCOMPARE(image.pixelColor(10, 5).rgb(), onLine.rgb());
+    QCOMPARE(image.pixelColor(5, 10).rgb(), onLine.rgb());
+    QCOMPARE(image.pixelColor(10, 10).rgb(), onCrossing.rgb());
+    QCOMPARE(image.pixelColor(15, 5).rgb(), QColor(Qt::black).rgb());
+}
+
 void TestOverlayPixels::overlayAndControlsReachTheScreen()
 {
     // What the user sees, read from the screen itself rather than from a window's own frame:
@@ -239,6 +281,45 @@ void TestOverlayPixels::overlayAndControlsReachTheScreen()
     // The lines on the screen's left and top edge lie in its first column and row.
     QVERIFY2(isLine(shown.pixelColor(0, 75)), qPrintable(describe(shown, QPoint(0, 75))));
     QVERIFY2(isLine(shown.pixelColor(105, 0)), qPrintable(describe(shown, QPoint(105, 0))));
+}
+
+void TestOverlayPixels::overlayDrawsWithoutDepthOrStencil()
+{
+    auto overlay = std::make_unique<VxPrintAssistView>();
+    overlay->initialize(QGuiApplication::primaryScreen(), kPanelMm);
+    overlay->setType(VxPrintAssistView::PrintAssistType_perCm);
+    overlay->setColor(Qt::black);
+    // What the framebuffer that the overlay draws into holds, read where its frame is drawn.
+    std::atomic<int> depthBits{-1};
+    std::atomic<int> stencilBits{-1};
+    std::atomic<bool> contextHasDepth{false};
+    connect(
+        overlay.get(), &QQuickWindow::afterRendering, overlay.get(),
+        [&] {
+            QOpenGLContext *context = QOpenGLContext::currentContext();
+            contextHasDepth = context->format().depthBufferSize() > 0;
+            QOpenGLFunctions *gl = context->functions();
+            GLint bits = -1;
+            gl->glGetIntegerv(GL_STENCIL_BITS, &bits);
+            stencilBits = bits;
+            gl->glGetIntegerv(GL_DEPTH_BITS, &bits);
+            depthBits = bits;
+        },
+        Qt::DirectConnection);
+    overlay->setVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(overlay.get()));
+    if (overlay->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        QSKIP("needs the OpenGL scene graph (xvfb with QT_QPA_PLATFORM=xcb)");
+    QTRY_VERIFY(depthBits >= 0);
+    // The grid is drawn as before: on the lines' columns only.
+    const QImage image = overlay->grabWindow();
+    QVERIFY2(isLine(image.pixelColor(100, 75)), qPrintable(describe(image, {100, 75})));
+    QVERIFY2(isClear(image.pixelColor(105, 75)), qPrintable(describe(image, {105, 75})));
+    if (overlay->requestedFormat().depthBufferSize() == 0 && contextHasDepth)
+        QSKIP("the basic render loop draws every window with one context made with depth and stencil, whose "
+              "buffers the X server's GL hands to the overlay too");
+    QCOMPARE(depthBits.load(), 0);
+    QCOMPARE(stencilBits.load(), 0);
 }
 
 QTEST_MAIN(TestOverlayPixels)
