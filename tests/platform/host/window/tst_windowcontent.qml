@@ -49,8 +49,10 @@ Item {
             const translator = createFile(translatorUrl)
             const widgetUrls = widgetFiles.map(name => files.find(url => url.endsWith("/Widgets/" + name)))
             verify(widgetUrls.every(url => url !== undefined), "missing widgets of " + packageName)
+            const tiles = widgetUrls.map(url => ({ url: url, name: url.split("/").pop().replace(".qml", ""),
+                                                   shown: true }))
             host.current = { model: monitor, translator: translator, title: model + " SER-1",
-                             packageName: packageName, widgetUrls: widgetUrls, themePaletteIndex: 3 }
+                             packageName: packageName, widgetUrls: widgetUrls, tiles: tiles, themePaletteIndex: 3 }
             host.monitors = [host.current]
             const component = Qt.createComponent(scene.contentUrl)
             compare(component.status, Component.Ready, component.errorString())
@@ -289,6 +291,23 @@ Item {
             for (const widget of widgets)
                 compare(widget.controlPalette, VxColor.lightControlPalette)
             compare(header.background.color, Qt.color("#e0e0e0"))
+        }
+
+        // The tiles menu is left unbuilt while the window fills with tiles; the button that
+        // opens it builds an entry for every tile of the monitor.
+        function test_tilesMenuIsBuiltWhenFirstOpened() {
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml", "VxVolumeWidget.qml"])
+            const menu = findHeld(content, "tilesMenu")
+            verify(menu)
+            compare(menu.count, 0)
+
+            mouseClick(findHeld(content, "tilesButton"))
+            tryCompare(menu, "opened", true)
+            compare(menu.count, 2)
+            compare(menu.itemAt(0).objectName, "tileChoice:VxBrightnessWidget")
+            compare(menu.itemAt(1).objectName, "tileChoice:VxVolumeWidget")
+            verify(menu.itemAt(0).checked)
+            menu.close()
         }
     }
 }
