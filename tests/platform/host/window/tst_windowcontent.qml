@@ -95,13 +95,16 @@ Item {
                 mouseMove(item, x, y - moved, 16)
             mouseRelease(item, x, y - distance, Qt.LeftButton, Qt.NoModifier, 16)
         }
-        /** The object named `name` among the items under `item` and the objects they hold (a popup). */
+        /** The object named `name` among the items under `item` and what they hold (a popup, a loader's popup). */
         function findHeld(item, name) {
             if (!item)
                 return null
             if (item.objectName === name)
                 return item
-            const held = item.data ? item.data : []
+            const held = item.data ? Array.from(item.data) : []
+            // What a loader made that is not an item (a popup) is its item, not in its data.
+            if (item.item && held.indexOf(item.item) < 0)
+                held.push(item.item)
             for (let i = 0; i < held.length; ++i) {
                 const found = findHeld(held[i], name)
                 if (found)
@@ -264,7 +267,7 @@ Item {
                    "the hint lies from y " + area.y + " to " + (area.y + area.height))
             const confirm = findChild(bubble.contentItem, "hintConfirm")
             mouseClick(confirm)
-            tryCompare(bubble, "visible", false)
+            tryVerify(() => findHeld(panel.contentItem, "hintBubble") === null, 1000, "the hint stays after \"Got it\"")
             verify(!VxContext.tooltipManager.isTooltipShown(VxTooltipManager.LowBlueLight))
         }
 
