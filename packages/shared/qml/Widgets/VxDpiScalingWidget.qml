@@ -86,6 +86,9 @@ VxWidget {
         Loader {
             active: root.builtInRowShown
             visible: active
+            // Laid out as the row itself would be: at the size it asks for.
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.preferredHeight: item ? item.implicitHeight : 0
             sourceComponent: Component {
                 VxScaledSliderRow {
                     objectName: "builtInRow"
