@@ -137,7 +137,10 @@ Item {
                 objectName: "tilesButton"
                 text: qsTr("Tiles")
                 enabled: root.currentMonitor !== null
-                onClicked: tilesMenu.open()
+                onClicked: {
+                    tileChoices.active = true
+                    tilesMenu.open()
+                }
 
                 Menu {
                     id: tilesMenu
@@ -146,7 +149,10 @@ Item {
                     // Kept inside the window: a long list scrolls.
                     bottomMargin: 8
 
+                    // Its entries are built when the menu first opens: a start shows tiles, not the menu.
                     Instantiator {
+                        id: tileChoices
+                        active: false
                         model: root.currentMonitor ? root.currentMonitor.tiles : []
                         delegate: MenuItem {
                             required property var modelData

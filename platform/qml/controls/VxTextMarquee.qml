@@ -32,17 +32,28 @@ Item {
         width: root.scrolling ? implicitWidth : root.width
         elide: root.scrolling ? Text.ElideNone : Text.ElideRight
         horizontalAlignment: root.horizontalAlignment
+    }
 
-        SequentialAnimation on x {
+    // The scrolling exists only while the text scrolls: most marquees fit their box and never do.
+    Instantiator {
+        active: root.scrolling
+        delegate: SequentialAnimation {
             running: root.scrolling
             loops: Animation.Infinite
             PauseAnimation { duration: 600 }
             NumberAnimation {
+                target: label
+                property: "x"
                 to: root.width - label.implicitWidth
                 duration: Math.max(1, (label.implicitWidth - root.width) * 25)
             }
             PauseAnimation { duration: 1200 }
-            NumberAnimation { to: 0; duration: Math.max(1, (label.implicitWidth - root.width) * 25) }
+            NumberAnimation {
+                target: label
+                property: "x"
+                to: 0
+                duration: Math.max(1, (label.implicitWidth - root.width) * 25)
+            }
         }
     }
 }

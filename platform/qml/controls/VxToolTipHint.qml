@@ -81,13 +81,13 @@ Item {
     // The owner moves with whatever holds it (a side panel sliding in, a page scrolling), and
     // the window may change its size: while the bubble shows, every frame checks the side.
     Connections {
-        target: popup.visible ? root.Window.window : null
+        target: bubbleLoader.item && bubbleLoader.item.visible ? root.Window.window : null
         function onAfterAnimating() { root.updatePlacement() }
     }
 
     /** The bubble's size. */
     readonly property real bubbleWidth: 200
-    readonly property real bubbleHeight: column.implicitHeight + 20
+    readonly property real bubbleHeight: (bubbleLoader.item ? bubbleLoader.item.textHeight : 0) + 20
 
     // The hint takes no room where it is declared (a column, a layout lays it out like any
     // item): the bubble lives in the window's overlay beside the parent, so the tiles next to
@@ -95,66 +95,75 @@ Item {
     width: 0
     height: 0
 
-    Popup {
-        id: popup
-        objectName: "hintBubble"
-        // A popup asked to open before its item is in a window never opens, so wait for it.
-        visible: root.shown && root.Window.window !== null
-        closePolicy: Popup.NoAutoClose
-        // Placed against the owner itself: a positioner may move the hint item anywhere.
-        parent: root.parent
-        x: !parent ? 0
-           : root.shownPlacement === VxToolTip.Left ? -width - root.gap
-           : root.shownPlacement === VxToolTip.Right ? parent.width + root.gap
-           : (parent.width - width) / 2
-        y: !parent ? 0
-           : root.shownPlacement === VxToolTip.Top ? -height - root.gap
-           : root.shownPlacement === VxToolTip.Bottom ? parent.height + root.gap
-           : (parent.height - height) / 2
-        // Whatever the side, the bubble stays this far inside the window.
-        margins: root.gap
-        onAboutToShow: root.updatePlacement()
-        width: root.bubbleWidth
-        height: root.bubbleHeight
-        padding: 0
-        background: null
-        contentItem: Rectangle {
-            id: bubble
-            radius: 8
-            color: VxStyle.mainThemePalette.seriesPrimary
+    // The bubble is made when the hint shows: at most starts every hint has been confirmed long
+    // ago, or waits for its condition, and a bubble for each would be built for nothing.
+    Loader {
+        id: bubbleLoader
+        active: root.shown
+        sourceComponent: Component {
+            Popup {
+                objectName: "hintBubble"
+                /** The height of the bubble's text and button. */
+                readonly property real textHeight: column.implicitHeight
+                // A popup asked to open before its item is in a window never opens, so wait for it.
+                visible: root.shown && root.Window.window !== null
+                closePolicy: Popup.NoAutoClose
+                // Placed against the owner itself: a positioner may move the hint item anywhere.
+                parent: root.parent
+                x: !parent ? 0
+                   : root.shownPlacement === VxToolTip.Left ? -width - root.gap
+                   : root.shownPlacement === VxToolTip.Right ? parent.width + root.gap
+                   : (parent.width - width) / 2
+                y: !parent ? 0
+                   : root.shownPlacement === VxToolTip.Top ? -height - root.gap
+                   : root.shownPlacement === VxToolTip.Bottom ? parent.height + root.gap
+                   : (parent.height - height) / 2
+                // Whatever the side, the bubble stays this far inside the window.
+                margins: root.gap
+                onAboutToShow: root.updatePlacement()
+                width: root.bubbleWidth
+                height: root.bubbleHeight
+                padding: 0
+                background: null
+                contentItem: Rectangle {
+                    id: bubble
+                    radius: 8
+                    color: VxStyle.mainThemePalette.seriesPrimary
 
-            Column {
-                id: column
-                x: 10
-                y: 10
-                width: root.bubbleWidth - 20
-                spacing: 6
+                    Column {
+                        id: column
+                        x: 10
+                        y: 10
+                        width: root.bubbleWidth - 20
+                        spacing: 6
 
-                Image {
-                    visible: root.imageSource.toString() !== ""
-                    width: parent.width
-                    height: visible ? 90 : 0
-                    fillMode: Image.PreserveAspectFit
-                    source: root.imageSource
-                }
-                VxText {
-                    width: parent.width
-                    text: root.text
-                    textFormat: root.textFormat
-                    wrapMode: Text.Wrap
-                    typography: VxText.Body2Regular
-                    color: VxStyle.mainThemePalette.onSeriesPrimary
-                }
-                VxText {
-                    objectName: "hintConfirm"
-                    anchors.right: parent.right
-                    text: root.confirmText
-                    typography: VxText.Body2Emphasized
-                    color: VxStyle.mainThemePalette.onSeriesPrimary
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: root.confirm()
+                        Image {
+                            visible: root.imageSource.toString() !== ""
+                            width: parent.width
+                            height: visible ? 90 : 0
+                            fillMode: Image.PreserveAspectFit
+                            source: root.imageSource
+                        }
+                        VxText {
+                            width: parent.width
+                            text: root.text
+                            textFormat: root.textFormat
+                            wrapMode: Text.Wrap
+                            typography: VxText.Body2Regular
+                            color: VxStyle.mainThemePalette.onSeriesPrimary
+                        }
+                        VxText {
+                            objectName: "hintConfirm"
+                            anchors.right: parent.right
+                            text: root.confirmText
+                            typography: VxText.Body2Emphasized
+                            color: VxStyle.mainThemePalette.onSeriesPrimary
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: root.confirm()
+                            }
+                        }
                     }
                 }
             }

@@ -168,12 +168,28 @@ Item {
         function test_rowsAndSyncWithoutBuiltInDisplay() {
             const widget = resolutionWidget([[1280, 720]], Qt.size(1280, 720))
             verify(widget.functionSupported)
-            compare(findChild(widget, "builtInRow").visible, false)
             compare(findChild(widget, "monitorRow").label, "Scaled Resolution")
             monitor.isMirrored = true
             compare(findChild(widget, "monitorRow").visible, false)
             monitor.resolution.resolutionEnable = false
             verify(!widget.functionSupported)
+        }
+
+        // Without a built-in display the tile builds no row for one, not even a hidden one.
+        function test_noBuiltInRowWithoutABuiltInDisplay_data() {
+            return [
+                { tag: "resolution", file: "VxResolutionWidget.qml" },
+                { tag: "scaling", file: "VxDpiScalingWidget.qml" },
+            ]
+        }
+        function test_noBuiltInRowWithoutABuiltInDisplay(data) {
+            monitor.resolution = createTemporaryObject(resolutionStandIn, scene, {
+                resolutionList: sizes([[1280, 720], [1920, 1080]]), currentResolution: Qt.size(1280, 720) })
+            monitor.dpiScaling = createTemporaryObject(dpiScalingStandIn, scene,
+                                                       { dpiScalingList: [100, 125], currentDpiScaling: 100 })
+            const widget = createTile(data.file)
+            verify(findChild(widget, "monitorRow").visible)
+            compare(findChild(widget, "builtInRow"), null)
         }
 
         function test_builtInRowWithABuiltInMonitor() {

@@ -82,20 +82,32 @@ VxWidget {
             textAt: (index, pressed) => root.percentText(pressed && index < entries.length ? entries[index] : current)
             onEntryChosen: index => root.apply(root.dpiScaling, entries, index)
         }
-        VxScaledSliderRow {
-            objectName: "builtInRow"
-            readonly property int current: root.builtInDpiScaling?.currentDpiScaling ?? 0
-            visible: root.builtInRowShown
-            label: root.builtInModel?.nickName ?? ""
-            entries: root.listOf(root.builtInDpiScaling)
-            hasCurrent: root.builtInDpiScaling !== null
-            matches: value => value === current
-            atLeast: value => value >= current
-            enabled: entries.length > 1
-            leftIcon: root.image(enabled ? "slider-ico_scaled_large_nb.svg" : "slider-ico_scaled_large_nb-dis.svg")
-            rightIcon: root.image(enabled ? "slider-ico_scaled_small_nb.svg" : "slider-ico_scaled_small_nb-dis.svg")
-            textAt: (index, pressed) => root.percentText(pressed && index < entries.length ? entries[index] : current)
-            onEntryChosen: index => root.apply(root.builtInDpiScaling, entries, index)
+        // The computer's own display gets its row only while it has one: most starts never build it.
+        Loader {
+            active: root.builtInRowShown
+            visible: active
+            // Laid out as the row itself would be: at the size it asks for.
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: Component {
+                VxScaledSliderRow {
+                    objectName: "builtInRow"
+                    readonly property int current: root.builtInDpiScaling?.currentDpiScaling ?? 0
+                    label: root.builtInModel?.nickName ?? ""
+                    entries: root.listOf(root.builtInDpiScaling)
+                    hasCurrent: root.builtInDpiScaling !== null
+                    matches: value => value === current
+                    atLeast: value => value >= current
+                    enabled: entries.length > 1
+                    leftIcon: root.image(enabled ? "slider-ico_scaled_large_nb.svg"
+                                                 : "slider-ico_scaled_large_nb-dis.svg")
+                    rightIcon: root.image(enabled ? "slider-ico_scaled_small_nb.svg"
+                                                  : "slider-ico_scaled_small_nb-dis.svg")
+                    textAt: (index, pressed) => root.percentText(pressed && index < entries.length ? entries[index]
+                                                                                                   : current)
+                    onEntryChosen: index => root.apply(root.builtInDpiScaling, entries, index)
+                }
+            }
         }
     }
 }

@@ -106,23 +106,33 @@ VxWidget {
             hintAt: index => index < entries.length && entries[index].hidpiSupport === true
             onEntryChosen: index => root.apply(root.resolution, entries, index)
         }
-        VxScaledSliderRow {
-            id: builtInRow
-            objectName: "builtInRow"
-            entries: root.entriesOf(root.builtInResolution)
-            visible: root.builtInRowShown
-            label: root.builtInModel?.nickName ?? ""
-            readonly property var current: root.builtInResolution?.currentResolution
-            hasCurrent: root.isSize(current)
-            matches: e => e.width === current.width && e.height === current.height
-            atLeast: e => e.width >= current.width && e.height >= current.height
-            enabled: root.builtInResolution !== null && root.builtInResolution.resolutionEnable === true
-            leftIcon: root.image(enabled ? "slider-ico_scaled_small_nb.svg" : "slider-ico_scaled_small_nb-dis.svg")
-            rightIcon: root.image(enabled ? "slider-ico_scaled_large_nb.svg" : "slider-ico_scaled_large_nb-dis.svg")
-            textAt: (index, pressed) => pressed && index < entries.length
-                    ? root.sizeText(Qt.size(entries[index].width, entries[index].height))
-                    : root.sizeText(root.builtInResolution?.currentResolution)
-            onEntryChosen: index => root.apply(root.builtInResolution, entries, index)
+        // The computer's own display gets its row only while it has one: most starts never build it.
+        Loader {
+            active: root.builtInRowShown
+            visible: active
+            // Laid out as the row itself would be: at the size it asks for.
+            Layout.preferredWidth: item ? item.implicitWidth : 0
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: Component {
+                VxScaledSliderRow {
+                    objectName: "builtInRow"
+                    entries: root.entriesOf(root.builtInResolution)
+                    label: root.builtInModel?.nickName ?? ""
+                    readonly property var current: root.builtInResolution?.currentResolution
+                    hasCurrent: root.isSize(current)
+                    matches: e => e.width === current.width && e.height === current.height
+                    atLeast: e => e.width >= current.width && e.height >= current.height
+                    enabled: root.builtInResolution !== null && root.builtInResolution.resolutionEnable === true
+                    leftIcon: root.image(enabled ? "slider-ico_scaled_small_nb.svg"
+                                                 : "slider-ico_scaled_small_nb-dis.svg")
+                    rightIcon: root.image(enabled ? "slider-ico_scaled_large_nb.svg"
+                                                  : "slider-ico_scaled_large_nb-dis.svg")
+                    textAt: (index, pressed) => pressed && index < entries.length
+                            ? root.sizeText(Qt.size(entries[index].width, entries[index].height))
+                            : root.sizeText(root.builtInResolution?.currentResolution)
+                    onEntryChosen: index => root.apply(root.builtInResolution, entries, index)
+                }
+            }
         }
     }
 }

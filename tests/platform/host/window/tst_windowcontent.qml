@@ -49,8 +49,10 @@ Item {
             const translator = createFile(translatorUrl)
             const widgetUrls = widgetFiles.map(name => files.find(url => url.endsWith("/Widgets/" + name)))
             verify(widgetUrls.every(url => url !== undefined), "missing widgets of " + packageName)
+            const tiles = widgetUrls.map(url => ({ url: url, name: url.split("/").pop().replace(".qml", ""),
+                                                   shown: true }))
             host.current = { model: monitor, translator: translator, title: model + " SER-1",
-                             packageName: packageName, widgetUrls: widgetUrls, themePaletteIndex: 3 }
+                             packageName: packageName, widgetUrls: widgetUrls, tiles: tiles, themePaletteIndex: 3 }
             host.monitors = [host.current]
             const component = Qt.createComponent(scene.contentUrl)
             compare(component.status, Component.Ready, component.errorString())
@@ -93,13 +95,16 @@ Item {
                 mouseMove(item, x, y - moved, 16)
             mouseRelease(item, x, y - distance, Qt.LeftButton, Qt.NoModifier, 16)
         }
-        /** The object named `name` among the items under `item` and the objects they hold (a popup). */
+        /** The object named `name` among the items under `item` and what they hold (a popup, a loader's popup). */
         function findHeld(item, name) {
             if (!item)
                 return null
             if (item.objectName === name)
                 return item
-            const held = item.data ? item.data : []
+            const held = item.data ? Array.from(item.data) : []
+            // What a loader made that is not an item (a popup) is its item, not in its data.
+            if (item.item && held.indexOf(item.item) < 0)
+                held.push(item.item)
             for (let i = 0; i < held.length; ++i) {
                 const found = findHeld(held[i], name)
                 if (found)
@@ -262,7 +267,7 @@ Item {
                    "the hint lies from y " + area.y + " to " + (area.y + area.height))
             const confirm = findChild(bubble.contentItem, "hintConfirm")
             mouseClick(confirm)
-            tryCompare(bubble, "visible", false)
+            tryVerify(() => findHeld(panel.contentItem, "hintBubble") === null, 1000, "the hint stays after \"Got it\"")
             verify(!VxContext.tooltipManager.isTooltipShown(VxTooltipManager.LowBlueLight))
         }
 
@@ -289,6 +294,23 @@ Item {
             for (const widget of widgets)
                 compare(widget.controlPalette, VxColor.lightControlPalette)
             compare(header.background.color, Qt.color("#e0e0e0"))
+        }
+
+        // The tiles menu is left unbuilt while the window fills with tiles; the button that
+        // opens it builds an entry for every tile of the monitor.
+        function test_tilesMenuIsBuiltWhenFirstOpened() {
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml", "VxVolumeWidget.qml"])
+            const menu = findHeld(content, "tilesMenu")
+            verify(menu)
+            compare(menu.count, 0)
+
+            mouseClick(findHeld(content, "tilesButton"))
+            tryCompare(menu, "opened", true)
+            compare(menu.count, 2)
+            compare(menu.itemAt(0).objectName, "tileChoice:VxBrightnessWidget")
+            compare(menu.itemAt(1).objectName, "tileChoice:VxVolumeWidget")
+            verify(menu.itemAt(0).checked)
+            menu.close()
         }
     }
 }

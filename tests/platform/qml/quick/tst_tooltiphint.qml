@@ -53,5 +53,16 @@ Item {
             mouseClick(findChild(bubble.contentItem, "hintConfirm"))
             verify(confirmed, "\"Got it\" did not take the click")
         }
+
+        // A hint whose condition does not hold has no bubble; it gets one when the condition holds.
+        function test_bubbleOnlyWhileTheHintShows() {
+            const owner = createTemporaryObject(ownerComponent, scene, { x: 200, y: 180 })
+            const hint = owner.hint
+            hint.condition = false
+            tryVerify(() => findChild(hint, "hintBubble") === null, 1000, "a bubble for a hint that does not show")
+            hint.condition = true
+            tryVerify(() => findChild(hint, "hintBubble") !== null)
+            tryCompare(findChild(hint, "hintBubble"), "opened", true)
+        }
     }
 }
