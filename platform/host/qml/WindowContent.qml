@@ -66,140 +66,159 @@ Item {
         palette.disabled.windowText: root.schemeColor(VxStyle.controlPalette.textDisabled)
         palette.disabled.text: root.schemeColor(VxStyle.controlPalette.textDisabled)
         palette.disabled.buttonText: root.schemeColor(VxStyle.controlPalette.textDisabled)
-        RowLayout {
+        // In a window narrower than its controls, the bar scrolls sideways (as a settings section
+        // does) instead of pushing its last buttons and the scheme switch out of reach.
+        Flickable {
+            id: headerScroll
+            objectName: "headerScroll"
             anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            spacing: 12
+            // The bar takes its height from here, as it took it from the row before.
+            implicitHeight: headerRow.implicitHeight
+            contentWidth: Math.max(width, headerRow.implicitWidth + 2 * headerRow.x)
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width
+            clip: interactive
+            ScrollIndicator.horizontal: ScrollIndicator {}
 
-            Label {
-                text: "Vistrel"
-                font.pixelSize: 18
-                font.bold: true
-            }
-            Item { Layout.fillWidth: true }
-            Label { text: qsTr("Monitor") }
-            ComboBox {
-                id: monitorSwitcher
-                objectName: "monitorSwitcher"
-                Layout.preferredWidth: 260
-                model: host.monitors
-                textRole: "title"
-                currentIndex: host.currentIndex
-                onActivated: index => host.currentIndex = index
-                // A long title (model and serial) ends in "…" instead of being cut mid-glyph.
-                contentItem: Label {
-                    objectName: "monitorSwitcherText"
-                    leftPadding: 8
-                    rightPadding: monitorSwitcher.indicator.width + 4
-                    text: monitorSwitcher.displayText
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
+            RowLayout {
+                id: headerRow
+                x: 16
+                width: headerScroll.contentWidth - 2 * x
+                height: headerScroll.height
+                spacing: 12
+
+                Label {
+                    text: "Vistrel"
+                    font.pixelSize: 18
+                    font.bold: true
                 }
-            }
-            // The front-application and Focus pickers exist only when the host simulates
-            // applications or Focus modes: a start without them does not build them.
-            Loader {
-                active: host.applications.length > 0
-                visible: active
-                sourceComponent: RowLayout {
-                    spacing: 12
-                    Label { text: qsTr("Front application") }
-                    ComboBox {
-                        objectName: "frontApplication"
-                        Layout.preferredWidth: 200
-                        model: host.applications
-                        currentIndex: -1
-                        displayText: currentIndex < 0 ? qsTr("(none)") : currentText
-                        onActivated: index => host.activateApplication(host.applications[index])
+                Item { Layout.fillWidth: true }
+                Label { text: qsTr("Monitor") }
+                ComboBox {
+                    id: monitorSwitcher
+                    objectName: "monitorSwitcher"
+                    Layout.preferredWidth: 260
+                    model: host.monitors
+                    textRole: "title"
+                    currentIndex: host.currentIndex
+                    onActivated: index => host.currentIndex = index
+                    // A long title (model and serial) ends in "…" instead of being cut mid-glyph.
+                    contentItem: Label {
+                        objectName: "monitorSwitcherText"
+                        leftPadding: 8
+                        rightPadding: monitorSwitcher.indicator.width + 4
+                        text: monitorSwitcher.displayText
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
                     }
                 }
-            }
-            Loader {
-                active: host.focusModes.length > 0
-                visible: active
-                sourceComponent: RowLayout {
-                    spacing: 12
-                    Label { text: qsTr("Focus") }
-                    ComboBox {
-                        objectName: "focusMode"
-                        Layout.preferredWidth: 200
-                        model: [qsTr("(off)")].concat(host.focusModes)
-                        currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
-                        onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
+                // The front-application and Focus pickers exist only when the host simulates
+                // applications or Focus modes: a start without them does not build them.
+                Loader {
+                    active: host.applications.length > 0
+                    visible: active
+                    sourceComponent: RowLayout {
+                        spacing: 12
+                        Label { text: qsTr("Front application") }
+                        ComboBox {
+                            objectName: "frontApplication"
+                            Layout.preferredWidth: 200
+                            model: host.applications
+                            currentIndex: -1
+                            displayText: currentIndex < 0 ? qsTr("(none)") : currentText
+                            onActivated: index => host.activateApplication(host.applications[index])
+                        }
                     }
                 }
-            }
-            // Shows and hides the current monitor's tiles; the choice holds for every monitor of
-            // its package and is kept in the host's settings.
-            ToolButton {
-                id: tilesButton
-                objectName: "tilesButton"
-                text: qsTr("Tiles")
-                enabled: root.currentMonitor !== null
-                onClicked: {
-                    tileChoices.active = true
-                    tilesMenu.open()
+                Loader {
+                    active: host.focusModes.length > 0
+                    visible: active
+                    sourceComponent: RowLayout {
+                        spacing: 12
+                        Label { text: qsTr("Focus") }
+                        ComboBox {
+                            objectName: "focusMode"
+                            Layout.preferredWidth: 200
+                            model: [qsTr("(off)")].concat(host.focusModes)
+                            currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
+                            onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
+                        }
+                    }
                 }
+                // Shows and hides the current monitor's tiles; the choice holds for every monitor of
+                // its package and is kept in the host's settings.
+                ToolButton {
+                    id: tilesButton
+                    objectName: "tilesButton"
+                    text: qsTr("Tiles")
+                    enabled: root.currentMonitor !== null
+                    onClicked: {
+                        tileChoices.active = true
+                        tilesMenu.open()
+                    }
 
-                Menu {
-                    id: tilesMenu
-                    objectName: "tilesMenu"
-                    y: tilesButton.height
-                    // Kept inside the window: a long list scrolls.
-                    bottomMargin: 8
+                    Menu {
+                        id: tilesMenu
+                        objectName: "tilesMenu"
+                        y: tilesButton.height
+                        // Kept inside the window: a long list scrolls.
+                        bottomMargin: 8
 
-                    // Its entries are built when the menu first opens: a start shows tiles, not the menu.
-                    Instantiator {
-                        id: tileChoices
-                        active: false
-                        model: root.currentMonitor ? root.currentMonitor.tiles : []
-                        delegate: MenuItem {
-                            required property var modelData
-                            required property int index
-                            objectName: "tileChoice:" + modelData.name
-                            checkable: true
-                            // The tile on show, once the tiles have loaded; null for a hidden one.
-                            readonly property var widget: root.tilesLoaded ? root.shownWidget(modelData.url) : null
-                            checked: modelData.shown
-                            text: root.tileTitle(modelData, widget)
-                            // A tile the package keeps on show (brightness) cannot be hidden.
-                            enabled: !widget || widget.widgetHidable !== false
-                            // After the handler: the choice rebuilds the menu's entries, this one too.
-                            onToggled: {
-                                const url = modelData.url
-                                const shown = checked
-                                Qt.callLater(() => host.setTileShown(url, shown))
+                        // Its entries are built when the menu first opens: a start shows tiles, not the menu.
+                        Instantiator {
+                            id: tileChoices
+                            active: false
+                            model: root.currentMonitor ? root.currentMonitor.tiles : []
+                            delegate: MenuItem {
+                                required property var modelData
+                                required property int index
+                                objectName: "tileChoice:" + modelData.name
+                                checkable: true
+                                // The tile on show, once the tiles have loaded; null for a hidden one.
+                                readonly property var widget: root.tilesLoaded ? root.shownWidget(modelData.url) : null
+                                checked: modelData.shown
+                                text: root.tileTitle(modelData, widget)
+                                // A tile the package keeps on show (brightness) cannot be hidden.
+                                enabled: !widget || widget.widgetHidable !== false
+                                // After the handler: the choice rebuilds the menu's entries, this one too.
+                                onToggled: {
+                                    const url = modelData.url
+                                    const shown = checked
+                                    Qt.callLater(() => host.setTileShown(url, shown))
+                                }
                             }
+                            // Entries may come in any order: each goes before the first one that
+                            // follows it in the package's list.
+                            onObjectAdded: (index, object) => {
+                                let at = 0
+                                while (at < tilesMenu.count && tilesMenu.itemAt(at).index < index)
+                                    ++at
+                                tilesMenu.insertItem(at, object)
+                            }
+                            onObjectRemoved: (index, object) => tilesMenu.removeItem(object)
                         }
-                        // Entries may come in any order: each goes before the first one that
-                        // follows it in the package's list.
-                        onObjectAdded: (index, object) => {
-                            let at = 0
-                            while (at < tilesMenu.count && tilesMenu.itemAt(at).index < index)
-                                ++at
-                            tilesMenu.insertItem(at, object)
-                        }
-                        onObjectRemoved: (index, object) => tilesMenu.removeItem(object)
                     }
                 }
-            }
-            ToolButton {
-                objectName: "systemSettingsButton"
-                text: qsTr("Display System Settings")
-                // Only a package that has the section offers it.
-                enabled: settingsPanel.hasSection(root.currentMonitor, 0)
-                onClicked: settingsPanel.showSection(0) // PageAdvanced.SectionOsdSetting
-            }
-            ToolButton {
-                objectName: "settingsButton"
-                text: qsTr("Settings")
-                onClicked: settingsPanel.showInnerPages()
-            }
-            Switch {
-                text: qsTr("Dark")
-                checked: VxContext.colorScheme === VxContext.Dark
-                onToggled: VxContext.colorScheme = checked ? VxContext.Dark : VxContext.Light
+                ToolButton {
+                    objectName: "systemSettingsButton"
+                    text: qsTr("Display System Settings")
+                    // Only a package that has the section offers it.
+                    enabled: settingsPanel.hasSection(root.currentMonitor, 0)
+                    onClicked: settingsPanel.showSection(0) // PageAdvanced.SectionOsdSetting
+                }
+                ToolButton {
+                    objectName: "settingsButton"
+                    text: qsTr("Settings")
+                    onClicked: settingsPanel.showInnerPages()
+                }
+                Switch {
+                    objectName: "schemeSwitch"
+                    text: qsTr("Dark")
+                    checked: VxContext.colorScheme === VxContext.Dark
+                    onToggled: VxContext.colorScheme = checked ? VxContext.Dark : VxContext.Light
+                }
             }
         }
     }

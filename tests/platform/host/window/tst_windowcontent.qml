@@ -192,6 +192,22 @@ Item {
             verify(area.x >= 0 && area.x + area.width <= panel.width, "scrolled to its end, the switch is still cut")
         }
 
+        // In a window narrower than the header's controls, the header scrolls sideways to its
+        // last one, the colour scheme's switch.
+        function test_headerScrollsSidewaysInANarrowWindow() {
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+            const scroll = findChild(content, "headerScroll")
+            verify(scroll, "the header does not scroll")
+            verify(!scroll.interactive, "the header scrolls in a window wide enough for it")
+            content.width = 480
+            tryVerify(() => scroll.interactive, 1000, "the header cannot scroll in a narrow window")
+            scroll.contentX = scroll.contentWidth - scroll.width
+            const last = findChild(content, "schemeSwitch")
+            const area = last.mapToItem(scroll, 0, 0, last.width, last.height)
+            verify(area.x >= 0 && area.x + area.width <= scroll.width + 0.5,
+                   "scrolled to its end, the scheme switch lies from x " + area.x + " to " + (area.x + area.width))
+        }
+
         function test_systemSettingsOnlyWhereThePackageHasThem_data() {
             return [
                 { tag: "Ostra", package: "OstraPackage", model: "OS27Q1", enabled: true },
