@@ -174,3 +174,5 @@ void VxScenario::runScheduledSwitch(int scenario)
         updateNextSchedule();
     });
 }
+
+#include "moc_VxScenarioScheduleList.cpp"

@@ -17,5 +17,7 @@ FenwelPackagePlugin::FenwelPackagePlugin(QObject *parent)
 }
 
 #include "moc_FenwelPackagePlugin.cpp"
+// The foreign-type registrations generated from the package's module list.
+#include "moc_FenwelQmlTypes.cpp"
 
 XQML_REGISTER_STATIC_PLUGIN(FenwelPackagePlugin)

@@ -17,5 +17,7 @@ LudraPackagePlugin::LudraPackagePlugin(QObject *parent)
 }
 
 #include "moc_LudraPackagePlugin.cpp"
+// The foreign-type registrations generated from the package's module list.
+#include "moc_LudraQmlTypes.cpp"
 
 XQML_REGISTER_STATIC_PLUGIN(LudraPackagePlugin)

@@ -17,5 +17,7 @@ OstraPackagePlugin::OstraPackagePlugin(QObject *parent)
 }
 
 #include "moc_OstraPackagePlugin.cpp"
+// The foreign-type registrations generated from the package's module list.
+#include "moc_OstraQmlTypes.cpp"
 
 XQML_REGISTER_STATIC_PLUGIN(OstraPackagePlugin)

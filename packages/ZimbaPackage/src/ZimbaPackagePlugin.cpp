@@ -17,5 +17,7 @@ ZimbaPackagePlugin::ZimbaPackagePlugin(QObject *parent)
 }
 
 #include "moc_ZimbaPackagePlugin.cpp"
+// The foreign-type registrations generated from the package's module list.
+#include "moc_ZimbaQmlTypes.cpp"
 
 XQML_REGISTER_STATIC_PLUGIN(ZimbaPackagePlugin)
