@@ -87,13 +87,16 @@ function(_vistrel_resources_skip_test_pch target)
 endfunction()
 
 # vistrel_test_in_own_home(name): the test runs with a home folder of its own in the build folder
-# (test-homes/<name>), its standard folders (configuration, data, cache, state) inside it: whatever a
-# test or a program it starts writes outside its own temporary folders stays away from the user's home.
+# (test-homes/<name>), its standard folders (configuration, data, cache, state, runtime) inside it:
+# whatever a test or a program it starts writes outside its own temporary folders stays away from the
+# user's home and from /tmp (without a runtime folder the audio client makes one there at every start).
 function(vistrel_test_in_own_home name)
     set(home "${CMAKE_BINARY_DIR}/test-homes/${name}")
-    file(MAKE_DIRECTORY "${home}")
+    file(MAKE_DIRECTORY "${home}/.runtime")
+    file(CHMOD "${home}/.runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config"
-        "XDG_DATA_HOME=${home}/.local/share" "XDG_CACHE_HOME=${home}/.cache" "XDG_STATE_HOME=${home}/.local/state")
+        "XDG_DATA_HOME=${home}/.local/share" "XDG_CACHE_HOME=${home}/.cache" "XDG_STATE_HOME=${home}/.local/state"
+        "XDG_RUNTIME_DIR=${home}/.runtime")
 endfunction()
 
 # vistrel_qtest_program(name): the tests that vistrel_add_qtest() declares after this call in the

@@ -342,10 +342,12 @@ void HostSession::installTranslators()
         installTranslator(package.name);
 }
 
-void HostSession::compilePackageStrings(QQmlEngine *engine)
+QList<QUrl> HostSession::packageStringsUrls() const
 {
+    QList<QUrl> urls;
     for (const LoadedPackage &package : m_loader.packages())
-        packageStrings(engine, package.name);
+        urls.append(packageStringsUrl(package.name));
+    return urls;
 }
 
 QQmlComponent *HostSession::packageStrings(QQmlEngine *engine, const QString &packageName)
@@ -353,7 +355,8 @@ QQmlComponent *HostSession::packageStrings(QQmlEngine *engine, const QString &pa
     QQmlComponent *&component = m_packageStrings[packageName];
     if (!component) {
         // The package's own file, compiled ahead with the rest of its QML: a snippet importing
-        // the package would be compiled here, on the GUI thread, at every start.
+        // the package would be compiled here, on the GUI thread, at every start. Still being
+        // compiled on the loader thread, it is finished here while this thread waits.
         component = new QQmlComponent(engine, packageStringsUrl(packageName), QQmlComponent::PreferSynchronous, this);
     }
     return component;

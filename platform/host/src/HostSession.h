@@ -65,8 +65,8 @@ public:
     void installTranslators();
     /** Installs the host's own translations (its window, controls and popups), in the same locale. */
     void installHostTranslator();
-    /** Compiles every package's PackageStrings in `engine`, ahead of prepareEngine(). */
-    void compilePackageStrings(QQmlEngine *engine);
+    /** Every loaded package's PackageStrings, which prepareEngine() makes for the monitors. */
+    QList<QUrl> packageStringsUrls() const;
     /** Gives every monitor its package's strings, made in `engine`. */
     void prepareEngine(QQmlEngine *engine);
     /** Waits until every monitor model finished the sync it started with. */

@@ -41,6 +41,8 @@ HostWindow::~HostWindow()
 
 namespace {
 const QUrl mainQml(QStringLiteral("qrc:/VistrelHost/qml/VistrelHost/Main.qml"));
+const QUrl windowContentQml(QStringLiteral("qrc:/VistrelHost/qml/VistrelHost/WindowContent.qml"));
+const QUrl sharedModulesQml(QStringLiteral("qrc:/VistrelHost/qml/VistrelHost/SharedModules.qml"));
 #ifdef VISTREL_HOST_LOADS_QML_IN_ONE_GO
 constexpr bool loadsInBackground = false;
 #else
@@ -60,12 +62,31 @@ void HostWindow::setUpEngine()
         actAsMacos();
 }
 
-void HostWindow::compileInBackground(const QList<QUrl> &urls)
+QList<QQmlComponent *> HostWindow::compileInBackground(const QList<QUrl> &urls)
 {
     // Resolving the imports, loading their plug-ins and reading the compiled QML overlap the
-    // monitors' attaching; the engine keeps each compiled type, so the tiles later find them ready.
+    // first frame, the packages' loading and the monitors' attaching; the engine keeps each
+    // compiled type, so the window and its tiles later find them ready.
+    QList<QQmlComponent *> started;
     for (const QUrl &url : urls)
-        m_compiling.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
+        started.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
+    m_compiling += started;
+    return started;
+}
+
+void HostWindow::waitUntilCompiled(const QList<QQmlComponent *> &components)
+{
+    const auto loading = [&components] {
+        return std::any_of(components.cbegin(), components.cend(),
+                           [](const QQmlComponent *component) { return component->isLoading(); });
+    };
+    // The event loop runs meanwhile: the loader thread has this thread initialise every
+    // plug-in it loads.
+    QEventLoop loop;
+    for (QQmlComponent *component : components)
+        connect(component, &QQmlComponent::statusChanged, &loop, &QEventLoop::quit);
+    while (loading())
+        loop.exec();
 }
 
 void HostWindow::compileOtherMonitorsWidgets()
@@ -114,6 +135,10 @@ bool HostWindow::load(QString *error)
     }
     VxContext::instance()->setWindow(m_window);
     new HostKeyForwarder(m_window, this);
+    // The controls and the QML modules the packages' widgets are made of load on the loader
+    // thread while the first frame renders and the packages load.
+    if (loadsInBackground)
+        m_sharedModules = compileInBackground({windowContentQml, sharedModulesQml});
     QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(this, SLOT(onTilesLoadedChanged()));
     // The window shows itself before the packages load and the monitors attach, as a desktop
     // application shows its frame at once and fills it as the monitors report.
@@ -138,16 +163,17 @@ void HostWindow::loadControls()
     // Before any text of the controls or the widgets exists: installed later, a translation
     // would re-evaluate every binding.
     m_session->installTranslators();
-    // The packages' strings compile here, on the GUI thread, before the controls and the widgets
-    // that import the same modules start compiling beside the monitors' attaching. A synchronous
-    // compile waits for the engine's loader thread: started after the controls, it would wait
-    // until their imports (Qt Quick Controls and the rest) were loaded too.
-    m_session->compilePackageStrings(m_engine);
     QMetaObject::invokeMethod(m_window, "loadControls");
+    if (!loadsInBackground)
+        return;
     // Only the tiles of the monitor the window shows first: the loader thread works through its
     // queue in order, and the other monitors' tiles would come before them.
-    if (loadsInBackground)
-        compileInBackground(m_session->shownWidgetsOfFirstMonitor());
+    compileInBackground(m_session->packageStringsUrls() + m_session->shownWidgetsOfFirstMonitor());
+    // The loader thread has this thread initialise every QML plug-in it loads and waits for
+    // it meanwhile. Once the shared modules are in, what is left to compile needs no plug-in of
+    // them, and the monitors' attaching cannot hold the loader thread up.
+    waitUntilCompiled(m_sharedModules);
+    m_sharedModules.clear();
 }
 
 void HostWindow::showMonitors()

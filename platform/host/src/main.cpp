@@ -30,7 +30,8 @@ namespace {
 
 // Everything a run writes stays in `dir`: the settings, and through the standard folders the
 // ICC profiles with their database, the packages' data and statistics, and the caches (QML,
-// fonts, shaders). A run with --settings leaves the home folder as it found it.
+// fonts, shaders), and without a session the runtime folder. A run with --settings leaves the
+// home folder and /tmp as it found them.
 void useSettingsFolder(const QString &dir)
 {
     const QDir folder(dir);
@@ -52,6 +53,17 @@ void useSettingsFolder(const QString &dir)
         const QString path = folder.filePath(QLatin1String(standard.subFolder));
         folder.mkpath(path);
         qputenv(standard.variable, QFile::encodeName(path));
+    }
+    // Without a session there is no runtime folder, and the audio client makes one of its own
+    // in /tmp at every start, trying name after name until one is free: ever more attempts, and
+    // ever more folders left behind. A session's folder stays; this one is private to the user.
+    static QByteArray ownRuntimeFolder; // set here by an earlier call, for an earlier reading of the folder
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || qgetenv("XDG_RUNTIME_DIR") == ownRuntimeFolder) {
+        const QString runtime = folder.filePath(QStringLiteral("runtime"));
+        folder.mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ownRuntimeFolder = QFile::encodeName(runtime);
+        qputenv("XDG_RUNTIME_DIR", ownRuntimeFolder);
     }
 }
 

@@ -31,7 +31,8 @@ void startHost(QProcess &host, const QStringList &arguments, const QString &home
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("HOME"), home);
-    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+    for (const char *variable :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(variable));
     host.setProcessEnvironment(environment);
     host.start(QStringLiteral(VISTREL_HOST), arguments);
@@ -512,6 +513,13 @@ void TestVistrelHost::settingsFolderKeepsEverythingTheRunWrites()
     QVERIFY2(written.contains(QStringLiteral("Vistrel/vistrel-host.ini")), qPrintable(written.join('\n')));
     QVERIFY2(written.contains(QStringLiteral("data/ColorSync/Profiles/appleColorSync.db")),
              qPrintable(written.join('\n')));
+    // Without a session's runtime folder the run keeps one of its own here, not in /tmp; other
+    // users may not look into it.
+    const QFileInfo runtime(settings + QStringLiteral("/runtime"));
+    QVERIFY(runtime.isDir());
+    QCOMPARE(runtime.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
 }
 
 // --help answers on standard output and succeeds; the README's table explains every option it lists.

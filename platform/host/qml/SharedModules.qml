@@ -1,0 +1,22 @@
+// The QML modules the window's controls and the packages' widgets are made of, with the Qt
+// modules they build on. The host compiles this file while its first frame renders, before the
+// packages load: the QML loader thread has the GUI thread initialise every plug-in it loads and
+// waits for it meanwhile, so the plug-ins are all loaded before the monitors' attaching holds
+// the GUI thread. Nothing is made from it.
+import QtQml
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Window
+import Qt.labs.folderlistmodel
+import Qt.labs.platform
+import Vistrel
+import Vistrel.BrightnessSync
+import Vistrel.Controls
+import Vistrel.Popups
+import Vistrel.Settings
+import Vistrel.Style
+import Vistrel.Tools
+import Vistrel.Widgets
+
+QtObject {}
