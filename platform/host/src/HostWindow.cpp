@@ -62,31 +62,13 @@ void HostWindow::setUpEngine()
         actAsMacos();
 }
 
-QList<QQmlComponent *> HostWindow::compileInBackground(const QList<QUrl> &urls)
+void HostWindow::compileInBackground(const QList<QUrl> &urls)
 {
     // Resolving the imports, loading their plug-ins and reading the compiled QML overlap the
     // first frame, the packages' loading and the monitors' attaching; the engine keeps each
     // compiled type, so the window and its tiles later find them ready.
-    QList<QQmlComponent *> started;
     for (const QUrl &url : urls)
-        started.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
-    m_compiling += started;
-    return started;
-}
-
-void HostWindow::waitUntilCompiled(const QList<QQmlComponent *> &components)
-{
-    const auto loading = [&components] {
-        return std::any_of(components.cbegin(), components.cend(),
-                           [](const QQmlComponent *component) { return component->isLoading(); });
-    };
-    // The event loop runs meanwhile: the loader thread has this thread initialise every
-    // plug-in it loads.
-    QEventLoop loop;
-    for (QQmlComponent *component : components)
-        connect(component, &QQmlComponent::statusChanged, &loop, &QEventLoop::quit);
-    while (loading())
-        loop.exec();
+        m_compiling.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
 }
 
 void HostWindow::compileOtherMonitorsWidgets()
@@ -138,7 +120,7 @@ bool HostWindow::load(QString *error)
     // The controls and the QML modules the packages' widgets are made of load on the loader
     // thread while the first frame renders and the packages load.
     if (loadsInBackground)
-        m_sharedModules = compileInBackground({windowContentQml, sharedModulesQml});
+        compileInBackground({windowContentQml, sharedModulesQml});
     QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(this, SLOT(onTilesLoadedChanged()));
     // The window shows itself before the packages load and the monitors attach, as a desktop
     // application shows its frame at once and fills it as the monitors report.
@@ -169,11 +151,6 @@ void HostWindow::loadControls()
     // Only the tiles of the monitor the window shows first: the loader thread works through its
     // queue in order, and the other monitors' tiles would come before them.
     compileInBackground(m_session->packageStringsUrls() + m_session->shownWidgetsOfFirstMonitor());
-    // The loader thread has this thread initialise every QML plug-in it loads and waits for
-    // it meanwhile. Once the shared modules are in, what is left to compile needs no plug-in of
-    // them, and the monitors' attaching cannot hold the loader thread up.
-    waitUntilCompiled(m_sharedModules);
-    m_sharedModules.clear();
 }
 
 void HostWindow::showMonitors()

@@ -33,8 +33,7 @@ public:
     /**
      * Installs the packages' translations and lets the window build its controls between
      * frames. Call it after load(), once the packages are loaded: their widgets then compile on
-     * the QML engine's loader thread while the monitors attach. Returns once the QML modules the
-     * controls and the widgets share are loaded, running the event loop until then.
+     * the QML engine's loader thread while the monitors attach.
      */
     void loadControls();
     /**
@@ -81,9 +80,7 @@ private:
     /** Creates the engine with the import paths and file selectors the window's QML needs. */
     void setUpEngine();
     /** Starts compiling `urls` on the engine's loader thread; the components are kept until the tiles are built. */
-    QList<QQmlComponent *> compileInBackground(const QList<QUrl> &urls);
-    /** Runs the event loop until none of `components` is loading any more. */
-    void waitUntilCompiled(const QList<QQmlComponent *> &components);
+    void compileInBackground(const QList<QUrl> &urls);
     /** Compiles the widgets of the monitors other than the first on the loader thread. */
     void compileOtherMonitorsWidgets();
     void actAsMacos();
@@ -103,6 +100,5 @@ private:
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
     QList<QQmlComponent *> m_compiling; // keeps what compileInBackground() compiles until the tiles are built
-    QList<QQmlComponent *> m_sharedModules; // the window's controls and the shared modules, until loadControls()
     bool m_othersCompiling = false;     // compileOtherMonitorsWidgets() is under way or done
 };
