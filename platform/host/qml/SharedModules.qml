@@ -1,8 +1,8 @@
 // The QML modules the window's controls and the packages' widgets are made of, with the Qt
-// modules they build on. The host compiles this file while its first frame renders and the
-// packages load: the QML loader thread has the GUI thread initialise every plug-in it loads and
-// waits for it meanwhile, and then the GUI thread is free more often than while the monitors
-// attach. Nothing is made from it.
+// modules they build on. The host compiles this file while its first frame renders and waits
+// for it before the packages load: the QML loader thread has the GUI thread initialise every
+// plug-in it loads and waits for it meanwhile, so the plug-ins are all in before loading the
+// packages and attaching the monitors hold the GUI thread. Nothing is made from it.
 import QtQml
 import QtQuick
 import QtQuick.Controls.Basic

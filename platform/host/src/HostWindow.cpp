@@ -62,13 +62,33 @@ void HostWindow::setUpEngine()
         actAsMacos();
 }
 
-void HostWindow::compileInBackground(const QList<QUrl> &urls)
+QList<QQmlComponent *> HostWindow::compileInBackground(const QList<QUrl> &urls)
 {
     // Resolving the imports, loading their plug-ins and reading the compiled QML overlap the
-    // first frame, the packages' loading and the monitors' attaching; the engine keeps each
-    // compiled type, so the window and its tiles later find them ready.
+    // first frame and the monitors' attaching; the engine keeps each compiled type, so the
+    // window and its tiles later find them ready.
+    QList<QQmlComponent *> started;
     for (const QUrl &url : urls)
-        m_compiling.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
+        started.append(new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine));
+    m_compiling += started;
+    return started;
+}
+
+void HostWindow::waitForSharedModules()
+{
+    const auto loading = [this] {
+        return std::any_of(m_sharedModules.cbegin(), m_sharedModules.cend(),
+                           [](const QQmlComponent *component) { return component->isLoading(); });
+    };
+    // The loader thread has this thread initialise every QML plug-in it loads and waits
+    // meanwhile: here this thread answers at once, where loading the packages or attaching a
+    // monitor would keep it waiting. What is left to compile afterwards loads no more plug-ins.
+    QEventLoop loop;
+    for (QQmlComponent *component : std::as_const(m_sharedModules))
+        connect(component, &QQmlComponent::statusChanged, &loop, &QEventLoop::quit);
+    while (loading())
+        loop.exec();
+    m_sharedModules.clear();
 }
 
 void HostWindow::compileOtherMonitorsWidgets()
@@ -120,7 +140,7 @@ bool HostWindow::load(QString *error)
     // The controls and the QML modules the packages' widgets are made of load on the loader
     // thread while the first frame renders and the packages load.
     if (loadsInBackground)
-        compileInBackground({windowContentQml, sharedModulesQml});
+        m_sharedModules = compileInBackground({windowContentQml, sharedModulesQml});
     QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(this, SLOT(onTilesLoadedChanged()));
     // The window shows itself before the packages load and the monitors attach, as a desktop
     // application shows its frame at once and fills it as the monitors report.

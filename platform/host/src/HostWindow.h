@@ -31,6 +31,12 @@ public:
      */
     bool load(QString *error);
     /**
+     * Runs the event loop until the window's controls and the QML modules the packages' widgets
+     * share, which load() started compiling, are loaded with their plug-ins. Call it after
+     * load(), before the packages load.
+     */
+    void waitForSharedModules();
+    /**
      * Installs the packages' translations and lets the window build its controls between
      * frames. Call it after load(), once the packages are loaded: their widgets then compile on
      * the QML engine's loader thread while the monitors attach.
@@ -80,7 +86,7 @@ private:
     /** Creates the engine with the import paths and file selectors the window's QML needs. */
     void setUpEngine();
     /** Starts compiling `urls` on the engine's loader thread; the components are kept until the tiles are built. */
-    void compileInBackground(const QList<QUrl> &urls);
+    QList<QQmlComponent *> compileInBackground(const QList<QUrl> &urls);
     /** Compiles the widgets of the monitors other than the first on the loader thread. */
     void compileOtherMonitorsWidgets();
     void actAsMacos();
@@ -100,5 +106,6 @@ private:
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
     QList<QQmlComponent *> m_compiling; // keeps what compileInBackground() compiles until the tiles are built
+    QList<QQmlComponent *> m_sharedModules; // the window's controls and the shared modules, until they are loaded
     bool m_othersCompiling = false;     // compileOtherMonitorsWidgets() is under way or done
 };

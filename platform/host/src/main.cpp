@@ -195,6 +195,7 @@ int main(int argc, char *argv[])
     HostWindow window(&session, options);
     if (!window.load(&error))
         return fail(error);
+    window.waitForSharedModules();
     if (!session.loadPackages(&error))
         return fail(error);
     window.loadControls();
