@@ -129,6 +129,8 @@ bool HostWindow::load(QString *error)
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);
     m_engine->rootContext()->setContextProperty(QStringLiteral("loadsInBackground"), loadsInBackground);
     m_engine->load(mainQml);
+    if (!m_options.actAsMacos)
+        dropFileSelector();
     const QList<QObject *> roots = m_engine->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {
@@ -177,6 +179,16 @@ void HostWindow::showMonitors()
 {
     m_session->prepareEngine(m_engine);
     m_session->setCurrentIndex(0);
+}
+
+void HostWindow::dropFileSelector()
+{
+    // The application engine sets up its file selector with the first file it loads. Only the
+    // macOS variants ("+osx") are chosen by selector; without them every URL the engine resolves,
+    // each import, component and image, would still be looked up for selector folders.
+    const QList<QQmlAbstractUrlInterceptor *> interceptors = m_engine->urlInterceptors();
+    for (QQmlAbstractUrlInterceptor *interceptor : interceptors)
+        m_engine->removeUrlInterceptor(interceptor);
 }
 
 void HostWindow::actAsMacos()

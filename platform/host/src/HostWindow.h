@@ -90,6 +90,7 @@ private:
     /** Compiles the widgets of the monitors other than the first on the loader thread. */
     void compileOtherMonitorsWidgets();
     void actAsMacos();
+    void dropFileSelector();
     /** Reports what did not compile and lets go of what compileInBackground() compiled. */
     void releaseCompiledComponents();
     /** True once the window has built every tile of the current monitor. */
