@@ -31,6 +31,8 @@
 #include <QTranslator>
 #include <QtDebug>
 
+#include <algorithm>
+
 HostSession::HostSession(const HostOptions &options, QObject *parent)
     : QObject(parent)
     , m_options(options)
@@ -104,7 +106,17 @@ HostSession::~HostSession()
 
 bool HostSession::loadPackages(QString *error)
 {
-    if (m_loader.loadFrom(m_options.pluginDir) == 0) {
+    // Only the packages of the monitors asked for: another package's plug-in, resources and
+    // translations would load for nothing. Without monitors asked for, each package shows one,
+    // and a list names them all; a package not found by name (a malformed request, a name its
+    // class does not bear) has everything load, so that the warning lists every package there is.
+    const QStringList wanted = m_options.listOnly ? QStringList() : packagesOfRequestedMonitors();
+    m_loader.loadFrom(m_options.pluginDir, wanted);
+    const bool allFound = std::all_of(wanted.cbegin(), wanted.cend(),
+                                      [this](const QString &name) { return m_loader.package(name) != nullptr; });
+    if (!allFound)
+        m_loader.loadFrom(m_options.pluginDir);
+    if (m_loader.packages().isEmpty()) {
         *error = QStringLiteral("no package plug-in found in %1").arg(m_options.pluginDir);
         return false;
     }
@@ -286,6 +298,18 @@ void HostSession::addImportPaths(QQmlEngine *engine) const
 {
     for (const LoadedPackage &package : m_loader.packages())
         engine->addImportPath(QStringLiteral("qrc:/%1/qml").arg(package.name));
+}
+
+QStringList HostSession::packagesOfRequestedMonitors() const
+{
+    QStringList names;
+    if (!m_requestError.isEmpty())
+        return names;
+    for (const SimulatedMonitorDescription &description : m_requested) {
+        if (!names.contains(description.package))
+            names.append(description.package);
+    }
+    return names;
 }
 
 QStringList HostSession::requestedPackages() const

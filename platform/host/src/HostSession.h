@@ -107,6 +107,8 @@ private:
     QList<SimulatedMonitorDescription> readRequestedMonitors(QString *error) const;
     /** The packages of the monitors requestedMonitors() names, each once, in their order. */
     QStringList requestedPackages() const;
+    /** The packages of the monitors the options ask for; empty when they ask for none. */
+    QStringList packagesOfRequestedMonitors() const;
     QList<QUrl> shownWidgetsOf(const QStringList &packageNames) const;
     HostMonitor *attach(const SimulatedMonitorDescription &description, int ordinal);
     static QScreen *screenFor(const SimulatedMonitorDescription &description, int ordinal);

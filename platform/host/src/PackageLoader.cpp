@@ -15,7 +15,7 @@ PackageLoader::PackageLoader(QObject *parent)
 
 PackageLoader::~PackageLoader() = default; // plug-ins stay loaded until the process ends
 
-int PackageLoader::loadFrom(const QString &dir)
+int PackageLoader::loadFrom(const QString &dir, const QStringList &wanted)
 {
     const QDir folder(dir);
     if (!folder.exists()) {
@@ -26,7 +26,7 @@ int PackageLoader::loadFrom(const QString &dir)
     const QStringList files = folder.entryList(QDir::Files, QDir::Name);
     for (const QString &file : files) {
         const QString path = folder.absoluteFilePath(file);
-        if (QLibrary::isLibrary(path) && load(path))
+        if (QLibrary::isLibrary(path) && !isLoaded(path) && load(path, wanted))
             ++loaded;
     }
     return loaded;
@@ -50,7 +50,16 @@ const LoadedPackage *PackageLoader::packageOfClass(const QString &className) con
     return nullptr;
 }
 
-bool PackageLoader::load(const QString &filePath)
+bool PackageLoader::isLoaded(const QString &filePath) const
+{
+    for (const LoadedPackage &package : m_packages) {
+        if (package.filePath == filePath)
+            return true;
+    }
+    return false;
+}
+
+bool PackageLoader::load(const QString &filePath, const QStringList &wanted)
 {
     // The metadata is read from the file without loading it: a second copy of a package must
     // never load, since its QML module and resources would clash with the first copy's.
@@ -63,6 +72,10 @@ bool PackageLoader::load(const QString &filePath)
         return false;
     }
     const QString className = metaData.value("className").toString();
+    if (!wanted.isEmpty() && !wanted.contains(className)) {
+        delete loader;
+        return false;
+    }
     if (const LoadedPackage *loaded = packageOfClass(className)) {
         qWarning() << "[PackageLoader] skipping" << filePath << "- a second copy of" << className
                    << "(already loaded from" << loaded->filePath << ")";

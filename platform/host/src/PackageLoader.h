@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QPluginLoader;
 class VxPackagesInterface;
@@ -30,15 +31,20 @@ public:
     explicit PackageLoader(QObject *parent = nullptr);
     ~PackageLoader() override;
 
-    /** Loads every package plug-in in `dir` (absolute path); returns how many loaded. */
-    int loadFrom(const QString &dir);
+    /**
+     * Loads the package plug-ins in `dir` (absolute path): every one, or with `wanted` only the
+     * packages named there. A package is known by its plug-in class before it loads, and bears
+     * that class's name. Files loaded by an earlier call are passed over; returns how many loaded.
+     */
+    int loadFrom(const QString &dir, const QStringList &wanted = {});
 
     const QList<LoadedPackage> &packages() const { return m_packages; }
     /** The loaded package called `name`; null when none is. */
     const LoadedPackage *package(const QString &name) const;
 
 private:
-    bool load(const QString &filePath);
+    bool load(const QString &filePath, const QStringList &wanted);
+    bool isLoaded(const QString &filePath) const;
     const LoadedPackage *packageOfClass(const QString &className) const;
 
     QList<LoadedPackage> m_packages;

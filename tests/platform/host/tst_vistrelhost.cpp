@@ -353,11 +353,13 @@ void TestVistrelHost::scenarioFollowsTheFrontBrowserTabAndTheSchedule()
 void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("one monitor") << QStringList{"--monitor", "OstraPackage:OS27Q1:FF-1"};
+    QTest::addColumn<int>("packages"); // how many package plug-ins load; -1: every one there is
+    QTest::newRow("one monitor") << QStringList{"--monitor", "OstraPackage:OS27Q1:FF-1"} << 1;
     QTest::newRow("four monitors of different models")
         << QStringList{"--monitor", "OstraPackage:OS27Q1:FF-1", "--monitor", "OstraPackage:OS24F1:FF-2",
-                       "--monitor", "OstraPackage:OS27U2:FF-3", "--monitor", "OstraPackage:OS32U1:FF-4"};
-    QTest::newRow("as macOS") << QStringList{"--act-as-macos"};
+                       "--monitor", "OstraPackage:OS27U2:FF-3", "--monitor", "OstraPackage:OS32U1:FF-4"}
+        << 1;
+    QTest::newRow("as macOS, a monitor of each package") << QStringList{"--act-as-macos"} << -1;
 }
 
 // The window shows its frame first and builds the tiles after it; both moments come once, in
@@ -365,6 +367,7 @@ void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled_data()
 void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(int, packages);
     const QString settings = m_folder.filePath(QStringLiteral("first-frame-%1").arg(QTest::currentDataTag()));
     const Run run =
         runHost(arguments + QStringList{"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--first-frame"});
@@ -376,6 +379,9 @@ void TestVistrelHost::firstFrameComesWithTheWidgetsCompiled()
     QVERIFY2(!run.output.contains(".qml:"), qPrintable(run.output)); // no QML warning
     QVERIFY2(!run.output.contains("does not compile"), qPrintable(run.output));
     QVERIFY2(!run.output.contains("widget failed"), qPrintable(run.output));
+    // Only the packages of the monitors asked for load: the others would cost the start for nothing.
+    if (packages > 0)
+        QCOMPARE(run.output.count(QStringLiteral("[PackageLoader] loaded")), packages);
 }
 
 void TestVistrelHost::firstFrameLooksLikeTheFilledWindow_data()
