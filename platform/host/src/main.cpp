@@ -2,6 +2,7 @@
 // packages' widgets for them, as the Vistrel application would.
 
 #include "HostApplication.h"
+#include "HostHeap.h"
 #include "HostOptions.h"
 #include "HostSampleApp.h"
 #include "HostSession.h"
@@ -120,6 +121,8 @@ int fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    // Before any thread or Qt object: the start's allocations then land on huge pages.
+    HostHeap::reserveOnHugePages();
     // Without a display (CI, a server) render offscreen instead of failing to start.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1,0 +1,59 @@
+#include "HostHeap.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define VISTREL_HEAP_ON_HUGE_PAGES 1
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace {
+constexpr std::uintptr_t hugePageSize = std::uintptr_t(2) << 20;
+} // namespace
+
+bool HostHeap::hugePagesOnRequest()
+{
+    // "always [madvise] never": the bracketed word is the current mode.
+    QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    if (!mode.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray modes = mode.readAll();
+    return modes.contains("[madvise]") || modes.contains("[always]");
+}
+
+bool HostHeap::reserveOnHugePages(std::size_t reserve)
+{
+#ifdef VISTREL_HEAP_ON_HUGE_PAGES
+    if (!hugePagesOnRequest())
+        return false;
+    // The next growth of the heap takes the reserve as well, and frees do not give it back.
+    mallopt(M_TOP_PAD, int(reserve));
+    mallopt(M_TRIM_THRESHOLD, int(2 * reserve));
+    char *const start = static_cast<char *>(sbrk(0));
+    // Allocations below the mmap threshold come from the heap: a few of them use up what is
+    // left of it and make it grow. Two MiB at most: a heap with more room left stays as it is.
+    std::vector<void *> blocks;
+    constexpr std::size_t blockSize = 64 * 1024;
+    while (static_cast<char *>(sbrk(0)) == start && blocks.size() < 32)
+        blocks.push_back(std::malloc(blockSize));
+    char *const end = static_cast<char *>(sbrk(0));
+    for (void *block : blocks)
+        std::free(block);
+    // Later growth in the usual steps.
+    mallopt(M_TOP_PAD, 128 * 1024);
+    char *const first =
+        reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(start) + hugePageSize - 1) & ~(hugePageSize - 1));
+    if (end <= first)
+        return false;
+    return madvise(first, std::size_t(end - first), MADV_HUGEPAGE) == 0;
+#else
+    Q_UNUSED(reserve);
+    return false;
+#endif
+}

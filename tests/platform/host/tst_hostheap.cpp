@@ -1,0 +1,74 @@
+// The host's heap at the start: grown once, on huge pages where the kernel gives them on request.
+
+#include "HostHeap.h"
+
+#include <QFile>
+#include "TestProgram.h"
+#include <QtTest>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+class TestHostHeap : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void heapGrowsAheadOnHugePages();
+};
+
+namespace {
+
+// The flags of the heap's mappings in /proc/self/smaps, one line each ("VmFlags: rd wr ...").
+QList<QByteArray> heapFlags()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> flags;
+    bool inHeap = false;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QByteArray firstWord = line.left(line.indexOf(' '));
+        if (!firstWord.endsWith(':')) // "<start>-<end> rw-p ... [heap]": a mapping begins
+            inHeap = line.endsWith("[heap]");
+        else if (inHeap && firstWord == "VmFlags:")
+            flags.append(line);
+    }
+    return flags;
+}
+
+} // namespace
+
+void TestHostHeap::heapGrowsAheadOnHugePages()
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QVERIFY(!HostHeap::reserveOnHugePages()); // another allocator: the heap stays as it is
+    QSKIP("not glibc's allocator");
+#else
+    if (!HostHeap::hugePagesOnRequest()) {
+        QVERIFY(!HostHeap::reserveOnHugePages());
+        QSKIP("this kernel gives no huge pages on request");
+    }
+    QVERIFY(HostHeap::reserveOnHugePages(16 << 20));
+    const QList<QByteArray> flags = heapFlags();
+    const bool advised = std::any_of(flags.cbegin(), flags.cend(),
+                                     [](const QByteArray &line) { return line.split(' ').contains("hg"); });
+    QVERIFY2(advised, flags.join('\n').constData());
+
+    // The heap serves as before, across the reserve and beyond it.
+    std::vector<char *> blocks;
+    for (int i = 0; i < 4096; ++i) {
+        blocks.push_back(static_cast<char *>(std::malloc(8 * 1024)));
+        QVERIFY(blocks.back());
+        std::memset(blocks.back(), i & 0xff, 8 * 1024);
+    }
+    for (int i = 0; i < 4096; ++i)
+        QCOMPARE(blocks[i][8 * 1024 - 1], char(i & 0xff));
+    for (char *block : blocks)
+        std::free(block);
+#endif
+}
+
+VISTREL_TEST_GUILESS_MAIN(TestHostHeap)
+#include "tst_hostheap.moc"
