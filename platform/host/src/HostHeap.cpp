@@ -34,7 +34,7 @@ bool HostHeap::reserveOnHugePages(std::size_t reserve)
         return false;
     // The next growth of the heap takes the reserve as well, and frees do not give it back.
     // (Set by hand, these fix glibc's mmap threshold at its 128 KiB default: larger blocks are
-    // mapped on their own as before, only no longer moved into the heap once freed.)
+    // mapped on their own as before, but the threshold no longer rises as such blocks are freed.)
     mallopt(M_TOP_PAD, int(reserve));
     mallopt(M_TRIM_THRESHOLD, int(2 * reserve));
     char *const start = static_cast<char *>(sbrk(0));
