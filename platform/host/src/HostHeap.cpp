@@ -27,10 +27,21 @@ bool HostHeap::hugePagesOnRequest()
     return modes.contains("[madvise]") || modes.contains("[always]");
 }
 
+bool HostHeap::glibcAllocates()
+{
+#ifdef VISTREL_HEAP_ON_HUGE_PAGES
+    // A sanitizer's allocator can stand in for glibc's in code not compiled for the sanitizer
+    // (a test program links it in): glibc then has no heap of its own to report.
+    return mallinfo2().arena > 0;
+#else
+    return false;
+#endif
+}
+
 bool HostHeap::reserveOnHugePages(std::size_t reserve)
 {
 #ifdef VISTREL_HEAP_ON_HUGE_PAGES
-    if (!hugePagesOnRequest())
+    if (!glibcAllocates() || !hugePagesOnRequest())
         return false;
     // The next growth of the heap takes the reserve as well, and frees do not give it back.
     // (Set by hand, these fix glibc's mmap threshold at its 128 KiB default: larger blocks are

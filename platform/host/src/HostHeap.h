@@ -22,6 +22,8 @@ public:
 
     /** Whether the kernel backs memory with huge pages when a program asks for it. */
     static bool hugePagesOnRequest();
+    /** Whether glibc's allocator serves this process, not a stand-in such as a sanitizer's. */
+    static bool glibcAllocates();
     /**
      * Grows the heap by `reserve` bytes ahead and asks for huge pages there. Call it first in
      * main(), before threads start. Returns whether the heap was prepared so.

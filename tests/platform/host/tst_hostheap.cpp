@@ -42,10 +42,10 @@ QList<QByteArray> heapFlags()
 
 void TestHostHeap::heapGrowsAheadOnHugePages()
 {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    QVERIFY(!HostHeap::reserveOnHugePages()); // another allocator: the heap stays as it is
-    QSKIP("not glibc's allocator");
-#else
+    if (!HostHeap::glibcAllocates()) {
+        QVERIFY(!HostHeap::reserveOnHugePages()); // another allocator: the heap stays as it is
+        QSKIP("glibc's allocator does not serve this process (a sanitizer's does)");
+    }
     if (!HostHeap::hugePagesOnRequest()) {
         QVERIFY(!HostHeap::reserveOnHugePages());
         QSKIP("this kernel gives no huge pages on request");
@@ -67,7 +67,6 @@ void TestHostHeap::heapGrowsAheadOnHugePages()
         QCOMPARE(blocks[i][8 * 1024 - 1], char(i & 0xff));
     for (char *block : blocks)
         std::free(block);
-#endif
 }
 
 VISTREL_TEST_GUILESS_MAIN(TestHostHeap)
