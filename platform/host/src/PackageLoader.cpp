@@ -65,14 +65,15 @@ bool PackageLoader::load(const QString &filePath, const QStringList &wanted)
     // never load, since its QML module and resources would clash with the first copy's.
     auto *loader = new QPluginLoader(filePath, this);
     const QJsonObject metaData = loader->metaData();
-    const QString iid = metaData.value("IID").toString();
-    if (iid != QLatin1String(VxPackagesInterface_iid)) {
-        qWarning() << "[PackageLoader] skipping" << filePath << "- not a package plug-in (interface" << iid << ")";
+    const QString className = metaData.value("className").toString();
+    // Passed over quietly: a later pass for every package still names a file that is no package.
+    if (!wanted.isEmpty() && !wanted.contains(className)) {
         delete loader;
         return false;
     }
-    const QString className = metaData.value("className").toString();
-    if (!wanted.isEmpty() && !wanted.contains(className)) {
+    const QString iid = metaData.value("IID").toString();
+    if (iid != QLatin1String(VxPackagesInterface_iid)) {
+        qWarning() << "[PackageLoader] skipping" << filePath << "- not a package plug-in (interface" << iid << ")";
         delete loader;
         return false;
     }
