@@ -6,6 +6,7 @@
 #include "TestProgram.h"
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
