@@ -145,6 +145,12 @@ bool HostSession::startAudioOutputs(QString *error)
         m_audioOutputs = new HostAudioOutputs(this);
     if (!m_options.audioOutputsFile.isEmpty())
         return m_audioOutputs->loadFile(m_options.audioOutputsFile, error);
+    m_audioOutputs->start(monitorSpeakers());
+    return true;
+}
+
+QList<HostAudioOutputs::MonitorSpeaker> HostSession::monitorSpeakers() const
+{
     // A monitor has a speaker of its own when its volume module says so.
     QList<HostAudioOutputs::MonitorSpeaker> speakers;
     for (HostMonitor *monitor : std::as_const(m_monitors)) {
@@ -153,21 +159,25 @@ bool HostSession::startAudioOutputs(QString *error)
         if (volume && volume->property("volumeEnable").toBool())
             speakers.append({monitor->model()->modelName(), monitor->model()->serialNumber()});
     }
-    m_audioOutputs->start(speakers);
-    return true;
+    return speakers;
 }
 
-bool HostSession::attachMonitors(QString *error)
+bool HostSession::attachFirstMonitor(QString *error)
 {
     const QList<SimulatedMonitorDescription> descriptions = requestedMonitors(error);
     if (!error->isEmpty())
         return false;
     int ordinal = 0;
     for (const SimulatedMonitorDescription &description : descriptions) {
+        ++ordinal;
+        if (!m_monitors.isEmpty()) {
+            m_waiting.append({description, ordinal});
+            continue;
+        }
         // The QML engine's loader thread, compiling the window meanwhile, waits for this
-        // thread whenever it loads a plug-in: let it go on between the monitors.
+        // thread whenever it loads a plug-in: let it go on before the monitor holds this thread.
         QCoreApplication::processEvents();
-        if (HostMonitor *monitor = attach(description, ++ordinal))
+        if (HostMonitor *monitor = attach(description, ordinal))
             m_monitors.append(monitor);
     }
     if (m_monitors.isEmpty()) {
@@ -177,6 +187,22 @@ bool HostSession::attachMonitors(QString *error)
     publishToQml();
     Q_EMIT monitorsChanged();
     return true;
+}
+
+void HostSession::attachOtherMonitors()
+{
+    if (m_waiting.isEmpty())
+        return;
+    for (const auto &[description, ordinal] : std::as_const(m_waiting)) {
+        if (HostMonitor *monitor = attach(description, ordinal))
+            m_monitors.append(monitor);
+    }
+    m_waiting.clear();
+    publishToQml();
+    Q_EMIT monitorsChanged();
+    // Their speakers join the audio outputs, as a monitor's do when it is plugged in.
+    if (m_audioOutputs && m_options.audioOutputsFile.isEmpty())
+        m_audioOutputs->start(monitorSpeakers());
 }
 
 QList<SimulatedMonitorDescription> HostSession::requestedMonitors(QString *error) const
@@ -314,7 +340,7 @@ QStringList HostSession::packagesOfRequestedMonitors() const
 
 QStringList HostSession::requestedPackages() const
 {
-    QString error; // attachMonitors() reports a malformed request; here it only leaves out monitors
+    QString error; // attachFirstMonitor() reports a malformed request; here it only leaves out monitors
     QStringList names;
     for (const SimulatedMonitorDescription &description : requestedMonitors(&error)) {
         if (!names.contains(description.package))
@@ -395,6 +421,8 @@ void HostSession::prepareEngine(QQmlEngine *engine)
 {
     // Every widget of a package gets that package's PackageStrings as its translator.
     for (HostMonitor *monitor : std::as_const(m_monitors)) {
+        if (monitor->translator())
+            continue; // prepared with the monitors attached before it
         QQmlComponent *component = packageStrings(engine, monitor->packageName());
         QObject *strings = component->create();
         if (!strings) {

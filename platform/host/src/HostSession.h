@@ -1,15 +1,18 @@
 #pragma once
 
+#include "HostAudioOutputs.h"
 #include "HostOptions.h"
 #include "HostTileChoices.h"
 #include "PackageLoader.h"
+#include "SimulatedMonitorDescription.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QUrl>
 
-class HostAudioOutputs;
+#include <utility>
+
 class HostMonitor;
 class QQmlComponent;
 class QQmlEngine;
@@ -17,7 +20,6 @@ class QScreen;
 class QTextStream;
 class QTranslator;
 class SimulatedMonitor;
-struct SimulatedMonitorDescription;
 
 /**
  * What vistrel-host runs: the loaded packages, the simulated monitors with their
@@ -26,7 +28,7 @@ struct SimulatedMonitorDescription;
 class HostSession : public QObject
 {
     Q_OBJECT
-    /** The attached monitors (HostMonitor); empty until attachMonitors(). */
+    /** The attached monitors (HostMonitor); empty until attachFirstMonitor(). */
     Q_PROPERTY(QList<QObject *> monitors READ monitorObjects NOTIFY monitorsChanged)
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(HostMonitor *current READ current NOTIFY currentIndexChanged)
@@ -45,8 +47,18 @@ public:
     bool loadPackages(QString *error);
     /** Prints the packages with their models and widgets. */
     void printList(QTextStream &out) const;
-    /** Attaches the simulated monitors and builds a monitor model for each; none is current yet. */
-    bool attachMonitors(QString *error);
+    /**
+     * Attaches the monitor the window shows first, the first of the requested monitors that
+     * attaches, and builds its monitor model; it is not current yet. The other requested
+     * monitors wait for attachOtherMonitors(). False with `error` when the request is malformed
+     * or no monitor attaches.
+     */
+    bool attachFirstMonitor(QString *error);
+    /**
+     * Attaches the monitors attachFirstMonitor() left waiting, in the order they were asked for,
+     * and adds their speakers to the audio outputs.
+     */
+    void attachOtherMonitors();
     /** Lets `engine` import the packages' QML modules. */
     void addImportPaths(QQmlEngine *engine) const;
     /**
@@ -67,11 +79,11 @@ public:
     void installHostTranslator();
     /** Every loaded package's PackageStrings, which prepareEngine() makes for the monitors. */
     QList<QUrl> packageStringsUrls() const;
-    /** Gives every monitor its package's strings, made in `engine`. */
+    /** Gives every monitor that has none yet its package's strings, made in `engine`. */
     void prepareEngine(QQmlEngine *engine);
     /** Waits until every monitor model finished the sync it started with. */
     void waitForFirstSync();
-    /** Fills the audio-output table: the --audio-outputs file, else the built-in speakers, the monitors' speakers and the machine's outputs. */
+    /** Fills the audio-output table: the --audio-outputs file, else the built-in speakers, the attached monitors' speakers and the machine's outputs. */
     bool startAudioOutputs(QString *error);
 
     QList<QObject *> monitorObjects() const;
@@ -111,6 +123,8 @@ private:
     QStringList packagesOfRequestedMonitors() const;
     QList<QUrl> shownWidgetsOf(const QStringList &packageNames) const;
     HostMonitor *attach(const SimulatedMonitorDescription &description, int ordinal);
+    /** The speakers of the attached monitors that have their own. */
+    QList<HostAudioOutputs::MonitorSpeaker> monitorSpeakers() const;
     static QScreen *screenFor(const SimulatedMonitorDescription &description, int ordinal);
     static void startLoopingOnMute(SimulatedMonitor &simulator);
     /** Installs ":/<bundle>/translations/<bundle>_<lang>.qm" (a package's or the host's). */
@@ -125,6 +139,8 @@ private:
     PackageLoader m_loader;
     HostTileChoices m_tileChoices;
     QList<HostMonitor *> m_monitors;
+    // The requested monitors after the first, each with its ordinal, until attachOtherMonitors().
+    QList<std::pair<SimulatedMonitorDescription, int>> m_waiting;
     QList<QTranslator *> m_translators;
     QHash<QString, QQmlComponent *> m_packageStrings; // by package name
     QList<SimulatedMonitorDescription> m_requested; // what --monitor and --monitors name

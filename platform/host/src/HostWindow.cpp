@@ -93,8 +93,7 @@ void HostWindow::waitForSharedModules()
 
 void HostWindow::compileOtherMonitorsWidgets()
 {
-    // A switch to another monitor then finds its tiles compiled. Each is let go once compiled:
-    // the engine keeps the compiled type for the tiles that use it.
+    // Each is let go once compiled: the engine keeps the compiled type for the tiles that use it.
     for (const QUrl &url : m_session->shownWidgetsOfOtherMonitors()) {
         auto *component = new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine);
         const auto releaseWhenCompiled = [component] {
@@ -146,7 +145,7 @@ bool HostWindow::load(QString *error)
     QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(this, SLOT(onTilesLoadedChanged()));
     // The window shows itself before the packages load and the monitors attach, as a desktop
     // application shows its frame at once and fills it as the monitors report.
-    if (!waitForFrame()) {
+    if (!waitForFrame(frameTimeoutMs)) {
         *error = QStringLiteral("the window rendered no frame within %1 ms").arg(frameTimeoutMs);
         return false;
     }
@@ -201,7 +200,7 @@ void HostWindow::actAsMacos()
 bool HostWindow::screenshotAndQuit(const QString &path, QString *error)
 {
     m_session->waitForFirstSync();
-    if (!waitForTiles()) {
+    if (!waitForTiles(frameTimeoutMs)) {
         *error = QStringLiteral("the tiles did not load within %1 ms").arg(frameTimeoutMs);
         return false;
     }
@@ -221,7 +220,7 @@ bool HostWindow::openPageOfTile(const QString &widgetFileName, QString *error)
 {
     // The page shows the values of the first sync, as it does for a user who clicks a filled tile.
     m_session->waitForFirstSync();
-    if (!waitForTiles()) {
+    if (!waitForTiles(frameTimeoutMs)) {
         *error = QStringLiteral("the tiles did not load within %1 ms").arg(frameTimeoutMs);
         return false;
     }
@@ -255,19 +254,34 @@ QObject *HostWindow::widgetOfTile(const QString &widgetFileName) const
     return nullptr;
 }
 
-bool HostWindow::reportTilesShownAndQuit(QString *error)
+bool HostWindow::reportTilesShown(QString *error)
 {
-    if (!waitForTiles()) {
+    if (!waitForTiles(frameTimeoutMs)) {
         *error = QStringLiteral("the tiles did not load within %1 ms").arg(frameTimeoutMs);
         return false;
     }
     m_session->waitForFirstSync();
-    if (!waitForFrame()) {
+    if (!waitForFrame(frameTimeoutMs)) {
         *error = QStringLiteral("no frame was rendered within %1 ms after the first sync").arg(frameTimeoutMs);
         return false;
     }
     QTextStream(stdout) << "all tiles shown" << Qt::endl;
     return true;
+}
+
+void HostWindow::showOtherMonitors()
+{
+    // The window shows the first monitor's tiles before the others attach: their tiles are seen
+    // only after a switch, and attaching them first would hold back the frame the user waits
+    // for. A window that builds or renders nothing for too long (hidden, or far too slow) does
+    // not keep them waiting.
+    if (waitForTiles(otherMonitorsWaitMs))
+        waitForFrame(otherMonitorsWaitMs);
+    m_session->attachOtherMonitors();
+    m_session->prepareEngine(m_engine);
+    // A switch to another monitor then finds its tiles compiled.
+    if (loadsInBackground)
+        compileOtherMonitorsWidgets();
 }
 
 bool HostWindow::tilesLoaded() const
@@ -277,19 +291,11 @@ bool HostWindow::tilesLoaded() const
 
 void HostWindow::onTilesLoadedChanged()
 {
-    if (!tilesLoaded())
-        return;
-    releaseCompiledComponents();
-    // The other monitors' tiles compile once the window has shown the first monitor's.
-    if (loadsInBackground && !m_othersCompiling) {
-        m_othersCompiling = true;
-        connect(m_window, &QQuickWindow::frameSwapped, this, &HostWindow::compileOtherMonitorsWidgets,
-                Qt::SingleShotConnection);
-        m_window->update();
-    }
+    if (tilesLoaded())
+        releaseCompiledComponents();
 }
 
-bool HostWindow::waitForTiles()
+bool HostWindow::waitForTiles(int timeoutMs)
 {
     if (tilesLoaded())
         return true;
@@ -299,13 +305,13 @@ bool HostWindow::waitForTiles()
     notLoaded.setSingleShot(true);
     connect(&notLoaded, &QTimer::timeout, &loop, &QEventLoop::quit);
     QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(&loop, SLOT(quit()));
-    notLoaded.start(frameTimeoutMs);
+    notLoaded.start(timeoutMs);
     while (!tilesLoaded() && notLoaded.isActive())
         loop.exec();
     return tilesLoaded();
 }
 
-bool HostWindow::waitForFrame()
+bool HostWindow::waitForFrame(int timeoutMs)
 {
     QEventLoop loop;
     bool rendered = false;
@@ -316,7 +322,7 @@ bool HostWindow::waitForFrame()
         rendered = true;
         loop.quit();
     });
-    noFrame.start(frameTimeoutMs);
+    noFrame.start(timeoutMs);
     m_window->update();
     loop.exec();
     return rendered;

@@ -63,13 +63,20 @@ public:
     /**
      * Waits until the window has built every tile and the monitors finished their first sync,
      * then for the next frame, and prints "all tiles shown" on stdout: a program that started
-     * the host measures its start to the window filled with the monitors' values. False with
-     * `error` when the tiles or the frame do not come within frameTimeoutMs.
+     * the host measures its start to the window filled with the values of the monitor it shows.
+     * False with `error` when the tiles or the frame do not come within frameTimeoutMs.
      */
-    bool reportTilesShownAndQuit(QString *error);
+    bool reportTilesShown(QString *error);
+    /**
+     * Once the window has shown the first monitor's tiles (or waited otherMonitorsWaitMs for
+     * them), attaches the other monitors and compiles their tiles for a switch to them.
+     */
+    void showOtherMonitors();
 
     /** How long a screenshot waits for the first frame after the first sync. */
     static constexpr int frameTimeoutMs = 20000;
+    /** The longest the other monitors wait for the first monitor's tiles, and then for the frame that shows them. */
+    static constexpr int otherMonitorsWaitMs = 3000;
     /** A window with no new frame for this long has come to rest. */
     static constexpr int quietMs = 100;
     /** The longest a screenshot waits for moving widgets to come to rest. */
@@ -95,12 +102,13 @@ private:
     void releaseCompiledComponents();
     /** True once the window has built every tile of the current monitor. */
     bool tilesLoaded() const;
-    /** Waits (at most frameTimeoutMs) until the window has built its tiles. */
-    bool waitForTiles();
+    /** Waits (at most `timeoutMs`) until the window has built its tiles. */
+    bool waitForTiles(int timeoutMs);
     bool waitForSettledFrame();
     /** The widget the tile `widgetFileName` of the current monitor shows; null without one. */
     QObject *widgetOfTile(const QString &widgetFileName) const;
-    bool waitForFrame();
+    /** Waits (at most `timeoutMs`) for the window's next frame. */
+    bool waitForFrame(int timeoutMs);
 
     HostSession *m_session = nullptr;
     const HostOptions m_options;
@@ -108,5 +116,4 @@ private:
     QPointer<QQuickWindow> m_window;
     QList<QQmlComponent *> m_compiling; // keeps what compileInBackground() compiles until the tiles are built
     QList<QQmlComponent *> m_sharedModules; // the window's controls and the shared modules, until they are loaded
-    bool m_othersCompiling = false;     // compileOtherMonitorsWidgets() is under way or done
 };

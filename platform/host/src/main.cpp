@@ -194,7 +194,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     // The window shows its frame first; the packages load after it, and its tiles appear once
-    // the monitors have attached.
+    // the first monitor has attached. The other monitors attach after those tiles are shown.
     HostWindow window(&session, options);
     if (!window.load(&error))
         return fail(error);
@@ -202,11 +202,14 @@ int main(int argc, char *argv[])
     if (!session.loadPackages(&error))
         return fail(error);
     window.loadControls();
-    if (!session.attachMonitors(&error))
+    if (!session.attachFirstMonitor(&error))
         return fail(error);
     if (!session.startAudioOutputs(&error))
         return fail(error);
     window.showMonitors();
+    if (options.firstFrame && !window.reportTilesShown(&error))
+        return fail(error);
+    window.showOtherMonitors();
     for (const HostOptions::BrowserTab &tab : options.browserTabs)
         VxPlatformNotifications::instance()->showBrowserPage(tab.browserId, tab.url, tab.title);
     if (!options.frontApplication.isEmpty()) {
@@ -224,7 +227,7 @@ int main(int argc, char *argv[])
     if (!options.screenshotPath.isEmpty())
         return window.screenshotAndQuit(options.screenshotPath, &error) ? 0 : fail(error);
     if (options.firstFrame)
-        return window.reportTilesShownAndQuit(&error) ? 0 : fail(error);
+        return 0;
     // The quit goes through the event loop, so everything that waits for aboutToQuit (the
     // settings' last write, the monitors' exit events) runs; a signal read during the start
     // quits the loop as soon as it runs.

@@ -121,6 +121,7 @@ private Q_SLOTS:
     void firstFrameLooksLikeTheFilledWindow_data();
     void firstFrameLooksLikeTheFilledWindow();
     void firstFrameComesBeforeThePackagesLoad();
+    void otherMonitorsAttachOnceTheFirstOnesTilesAreShown();
     void missingPackagesFailAfterTheFirstFrame();
     void headerBarSpeaksTheLocale_data();
     void headerBarSpeaksTheLocale();
@@ -429,6 +430,22 @@ void TestVistrelHost::firstFrameComesBeforeThePackagesLoad()
     const qsizetype frame = run.output.indexOf(QStringLiteral("first frame"));
     const qsizetype packages = run.output.indexOf(QStringLiteral("[PackageLoader] loaded"));
     QVERIFY2(frame >= 0 && packages > frame, qPrintable(run.output.left(3000)));
+}
+
+// The monitor the window shows first is filled before the others attach; they attach all the
+// same, before the host goes on (here, to quit).
+void TestVistrelHost::otherMonitorsAttachOnceTheFirstOnesTilesAreShown()
+{
+    const QString settings = m_folder.filePath(QStringLiteral("other-monitors"));
+    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--first-frame", "--monitor",
+                             "OstraPackage:OS27Q1:OM-1", "--monitor", "FenwelPackage:FW27U3:OM-2"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    const qsizetype tilesShown = run.output.indexOf(QStringLiteral("all tiles shown"));
+    const qsizetype secondMonitor = run.output.indexOf(QStringLiteral("FW27U3"));
+    QVERIFY2(tilesShown >= 0 && secondMonitor > tilesShown, qPrintable(run.output.left(6000)));
+    QVERIFY2(QFileInfo(settings + QStringLiteral("/data/ColorSync/Profiles/FW27U3")).isDir(),
+             qPrintable(filesBelow(settings).join(QLatin1Char('\n'))));
+    QVERIFY2(!run.output.contains("does not compile"), qPrintable(run.output));
 }
 
 // A folder without package plug-ins is found out after the window has shown itself: the host
