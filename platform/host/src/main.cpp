@@ -7,7 +7,7 @@
 #include "HostSampleApp.h"
 #include "HostSession.h"
 #include "HostSignalQuit.h"
-#include "HostSqlDriverPreload.h"
+#include "HostPluginPreload.h"
 #include "HostWindow.h"
 
 #include <VxContext.h>
@@ -194,7 +194,7 @@ int main(int argc, char *argv[])
         session.printList(out);
         return 0;
     }
-    const HostSqlDriverPreload sqlDriverPreload;
+    const HostPluginPreload pluginPreload;
     // The window shows its frame first; the packages load after it, and its tiles appear once
     // the first monitor has attached. The other monitors attach after those tiles are shown.
     HostWindow window(&session, options);
