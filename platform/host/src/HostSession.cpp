@@ -349,24 +349,26 @@ QStringList HostSession::requestedPackages() const
     return names;
 }
 
-QList<QUrl> HostSession::shownWidgetsOf(const QStringList &packageNames) const
+QList<QUrl> HostSession::qmlOf(const QStringList &packageNames) const
 {
     QList<QUrl> urls;
     for (const QString &name : packageNames) {
-        if (const LoadedPackage *package = m_loader.package(name))
+        if (const LoadedPackage *package = m_loader.package(name)) {
+            urls.append(packageStringsUrl(name));
             urls += HostMonitor::shownWidgets(*package, m_tileChoices);
+        }
     }
     return urls;
 }
 
-QList<QUrl> HostSession::shownWidgetsOfFirstMonitor() const
+QList<QUrl> HostSession::qmlOfFirstMonitor() const
 {
-    return shownWidgetsOf(requestedPackages().mid(0, 1));
+    return qmlOf(requestedPackages().mid(0, 1));
 }
 
-QList<QUrl> HostSession::shownWidgetsOfOtherMonitors() const
+QList<QUrl> HostSession::qmlOfOtherMonitors() const
 {
-    return shownWidgetsOf(requestedPackages().mid(1));
+    return qmlOf(requestedPackages().mid(1));
 }
 
 void HostSession::setTileShown(const QUrl &widget, bool shown)
@@ -390,14 +392,6 @@ void HostSession::installTranslators()
 {
     for (const LoadedPackage &package : m_loader.packages())
         installTranslator(package.name);
-}
-
-QList<QUrl> HostSession::packageStringsUrls() const
-{
-    QList<QUrl> urls;
-    for (const LoadedPackage &package : m_loader.packages())
-        urls.append(packageStringsUrl(package.name));
-    return urls;
 }
 
 QQmlComponent *HostSession::packageStrings(QQmlEngine *engine, const QString &packageName)

@@ -62,12 +62,13 @@ public:
     /** Lets `engine` import the packages' QML modules. */
     void addImportPaths(QQmlEngine *engine) const;
     /**
-     * The widgets the window may show for the monitors the host is asked to attach, in two
-     * lists: those of the first monitor's package, the one the window shows first, and those of
-     * the other monitors' packages. A package without a monitor shows nothing and is left out.
+     * The QML the window builds for the monitors the host is asked to attach, in two lists:
+     * that of the first monitor's package (its PackageStrings and the widgets it shows), the
+     * one the window shows first, and that of the other monitors' packages. A package without
+     * a monitor builds nothing and is left out.
      */
-    QList<QUrl> shownWidgetsOfFirstMonitor() const;
-    QList<QUrl> shownWidgetsOfOtherMonitors() const;
+    QList<QUrl> qmlOfFirstMonitor() const;
+    QList<QUrl> qmlOfOtherMonitors() const;
     /**
      * The user shows or hides the tile `widget` (a widget URL of the current monitor's package)
      * on every monitor of that package; the choice is kept in the host's settings.
@@ -77,8 +78,6 @@ public:
     void installTranslators();
     /** Installs the host's own translations (its window, controls and popups), in the same locale. */
     void installHostTranslator();
-    /** Every loaded package's PackageStrings, which prepareEngine() makes for the monitors. */
-    QList<QUrl> packageStringsUrls() const;
     /** Gives every monitor that has none yet its package's strings, made in `engine`. */
     void prepareEngine(QQmlEngine *engine);
     /** Waits until every monitor model finished the sync it started with. */
@@ -121,7 +120,8 @@ private:
     QStringList requestedPackages() const;
     /** The packages of the monitors the options ask for; empty when they ask for none. */
     QStringList packagesOfRequestedMonitors() const;
-    QList<QUrl> shownWidgetsOf(const QStringList &packageNames) const;
+    /** The PackageStrings and shown widgets of `packageNames`. */
+    QList<QUrl> qmlOf(const QStringList &packageNames) const;
     HostMonitor *attach(const SimulatedMonitorDescription &description, int ordinal);
     /** The speakers of the attached monitors that have their own. */
     QList<HostAudioOutputs::MonitorSpeaker> monitorSpeakers() const;

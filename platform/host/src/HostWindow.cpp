@@ -91,10 +91,10 @@ void HostWindow::waitForSharedModules()
     m_sharedModules.clear();
 }
 
-void HostWindow::compileOtherMonitorsWidgets()
+void HostWindow::compileOtherMonitorsQml()
 {
     // Each is let go once compiled: the engine keeps the compiled type for the tiles that use it.
-    for (const QUrl &url : m_session->shownWidgetsOfOtherMonitors()) {
+    for (const QUrl &url : m_session->qmlOfOtherMonitors()) {
         auto *component = new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine);
         const auto releaseWhenCompiled = [component] {
             if (component->isLoading())
@@ -171,7 +171,7 @@ void HostWindow::loadControls()
         return;
     // Only the tiles of the monitor the window shows first: the loader thread works through its
     // queue in order, and the other monitors' tiles would come before them.
-    compileInBackground(m_session->packageStringsUrls() + m_session->shownWidgetsOfFirstMonitor());
+    compileInBackground(m_session->qmlOfFirstMonitor());
 }
 
 void HostWindow::showMonitors()
@@ -278,10 +278,11 @@ void HostWindow::showOtherMonitors()
     if (waitForTiles(otherMonitorsWaitMs))
         waitForFrame(otherMonitorsWaitMs);
     m_session->attachOtherMonitors();
-    m_session->prepareEngine(m_engine);
-    // A switch to another monitor then finds its tiles compiled.
+    // A switch to another monitor then finds its tiles compiled; its PackageStrings, made next,
+    // come first on the loader thread.
     if (loadsInBackground)
-        compileOtherMonitorsWidgets();
+        compileOtherMonitorsQml();
+    m_session->prepareEngine(m_engine);
 }
 
 bool HostWindow::tilesLoaded() const

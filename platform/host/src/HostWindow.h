@@ -94,8 +94,8 @@ private:
     void setUpEngine();
     /** Starts compiling `urls` on the engine's loader thread; the components are kept until the tiles are built. */
     QList<QQmlComponent *> compileInBackground(const QList<QUrl> &urls);
-    /** Compiles the widgets of the monitors other than the first on the loader thread. */
-    void compileOtherMonitorsWidgets();
+    /** Compiles the PackageStrings and widgets of the monitors other than the first on the loader thread. */
+    void compileOtherMonitorsQml();
     void actAsMacos();
     void dropFileSelector();
     /** Reports what did not compile and lets go of what compileInBackground() compiled. */
