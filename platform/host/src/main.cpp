@@ -231,10 +231,12 @@ int main(int argc, char *argv[])
     if (options.firstFrame)
         return 0;
     // The quit goes through the event loop, so everything that waits for aboutToQuit (the
-    // settings' last write, the monitors' exit events) runs; a signal read during the start
+    // settings' last write, the monitors' exit events) runs; a signal read during the start, or
+    // the window closed while the start waited for it (a quit with no main loop to leave yet),
     // quits the loop as soon as it runs.
     QObject::connect(&signalQuit, &HostSignalQuit::quitRequested, &app, &QCoreApplication::quit);
-    if (signalQuit.hasReceived())
+    const bool windowClosed = !window.window() || !window.window()->isVisible();
+    if (signalQuit.hasReceived() || windowClosed)
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }
