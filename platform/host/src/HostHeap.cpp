@@ -2,8 +2,10 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
@@ -11,6 +13,9 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23 // Linux 5.14; older C library headers lack the name
+#endif
 #endif
 
 namespace {
@@ -35,6 +40,20 @@ bool HostHeap::glibcAllocates()
     return mallinfo2().arena > 0;
 #else
     return false;
+#endif
+}
+
+void HostHeap::prefaultInBackground(void *start, std::size_t length)
+{
+#ifdef VISTREL_HEAP_ON_HUGE_PAGES
+    // The kernel clears a huge page when it is first written, and on a virtual machine the host
+    // backs it then too: paid there, it held up whichever thread first allocated from the page
+    // (the GUI thread, building the tiles). Populating writes nothing, so the allocator may hand
+    // the memory out meanwhile; a kernel before 5.14 refuses, and the pages come as before.
+    std::thread([start, length] { madvise(start, length, MADV_POPULATE_WRITE); }).detach();
+#else
+    Q_UNUSED(start);
+    Q_UNUSED(length);
 #endif
 }
 
@@ -64,7 +83,11 @@ bool HostHeap::reserveOnHugePages(std::size_t reserve)
         reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(start) + hugePageSize - 1) & ~(hugePageSize - 1));
     if (end <= first)
         return false;
-    return madvise(first, std::size_t(end - first), MADV_HUGEPAGE) == 0;
+    const std::size_t length = std::size_t(end - first);
+    if (madvise(first, length, MADV_HUGEPAGE) != 0)
+        return false;
+    prefaultInBackground(first, std::min(length, prefaultBytes));
+    return true;
 #else
     Q_UNUSED(reserve);
     return false;

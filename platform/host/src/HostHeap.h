@@ -10,8 +10,9 @@
  *
  * Where the kernel offers transparent huge pages on request ("madvise" or "always"), the heap
  * grows once, at the start, by a reserve that it asks to be backed by 2 MiB pages, so the start
- * touches a few dozen pages instead. Only address space is reserved: a page is backed once it is
- * used. The reserve stays with the heap instead of being returned to the system after each
+ * touches a few dozen pages instead. A worker thread has the kernel back the first prefaultBytes
+ * of the reserve, about what a start uses, ahead of the start's own allocations; the rest is
+ * only address space, backed once it is used. The reserve stays with the heap instead of being returned to the system after each
  * free; later growth is glibc's own. Elsewhere (another C library, a sanitizer's allocator, huge
  * pages off) nothing changes.
  */
@@ -19,6 +20,8 @@ class HostHeap
 {
 public:
     static constexpr std::size_t defaultReserve = std::size_t(48) << 20;
+    /** How much of the reserve a start uses anyway (a window of four monitors' tiles about 13 MiB): backed ahead. */
+    static constexpr std::size_t prefaultBytes = std::size_t(16) << 20;
 
     /** Whether the kernel backs memory with huge pages when a program asks for it. */
     static bool hugePagesOnRequest();
@@ -29,4 +32,8 @@ public:
      * main(), before threads start. Returns whether the heap was prepared so.
      */
     static bool reserveOnHugePages(std::size_t reserve = defaultReserve);
+
+private:
+    /** Has the kernel back `length` bytes at `start` on a worker thread, without writing to them. */
+    static void prefaultInBackground(void *start, std::size_t length);
 };

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/mman.h>
+
 class TestHostHeap : public QObject
 {
     Q_OBJECT
@@ -39,6 +41,36 @@ QList<QByteArray> heapFlags()
     return flags;
 }
 
+// The resident size of the heap's mappings, in KiB.
+qint64 heapResidentKib()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 kib = 0;
+    bool inHeap = false;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QByteArray firstWord = line.left(line.indexOf(' '));
+        if (!firstWord.endsWith(':'))
+            inHeap = line.endsWith("[heap]");
+        else if (inHeap && firstWord == "Rss:")
+            kib += line.simplified().split(' ').value(1).toLongLong();
+    }
+    return kib;
+}
+
+// Whether this kernel populates memory on request (MADV_POPULATE_WRITE, Linux 5.14).
+bool kernelPopulates()
+{
+    constexpr std::size_t length = 4096;
+    void *page = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED)
+        return false;
+    const bool populates = madvise(page, length, 23 /* MADV_POPULATE_WRITE */) == 0;
+    munmap(page, length);
+    return populates;
+}
+
 } // namespace
 
 void TestHostHeap::heapGrowsAheadOnHugePages()
@@ -51,11 +83,16 @@ void TestHostHeap::heapGrowsAheadOnHugePages()
         QVERIFY(!HostHeap::reserveOnHugePages());
         QSKIP("this kernel gives no huge pages on request");
     }
+    const qint64 residentBefore = heapResidentKib();
     QVERIFY(HostHeap::reserveOnHugePages(16 << 20));
     const QList<QByteArray> flags = heapFlags();
     const bool advised = std::any_of(flags.cbegin(), flags.cend(),
                                      [](const QByteArray &line) { return line.split(' ').contains("hg"); });
     QVERIFY2(advised, flags.join('\n').constData());
+    // A worker backs the start of the reserve before anything is written there. (Without a
+    // 2 MiB boundary in the first megabytes of the reserve, a few pages less.)
+    if (kernelPopulates())
+        QTRY_VERIFY_WITH_TIMEOUT(heapResidentKib() - residentBefore >= 12 * 1024, 5000);
 
     // The heap serves as before, across the reserve and beyond it.
     std::vector<char *> blocks;
