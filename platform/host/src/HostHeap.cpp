@@ -62,6 +62,9 @@ bool HostHeap::reserveOnHugePages(std::size_t reserve)
 #ifdef VISTREL_HEAP_ON_HUGE_PAGES
     if (!glibcAllocates() || !hugePagesOnRequest())
         return false;
+    // Every thread allocates from this heap: the QML loader thread and the monitors' queues
+    // would each grow an arena of their own on 4 KiB pages, page fault by page fault.
+    mallopt(M_ARENA_MAX, 1);
     // The next growth of the heap takes the reserve as well, and frees do not give it back.
     // (Set by hand, these fix glibc's mmap threshold at its 128 KiB default: larger blocks are
     // mapped on their own as before, but the threshold no longer rises as such blocks are freed.)

@@ -11,6 +11,11 @@
 #include <cstring>
 #include <vector>
 
+#include <thread>
+
+#include <cstdio>
+
+#include <malloc.h>
 #include <sys/mman.h>
 
 class TestHostHeap : public QObject
@@ -59,6 +64,21 @@ qint64 heapResidentKib()
     return kib;
 }
 
+// How many arenas glibc's allocator has: malloc_info() describes each as a <heap nr="...">.
+int arenaCount()
+{
+    char *text = nullptr;
+    std::size_t size = 0;
+    FILE *stream = open_memstream(&text, &size);
+    if (!stream)
+        return 0;
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const int count = QByteArray(text, qsizetype(size)).count("<heap nr=");
+    std::free(text);
+    return count;
+}
+
 // Whether this kernel populates memory on request (MADV_POPULATE_WRITE, Linux 5.14).
 bool kernelPopulates()
 {
@@ -83,6 +103,7 @@ void TestHostHeap::heapGrowsAheadOnHugePages()
         QVERIFY(!HostHeap::reserveOnHugePages());
         QSKIP("this kernel gives no huge pages on request");
     }
+    const int arenasBefore = arenaCount();
     const qint64 residentBefore = heapResidentKib();
     QVERIFY(HostHeap::reserveOnHugePages(16 << 20));
     const QList<QByteArray> flags = heapFlags();
@@ -93,6 +114,10 @@ void TestHostHeap::heapGrowsAheadOnHugePages()
     // 2 MiB boundary in the first megabytes of the reserve, a few pages less.)
     if (kernelPopulates())
         QTRY_VERIFY_WITH_TIMEOUT(heapResidentKib() - residentBefore >= 12 * 1024, 5000);
+
+    // A thread started afterwards allocates from an arena there is, not from one of its own.
+    std::thread([] { std::free(std::malloc(1024)); }).join();
+    QCOMPARE(arenaCount(), arenasBefore);
 
     // The heap serves as before, across the reserve and beyond it.
     std::vector<char *> blocks;
