@@ -4,10 +4,10 @@
 #include "HostApplication.h"
 #include "HostHeap.h"
 #include "HostOptions.h"
+#include "HostPluginPreload.h"
 #include "HostSampleApp.h"
 #include "HostSession.h"
 #include "HostSignalQuit.h"
-#include "HostPluginPreload.h"
 #include "HostWindow.h"
 
 #include <VxContext.h>
