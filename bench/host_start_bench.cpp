@@ -5,8 +5,8 @@
 // process to reading that line. The host's first frame is its real window drawn with Qt Quick
 // alone (background, header bar); it loads the packages and its controls after that frame and
 // prints "all tiles shown" once a frame with every tile of the monitor it shows first and the
-// values of that monitor's first sync is shown (the other monitors attach after that frame, as
-// they would come after it for a user): that time is reported beside it (tiles_ms, tiles_ratio).
+// values of that monitor's first sync is shown (the other monitors attach after that frame; a
+// user sees them only after a switch): that time is reported beside it (tiles_ms, tiles_ratio).
 //
 // Argument: how many monitors the host attaches, one package after another (Ostra, Fenwel,
 // Ludra, Zimba), so that four or more are monitors of all four packages.
