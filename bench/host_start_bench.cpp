@@ -78,6 +78,16 @@ QStringList hostArguments(int monitors, const QString &settingsDir)
     return arguments;
 }
 
+// One untimed start of each program. After the machine has idled a while, a first start reads
+// the libraries and plug-ins back from disk (the host's many more than the bare window's), which
+// times the disk rather than the start.
+void warmUp(int monitors)
+{
+    const QTemporaryDir settings;
+    timeMarks(QStringLiteral(BARE_QUICK_WINDOW), {}, false);
+    timeMarks(QStringLiteral(VISTREL_HOST), hostArguments(monitors, settings.path()), true);
+}
+
 void hostStart(benchmark::State &state)
 {
     const int monitors = int(state.range(0));
@@ -86,6 +96,7 @@ void hostStart(benchmark::State &state)
     double tilesTotal = 0;
     double worstRatio = 0;
     double worstTilesRatio = 0;
+    warmUp(monitors);
     for (auto _ : state) {
         // Every start is a first start: settings from an earlier one would spare the host work.
         QTemporaryDir settings;
