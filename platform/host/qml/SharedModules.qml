@@ -3,6 +3,8 @@
 // for it before the packages load: the QML loader thread has the GUI thread initialise every
 // plug-in it loads and waits for it meanwhile, so the plug-ins are all in before loading the
 // packages and attaching the monitors hold the GUI thread. Nothing is made from it.
+// Vistrel.Popups is left out: only the focus-action editors, which compile once the tiles are
+// shown, and a settings section use it, and its plug-in would hold up the window's first tiles.
 import QtQml
 import QtQuick
 import QtQuick.Controls.Basic
@@ -13,7 +15,6 @@ import Qt.labs.platform
 import Vistrel
 import Vistrel.BrightnessSync
 import Vistrel.Controls
-import Vistrel.Popups
 import Vistrel.Settings
 import Vistrel.Style
 import Vistrel.Tools
