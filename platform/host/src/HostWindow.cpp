@@ -74,20 +74,36 @@ QList<QQmlComponent *> HostWindow::compileInBackground(const QList<QUrl> &urls)
     return started;
 }
 
-void HostWindow::waitForSharedModules()
+void HostWindow::compileWindowAhead()
 {
-    const auto loading = [this] {
-        return std::any_of(m_sharedModules.cbegin(), m_sharedModules.cend(),
+    // Loaded by the engine right away, Main.qml would be compiled alone, and the loader thread
+    // would sit idle while this thread builds the window from it; the controls and the shared
+    // modules then start only afterwards. Queued behind Main.qml, they compile meanwhile, and
+    // the engine's load finds Main.qml compiled.
+    const QList<QQmlComponent *> window = compileInBackground({mainQml});
+    m_sharedModules = compileInBackground({windowContentQml, sharedModulesQml});
+    waitWhileLoading(window);
+}
+
+void HostWindow::waitWhileLoading(const QList<QQmlComponent *> &components)
+{
+    const auto loading = [&components] {
+        return std::any_of(components.cbegin(), components.cend(),
                            [](const QQmlComponent *component) { return component->isLoading(); });
     };
-    // The loader thread has this thread initialise every QML plug-in it loads and waits
-    // meanwhile: here this thread answers at once, where loading the packages or attaching a
-    // monitor would keep it waiting. What is left to compile afterwards loads no more plug-ins.
     QEventLoop loop;
-    for (QQmlComponent *component : std::as_const(m_sharedModules))
+    for (QQmlComponent *component : components)
         connect(component, &QQmlComponent::statusChanged, &loop, &QEventLoop::quit);
     while (loading())
         loop.exec();
+}
+
+void HostWindow::waitForSharedModules()
+{
+    // The loader thread has this thread initialise every QML plug-in it loads and waits
+    // meanwhile: here this thread answers at once, where loading the packages or attaching a
+    // monitor would keep it waiting. What is left to compile afterwards loads no more plug-ins.
+    waitWhileLoading(m_sharedModules);
     m_sharedModules.clear();
 }
 
@@ -127,6 +143,11 @@ bool HostWindow::load(QString *error)
     setUpEngine();
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);
     m_engine->rootContext()->setContextProperty(QStringLiteral("loadsInBackground"), loadsInBackground);
+    // Acting as macOS, the engine's file selector, which it sets up with the first file it
+    // loads, must resolve every file: nothing compiles before the engine's own load then.
+    const bool compilesAhead = loadsInBackground && !m_options.actAsMacos;
+    if (compilesAhead)
+        compileWindowAhead();
     m_engine->load(mainQml);
     if (!m_options.actAsMacos)
         dropFileSelector();
@@ -140,7 +161,7 @@ bool HostWindow::load(QString *error)
     new HostKeyForwarder(m_window, this);
     // The controls and the QML modules the packages' widgets are made of load on the loader
     // thread while the first frame renders and the packages load.
-    if (loadsInBackground)
+    if (loadsInBackground && !compilesAhead)
         m_sharedModules = compileInBackground({windowContentQml, sharedModulesQml});
     QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(this, SLOT(onTilesLoadedChanged()));
     // The window shows itself before the packages load and the monitors attach, as a desktop

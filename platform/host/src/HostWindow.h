@@ -94,6 +94,10 @@ private:
     void setUpEngine();
     /** Starts compiling `urls` on the engine's loader thread; the components are kept until the tiles are built. */
     QList<QQmlComponent *> compileInBackground(const QList<QUrl> &urls);
+    /** Compiles Main.qml on the loader thread with the controls and the shared modules queued behind it. */
+    void compileWindowAhead();
+    /** Runs the event loop until none of `components` is loading any more. */
+    static void waitWhileLoading(const QList<QQmlComponent *> &components);
     /** Compiles the PackageStrings and widgets of the monitors other than the first on the loader thread. */
     void compileOtherMonitorsQml();
     void actAsMacos();
