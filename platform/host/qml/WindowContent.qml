@@ -46,6 +46,45 @@ Item {
         return tile.name.replace(/^Vx/, "").replace(/Widget$/, "").replace(/([a-z])([A-Z])/g, "$1 $2")
     }
 
+    readonly property var sectionTypeNames: ["SectionOsdSetting", "SectionAppMode", "SectionFocusSync",
+                                             "SectionShortcuts", "SectionPartition", "SectionScenario",
+                                             "SectionKvm"]
+    /** Whether `monitor`'s package has the settings section `sectionId` (a PageAdvanced value). */
+    function hasSection(monitor, sectionId) {
+        const typeName = sectionTypeNames[sectionId]
+        if (!typeName || !monitor)
+            return false
+        const packageName = monitor.packageName
+        return VxContext.urlFileExists("qrc:/" + packageName + "/qml/" + packageName + "/Settings/Advanced/"
+                                       + typeName + ".qml")
+    }
+
+    // The side panels (a widget's page, the settings) are built after the frame that shows the
+    // first tiles, or earlier by whatever opens one: built with the controls, they would hold
+    // those tiles back, and nothing opens a panel before a tile is shown.
+    /** The panel that shows the pages widgets open; null until built. */
+    property Drawer pagePanel: null
+    /** The panel of the application's settings; null until built. */
+    property Drawer settingsPanel: null
+    function buildSidePanels() {
+        if (!pagePanel)
+            pagePanel = pagePanelComponent.createObject(root)
+        if (!settingsPanel)
+            settingsPanel = settingsPanelComponent.createObject(root)
+    }
+    function builtPagePanel() {
+        buildSidePanels()
+        return pagePanel
+    }
+    function builtSettingsPanel() {
+        buildSidePanels()
+        return settingsPanel
+    }
+    Connections {
+        target: root.tilesLoaded && !root.settingsPanel ? root.mainWindow : null
+        function onFrameSwapped() { root.buildSidePanels() }
+    }
+
     ToolBar {
         id: header
         objectName: "headerBar"
@@ -205,13 +244,13 @@ Item {
                     objectName: "systemSettingsButton"
                     text: qsTr("Display System Settings")
                     // Only a package that has the section offers it.
-                    enabled: settingsPanel.hasSection(root.currentMonitor, 0)
-                    onClicked: settingsPanel.showSection(0) // PageAdvanced.SectionOsdSetting
+                    enabled: root.hasSection(root.currentMonitor, 0)
+                    onClicked: root.builtSettingsPanel().showSection(0) // PageAdvanced.SectionOsdSetting
                 }
                 ToolButton {
                     objectName: "settingsButton"
                     text: qsTr("Settings")
-                    onClicked: settingsPanel.showInnerPages()
+                    onClicked: root.builtSettingsPanel().showInnerPages()
                 }
                 Switch {
                     objectName: "schemeSwitch"
@@ -318,186 +357,186 @@ Item {
     }
 
     // Pages that widgets open.
-    Drawer {
-        id: pagePanel
-        objectName: "pagePanel"
-        edge: Qt.RightEdge
-        palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
-        palette.mid: root.schemeColor(VxStyle.controlPalette.border)
-        palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
-        // A page wider than the panel (the shortcut table) widens it, up to the window.
-        width: Math.min(root.width, Math.max(360, pageLoader.implicitWidth + 24))
-        height: root.height
-        property var pageComponent: null
+    Component {
+        id: pagePanelComponent
+        Drawer {
+            id: pagePanel
+            objectName: "pagePanel"
+            edge: Qt.RightEdge
+            palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
+            palette.mid: root.schemeColor(VxStyle.controlPalette.border)
+            palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
+            // A page wider than the panel (the shortcut table) widens it, up to the window.
+            width: Math.min(root.width, Math.max(360, pageLoader.implicitWidth + 24))
+            height: root.height
+            property var pageComponent: null
 
-        Loader {
-            id: pageLoader
-            anchors.fill: parent
-            anchors.margins: 12
-            sourceComponent: pagePanel.pageComponent
+            Loader {
+                id: pageLoader
+                anchors.fill: parent
+                anchors.margins: 12
+                sourceComponent: pagePanel.pageComponent
+            }
         }
     }
 
     // The application's settings: the widgets' own entries, or one section of a package.
-    Drawer {
-        id: settingsPanel
-        objectName: "settingsPanel"
-        edge: Qt.LeftEdge
-        palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
-        palette.mid: root.schemeColor(VxStyle.controlPalette.border)
-        palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
-        // As wide as what it shows asks for (a section or a controller page has a design
-        // width of its own), within the window; what is wider still scrolls sideways.
-        width: Math.min(root.width, Math.max(420, settingsColumn.contentWanted + 2 * settingsScroll.anchors.margins
-                                                  + settingsScroll.effectiveScrollBarWidth))
-        height: root.height
-        property var innerPages: []
-        property var section: null
-        /** The control-setting page on show: the current monitor's controller home page. */
-        property url controlPageUrl
+    Component {
+        id: settingsPanelComponent
+        Drawer {
+            id: settingsPanel
+            objectName: "settingsPanel"
+            edge: Qt.LeftEdge
+            palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
+            palette.mid: root.schemeColor(VxStyle.controlPalette.border)
+            palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
+            // As wide as what it shows asks for (a section or a controller page has a design
+            // width of its own), within the window; what is wider still scrolls sideways.
+            width: Math.min(root.width, Math.max(420, settingsColumn.contentWanted
+                                                      + 2 * settingsScroll.anchors.margins
+                                                      + settingsScroll.effectiveScrollBarWidth))
+            height: root.height
+            property var innerPages: []
+            property var section: null
+            /** The control-setting page on show: the current monitor's controller home page. */
+            property url controlPageUrl
 
-        readonly property var sectionTypeNames: ["SectionOsdSetting", "SectionAppMode", "SectionFocusSync",
-                                                 "SectionShortcuts", "SectionPartition", "SectionScenario",
-                                                 "SectionKvm"]
-
-        /** Whether `monitor`'s package has the settings section `sectionId` (a PageAdvanced value). */
-        function hasSection(monitor, sectionId) {
-            const typeName = sectionTypeNames[sectionId]
-            if (!typeName || !monitor)
-                return false
-            const packageName = monitor.packageName
-            return VxContext.urlFileExists("qrc:/" + packageName + "/qml/" + packageName + "/Settings/Advanced/"
-                                           + typeName + ".qml")
-        }
-
-        // PageControlSetting: the home page the monitor's controller module names, if any.
-        function showControlSetting() {
-            const module = root.currentMonitor && root.currentMonitor.model ? root.currentMonitor.model.tolvane : null
-            const url = module ? module.homePageUrl : ""
-            if (!url || url.toString() === "") {
-                console.info("[Main] no control-setting page for the current monitor")
-                return
-            }
-            innerPages = []
-            if (section) { section.destroy(); section = null }
-            controlPageUrl = url
-            // A fresh page even for the same file: the one on show may belong to another monitor.
-            controlPageLoader.source = ""
-            controlPageLoader.setSource(url, { monitor: root.currentMonitor.model,
-                                               translator: root.currentMonitor.translator })
-            open()
-        }
-        // The control-setting page drives the current monitor only: another monitor brings its
-        // own home page, a monitor without one (or none at all) closes the page.
-        function followCurrentMonitor() {
-            if (controlPageUrl.toString() === "")
-                return
-            const module = root.currentMonitor && root.currentMonitor.model ? root.currentMonitor.model.tolvane : null
-            if (module && module.homePageUrl.toString() !== "")
-                showControlSetting()
-            else
-                close()
-        }
-        Connections {
-            target: root
-            function onCurrentMonitorChanged() { settingsPanel.followCurrentMonitor() }
-        }
-
-        function showInnerPages() {
-            controlPageUrl = ""
-            if (section) { section.destroy(); section = null }
-            const pages = []
-            for (let i = 0; i < tileRepeater.count; ++i) {
-                const widget = tileRepeater.itemAt(i) ? tileRepeater.itemAt(i).item : null
-                if (widget && widget.settingsInnerPage)
-                    pages.push(widget.settingsInnerPage)
-            }
-            innerPages = pages
-            open()
-        }
-
-        // Sections are found by type name in the current monitor's package.
-        function showSection(sectionId) {
-            const typeName = sectionTypeNames[sectionId]
-            if (!typeName || !root.currentMonitor)
-                return
-            if (!hasSection(root.currentMonitor, sectionId)) {
-                console.info("[Main] no settings section", typeName, "in", root.currentMonitor.packageName)
-                return
-            }
-            let created = null
-            try {
-                created = Qt.createQmlObject("import " + root.currentMonitor.packageName + "\n" + typeName + " {}",
-                                             sectionHolder)
-            } catch (error) {
-                console.warn("[Main] settings section", typeName, "of", root.currentMonitor.packageName,
-                             "failed:", error)
-                return
-            }
-            for (const key of ["monitor", "translator", "mainWindow", "isCurrentModel"]) {
-                if (key in created)
-                    created[key] = key === "monitor" ? root.currentMonitor.model
-                                 : key === "translator" ? root.currentMonitor.translator
-                                 : key === "mainWindow" ? root.mainWindow : true
-            }
-            if (section)
-                section.destroy()
-            section = created
-            innerPages = []
-            controlPageUrl = ""
-            open()
-        }
-
-        onClosed: {
-            if (section) { section.destroy(); section = null }
-            controlPageUrl = ""
-        }
-
-        ScrollView {
-            id: settingsScroll
-            objectName: "settingsScroll"
-            /** Room the vertical scroll bar takes beside the content while it shows. */
-            readonly property real effectiveScrollBarWidth: ScrollBar.vertical && ScrollBar.vertical.visible
-                                                            ? ScrollBar.vertical.width : 0
-            anchors.fill: parent
-            anchors.margins: 12
-            contentWidth: settingsColumn.width
-            contentHeight: settingsColumn.height
-
-            Column {
-                id: settingsColumn
-                /** The widest of what the panel shows, at the width it was designed for. */
-                readonly property real contentWanted: {
-                    let widest = 0
-                    for (let i = 0; i < children.length; ++i)
-                        widest = Math.max(widest, children[i].width)
-                    return widest
+            // PageControlSetting: the home page the monitor's controller module names, if any.
+            function showControlSetting() {
+                const model = root.currentMonitor ? root.currentMonitor.model : null
+                const module = model ? model.tolvane : null
+                const url = module ? module.homePageUrl : ""
+                if (!url || url.toString() === "") {
+                    console.info("[Main] no control-setting page for the current monitor")
+                    return
                 }
-                width: Math.max(settingsScroll.availableWidth, contentWanted)
-                spacing: 12
-                Repeater {
-                    model: settingsPanel.innerPages
-                    // Each entry keeps the width it was designed for.
-                    delegate: Loader {
-                        required property var modelData
-                        sourceComponent: modelData
-                        // The settings window shows the entries for the current monitor.
-                        onLoaded: if ("monitor" in item) item.monitor = Qt.binding(() => root.currentMonitor
-                                                                                   ? root.currentMonitor.model : null)
+                innerPages = []
+                if (section) { section.destroy(); section = null }
+                controlPageUrl = url
+                // A fresh page even for the same file: the one on show may belong to another monitor.
+                controlPageLoader.source = ""
+                controlPageLoader.setSource(url, { monitor: root.currentMonitor.model,
+                                                   translator: root.currentMonitor.translator })
+                open()
+            }
+            // The control-setting page drives the current monitor only: another monitor brings its
+            // own home page, a monitor without one (or none at all) closes the page.
+            function followCurrentMonitor() {
+                if (controlPageUrl.toString() === "")
+                    return
+                const model = root.currentMonitor ? root.currentMonitor.model : null
+                const module = model ? model.tolvane : null
+                if (module && module.homePageUrl.toString() !== "")
+                    showControlSetting()
+                else
+                    close()
+            }
+            Connections {
+                target: root
+                function onCurrentMonitorChanged() { settingsPanel.followCurrentMonitor() }
+            }
+
+            function showInnerPages() {
+                controlPageUrl = ""
+                if (section) { section.destroy(); section = null }
+                const pages = []
+                for (let i = 0; i < tileRepeater.count; ++i) {
+                    const widget = tileRepeater.itemAt(i) ? tileRepeater.itemAt(i).item : null
+                    if (widget && widget.settingsInnerPage)
+                        pages.push(widget.settingsInnerPage)
+                }
+                innerPages = pages
+                open()
+            }
+
+            // Sections are found by type name in the current monitor's package.
+            function showSection(sectionId) {
+                const typeName = root.sectionTypeNames[sectionId]
+                if (!typeName || !root.currentMonitor)
+                    return
+                if (!root.hasSection(root.currentMonitor, sectionId)) {
+                    console.info("[Main] no settings section", typeName, "in", root.currentMonitor.packageName)
+                    return
+                }
+                let created = null
+                try {
+                    created = Qt.createQmlObject("import " + root.currentMonitor.packageName + "\n" + typeName + " {}",
+                                                 sectionHolder)
+                } catch (error) {
+                    console.warn("[Main] settings section", typeName, "of", root.currentMonitor.packageName,
+                                 "failed:", error)
+                    return
+                }
+                for (const key of ["monitor", "translator", "mainWindow", "isCurrentModel"]) {
+                    if (key in created)
+                        created[key] = key === "monitor" ? root.currentMonitor.model
+                                     : key === "translator" ? root.currentMonitor.translator
+                                     : key === "mainWindow" ? root.mainWindow : true
+                }
+                if (section)
+                    section.destroy()
+                section = created
+                innerPages = []
+                controlPageUrl = ""
+                open()
+            }
+
+            onClosed: {
+                if (section) { section.destroy(); section = null }
+                controlPageUrl = ""
+            }
+
+            ScrollView {
+                id: settingsScroll
+                objectName: "settingsScroll"
+                /** Room the vertical scroll bar takes beside the content while it shows. */
+                readonly property real effectiveScrollBarWidth: ScrollBar.vertical && ScrollBar.vertical.visible
+                                                                ? ScrollBar.vertical.width : 0
+                anchors.fill: parent
+                anchors.margins: 12
+                contentWidth: settingsColumn.width
+                contentHeight: settingsColumn.height
+
+                Column {
+                    id: settingsColumn
+                    /** The widest of what the panel shows, at the width it was designed for. */
+                    readonly property real contentWanted: {
+                        let widest = 0
+                        for (let i = 0; i < children.length; ++i)
+                            widest = Math.max(widest, children[i].width)
+                        return widest
                     }
-                }
-                Loader {
-                    id: controlPageLoader
-                    objectName: "controlPage"
-                    active: settingsPanel.controlPageUrl.toString() !== ""
-                    onStatusChanged: if (status === Loader.Error) console.warn("[Main] control-setting page failed:",
-                                                                                settingsPanel.controlPageUrl)
-                }
-                Item {
-                    id: sectionHolder
-                    objectName: "sectionHolder"
-                    width: settingsPanel.section ? settingsPanel.section.width : 0
-                    height: childrenRect.height
+                    width: Math.max(settingsScroll.availableWidth, contentWanted)
+                    spacing: 12
+                    Repeater {
+                        model: settingsPanel.innerPages
+                        // Each entry keeps the width it was designed for.
+                        delegate: Loader {
+                            required property var modelData
+                            sourceComponent: modelData
+                            // The settings window shows the entries for the current monitor.
+                            onLoaded: {
+                                if ("monitor" in item)
+                                    item.monitor = Qt.binding(() => root.currentMonitor ? root.currentMonitor.model
+                                                                                        : null)
+                            }
+                        }
+                    }
+                    Loader {
+                        id: controlPageLoader
+                        objectName: "controlPage"
+                        active: settingsPanel.controlPageUrl.toString() !== ""
+                        onStatusChanged: {
+                            if (status === Loader.Error)
+                                console.warn("[Main] control-setting page failed:", settingsPanel.controlPageUrl)
+                        }
+                    }
+                    Item {
+                        id: sectionHolder
+                        objectName: "sectionHolder"
+                        width: settingsPanel.section ? settingsPanel.section.width : 0
+                        height: childrenRect.height
+                    }
                 }
             }
         }
@@ -506,17 +545,18 @@ Item {
     Connections {
         target: VxContext
         function onPageRequested(widget, page) {
-            pagePanel.pageComponent = page
-            pagePanel.open()
+            const panel = root.builtPagePanel()
+            panel.pageComponent = page
+            panel.open()
         }
         function onSettingsRequested(page) {
             if (page === 3) // VxSettings.PageControlSetting
-                settingsPanel.showControlSetting()
+                root.builtSettingsPanel().showControlSetting()
             else
-                settingsPanel.showInnerPages()
+                root.builtSettingsPanel().showInnerPages()
         }
         function onSectionRequested(page, section) {
-            settingsPanel.showSection(section)
+            root.builtSettingsPanel().showSection(section)
         }
     }
 }

@@ -39,9 +39,17 @@ Item {
 
         /**
          * The window's controls showing a monitor of `model`, with the tiles of `widgetFiles`
-         * (file names in the package's Widgets folder).
+         * (file names in the package's Widgets folder), once the tiles and the side panels are built.
          */
         function showMonitor(packageName, model, widgetFiles) {
+            createContent(packageName, model, widgetFiles)
+            tryVerify(() => content.tilesLoaded, 5000, "the tiles did not load")
+            tryVerify(() => content.pagePanel && content.settingsPanel, 5000,
+                      "the side panels were not built after the tiles were shown")
+            return monitor
+        }
+        /** The window's controls, just created, for a monitor of `model` with the tiles of `widgetFiles`. */
+        function createContent(packageName, model, widgetFiles) {
             attach(model, packageName)
             const files = fixture.qmlFiles(packageName).map(url => String(url))
             const translatorUrl = files.find(url => url.endsWith("/PackageStrings.qml"))
@@ -59,8 +67,6 @@ Item {
             content = component.createObject(scene, { mainWindow: scene.Window.window, width: scene.width,
                                                       height: scene.height })
             verify(content)
-            tryVerify(() => content.tilesLoaded, 5000, "the tiles did not load")
-            return monitor
         }
         function tile(fileName) {
             const loader = findChild(content, "tile:" + fileName)
@@ -135,6 +141,25 @@ Item {
             VxContext.tooltipManager.hintsEnabled = hintsWereEnabled
             VxContext.colorScheme = VxContext.Light
             resetScene()
+        }
+
+        // The side panels are built after the frame that shows the first tiles; a page or a
+        // setting asked for before that builds its panel at once and opens it.
+        function test_aPanelAskedForBeforeTheTilesAreShownOpens_data() {
+            return [
+                { tag: "a widget's page", panel: "pagePanel",
+                  ask: () => tile("VxBrightnessWidget.qml").openPage() },
+                { tag: "the settings", panel: "settingsPanel",
+                  ask: () => findChild(content, "settingsButton").clicked() },
+            ]
+        }
+        function test_aPanelAskedForBeforeTheTilesAreShownOpens(data) {
+            createContent("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+            verify(content.tilesLoaded)
+            compare(content.pagePanel, null, "the panels are built before a frame showed the tiles")
+            compare(content.settingsPanel, null)
+            data.ask()
+            openedPanel(data.panel)
         }
 
         function test_settingsPanelShowsEveryControl_data() {
