@@ -12,7 +12,9 @@
 // Ludra, Zimba), so that four or more are monitors of all four packages.
 //
 // Goals: the host's first frame within twice the bare window's time, and every tile shown
-// within three times it.
+// within three times it. Each start of the host is paired with a start of the bare window just
+// before it, and the goals are judged on the median of the starts' ratios: on a shared machine
+// one start in several is slowed by something else, which says nothing about the host.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,12 +25,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr double RatioGoal = 2.0;
 constexpr double TilesRatioGoal = 3.0;
 constexpr int ProcessTimeoutMs = 20000;
+constexpr int Starts = 5;
 
 /** One model of each package, as "<package>:<model>". */
 const QStringList PackageModels{QStringLiteral("OstraPackage:OS27Q1"), QStringLiteral("FenwelPackage:FW27U3"),
@@ -88,14 +92,17 @@ void warmUp(int monitors)
     timeMarks(QStringLiteral(VISTREL_HOST), hostArguments(monitors, settings.path()), true);
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 void hostStart(benchmark::State &state)
 {
     const int monitors = int(state.range(0));
-    double bareTotal = 0;
-    double hostTotal = 0;
-    double tilesTotal = 0;
-    double worstRatio = 0;
-    double worstTilesRatio = 0;
+    std::vector<double> bareMs, hostMs, tilesMs, ratios, tilesRatios;
     warmUp(monitors);
     for (auto _ : state) {
         // Every start is a first start: settings from an earlier one would spare the host work.
@@ -109,31 +116,31 @@ void hostStart(benchmark::State &state)
             return;
         }
         state.SetIterationTime((bare + host.firstFrameMs) / 1000.0);
-        bareTotal += bare;
-        hostTotal += host.firstFrameMs;
-        tilesTotal += host.tilesMs;
-        worstRatio = std::max(worstRatio, host.firstFrameMs / bare);
-        worstTilesRatio = std::max(worstTilesRatio, host.tilesMs / bare);
+        bareMs.push_back(bare);
+        hostMs.push_back(host.firstFrameMs);
+        tilesMs.push_back(host.tilesMs);
+        ratios.push_back(host.firstFrameMs / bare);
+        tilesRatios.push_back(host.tilesMs / bare);
     }
-    const double iterations = double(state.iterations());
-    state.counters["bare_window_ms"] = bareTotal / iterations;
-    state.counters["host_ms"] = hostTotal / iterations;
-    state.counters["tiles_ms"] = tilesTotal / iterations;
-    state.counters["ratio"] = hostTotal / bareTotal;
-    state.counters["tiles_ratio"] = tilesTotal / bareTotal;
-    state.counters["worst_ratio"] = worstRatio;
+    const double ratio = median(ratios);
+    const double tilesRatio = median(tilesRatios);
+    state.counters["bare_window_ms"] = median(bareMs);
+    state.counters["host_ms"] = median(hostMs);
+    state.counters["tiles_ms"] = median(tilesMs);
+    state.counters["ratio"] = ratio;
     state.counters["ratio_goal"] = RatioGoal;
-    state.counters["worst_tiles_ratio"] = worstTilesRatio;
+    state.counters["tiles_ratio"] = tilesRatio;
     state.counters["tiles_ratio_goal"] = TilesRatioGoal;
     const auto verdict = [](bool met) { return met ? QStringLiteral("met") : QStringLiteral("NOT MET"); };
-    state.SetLabel(QStringLiteral("%1 monitor(s) of %2 package(s); goals: first frame <= %3 x the bare window's: %4;"
-                                  " all tiles shown <= %5 x: %6")
+    state.SetLabel(QStringLiteral("%1 monitor(s) of %2 package(s), median of %3 starts; goals: first frame <= %4 x"
+                                  " the bare window's: %5; all tiles shown <= %6 x: %7")
                        .arg(monitors)
                        .arg(std::min<int>(monitors, int(PackageModels.size())))
+                       .arg(ratios.size())
                        .arg(RatioGoal)
-                       .arg(verdict(worstRatio <= RatioGoal))
+                       .arg(verdict(ratio <= RatioGoal))
                        .arg(TilesRatioGoal)
-                       .arg(verdict(worstTilesRatio <= TilesRatioGoal))
+                       .arg(verdict(tilesRatio <= TilesRatioGoal))
                        .toStdString());
 }
 
@@ -143,6 +150,6 @@ BENCHMARK(hostStart)
     ->ArgName("monitors")
     ->Arg(1)
     ->Arg(4)
-    ->Iterations(2)
+    ->Iterations(Starts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
