@@ -118,6 +118,6 @@ private:
     const HostOptions m_options;
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickWindow> m_window;
-    QList<QQmlComponent *> m_compiling; // keeps what compileInBackground() compiles until the tiles are built
+    QList<QQmlComponent *> m_compiling;     // keeps what compileInBackground() compiles until the tiles are built
     QList<QQmlComponent *> m_sharedModules; // the window's controls and the shared modules, until they are loaded
 };

@@ -1,5 +1,5 @@
-// The plug-ins the first monitor's start needs load on a worker while the host's window loads,
-// and stay loaded.
+// What the first monitor's start needs of Qt loads on a worker while the host's window loads,
+// and stays loaded.
 
 #include "HostPluginPreload.h"
 
@@ -47,11 +47,13 @@ void TestHostPluginPreload::pluginsStayLoadedWithoutAConnection()
         QSKIP("no SQLite driver or SVG image plug-in here");
     QVERIFY(!mapped("libqsqlite"));
     QVERIFY(!mapped("libqsvg"));
+    QVERIFY(!mapped("libQt6QuickTemplates2"));
     {
         const HostPluginPreload preload;
     }
     QVERIFY(mapped("libqsqlite"));
     QVERIFY(mapped("libqsvg"));
+    QVERIFY(mapped("libQt6QuickTemplates2"));
     QVERIFY(QSqlDatabase::connectionNames().isEmpty()); // the connection it made is gone
 
     // What this thread opens afterwards works as before.
