@@ -106,21 +106,37 @@ HostSession::~HostSession()
 
 bool HostSession::loadPackages(QString *error)
 {
-    // Only the packages of the monitors asked for: another package's plug-in, resources and
-    // translations would load for nothing. Without monitors asked for, each package shows one,
-    // and a list names them all; a package not found by name (a malformed request, a name its
-    // class does not bear) has everything load, so that the warning lists every package there is.
+    // Only the package of the monitor shown first: another package's plug-in, resources and
+    // translations would load before that monitor's tiles for nothing, and the other monitors
+    // attach after them. Without monitors asked for, each package shows one, and a list names
+    // them all.
     const QStringList wanted = m_options.listOnly ? QStringList() : packagesOfRequestedMonitors();
-    m_loader.loadFrom(m_options.pluginDir, wanted);
-    const bool allFound = std::all_of(wanted.cbegin(), wanted.cend(),
-                                      [this](const QString &name) { return m_loader.package(name) != nullptr; });
-    if (!allFound)
-        m_loader.loadFrom(m_options.pluginDir);
+    loadFromPluginDir(wanted.mid(0, 1));
     if (m_loader.packages().isEmpty()) {
         *error = QStringLiteral("no package plug-in found in %1").arg(m_options.pluginDir);
         return false;
     }
     return true;
+}
+
+void HostSession::loadFromPluginDir(const QStringList &names)
+{
+    m_loader.loadFrom(m_options.pluginDir, names);
+    // A package not found by name (a malformed request, a name its class does not bear) has
+    // everything load, so that the warning about its monitor lists every package there is.
+    const bool allFound = std::all_of(names.cbegin(), names.cend(),
+                                      [this](const QString &name) { return m_loader.package(name) != nullptr; });
+    if (!allFound)
+        m_loader.loadFrom(m_options.pluginDir);
+    if (m_translatorsInstalled)
+        installTranslators();
+}
+
+const LoadedPackage *HostSession::packageNamed(const QString &name)
+{
+    if (!m_loader.package(name))
+        loadFromPluginDir({name});
+    return m_loader.package(name);
 }
 
 void HostSession::printList(QTextStream &out) const
@@ -245,7 +261,7 @@ QList<SimulatedMonitorDescription> HostSession::readRequestedMonitors(QString *e
 
 HostMonitor *HostSession::attach(const SimulatedMonitorDescription &description, int ordinal)
 {
-    const LoadedPackage *package = m_loader.package(description.package);
+    const LoadedPackage *package = packageNamed(description.package);
     if (!package) {
         QStringList names;
         for (const LoadedPackage &loaded : m_loader.packages())
@@ -320,10 +336,14 @@ QScreen *HostSession::screenFor(const SimulatedMonitorDescription &description, 
     return ordinal - 1 < screens.size() ? screens.at(ordinal - 1) : QGuiApplication::primaryScreen();
 }
 
-void HostSession::addImportPaths(QQmlEngine *engine) const
+void HostSession::addImportPaths(QQmlEngine *engine)
 {
-    for (const LoadedPackage &package : m_loader.packages())
+    for (const LoadedPackage &package : m_loader.packages()) {
+        if (m_importedPackages.contains(package.name))
+            continue;
         engine->addImportPath(QStringLiteral("qrc:/%1/qml").arg(package.name));
+        m_importedPackages.append(package.name);
+    }
 }
 
 QStringList HostSession::packagesOfRequestedMonitors() const
@@ -390,8 +410,13 @@ void HostSession::setTileShown(const QUrl &widget, bool shown)
 
 void HostSession::installTranslators()
 {
-    for (const LoadedPackage &package : m_loader.packages())
+    m_translatorsInstalled = true;
+    for (const LoadedPackage &package : m_loader.packages()) {
+        if (m_translatedPackages.contains(package.name))
+            continue;
         installTranslator(package.name);
+        m_translatedPackages.append(package.name);
+    }
 }
 
 QQmlComponent *HostSession::packageStrings(QQmlEngine *engine, const QString &packageName)

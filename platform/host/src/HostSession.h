@@ -43,7 +43,12 @@ public:
     explicit HostSession(const HostOptions &options, QObject *parent = nullptr);
     ~HostSession() override;
 
-    /** Loads the packages (resources and QML modules join the process). False with `error` when none loads. */
+    /**
+     * Loads the package of the monitor the window shows first (its resources and QML module join
+     * the process); the other requested monitors' packages load as those monitors attach. With
+     * no monitor asked for, or one of a package not found, every package loads. False with
+     * `error` when none loads.
+     */
     bool loadPackages(QString *error);
     /** Prints the packages with their models and widgets. */
     void printList(QTextStream &out) const;
@@ -59,8 +64,8 @@ public:
      * and adds their speakers to the audio outputs.
      */
     void attachOtherMonitors();
-    /** Lets `engine` import the packages' QML modules. */
-    void addImportPaths(QQmlEngine *engine) const;
+    /** Lets `engine` import the QML modules of the packages loaded since the last call. */
+    void addImportPaths(QQmlEngine *engine);
     /**
      * The QML the window builds for the monitors the host is asked to attach, in two lists:
      * that of the first monitor's package (its PackageStrings and the widgets it shows), the
@@ -74,7 +79,10 @@ public:
      * on every monitor of that package; the choice is kept in the host's settings.
      */
     Q_INVOKABLE void setTileShown(const QUrl &widget, bool shown);
-    /** Installs the packages' translations, in the locale given (--locale) or the system's. */
+    /**
+     * Installs the loaded packages' translations, in the locale given (--locale) or the
+     * system's; a package that loads later has its translation installed as it loads.
+     */
     void installTranslators();
     /** Installs the host's own translations (its window, controls and popups), in the same locale. */
     void installHostTranslator();
@@ -122,6 +130,10 @@ private:
     QStringList packagesOfRequestedMonitors() const;
     /** The PackageStrings and shown widgets of `packageNames`. */
     QList<QUrl> qmlOf(const QStringList &packageNames) const;
+    /** Loads the packages `names` (every package when empty or when one is not found). */
+    void loadFromPluginDir(const QStringList &names);
+    /** The loaded package `name`, loaded now if it was not; null when there is none. */
+    const LoadedPackage *packageNamed(const QString &name);
     HostMonitor *attach(const SimulatedMonitorDescription &description, int ordinal);
     /** The speakers of the attached monitors that have their own. */
     QList<HostAudioOutputs::MonitorSpeaker> monitorSpeakers() const;
@@ -142,9 +154,12 @@ private:
     // The requested monitors after the first, each with its ordinal, until attachOtherMonitors().
     QList<std::pair<SimulatedMonitorDescription, int>> m_waiting;
     QList<QTranslator *> m_translators;
+    QStringList m_translatedPackages;                 // whose translations installTranslators() installed
+    bool m_translatorsInstalled = false;              // a package loading from now on installs its translation
+    QStringList m_importedPackages;                   // whose QML modules addImportPaths() made importable
     QHash<QString, QQmlComponent *> m_packageStrings; // by package name
-    QList<SimulatedMonitorDescription> m_requested; // what --monitor and --monitors name
-    QString m_requestError; // why they cannot be read, if so
+    QList<SimulatedMonitorDescription> m_requested;   // what --monitor and --monitors name
+    QString m_requestError;                           // why they cannot be read, if so
     HostAudioOutputs *m_audioOutputs = nullptr;
     int m_currentIndex = -1;
 };

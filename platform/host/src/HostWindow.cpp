@@ -197,6 +197,7 @@ void HostWindow::loadControls()
 
 void HostWindow::showMonitors()
 {
+    m_session->addImportPaths(m_engine); // a package loaded as its monitor attached
     m_session->prepareEngine(m_engine);
     m_session->setCurrentIndex(0);
 }
@@ -299,6 +300,7 @@ void HostWindow::showOtherMonitors()
     if (waitForTiles(otherMonitorsWaitMs))
         waitForFrame(otherMonitorsWaitMs);
     m_session->attachOtherMonitors();
+    m_session->addImportPaths(m_engine); // their packages loaded as they attached
     // A switch to another monitor then finds its tiles compiled; its PackageStrings, made next,
     // come first on the loader thread.
     if (loadsInBackground)

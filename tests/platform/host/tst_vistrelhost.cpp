@@ -443,6 +443,9 @@ void TestVistrelHost::otherMonitorsAttachOnceTheFirstOnesTilesAreShown()
     const qsizetype tilesShown = run.output.indexOf(QStringLiteral("all tiles shown"));
     const qsizetype secondMonitor = run.output.indexOf(QStringLiteral("FW27U3"));
     QVERIFY2(tilesShown >= 0 && secondMonitor > tilesShown, qPrintable(run.output.left(6000)));
+    // Its package too loads only then.
+    const qsizetype secondPackage = run.output.indexOf(QStringLiteral("[PackageLoader] loaded \"FenwelPackage\""));
+    QVERIFY2(secondPackage > tilesShown, qPrintable(run.output.left(6000)));
     QVERIFY2(QFileInfo(settings + QStringLiteral("/data/ColorSync/Profiles/FW27U3")).isDir(),
              qPrintable(filesBelow(settings).join(QLatin1Char('\n'))));
     QVERIFY2(!run.output.contains("does not compile"), qPrintable(run.output));
