@@ -209,6 +209,9 @@ void HostSession::attachOtherMonitors()
 {
     if (m_waiting.isEmpty())
         return;
+    // Their packages load together: each translation installed is a language change, which has
+    // every text on show translated again.
+    loadFromPluginDir(requestedPackages());
     for (const auto &[description, ordinal] : std::as_const(m_waiting)) {
         if (HostMonitor *monitor = attach(description, ordinal))
             m_monitors.append(monitor);
