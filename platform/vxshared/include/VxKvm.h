@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 
@@ -13,6 +14,10 @@ class QThread;
  * The smart-KVM service: one object per process that watches the cursor at the edge between
  * the two pictures of a picture-by-picture layout and hands keyboard and mouse to the other
  * computer. Every monitor's smart-KVM module configures this same object.
+ *
+ * One monitor owns the service at a time, and the service knows which: a module claims it
+ * before it configures anything (the one it was taken from then stops driving it until it
+ * claims it again), and a release ends the session only when it comes from the owner.
  *
  * This stand-in keeps the state the modules set, records their calls and lets tests play the
  * other side (connection, driver, a cursor crossing the edge).
@@ -43,6 +48,21 @@ public:
     Q_ENUM(KvmDeviceLocation)
 
     static VxKvm *instance();
+
+    /**
+     * Makes `owner` the one owner of the service, taking it from the owner before, if any;
+     * ownerChanged follows when the owner changes. Not a configuring call: calls() leaves it out.
+     */
+    void claim(QObject *owner);
+    /**
+     * Ends `owner`'s session (deactivates the service) and leaves the service without owner.
+     * Nothing happens when `owner` does not own it: another monitor's session goes on. True when
+     * `owner` owned it.
+     */
+    bool release(QObject *owner);
+    /** The module that owns the service; null when none does. */
+    QObject *owner() const;
+    bool isOwnedBy(const QObject *candidate) const;
 
     KvmType kvmType() const { return m_type; }
     void setKvmType(KvmType type);
@@ -88,6 +108,8 @@ public:
 Q_SIGNALS:
     /** Keyboard and mouse are to move to the other computer. */
     void kvmChanged();
+    /** Another module owns the service now, or none does. */
+    void ownerChanged();
     void deviceLocationChanged();
     void isConnectedChanged();
     void isDriverInstalledChanged();
@@ -96,6 +118,7 @@ private:
     explicit VxKvm(QObject *parent = nullptr);
     void record(const QString &call);
 
+    QPointer<QObject> m_owner; // GUI thread
     KvmType m_type = KvmTypeNone;
     KvmDeviceLocation m_location = LeftLocation;
     QRect m_screenRect;

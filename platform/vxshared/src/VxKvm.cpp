@@ -17,6 +17,43 @@ VxKvm::VxKvm(QObject *parent)
 {
 }
 
+void VxKvm::claim(QObject *owner)
+{
+    VxGuiThreadRule::check("VxKvm", QStringLiteral("claim()"));
+    if (!owner) {
+        qWarning() << "[VxKvm] claim without an owner ignored";
+        return;
+    }
+    if (m_owner == owner)
+        return;
+    m_owner = owner;
+    Q_EMIT ownerChanged();
+}
+
+bool VxKvm::release(QObject *owner)
+{
+    VxGuiThreadRule::check("VxKvm", QStringLiteral("release()"));
+    if (!owner || m_owner != owner)
+        return false;
+    if (m_active)
+        deactivate();
+    m_owner = nullptr;
+    Q_EMIT ownerChanged();
+    return true;
+}
+
+QObject *VxKvm::owner() const
+{
+    VxGuiThreadRule::check("VxKvm", QStringLiteral("owner()"));
+    return m_owner;
+}
+
+bool VxKvm::isOwnedBy(const QObject *candidate) const
+{
+    VxGuiThreadRule::check("VxKvm", QStringLiteral("isOwnedBy()"));
+    return candidate && m_owner.data() == candidate;
+}
+
 void VxKvm::record(const QString &call)
 {
     VxGuiThreadRule::check("VxKvm", call);
@@ -130,6 +167,10 @@ void VxKvm::simulateEdgeCrossing()
 
 void VxKvm::reset()
 {
+    if (m_owner) {
+        m_owner = nullptr;
+        Q_EMIT ownerChanged();
+    }
     m_type = KvmTypeNone;
     m_libraryLoaded = false;
     m_active = false;

@@ -392,6 +392,51 @@ private Q_SLOTS:
         kvm->reset();
     }
 
+    // One owner at a time: a claim takes the service over, and a release ends a session only when
+    // it comes from the owner.
+    void smartKvmServiceOwner()
+    {
+        VxKvm *kvm = VxKvm::instance();
+        kvm->reset();
+        QObject first;
+        QObject second;
+        QSignalSpy owners(kvm, &VxKvm::ownerChanged);
+
+        kvm->claim(&first);
+        kvm->claim(&first);
+        kvm->activate();
+        QCOMPARE(owners.count(), 1);
+        QVERIFY(kvm->isOwnedBy(&first));
+        kvm->claim(&second); // taken over: the session runs on, now the second one's
+        QCOMPARE(owners.count(), 2);
+        QCOMPARE(kvm->owner(), &second);
+        QVERIFY(!kvm->isOwnedBy(&first));
+        QVERIFY(kvm->isActive());
+
+        kvm->clearCalls();
+        QVERIFY(!kvm->release(&first));
+        QVERIFY(!kvm->release(nullptr));
+        QVERIFY(kvm->isActive());
+        QCOMPARE(kvm->owner(), &second);
+        QVERIFY(kvm->calls().isEmpty());
+        QCOMPARE(owners.count(), 2);
+
+        QVERIFY(kvm->release(&second));
+        QVERIFY(!kvm->isActive());
+        QCOMPARE(kvm->owner(), nullptr);
+        QCOMPARE(kvm->calls(), QStringList{QStringLiteral("deactivate()")});
+        QCOMPARE(owners.count(), 3);
+        QVERIFY(!kvm->release(&second)); // nothing left to end
+
+        // An owner that goes without releasing leaves no dangling owner behind.
+        {
+            QObject gone;
+            kvm->claim(&gone);
+        }
+        QCOMPARE(kvm->owner(), nullptr);
+        kvm->reset();
+    }
+
     void mimeDataCopies()
     {
         QMimeData original;
