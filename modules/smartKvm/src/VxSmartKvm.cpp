@@ -110,13 +110,13 @@ void VxSmartKvm::applyValues()
     if (restored) {
         // A stored "off" needs no port change: the switch went to Auto when it was turned off.
         if (!on)
-            runOnOwner([this] { updateKvmActivation(); });
+            runOnOwner([this] { updateKvmActivation(ServiceClaim::IfFree); });
         const bool written = setVCP(VcpSmartKvm, on ? 1 : 0);
         if (!written)
             qWarning() << "[VxSmartKvm] the monitor refused the stored state" << fullOnOffText(on)
                        << "; the next sync reads what it has";
         if (on && written)
-            runOnOwner([this] { updateKvmActivation(); });
+            runOnOwner([this] { updateKvmActivation(ServiceClaim::IfFree); });
     }
     runOnOwner([this] {
         qInfo().noquote() << "[VxSmartKvm] apply device location:" << locationText(kvm()->getKvmDeviceLocation());
@@ -130,7 +130,7 @@ void VxSmartKvm::syncAtBeginning()
         return;
     runOnOwner([this] {
         onPivotChanged();
-        updateKvmActivation();
+        updateKvmActivation(ServiceClaim::IfFree);
     });
 }
 
@@ -155,22 +155,26 @@ void VxSmartKvm::syncState()
         return;
     }
     const bool on = value == 1;
+    // The first reading belongs to the start-up: a monitor found on then claims only a free
+    // service; later, the user turned it on at the monitor.
+    const ServiceClaim claim = m_stateRead ? ServiceClaim::TakeOver : ServiceClaim::IfFree;
+    m_stateRead = true;
     if (on == state())
         return;
-    runOnOwner([this, on] {
+    runOnOwner([this, on, claim] {
         // A request on its way decides; the next round sees what it left.
         if (on == state() || m_pendingRequests.newest(SetStateTask, state()).toBool() != state())
             return;
         qInfo().noquote() << "[VxSmartKvm] sync cable state changed:" << fullOnOffText(on);
-        adoptState(on);
+        adoptState(on, claim);
     });
 }
 
-void VxSmartKvm::adoptState(bool on)
+void VxSmartKvm::adoptState(bool on, ServiceClaim claim)
 {
     m_state = on;
     setModuleSetting(FullStateKey, on);
-    updateKvmActivation();
+    updateKvmActivation(claim);
     Q_EMIT stateChanged();
 }
 
@@ -178,7 +182,7 @@ void VxSmartKvm::adoptState(bool on)
 
 bool VxSmartKvm::drivesService() const
 {
-    return m_smartKvmEnable && state();
+    return m_smartKvmEnable && state() && ownsService();
 }
 
 void VxSmartKvm::updateScreenRect()
@@ -189,19 +193,20 @@ void VxSmartKvm::updateScreenRect()
     kvm()->setScreenRect(kvm()->isConnected() ? nativeScreenRect() : QRect());
 }
 
-void VxSmartKvm::updateKvmActivation()
+void VxSmartKvm::updateKvmActivation(ServiceClaim claim)
 {
     if (!m_smartKvmEnable)
         return;
     const bool on = state();
-    XDispatch::main()->post(this, QString(), [this, on] {
+    XDispatch::main()->post(this, QString(), [this, on, claim] {
         if (!on) {
-            deactivateOwnSession();
+            releaseService();
             return;
         }
         // This monitor takes the service over: its kind, its location for the screen's
         // orientation, its rectangle.
-        claimService();
+        if (!claimService(claim))
+            return;
         onPivotChanged();
         updateScreenRect();
         activateSession();
@@ -275,7 +280,7 @@ void VxSmartKvm::runStateBody(bool on, bool queued, bool leavingPbp)
     runOnOwner([this, on] {
         m_state = on;
         setSwappedLocationEnabled(on);
-        updateKvmActivation();
+        updateKvmActivation(ServiceClaim::TakeOver);
     });
     if (!on && kvmSwitch())
         kvmSwitch()->setKvmSwitch(VxKvmSwitch::Auto, queued);
@@ -305,7 +310,7 @@ void VxSmartKvm::runPowerOffTask()
         if (!state())
             return;
         setSwappedLocationEnabled(false);
-        adoptState(false);
+        adoptState(false, ServiceClaim::TakeOver); // off: releases what this monitor owns
     });
 }
 

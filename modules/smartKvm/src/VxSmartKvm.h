@@ -14,6 +14,10 @@
  *
  * The function needs a picture-by-picture layout: when the PiP/PbP module is about to leave one,
  * this module's off command reaches the monitor before the PiP/PbP command does.
+ *
+ * The service's owner is decided as for the basic kind: turning the function on (here or at the
+ * monitor) takes the service over, a restored "on" at start-up only claims a service no monitor
+ * owns, and a monitor whose session was taken keeps its "on" without driving the service.
  */
 class VxSmartKvm : public VxSmartKvmBasic
 {
@@ -47,7 +51,7 @@ public:
     void applyValues() override;
 
     void setDeviceLocation(VxKvm::KvmDeviceLocation location) override;
-    void updateKvmActivation() override;
+    void updateKvmActivation(ServiceClaim claim) override;
     void updateScreenRect() override;
     void onPivotChanged() override;
 
@@ -74,14 +78,14 @@ Q_SIGNALS:
     void isDriverInstalledChanged();
 
 protected:
-    /** Smart KVM is on at this monitor. */
+    /** Smart KVM is on at this monitor and the service is this monitor's. */
     bool drivesService() const override;
 
 private:
     void setStateFromUser(bool on);
     void runOffForLeavingPbp();
     void runStateBody(bool on, bool queued, bool forced);
-    void adoptState(bool on);
+    void adoptState(bool on, ServiceClaim claim);
     void onDriverInstalledChanged();
     void runPowerOffTask();
     void syncState();
@@ -90,6 +94,7 @@ private:
     // Stored on the GUI thread; read on the queue too (the AboutToBe handlers, the tasks).
     std::atomic<bool> m_state{false};
     bool m_stateRestored = false; // "state" came from the settings
+    bool m_stateRead = false;     // the monitor's state was read once; the model's queue only
     VxKvm::KvmDeviceLocation m_kvmLocationLandscape = VxKvm::LeftLocation;
     VxKvm::KvmDeviceLocation m_kvmLocationPortrait = VxKvm::TopLocation;
     VxPendingRequests m_pendingRequests;

@@ -48,8 +48,8 @@ VxSmartKvmBasic::VxSmartKvmBasic(VxMonitorModel *model, VxPipPbp *pipPbp, VxInpu
 
 VxSmartKvmBasic::~VxSmartKvmBasic()
 {
-    // Another monitor's module may take the service over; a session of ours must not outlive us.
-    deactivateOwnSession();
+    // A session of ours must not outlive us; another monitor's goes on.
+    releaseService();
 }
 
 void VxSmartKvmBasic::connectModules()
@@ -72,6 +72,7 @@ void VxSmartKvmBasic::connectModules()
         connect(m_autoPivot, &VxAutoPivot::currentPivotChanged, this, [this] { onPivotChanged(); });
     connect(m_kvm, &VxKvm::kvmChanged, this, &VxSmartKvmBasic::onKvmChanged);
     connect(m_kvm, &VxKvm::deviceLocationChanged, this, &VxSmartKvmBasic::onServiceLocationChanged);
+    connect(m_kvm, &VxKvm::ownerChanged, this, &VxSmartKvmBasic::onServiceOwnerChanged);
     connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::screenGeometryChanged, this,
             [this] { updateScreenRect(); });
     connect(monitorModel(), &MonitorModel::screenChanged, this, [this] { updateScreenRect(); });
@@ -128,7 +129,7 @@ void VxSmartKvmBasic::syncAtBeginning()
 {
     if (!m_smartKvmBasicEnable)
         return;
-    runOnOwner([this] { updateKvmActivation(); });
+    runOnOwner([this] { updateKvmActivation(ServiceClaim::IfFree); });
 }
 
 VxSyncTasks *VxSmartKvmBasic::syncPeriodically()
@@ -148,11 +149,9 @@ void VxSmartKvmBasic::loadSettings()
         m_kvm->getKvmDeviceLocation());
     if (m_autoPivot)
         location = remappedForPivot(location, m_autoPivot->currentPivot());
+    // Kept for this monitor's session: the service gets it when this monitor claims it, as the
+    // service may be another monitor's.
     m_ownLocation = location;
-    // Off, this monitor keeps its location for when it is turned on: the service may be
-    // another monitor's session.
-    if (on)
-        setServiceLocation(location);
 }
 
 VxKvm::KvmDeviceLocation VxSmartKvmBasic::storedLocation(const QString &key, std::initializer_list<int> allowed,
@@ -180,7 +179,7 @@ void VxSmartKvmBasic::applyValues()
         qInfo().noquote() << "[VxSmartKvmBasic] apply state:" << basicOnOffText(basicState());
         qInfo().noquote() << "[VxSmartKvmBasic] apply device location:" << locationText(m_kvm->getKvmDeviceLocation());
         // A stored "off" needs no port change: the switch went to Auto when it was turned off.
-        updateKvmActivation();
+        updateKvmActivation(ServiceClaim::IfFree);
         Q_EMIT basicStateChanged();
     });
 }
@@ -189,17 +188,52 @@ void VxSmartKvmBasic::applyValues()
 
 bool VxSmartKvmBasic::drivesService() const
 {
-    return m_smartKvmBasicEnable && basicState();
+    return m_smartKvmBasicEnable && basicState() && ownsService();
 }
 
-void VxSmartKvmBasic::claimService()
+bool VxSmartKvmBasic::ownsService() const
 {
+    return m_kvm->isOwnedBy(this);
+}
+
+bool VxSmartKvmBasic::claimService(ServiceClaim claim)
+{
+    if (!ownsService()) {
+        if (claim == ServiceClaim::IfFree && m_kvm->owner()) {
+            qInfo().noquote() << QStringLiteral("[%1] another monitor's session runs; %2 waits until turned on again")
+                                     .arg(QString::fromLatin1(metaObject()->className()), monitorModel()->modelName());
+            return false;
+        }
+        m_kvm->claim(this);
+    }
     if (m_basicKind) {
         m_kvm->setKvmType(VxKvm::KvmTypeBasic);
-        return;
+        return true;
     }
     m_kvm->setKvmType(VxKvm::KvmTypeFull);
     m_kvm->loadLibrary();
+    return true;
+}
+
+void VxSmartKvmBasic::releaseService()
+{
+    m_sessionActive = false;
+    m_kvm->release(this); // ends the session only when it is ours
+}
+
+void VxSmartKvmBasic::onServiceOwnerChanged()
+{
+    const bool owned = ownsService();
+    if (owned == m_ownedService)
+        return;
+    m_ownedService = owned;
+    if (owned)
+        return;
+    // Taken over (or released): the session is the new owner's, and the location shown is
+    // this monitor's own again.
+    m_sessionActive = false;
+    if (m_smartKvmBasicEnable)
+        Q_EMIT deviceLocationChanged();
 }
 
 void VxSmartKvmBasic::setServiceLocation(VxKvm::KvmDeviceLocation location)
@@ -213,13 +247,18 @@ void VxSmartKvmBasic::onServiceLocationChanged()
 {
     // Another monitor or the service itself moved this computer's picture: the port of the other
     // computer follows. This module's own change computes it itself.
-    if (!m_settingServiceLocation && drivesService())
+    // A monitor that does not drive the service shows its own location, which this leaves alone.
+    if (!drivesService())
+        return;
+    if (!m_settingServiceLocation)
         updateTargetKvmUsb();
     Q_EMIT deviceLocationChanged();
 }
 
 void VxSmartKvmBasic::activateSession()
 {
+    if (!ownsService())
+        return;
     m_kvm->activate();
     m_sessionActive = true;
 }
@@ -229,7 +268,8 @@ void VxSmartKvmBasic::deactivateOwnSession()
     if (!m_sessionActive)
         return;
     m_sessionActive = false;
-    m_kvm->deactivate();
+    if (ownsService())
+        m_kvm->deactivate();
 }
 
 QRect VxSmartKvmBasic::nativeScreenRect() const
@@ -240,22 +280,23 @@ QRect VxSmartKvmBasic::nativeScreenRect() const
 
 void VxSmartKvmBasic::updateScreenRect()
 {
-    if (!m_smartKvmBasicEnable || !basicState())
+    if (!drivesService())
         return;
     m_kvm->setScreenRect(nativeScreenRect());
 }
 
-void VxSmartKvmBasic::updateKvmActivation()
+void VxSmartKvmBasic::updateKvmActivation(ServiceClaim claim)
 {
     if (!m_smartKvmBasicEnable)
         return;
     if (!basicState()) {
-        deactivateOwnSession();
+        releaseService();
         return;
     }
     // This monitor takes the service over: its kind, its location (turned with the screen while
     // it was off), its rectangle.
-    claimService();
+    if (!claimService(claim))
+        return;
     const VxKvm::KvmDeviceLocation location =
         m_autoPivot ? remappedForPivot(m_ownLocation, m_autoPivot->currentPivot()) : m_ownLocation;
     setDeviceLocation(location);
@@ -277,7 +318,7 @@ void VxSmartKvmBasic::setBasicState(bool on)
     qInfo().noquote() << "[VxSmartKvmBasic] setBasicState:" << basicOnOffText(on);
     m_basicState = on;
     m_swappedLocationEnabled = on;
-    updateKvmActivation();
+    updateKvmActivation(ServiceClaim::TakeOver);
     if (!on && m_kvmSwitch)
         m_kvmSwitch->setKvmSwitch(VxKvmSwitch::Auto, true);
     setModuleSetting(BasicStateKey, on);
@@ -309,7 +350,8 @@ bool VxSmartKvmBasic::inPbpMode() const
 
 void VxSmartKvmBasic::updateTargetKvmUsb()
 {
-    if (!inPbpMode() || !basicState())
+    // A monitor that does not drive the service works its port out when it claims it.
+    if (!inPbpMode() || !basicState() || !drivesService())
         return;
     const QString mainInput = m_inputSource ? m_inputSource->currentMainInputSource() : QString();
     m_targetKvmUsb = m_defaultKvmPort;
@@ -388,7 +430,8 @@ VxKvmSwitch::KvmSwitch VxSmartKvmBasic::otherPortThanDefault() const
 
 void VxSmartKvmBasic::onKvmChanged()
 {
-    if (!m_smartKvmBasicEnable || !basicState())
+    // The crossing belongs to the session of the owner; the full kind's monitor switches itself.
+    if (!basicState() || !drivesService())
         return;
     deactivateOwnSession();
     // At the front: keyboard and mouse wait for this write, not for a sync round.
@@ -399,12 +442,15 @@ void VxSmartKvmBasic::runKvmChangeTask()
 {
     if (!basicState())
         return; // turned off meanwhile: the port stays where the user left it
+    bool owner = false;
+    if (!runOnOwner([this, &owner] { owner = drivesService(); }) || !owner)
+        return; // another monitor took the service meanwhile: the crossing is not ours
     const auto target = VxKvmSwitch::KvmSwitch(m_targetKvmUsb.load());
     if (!m_kvmSwitch->setKvmSwitchCommand(target))
         qWarning().noquote() << "[VxSmartKvmBasic] the monitor refused upstream port" << basicPortText(target);
     m_kvmSwitch->syncKvmSwitch();
     XDispatch::main()->post(this, QString(), [this] {
-        if (!basicState())
+        if (!drivesService())
             return;
         updateScreenRect();
         activateSession();
@@ -513,7 +559,8 @@ VxKvm::KvmDeviceLocation VxSmartKvmBasic::mirrored(VxKvm::KvmDeviceLocation loca
 
 void VxSmartKvmBasic::onPivotChanged()
 {
-    if (!inPbpMode() || !basicState() || !m_autoPivot)
+    // A monitor that does not drive the service turns its own location when it claims it.
+    if (!inPbpMode() || !drivesService() || !m_autoPivot)
         return;
     const VxKvm::KvmDeviceLocation current = m_kvm->getKvmDeviceLocation();
     const VxKvm::KvmDeviceLocation turned = remappedForPivot(current, m_autoPivot->currentPivot());
@@ -527,7 +574,9 @@ void VxSmartKvmBasic::onSwapped()
 {
     if (!m_smartKvmBasicEnable || !inPbpMode() || !m_swappedLocationEnabled)
         return;
-    const VxKvm::KvmDeviceLocation current = m_kvm->getKvmDeviceLocation();
+    // This monitor's pictures changed places: its own location follows, in the service only
+    // while it drives it.
+    const VxKvm::KvmDeviceLocation current = deviceLocation();
     if (isLocationValue(current))
         setDeviceLocation(mirrored(current));
 }

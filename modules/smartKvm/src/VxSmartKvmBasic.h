@@ -21,6 +21,14 @@ class VxPipPbp;
  * and mouse are to move. It works only while the PiP/PbP module shows a picture-by-picture
  * layout, and turns itself off when that ends.
  *
+ * The service has one owner at a time (VxKvm::claim). Turning smart KVM on, here or at the
+ * monitor, claims it and takes it from a monitor whose session runs; that monitor stays on but
+ * stops driving the service (rectangle, location, port switch at a crossing) until the user
+ * turns it on again. Turning off or unplugging releases the service only when this monitor
+ * owns it, so another monitor's session goes on. When several monitors start with smart KVM on,
+ * the first whose start-up reaches the service owns it: a later start-up does not take a
+ * running session over, it waits like a monitor whose session was taken.
+ *
  * VxKvm and the platform's display services are called on the GUI thread only; the port
  * switch runs on the model's queue. A model whose schema selects no smart KVM never calls
  * VxKvm at all.
@@ -39,10 +47,16 @@ class VxSmartKvmBasic : public VxModelModuleInterface
     Q_PROPERTY(int deviceLocation READ deviceLocationValue WRITE setDeviceLocationFromUser NOTIFY deviceLocationChanged)
 
 public:
+    /** How a turned-on monitor gets the service. */
+    enum class ServiceClaim {
+        TakeOver, ///< the user turned it on: the service becomes this monitor's
+        IfFree,   ///< a start-up restored "on": only a service no monitor owns
+    };
+
     /** The modules belong to the same model and outlive this one; none of them is owned. */
     VxSmartKvmBasic(VxMonitorModel *model, VxPipPbp *pipPbp, VxInputSource *inputSource, VxKvmSwitch *kvmSwitch,
                     VxAutoPivot *autoPivot);
-    /** Ends the service session this module started, if one is running. */
+    /** Releases the service when this module owns it (ending its session). */
     ~VxSmartKvmBasic() override;
 
     /** Takes the smart-KVM kind and the default upstream port of the model. */
@@ -59,8 +73,11 @@ public:
     // Virtual operations of both kinds, in this slot order.
     /** Moves this computer's picture to `location` (GUI thread). */
     virtual void setDeviceLocation(VxKvm::KvmDeviceLocation location);
-    /** Starts or stops the service to match the on state (GUI thread). */
-    virtual void updateKvmActivation();
+    /**
+     * Claims the service as `claim` says and starts a session when on; releases it when off
+     * (GUI thread).
+     */
+    virtual void updateKvmActivation(ServiceClaim claim);
     /** Tells the service where this monitor is on the desktop (GUI thread). */
     virtual void updateScreenRect();
     /** The screen turned: the location follows (GUI thread). */
@@ -104,13 +121,22 @@ protected:
     VxAutoPivot *autoPivot() const { return m_autoPivot; }
     VxKvm *kvm() const { return m_kvm; }
     /**
-     * Whether this monitor's smart KVM is on, so that it drives the shared service. The service
-     * is one per process: a monitor whose smart KVM is off configures nothing of it, so another
-     * monitor's session keeps its kind, rectangle and location.
+     * Whether this monitor's smart KVM is on and it owns the shared service, so that it drives
+     * it. The service is one per process: a monitor that is off, or whose session another
+     * monitor took, configures nothing of it, so the owner's session keeps its kind, rectangle
+     * and location.
      */
     virtual bool drivesService() const;
-    /** Makes the service this kind's (and loads the full kind's native part) before a session starts. */
-    void claimService();
+    /** Whether this module owns the service (GUI thread). */
+    bool ownsService() const;
+    /**
+     * Makes this monitor the service's owner as `claim` allows, then the service this kind's
+     * (and loads the full kind's native part) before a session starts. False when another
+     * monitor keeps it.
+     */
+    bool claimService(ServiceClaim claim);
+    /** Gives the service up, ending this monitor's session; nothing when another monitor owns it. */
+    void releaseService();
     /** The location this monitor keeps for its own session. */
     VxKvm::KvmDeviceLocation ownLocation() const { return m_ownLocation; }
     void setOwnLocation(VxKvm::KvmDeviceLocation location) { m_ownLocation = location; }
@@ -120,9 +146,9 @@ protected:
     bool inPbpMode() const;
     /** The full kind selects the function too (both kinds then talk to the service). */
     void setSmartKvmBasicEnable(bool enable) { m_smartKvmBasicEnable = enable; }
-    /** Starts the service and remembers that this module did. */
+    /** Starts the service and remembers that this module did; only while it owns the service. */
     void activateSession();
-    /** Stops the service, but only a session this module started. */
+    /** Stops the service for a moment (a crossing), but only a session this module started and still owns. */
     void deactivateOwnSession();
     /** The platform's rectangle of this monitor's display. */
     QRect nativeScreenRect() const;
@@ -138,6 +164,7 @@ private:
     void onSwapped();
     void onKvmChanged();
     void onServiceLocationChanged();
+    void onServiceOwnerChanged();
     void runKvmChangeTask();
     void setDeviceLocationFromUser(int location);
     QString subWindowInput() const;
@@ -158,6 +185,7 @@ private:
     QString m_defaultKvmPortName = QStringLiteral("USB-C");
     std::atomic<int> m_targetKvmUsb{VxKvmSwitch::TypeC}; // read by the port task on the queue
     bool m_sessionActive = false;                        // this module activated the service and has not ended it
+    bool m_ownedService = false;                         // as last seen: this module owned the service
     // This computer's location for this monitor's session; the service holds it while this
     // monitor drives it. GUI thread.
     VxKvm::KvmDeviceLocation m_ownLocation = VxKvm::LeftLocation;

@@ -3,6 +3,7 @@
 #include <ModuleTestFixture.h>
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -38,3 +39,5 @@ public:
     /** Puts the PiP/PbP module in `mode` and on, this monitor's main input and the sub input of `mode`. */
     static void showLayout(ModuleTestFixture &fixture, int mode, const QString &mainInput, const QString &subInput);
 };
+
+Q_DECLARE_METATYPE(SmartKvmTestModules::Kind)

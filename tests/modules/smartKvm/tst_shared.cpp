@@ -103,8 +103,6 @@ struct Monitor
 
 } // namespace
 
-Q_DECLARE_METATYPE(SmartKvmTestModules::Kind)
-
 class TestSmartKvmShared : public QObject
 {
     Q_OBJECT
@@ -285,7 +283,7 @@ void TestSmartKvmShared::monitorTurnedOnTakesTheServiceOver_data()
 }
 
 // The user turns smart KVM on at the second monitor: its session replaces the first one's, and
-// the first monitor, still on, follows the shared location with its target port.
+// the first monitor, still on, keeps its own location and port for when it claims the service again.
 void TestSmartKvmShared::monitorTurnedOnTakesTheServiceOver()
 {
     QFETCH(Kind, otherKind);
@@ -316,8 +314,10 @@ void TestSmartKvmShared::monitorTurnedOnTakesTheServiceOver()
     QCOMPARE(VxKvm::instance()->calls(), calls);
     QCOMPARE(VxKvm::instance()->kvmType(), serviceKind(otherKind));
     QCOMPARE(VxKvm::instance()->getKvmDeviceLocation(), VxKvm::LeftLocation);
-    // The first monitor's picture is now taken to be on the left: its own Thunderbolt4.
-    QCOMPARE(m_owner.smartKvm()->targetKvmUsb(), VxKvmSwitch::TypeC);
+    QCOMPARE(VxKvm::instance()->owner(), static_cast<QObject *>(m_other.smartKvm()));
+    QVERIFY(m_owner.isOn());
+    QCOMPARE(m_owner.smartKvm()->deviceLocation(), VxKvm::RightLocation);
+    QCOMPARE(m_owner.smartKvm()->targetKvmUsb(), VxKvmSwitch::TBT);
     QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
 }
 

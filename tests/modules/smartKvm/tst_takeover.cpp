@@ -1,0 +1,322 @@
+#include "SmartKvmTestModules.h"
+
+#include <VxAutoPivot.h>
+#include <VxKvm.h>
+#include <VxModelModuleInterface.h>
+#include <VxPipPbp.h>
+#include <VxPlatform.h>
+#include <VxUtils.h>
+
+#include "TestProgram.h"
+#include <QLibrary>
+#include <QTest>
+
+#include <memory>
+
+// Two monitors of two packages share the smart-KVM service: this program's copy of the modules
+// (the Ostra package) and the twin plug-in's copy (the Fenwel package).
+VX_REGISTER_PACKAGE(OstraPackage)
+
+namespace {
+
+using TakeoverKind = SmartKvmTestModules::Kind;
+using TwinCreateModules = VxModelModuleInterface *(*)(VxMonitorModel *, bool);
+
+TwinCreateModules takeoverTwinCreate = nullptr;
+
+const QList<QRect> TakeoverScreens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 2560, 1440), QRect(4480, 0, 1280, 1024)};
+constexpr quint8 TakeoverUsbUpstream = 0xE4;
+
+enum class TakeoverEvent {
+    TurnedOff,     ///< the user turns A's smart KVM off
+    Unplugged,     ///< A's monitor goes
+    ScreenChanged, ///< A's monitor moves to another screen
+    Pivoted,       ///< A's screen turns to portrait (the screens change for everyone)
+    EdgeCrossing,  ///< the cursor crosses the edge of the running session
+    BothOnAtStart, ///< A and B start with smart KVM stored on, A first
+};
+
+QString takeoverRectCall(const QRect &rect)
+{
+    return QStringLiteral("setScreenRect(%1,%2 %3x%4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+} // namespace
+
+/**
+ * One monitor with its smart KVM, driven only through properties, as the widgets drive it:
+ * the module classes of the other package are not this program's.
+ */
+struct TakeoverMonitor
+{
+    TakeoverKind kind = TakeoverKind::Basic;
+    bool twin = false;
+    std::unique_ptr<ModuleTestFixture> fixture;
+
+    QObject *module(const char *className) const
+    {
+        if (!fixture->model())
+            return nullptr;
+        for (VxModelModuleInterface *candidate : fixture->model()->modules()) {
+            if (qstrcmp(candidate->metaObject()->className(), className) == 0)
+                return candidate;
+        }
+        return nullptr;
+    }
+    QObject *smartKvm() const { return module(kind == TakeoverKind::Full ? "VxSmartKvm" : "VxSmartKvmBasic"); }
+    const char *stateProperty() const { return kind == TakeoverKind::Full ? "state" : "basicState"; }
+    bool isOn() const { return smartKvm()->property(stateProperty()).toBool(); }
+    int location() const { return smartKvm()->property("deviceLocation").toInt(); }
+    QRect rect() const { return VxPlatform::instance()->getNativeScreenRect(fixture->info()->nativeDisplayId); }
+    VxKvm::KvmType serviceKind() const { return kind == TakeoverKind::Full ? VxKvm::KvmTypeFull : VxKvm::KvmTypeBasic; }
+
+    void prepare(TakeoverKind monitorKind, bool fromTwin, const QString &serial, int screen)
+    {
+        kind = monitorKind;
+        twin = fromTwin;
+        const bool full = kind == TakeoverKind::Full;
+        fixture->setMonitor(full ? QStringLiteral("VXSKVMF") : QStringLiteral("VXSKVMB"), serial);
+        fixture->setMonitorScreen(screen);
+        if (twin)
+            fixture->addModule([full](VxMonitorModel *model) { return takeoverTwinCreate(model, full); });
+        else
+            SmartKvmTestModules::addTo(*fixture, kind);
+        fixture->storeConnectedVersion(fixture->packageVersion());
+    }
+    /** Smart KVM stored on at `location`, the monitor's own function on (full kind), as an earlier run left it. */
+    void storeOn(VxKvm::KvmDeviceLocation location)
+    {
+        const QString className = QString::fromLatin1(kind == TakeoverKind::Full ? "VxSmartKvm" : "VxSmartKvmBasic");
+        fixture->storeModuleSetting(className, QStringLiteral("state"), true);
+        fixture->storeModuleSetting(className,
+                                    kind == TakeoverKind::Full ? QStringLiteral("KvmLocationLandscape")
+                                                               : QStringLiteral("KvmLocation"),
+                                    int(location));
+        if (kind == TakeoverKind::Full)
+            fixture->simulator()->setValue(0x6F, 1);
+    }
+    /** The user shows a PBP layout, puts this computer's picture at `location` and turns smart KVM on. */
+    void turnOn(VxKvm::KvmDeviceLocation location)
+    {
+        const bool full = kind == TakeoverKind::Full;
+        QObject *pipPbp = module("VxPipPbp");
+        module("VxInputSource")
+            ->setProperty("currentMainInputSource", full ? QStringLiteral("USB-C") : QStringLiteral("Thunderbolt4"));
+        pipPbp->setProperty("mode", int(VxPipPbp::PBP));
+        pipPbp->setProperty("state", true);
+        fixture->settle();
+        pipPbp->setProperty("pbpSource", full ? QStringLiteral("HDMI1") : QStringLiteral("HDMI"));
+        fixture->settle();
+        smartKvm()->setProperty("deviceLocation", int(location));
+        smartKvm()->setProperty(stateProperty(), true);
+        fixture->settle();
+    }
+};
+
+Q_DECLARE_METATYPE(TakeoverEvent)
+
+class TestSmartKvmTakeover : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void monitorThatLostTheServiceLeavesItAlone_data();
+    void monitorThatLostTheServiceLeavesItAlone();
+
+private:
+    void settleBoth();
+
+    TakeoverMonitor m_a;
+    TakeoverMonitor m_b;
+};
+
+void TestSmartKvmTakeover::initTestCase()
+{
+    static QLibrary twin(QStringLiteral(SMARTKVM_TWIN_LIBRARY)); // stays loaded: its objects live in it
+    takeoverTwinCreate = reinterpret_cast<TwinCreateModules>(twin.resolve("vxSmartKvmTwinCreateModules"));
+    QVERIFY2(takeoverTwinCreate, qPrintable(twin.errorString()));
+}
+
+void TestSmartKvmTakeover::init()
+{
+    VxKvm::instance()->reset();
+    // Both fixtures first: each one resets the platform when it is made.
+    m_a.fixture = std::make_unique<ModuleTestFixture>();
+    m_b.fixture = std::make_unique<ModuleTestFixture>();
+}
+
+void TestSmartKvmTakeover::cleanup()
+{
+    // The settings path is the process's and points at the folder of B's fixture, made last: A goes
+    // first, while that folder is still there to take its last settings.
+    m_a.fixture.reset();
+    m_b.fixture.reset();
+    VxKvm::instance()->reset();
+}
+
+void TestSmartKvmTakeover::settleBoth()
+{
+    m_a.fixture->settle();
+    m_b.fixture->settle();
+    m_a.fixture->settle();
+}
+
+void TestSmartKvmTakeover::monitorThatLostTheServiceLeavesItAlone_data()
+{
+    QTest::addColumn<TakeoverKind>("aKind");
+    QTest::addColumn<TakeoverKind>("bKind");
+    QTest::addColumn<TakeoverEvent>("event");
+    QTest::addColumn<QStringList>("calls"); // "B" stands for B's rectangle
+    QTest::addColumn<int>("aLocation");     // A's own location afterwards; -1 where A is gone
+
+    const QStringList none;
+    const QStringList bRect{QStringLiteral("B")};
+    const QStringList basicCrossing{QStringLiteral("deactivate()"), QStringLiteral("B"), QStringLiteral("activate()")};
+    const int right = VxKvm::RightLocation;
+    for (TakeoverKind aKind : {TakeoverKind::Full, TakeoverKind::Basic}) {
+        for (TakeoverKind bKind : {TakeoverKind::Full, TakeoverKind::Basic}) {
+            const bool aFull = aKind == TakeoverKind::Full;
+            const bool bBasic = bKind == TakeoverKind::Basic;
+            // The full kind remembers a portrait location of its own (top unless chosen); the basic
+            // kind turns its location when it claims the service again.
+            const int aTurned = aFull ? int(VxKvm::TopLocation) : right;
+            const QString pair = QStringLiteral("%1 A (%2), %3 B (%4): ")
+                                     .arg(aFull ? "full" : "basic", aFull ? "Ostra" : "Fenwel",
+                                          bBasic ? "basic" : "full", aFull ? "Fenwel" : "Ostra");
+            auto row = [&pair](const char *what) { return (pair + QLatin1String(what)).toUtf8(); };
+            QTest::newRow(row("A turned off").constData())
+                << aKind << bKind << TakeoverEvent::TurnedOff << none << right;
+            QTest::newRow(row("A unplugged").constData()) << aKind << bKind << TakeoverEvent::Unplugged << none << -1;
+            QTest::newRow(row("A's screen changes").constData())
+                << aKind << bKind << TakeoverEvent::ScreenChanged << none << right;
+            QTest::newRow(row("A pivots").constData()) << aKind << bKind << TakeoverEvent::Pivoted << bRect << aTurned;
+            QTest::newRow(row("edge crossing").constData())
+                << aKind << bKind << TakeoverEvent::EdgeCrossing << (bBasic ? basicCrossing : none) << right;
+            QTest::newRow(row("both on at start").constData())
+                << aKind << bKind << TakeoverEvent::BothOnAtStart << none << right;
+        }
+    }
+}
+
+// A's session runs, then B takes the service (or, stored on at start, finds A's running). A, still
+// on, stops driving it: every call the service gets during the event is B's (the owner's).
+void TestSmartKvmTakeover::monitorThatLostTheServiceLeavesItAlone()
+{
+    QFETCH(TakeoverKind, aKind);
+    QFETCH(TakeoverKind, bKind);
+    QFETCH(TakeoverEvent, event);
+    QFETCH(QStringList, calls);
+    QFETCH(int, aLocation);
+
+    if (!TestScreens::isAvailable())
+        QSKIP("the platform cannot change screens");
+    QVERIFY(m_a.fixture->setScreens(TakeoverScreens));
+    // A's package is the one that ships its kind; B's the other one.
+    const bool aFromTwin = aKind == TakeoverKind::Basic;
+    m_a.prepare(aKind, aFromTwin, QStringLiteral("SKT001"), 0);
+    m_b.prepare(bKind, !aFromTwin, QStringLiteral("SKT002"), 1);
+    VxKvm *kvm = VxKvm::instance();
+
+    if (event == TakeoverEvent::BothOnAtStart) {
+        // The first monitor to start owns the service; B's start-up leaves A's session alone.
+        m_a.storeOn(VxKvm::RightLocation);
+        m_b.storeOn(VxKvm::LeftLocation);
+        kvm->setConnected(true);
+        m_a.fixture->start();
+        QCOMPARE(kvm->owner(), m_a.smartKvm());
+        kvm->clearCalls();
+        m_b.fixture->start();
+        settleBoth();
+
+        QCOMPARE(kvm->calls(), calls);
+        QCOMPARE(kvm->owner(), m_a.smartKvm());
+        QVERIFY(kvm->isActive());
+        QCOMPARE(kvm->kvmType(), m_a.serviceKind());
+        QCOMPARE(kvm->screenRect(), m_a.rect());
+        QCOMPARE(kvm->getKvmDeviceLocation(), VxKvm::RightLocation);
+        // B's switch shows its stored "on"; its place waits for its own session.
+        QVERIFY(m_a.isOn());
+        QVERIFY(m_b.isOn());
+        QCOMPARE(m_a.location(), aLocation);
+        QCOMPARE(m_b.location(), int(VxKvm::LeftLocation));
+        QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
+        return;
+    }
+
+    m_a.fixture->start();
+    m_b.fixture->start();
+    // Two copies of the modules, one per package, and one service.
+    QCOMPARE(VxUtils::packageName(m_a.smartKvm()),
+             aFromTwin ? QStringLiteral("FenwelPackage") : QStringLiteral("OstraPackage"));
+    QCOMPARE(VxUtils::packageName(m_b.smartKvm()),
+             aFromTwin ? QStringLiteral("OstraPackage") : QStringLiteral("FenwelPackage"));
+    kvm->setConnected(true); // the other computer answers
+    m_a.turnOn(VxKvm::RightLocation);
+    QCOMPARE(kvm->owner(), m_a.smartKvm());
+    m_b.turnOn(VxKvm::LeftLocation);
+    settleBoth();
+    QCOMPARE(kvm->owner(), m_b.smartKvm());
+    QVERIFY(kvm->isActive());
+    QVERIFY(m_a.isOn());
+    const QRect bRect = m_b.rect();
+    QVERIFY(!bRect.isEmpty());
+    QCOMPARE(kvm->screenRect(), bRect);
+    kvm->clearCalls();
+    m_a.fixture->clearTranscript();
+    m_b.fixture->clearTranscript();
+
+    switch (event) {
+    case TakeoverEvent::TurnedOff:
+        m_a.smartKvm()->setProperty(m_a.stateProperty(), false);
+        break;
+    case TakeoverEvent::Unplugged:
+        m_a.fixture->destroyModel();
+        break;
+    case TakeoverEvent::ScreenChanged:
+        m_a.fixture->model()->setScreen(TestScreens::screenAt(2));
+        break;
+    case TakeoverEvent::Pivoted:
+        m_a.module("VxAutoPivot")->setProperty("currentPivot", 90);
+        break;
+    case TakeoverEvent::EdgeCrossing:
+        kvm->simulateEdgeCrossing();
+        break;
+    case TakeoverEvent::BothOnAtStart:
+        break;
+    }
+    settleBoth();
+
+    for (QString &call : calls) {
+        if (call == QLatin1String("B"))
+            call = takeoverRectCall(bRect);
+    }
+    QCOMPARE(kvm->calls(), calls);
+    QCOMPARE(kvm->owner(), m_b.smartKvm());
+    QVERIFY(kvm->isActive());
+    QCOMPARE(kvm->kvmType(), m_b.serviceKind());
+    QCOMPARE(kvm->screenRect(), bRect);
+    QCOMPARE(kvm->getKvmDeviceLocation(), VxKvm::LeftLocation);
+    QCOMPARE(m_b.location(), int(VxKvm::LeftLocation));
+    QVERIFY(m_b.isOn());
+    // A switches no port at B's crossing; B's basic kind switches its own to the other computer's.
+    const bool crossingOfBasic = event == TakeoverEvent::EdgeCrossing && bKind == TakeoverKind::Basic;
+    if (event != TakeoverEvent::TurnedOff)
+        QCOMPARE(m_a.fixture->writesTo(TakeoverUsbUpstream), QList<int>());
+    QCOMPARE(m_b.fixture->writesTo(TakeoverUsbUpstream).size(), crossingOfBasic ? 1 : 0);
+    if (aLocation >= 0) {
+        QCOMPARE(m_a.isOn(), event != TakeoverEvent::TurnedOff);
+        QCOMPARE(m_a.location(), aLocation);
+    }
+    QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
+}
+
+VISTREL_TEST_MAIN(TestSmartKvmTakeover)
+#include "tst_takeover.moc"
