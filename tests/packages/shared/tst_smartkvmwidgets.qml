@@ -498,6 +498,43 @@ Item {
             compare(choices.map(c => c.location), data.locations)
         }
 
+        // Another monitor of the other package took the service: this tile still shows its own
+        // module, on and at its own place, not the service's session.
+        function test_tileShowsItsModuleWhenTheServiceIsTaken_data() {
+            return [
+                { tag: "full, taken by basic", file: fullFile, model: "OS40W2", other: "FW40W4" },
+                { tag: "basic, taken by full", file: basicFile, model: "FW40W4", other: "OS40W2" },
+            ]
+        }
+        function test_tileShowsItsModuleWhenTheServiceIsTaken(data) {
+            fixture.host.setActAsMacos(true)
+            createTile(data.file, data.model)
+            turnKvmOn(data.file)
+            const module = data.file === fullFile ? monitor.smartKvm : monitor.smartKvmBasic
+            module.deviceLocation = VxKvm.RightLocation
+            fixture.drain()
+            const page = openPage()
+            compare(children(page, "locationChoice").map(c => c.checked), [false, true])
+
+            const other = fixture.attachMonitor(packageOf(data.other), data.other)
+            other.pipPbp.mode = 2
+            other.pipPbp.state = true
+            fixture.drain()
+            const otherModule = other.smartKvmBasic ?? other.smartKvm
+            otherModule.deviceLocation = VxKvm.LeftLocation
+            if (other.smartKvmBasic)
+                otherModule.basicState = true
+            else
+                otherModule.state = true
+            fixture.drain()
+            verify(fixture.kvm.calls().indexOf("setKvmDeviceLocation(LeftLocation)") >= 0, fixture.kvm.calls().join(" "))
+
+            compare(widget.kvmOn, true)
+            compare(findChild(page, "kvmSwitch").checked, true)
+            compare(module.deviceLocation, VxKvm.RightLocation)
+            compare(children(page, "locationChoice").map(c => c.checked), [false, true])
+        }
+
         function test_checkedLocationFollowsTheModule_data() {
             return [
                 { tag: "full, left", file: fullFile, model: "OS40W2", location: 0, checked: [true, false] },
