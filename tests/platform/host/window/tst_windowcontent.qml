@@ -538,6 +538,71 @@ Item {
             verify(owner.page && panel.pageComponent === owner.page)
         }
 
+        /** Fails unless `window` lies on `screen` (a rect) beside `opener`. */
+        function verifyBesideOnScreen(window, opener, screen, what) {
+            verify(window && window.visible, what + " did not open")
+            const at = opener.mapToGlobal(0, 0)
+            const text = what + " at " + window.x + "," + window.y + " " + window.width + "x" + window.height
+            verify(window.x >= screen.x && window.y >= screen.y && window.x + window.width <= screen.x + screen.width
+                   && window.y + window.height <= screen.y + screen.height, text + " leaves the screen")
+            const gapX = Math.max(window.x - (at.x + opener.width), at.x - (window.x + window.width), 0)
+            const gapY = Math.max(window.y - (at.y + opener.height), at.y - (window.y + window.height), 0)
+            verify(gapX <= 16 && gapY <= 16, text + " is far from what opened it, at " + at.x + "," + at.y)
+        }
+        function ancestorWith(item, property) {
+            while (item && !(property in item))
+                item = item.parent
+            return item
+        }
+
+        function test_everyWindowOpensOnTheScreenBesideItsOpener_data() {
+            const pageButton = (panel, name) => findChild(panel.contentItem, name)
+            return [
+                { tag: "About Lumetra", tile: "VxLumetraPlusWidget.qml", button: "helpButton",
+                  window: button => ancestorWith(button, "hintWindow").hintWindow },
+                { tag: "colour mode help", tile: "VxBrightnessWidget.qml", button: "colorModeHelpButton",
+                  window: button => ancestorWith(button, "helpWindow").helpWindow },
+                { tag: "partition help", tile: "VxPartitionWidget.qml", button: "partitionHelpButton",
+                  window: button => tile("VxPartitionWidget.qml").hintPopup.item },
+                { tag: "display system settings hints", section: 0, button: "infoButton",
+                  window: button => findHeld(content.settingsPanel.section, "hintLoader").item },
+            ]
+        }
+        // With the main window at the screen's left edge (where it opens without a window
+        // manager), each help window opens on the screen, beside the button that opened it.
+        function test_everyWindowOpensOnTheScreenBesideItsOpener(data) {
+            skipUnbuilt(["OstraPackage"])
+            const screen = Qt.rect(0, 0, 1920, 1080)
+            if (!fixture.displays.setScreens([screen]))
+                skip("the screens cannot be set")
+            const model = "OS27Q1"
+            createContent("OstraPackage", model, data.tile ? [data.tile] : ["VxBrightnessWidget.qml"])
+            tryVerify(() => content.tilesLoaded, 5000, "the tiles did not load")
+            let panel
+            if (data.tile) {
+                tile(data.tile).openPage()
+                panel = openedPanel("pagePanel")
+            } else {
+                content.builtSettingsPanel().showSection(data.section)
+                panel = openedPanel("settingsPanel")
+            }
+            const buttons = []
+            const collect = item => {
+                if (item.objectName === data.button && item.visible)
+                    buttons.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            }
+            collect(panel.contentItem)
+            verify(buttons.length > 0, "no " + data.button + " on " + model)
+            for (const button of buttons) {
+                button.clicked()
+                const opened = data.window(button)
+                verifyBesideOnScreen(opened, button, screen, data.tag)
+                opened.close()
+            }
+        }
+
         // A scheme chosen while the window shows recolours the tiles (their palettes), the
         // header bar and an open page at once.
         function test_tilesHeaderAndPageFollowASchemeSwitch() {
