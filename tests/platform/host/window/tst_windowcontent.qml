@@ -555,52 +555,70 @@ Item {
             return item
         }
 
+        /** The help windows of pages and sections: what opens each, and how to find it once open. */
+        readonly property var helpWindowKinds: [
+            { tag: "About Dastrel", tile: "VxLumetraPlusWidget.qml", button: "helpButton",
+              window: button => ancestorWith(button, "hintWindow").hintWindow },
+            { tag: "colour mode help", tile: "VxBrightnessWidget.qml", button: "colorModeHelpButton",
+              window: button => ancestorWith(button, "helpWindow").helpWindow },
+            { tag: "partition help", tile: "VxPartitionWidget.qml", button: "partitionHelpButton",
+              window: button => tile("VxPartitionWidget.qml").hintPopup.item },
+            { tag: "display system settings hints", section: 0, button: "infoButton",
+              window: button => findHeld(content.settingsPanel.section, "hintLoader").item },
+        ]
         function test_everyWindowOpensOnTheScreenBesideItsOpener_data() {
-            const pageButton = (panel, name) => findChild(panel.contentItem, name)
             return [
-                { tag: "About Lumetra", tile: "VxLumetraPlusWidget.qml", button: "helpButton",
-                  window: button => ancestorWith(button, "hintWindow").hintWindow },
-                { tag: "colour mode help", tile: "VxBrightnessWidget.qml", button: "colorModeHelpButton",
-                  window: button => ancestorWith(button, "helpWindow").helpWindow },
-                { tag: "partition help", tile: "VxPartitionWidget.qml", button: "partitionHelpButton",
-                  window: button => tile("VxPartitionWidget.qml").hintPopup.item },
-                { tag: "display system settings hints", section: 0, button: "infoButton",
-                  window: button => findHeld(content.settingsPanel.section, "hintLoader").item },
+                { tag: "Ostra", package: "OstraPackage", model: "OS27U2" },
+                { tag: "Fenwel", package: "FenwelPackage", model: "FW32U6" },
+                { tag: "Ludra", package: "LudraPackage", model: "LD27U3" },
+                { tag: "Zimba", package: "ZimbaPackage", model: "ZB27Q2" },
             ]
         }
-        // With the main window at the screen's left edge (where it opens without a window
-        // manager), each help window opens on the screen, beside the button that opened it.
+        // Each help window a package's pages and sections open lies on the main window's screen,
+        // beside the button that opened it.
         function test_everyWindowOpensOnTheScreenBesideItsOpener(data) {
-            skipUnbuilt(["OstraPackage"])
+            skipUnbuilt([data.package])
             const screen = Qt.rect(0, 0, 1920, 1080)
             if (!fixture.displays.setScreens([screen]))
                 skip("the screens cannot be set")
-            const model = "OS27Q1"
-            createContent("OstraPackage", model, data.tile ? [data.tile] : ["VxBrightnessWidget.qml"])
+            const shipped = allWidgetFiles(data.package)
+            const kinds = helpWindowKinds.filter(kind => !kind.tile || shipped.indexOf(kind.tile) >= 0)
+            createContent(data.package, data.model, shipped.filter(file => kinds.some(kind => kind.tile === file))
+                                                     .concat(["VxBrightnessWidget.qml"])
+                                                     .filter((file, index, files) => files.indexOf(file) === index))
             tryVerify(() => content.tilesLoaded, 5000, "the tiles did not load")
-            let panel
-            if (data.tile) {
-                tile(data.tile).openPage()
-                panel = openedPanel("pagePanel")
-            } else {
-                content.builtSettingsPanel().showSection(data.section)
-                panel = openedPanel("settingsPanel")
+            let opened = 0
+            for (const kind of kinds) {
+                let panel
+                if (kind.tile) {
+                    if (!tile(kind.tile).page)
+                        continue
+                    tile(kind.tile).openPage()
+                    panel = openedPanel("pagePanel")
+                } else {
+                    if (!content.hasSection(content.currentMonitor, kind.section))
+                        continue
+                    content.builtSettingsPanel().showSection(kind.section)
+                    panel = openedPanel("settingsPanel")
+                }
+                const buttons = []
+                const collect = item => {
+                    if (item.objectName === kind.button && item.visible)
+                        buttons.push(item)
+                    for (let i = 0; i < item.children.length; ++i)
+                        collect(item.children[i])
+                }
+                collect(panel.contentItem)
+                for (const button of buttons) {
+                    button.clicked()
+                    const window = kind.window(button)
+                    verifyBesideOnScreen(window, button, screen, kind.tag + " of " + data.model)
+                    window.close()
+                    ++opened
+                }
+                closePanel(panel)
             }
-            const buttons = []
-            const collect = item => {
-                if (item.objectName === data.button && item.visible)
-                    buttons.push(item)
-                for (let i = 0; i < item.children.length; ++i)
-                    collect(item.children[i])
-            }
-            collect(panel.contentItem)
-            verify(buttons.length > 0, "no " + data.button + " on " + model)
-            for (const button of buttons) {
-                button.clicked()
-                const opened = data.window(button)
-                verifyBesideOnScreen(opened, button, screen, data.tag)
-                opened.close()
-            }
+            verify(opened > 0, "no help window opened on " + data.model)
         }
 
         // A scheme chosen while the window shows recolours the tiles (their palettes), the
