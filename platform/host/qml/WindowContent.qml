@@ -34,7 +34,7 @@ Item {
     function shownWidget(url) {
         for (let i = 0; i < tileRepeater.count; ++i) {
             const tile = tileRepeater.itemAt(i)
-            if (tile && String(tile.modelData) === String(url))
+            if (tile && String(tile.widgetUrl) === String(url))
                 return tile.item
         }
         return null
@@ -46,13 +46,29 @@ Item {
         return tile.name.replace(/^Vx/, "").replace(/Widget$/, "").replace(/([a-z])([A-Z])/g, "$1 $2")
     }
 
+    /**
+     * A button of the header that looks disabled while it is: the bar sets one text colour for
+     * every state of its controls, and a tool button has no disabled look of its own.
+     */
+    component HeaderButton: ToolButton {
+        palette.buttonText: enabled ? root.schemeColor(VxStyle.controlPalette.textDefault)
+                                    : VxStyle.controlPalette.textDisabled
+    }
+
     readonly property var sectionTypeNames: ["SectionOsdSetting", "SectionAppMode", "SectionFocusSync",
                                              "SectionShortcuts", "SectionPartition", "SectionScenario",
                                              "SectionKvm"]
-    /** Whether `monitor`'s package has the settings section `sectionId` (a PageAdvanced value). */
+    /**
+     * Whether `monitor` has what the settings section `sectionId` (a PageAdvanced value) shows:
+     * the section file in its package and, for the display system settings, a table of the
+     * monitor's own settings (a generic model has none).
+     */
     function hasSection(monitor, sectionId) {
         const typeName = sectionTypeNames[sectionId]
         if (!typeName || !monitor)
+            return false
+        const model = monitor.model
+        if (sectionId === 0 && !(model && model.osdSetting && model.osdSetting.enabled === true))
             return false
         const packageName = monitor.packageName
         return VxContext.urlFileExists("qrc:/" + packageName + "/qml/" + packageName + "/Settings/Advanced/"
@@ -188,7 +204,7 @@ Item {
                 }
                 // Shows and hides the current monitor's tiles; the choice holds for every monitor of
                 // its package and is kept in the host's settings.
-                ToolButton {
+                HeaderButton {
                     id: tilesButton
                     objectName: "tilesButton"
                     text: qsTr("Tiles")
@@ -240,14 +256,14 @@ Item {
                         }
                     }
                 }
-                ToolButton {
+                HeaderButton {
                     objectName: "systemSettingsButton"
                     text: qsTr("Display System Settings")
                     // Only a package that has the section offers it.
                     enabled: root.hasSection(root.currentMonitor, 0)
                     onClicked: root.builtSettingsPanel().showSection(0) // PageAdvanced.SectionOsdSetting
                 }
-                ToolButton {
+                HeaderButton {
                     objectName: "settingsButton"
                     text: qsTr("Settings")
                     onClicked: root.builtSettingsPanel().showInnerPages()
@@ -277,7 +293,12 @@ Item {
 
             Repeater {
                 id: tileRepeater
-                model: root.currentMonitor ? root.currentMonitor.widgetUrls : []
+                // Each entry names its monitor too: two monitors of one package show the same
+                // widget files, and a list of those alone would compare equal and keep the
+                // tiles made for the monitor shown before.
+                model: root.currentMonitor
+                       ? root.currentMonitor.widgetUrls.map(url => ({ url: url, monitor: root.currentMonitor }))
+                       : []
 
                 // The tiles are built between frames, after the window has shown itself: each
                 // appears once it is ready, as in a desktop application that shows its frame first.
@@ -287,15 +308,16 @@ Item {
 
                 delegate: Loader {
                     id: tile
-                    required property url modelData
-                    objectName: "tile:" + String(modelData).split("/").pop()
+                    required property var modelData
+                    readonly property url widgetUrl: modelData.url
+                    objectName: "tile:" + String(widgetUrl).split("/").pop()
                     asynchronous: loadsInBackground
 
-                    readonly property int themePaletteIndex: root.currentMonitor ? root.currentMonitor.themePaletteIndex : 0
+                    readonly property int themePaletteIndex: modelData.monitor.themePaletteIndex
 
-                    Component.onCompleted: setSource(modelData, {
-                        monitor: root.currentMonitor.model,
-                        translator: root.currentMonitor.translator,
+                    Component.onCompleted: setSource(widgetUrl, {
+                        monitor: modelData.monitor.model,
+                        translator: modelData.monitor.translator,
                         mainWindow: root.mainWindow,
                         isCurrentModel: true,
                         themePalette: VxStyle.themePalette(themePaletteIndex)
@@ -310,7 +332,7 @@ Item {
                     }
                     onStatusChanged: {
                         if (status === Loader.Error)
-                            console.warn("[Main] widget failed:", modelData)
+                            console.warn("[Main] widget failed:", widgetUrl)
                         root.updateTilesLoaded()
                     }
                 }
@@ -370,6 +392,32 @@ Item {
             width: Math.min(root.width, Math.max(360, pageLoader.implicitWidth + 24))
             height: root.height
             property var pageComponent: null
+            /** The widget file whose page is on show, and which of its pages ("page", "subPage"). */
+            property string pageFile
+            property string pageRole
+
+            // The page on show drives the monitor it was made for: it goes with that monitor, and
+            // the same widget's page of the monitor now shown takes its place once its tiles are built.
+            function leaveMonitor() {
+                pageComponent = null
+                if (pageFile === "" || pageRole === "" || !root.currentMonitor)
+                    close()
+            }
+            function followMonitor() {
+                if (!visible)
+                    return
+                const widget = pageFile !== "" && pageRole !== "" && root.currentMonitor
+                             ? root.widgetOfFile(pageFile) : null
+                const page = widget ? widget[pageRole] : null
+                if (page)
+                    root.showPage(widget, page)
+                else
+                    close()
+            }
+            Connections {
+                target: root
+                function onTilesFollowedMonitor() { pagePanel.followMonitor() }
+            }
 
             Loader {
                 id: pageLoader
@@ -411,6 +459,8 @@ Item {
                     return
                 }
                 innerPages = []
+                showsInnerPages = false
+                sectionId = -1
                 if (section) { section.destroy(); section = null }
                 controlPageUrl = url
                 // A fresh page even for the same file: the one on show may belong to another monitor.
@@ -422,6 +472,20 @@ Item {
             // The control-setting page drives the current monitor only: another monitor brings its
             // own home page, a monitor without one (or none at all) closes the page.
             function followCurrentMonitor() {
+                // A section or the settings entries of the monitor shown before: the same for this one.
+                if (sectionId >= 0) {
+                    if (root.hasSection(root.currentMonitor, sectionId))
+                        showSection(sectionId)
+                    else
+                        close()
+                    return
+                }
+                if (showsInnerPages) {
+                    innerPages = [] // they belong to the old tiles
+                    if (!root.currentMonitor)
+                        close()
+                    return
+                }
                 if (controlPageUrl.toString() === "")
                     return
                 const model = root.currentMonitor ? root.currentMonitor.model : null
@@ -433,8 +497,15 @@ Item {
             }
             Connections {
                 target: root
-                function onCurrentMonitorChanged() { settingsPanel.followCurrentMonitor() }
+                function onTilesFollowedMonitor() {
+                    if (settingsPanel.showsInnerPages && settingsPanel.visible)
+                        settingsPanel.showInnerPages()
+                }
             }
+            /** The section on show (a PageAdvanced value), -1 for none. */
+            property int sectionId: -1
+            /** True while the panel shows the widgets' settings entries. */
+            property bool showsInnerPages: false
 
             function showInnerPages() {
                 controlPageUrl = ""
@@ -446,15 +517,17 @@ Item {
                         pages.push(widget.settingsInnerPage)
                 }
                 innerPages = pages
+                showsInnerPages = true
+                sectionId = -1
                 open()
             }
 
             // Sections are found by type name in the current monitor's package.
-            function showSection(sectionId) {
-                const typeName = root.sectionTypeNames[sectionId]
+            function showSection(id) {
+                const typeName = root.sectionTypeNames[id]
                 if (!typeName || !root.currentMonitor)
                     return
-                if (!root.hasSection(root.currentMonitor, sectionId)) {
+                if (!root.hasSection(root.currentMonitor, id)) {
                     console.info("[Main] no settings section", typeName, "in", root.currentMonitor.packageName)
                     return
                 }
@@ -473,10 +546,17 @@ Item {
                                      : key === "translator" ? root.currentMonitor.translator
                                      : key === "mainWindow" ? root.mainWindow : true
                 }
+                if (created.available === false) {
+                    console.info("[Main] settings section", typeName, "has nothing to show for the current monitor")
+                    created.destroy()
+                    return
+                }
                 if (section)
                     section.destroy()
                 section = created
+                settingsPanel.sectionId = id
                 innerPages = []
+                showsInnerPages = false
                 controlPageUrl = ""
                 open()
             }
@@ -484,6 +564,8 @@ Item {
             onClosed: {
                 if (section) { section.destroy(); section = null }
                 controlPageUrl = ""
+                sectionId = -1
+                showsInnerPages = false
             }
 
             ScrollView {
@@ -542,12 +624,118 @@ Item {
         }
     }
 
+    /** The tile (a Loader of the tile row) that shows `widget`; null for none. */
+    function tileOf(widget) {
+        for (let i = 0; widget && i < tileRepeater.count; ++i) {
+            const tile = tileRepeater.itemAt(i)
+            if (tile && tile.item === widget)
+                return tile
+        }
+        return null
+    }
+    /** The file name ("VxBrightnessWidget.qml") of a widget URL. */
+    function widgetFileName(url) {
+        return String(url).split("/").pop()
+    }
+
+    // Widgets made only for their page: a page another tile asks for ("Edit the scenario list")
+    // whose own tile the user has hidden. Each entry: { widget, file }; they go with their monitor.
+    property var unshownWidgets: []
+    Item {
+        id: unshownWidgetHolder
+        visible: false
+    }
+    /**
+     * The current monitor's widget of `fileName`: its tile when shown, else one made off the
+     * window for its page; null when the package has no such widget.
+     */
+    function widgetOfFile(fileName) {
+        const name = fileName.endsWith(".qml") ? fileName : fileName + ".qml"
+        for (let i = 0; i < tileRepeater.count; ++i) {
+            const tile = tileRepeater.itemAt(i)
+            if (tile && tile.item && widgetFileName(tile.widgetUrl) === name)
+                return tile.item
+        }
+        const made = unshownWidgets.find(entry => entry.file === name)
+        if (made)
+            return made.widget
+        const entry = currentMonitor.tiles.find(tile => widgetFileName(tile.url) === name)
+        if (!entry)
+            return null
+        const component = Qt.createComponent(entry.url)
+        const widget = component.status === Component.Ready
+                ? component.createObject(unshownWidgetHolder, {
+                                             monitor: currentMonitor.model,
+                                             translator: currentMonitor.translator,
+                                             mainWindow: root.mainWindow,
+                                             isCurrentModel: true,
+                                             themePalette: VxStyle.themePalette(currentMonitor.themePaletteIndex)
+                                         })
+                : null
+        if (!widget) {
+            console.warn("[Main] widget failed:", entry.url, component.errorString())
+            return null
+        }
+        unshownWidgets = unshownWidgets.concat([{ widget: widget, file: name }])
+        return widget
+    }
+    function dropUnshownWidgets() {
+        for (const entry of unshownWidgets)
+            entry.widget.destroy()
+        unshownWidgets = []
+    }
+    /** The file name of the widget file `widget` was made from; "" for none of the current monitor's. */
+    function fileOfWidget(widget) {
+        const tile = tileOf(widget)
+        if (tile)
+            return widgetFileName(tile.widgetUrl)
+        const made = unshownWidgets.find(entry => entry.widget === widget)
+        return made ? made.file : ""
+    }
+
+    /** The page panel shows `page` (a Component of `widget`): its own page, sub-page or another. */
+    function showPage(widget, page) {
+        const panel = builtPagePanel()
+        // Which of the widget's pages this is, so that another monitor's widget can show its own.
+        panel.pageRole = !widget ? "" : page === widget.page ? "page" : page === widget.subPage ? "subPage" : ""
+        panel.pageFile = fileOfWidget(widget)
+        panel.pageComponent = page
+        panel.open()
+    }
+
+    // A monitor switch makes the tiles anew for the monitor shown: what the side panels show
+    // comes from the old ones and follows once the new tiles are there.
+    property bool followingMonitor: false
+    /** The tiles of a newly shown monitor are built: the side panels show that monitor's pages. */
+    signal tilesFollowedMonitor()
+    onCurrentMonitorChanged: {
+        dropUnshownWidgets()
+        if (pagePanel)
+            pagePanel.leaveMonitor()
+        if (settingsPanel)
+            settingsPanel.followCurrentMonitor()
+        followingMonitor = true
+        Qt.callLater(finishFollowingMonitor)
+    }
+    onTilesLoadedChanged: finishFollowingMonitor()
+    function finishFollowingMonitor() {
+        if (!followingMonitor || !tilesLoaded)
+            return
+        followingMonitor = false
+        tilesFollowedMonitor()
+    }
+
     Connections {
         target: VxContext
         function onPageRequested(widget, page) {
-            const panel = root.builtPagePanel()
-            panel.pageComponent = page
-            panel.open()
+            root.showPage(widget, page)
+        }
+        function onOtherPageRequested(widget, widgetFileName) {
+            const other = root.currentMonitor ? root.widgetOfFile(widgetFileName) : null
+            if (other && other.page)
+                other.openPage()
+            else
+                console.info("[Main] no page", widgetFileName, "for the current monitor")
         }
         function onSettingsRequested(page) {
             if (page === 3) // VxSettings.PageControlSetting

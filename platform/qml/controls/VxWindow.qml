@@ -20,6 +20,11 @@ Window {
     property bool closeOnActiveLost: false
     /** Centre the window over its transient parent (or the main window) when it opens. */
     property bool autoPositioning: true
+    /**
+     * The item that opens the window (a "?" button, a link): the window opens beside it instead
+     * of centred. Either way it opens on the main window's screen (see placeBeside()).
+     */
+    property Item opener: null
     /** Used as transient parent when none was given. */
     property var transientParentCandidate: VxContext.window
     /** Content created inside the window instead of (or beside) its children. */
@@ -34,14 +39,55 @@ Window {
     function openFor() {
         if (!transientParent && transientParentCandidate)
             transientParent = transientParentCandidate
-        if (autoPositioning)
+        if (opener)
+            placeBeside(opener)
+        else if (autoPositioning)
             _centre()
+        if (!isNotification)
+            keepOnScreen()
         show()
         if (!isNotification)
             requestActivate()
     }
     function closeWindow() {
         close()
+    }
+
+    /**
+     * Places the window beside `item`: right of it where the screen has room, else left of it,
+     * its top level with the item's top, and all of it on the main window's screen.
+     */
+    function placeBeside(item) {
+        const gap = 8
+        const area = _screenArea()
+        const at = item.mapToGlobal(0, 0)
+        let left = at.x + item.width + gap
+        if (area && left + width > area.x + area.width)
+            left = at.x - gap - width
+        x = left
+        y = at.y
+        keepOnScreen()
+    }
+    /** Moves the window the least that puts it on the main window's screen (its top-left first). */
+    function keepOnScreen() {
+        const area = _screenArea()
+        if (!area)
+            return
+        const left = Math.max(area.x, Math.min(x, area.x + area.width - width))
+        const top = Math.max(area.y, Math.min(y, area.y + area.height - height))
+        // Only a window that was off the screen moves: a position bound to its owner stays bound.
+        if (left !== x)
+            x = left
+        if (top !== y)
+            y = top
+    }
+    /** The main window's screen (the one the window opens over), in desktop coordinates. */
+    function _screenArea() {
+        const owner = transientParent || transientParentCandidate
+        const info = owner && owner.screen ? owner.screen : screen
+        if (!info || !(info.width > 0) || !(info.height > 0))
+            return null
+        return Qt.rect(info.virtualX, info.virtualY, info.width, info.height)
     }
 
     function _centre() {

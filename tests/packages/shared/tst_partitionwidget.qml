@@ -134,15 +134,18 @@ Item {
             verify(!hint.visible)
         }
 
-        function test_hintWindowSitsLeftOfTheMainWindow() {
+        function test_hintWindowOpensBesideItsButton() {
             createWidget()
             const page = openPage(widget)
-            findChild(page, "partitionHelpButton").clicked()
+            const button = findChild(page, "partitionHelpButton")
+            button.clicked()
             verify(widget.hintPopup.isOpened)
             const hint = widget.hintPopup.item
-            const main = widget.mainWindow
-            compare(hint.x, main.x - hint.width - 32)
-            compare(hint.y, main.y + main.height - hint.height)
+            compare(hint.opener, button)
+            const screen = hint.screen
+            verify(hint.x >= screen.virtualX && hint.x + hint.width <= screen.virtualX + screen.width
+                   && hint.y >= screen.virtualY && hint.y + hint.height <= screen.virtualY + screen.height,
+                   "the hint leaves the screen")
             compare(hint.titleText, "About Desktop Partition")
             findChild(page, "partitionHelpButton").clicked()
             verify(!widget.hintPopup.isOpened)

@@ -26,7 +26,7 @@ VxPage {
     property var addDialog: null
     property var removeDialog: null
 
-    function toggleHelp() { helpWindow = page.tile.toggleSideWindow(helpWindow, helpComponent, page) }
+    function toggleHelp(opener) { helpWindow = page.tile.toggleSideWindow(helpWindow, helpComponent, page, opener) }
     function openAddDialog() {
         addDialog = addDialog ?? addDialogComponent.createObject(page)
         if (addDialog)
@@ -545,6 +545,7 @@ VxPage {
             Row {
                 spacing: 8
                 VxImageButton {
+                    id: colorModeHelpButton
                     objectName: "colorModeHelpButton"
                     width: 20
                     height: 20
@@ -553,7 +554,7 @@ VxPage {
                         normal: page.tile.sharedImage("ico_help_defaul.svg")
                         hovered: page.tile.sharedImage("ico_help_hover.svg")
                     }
-                    onClicked: page.toggleHelp()
+                    onClicked: page.toggleHelp(colorModeHelpButton)
                 }
                 VxTextButton {
                     objectName: "resetColorButton"

@@ -611,8 +611,8 @@ VxWidget {
         }
         return VxContext.openExternalUrl(target)
     }
-    /** Opens `component` beside the main window (32 to its left, bottom-aligned), or closes the one open. */
-    function toggleSideWindow(current, component, parentItem) {
+    /** Opens `component` beside `opener` (the button that asks for it), or closes the one open. */
+    function toggleSideWindow(current, component, parentItem, opener) {
         if (current && current.visible) {
             current.closeWindow()
             return current
@@ -620,11 +620,7 @@ VxWidget {
         const window = current ?? component.createObject(parentItem)
         if (!window)
             return null
-        const main = root.mainWindow
-        if (main) {
-            window.x = main.x - window.width - 32
-            window.y = main.y + main.height - window.height
-        }
+        window.opener = opener ?? null
         window.openFor()
         return window
     }
@@ -648,7 +644,9 @@ VxWidget {
             property var hintWindow: null
             readonly property bool storeActive: root.appleColorSync !== null && root.appleColorSync.active === true
 
-            function toggleHint() { hintWindow = root.toggleSideWindow(hintWindow, telcoraHintComponent, subPage) }
+            function toggleHint(opener) {
+                hintWindow = root.toggleSideWindow(hintWindow, telcoraHintComponent, subPage, opener)
+            }
             Component.onDestruction: if (hintWindow) hintWindow.destroy()
 
             Component {
@@ -677,7 +675,7 @@ VxWidget {
                         checked: shownState
                         onClicked: {
                             if (root.isTelcoraPaused) {
-                                subPage.toggleHint()
+                                subPage.toggleHint(telcoraSwitch)
                                 return
                             }
                             if (root.telcora)
@@ -709,6 +707,7 @@ VxWidget {
                 }
                 VxSeparator { width: parent.width; visible: root.isTelcoraPaused }
                 VxImageButton {
+                    id: telcoraHelpButton
                     objectName: "telcoraHelpButton"
                     width: 20
                     height: 20
@@ -717,7 +716,7 @@ VxWidget {
                         normal: root.sharedImage("ico_help_defaul.svg")
                         hovered: root.sharedImage("ico_help_hover.svg")
                     }
-                    onClicked: subPage.toggleHint()
+                    onClicked: subPage.toggleHint(telcoraHelpButton)
                 }
             }
         }

@@ -81,22 +81,17 @@ VxAdvancedWidget {
             /** The help window while it is open. */
             property var hintWindow: null
 
-            /** Opens the description of the function beside the main window, or closes it. */
-            function toggleHint() {
+            /** Opens the description of the function beside `opener`, or closes it. */
+            function toggleHint(opener) {
                 if (hintWindow) {
                     hintWindow.closeWindow()
                     hintWindow.destroy()
                     hintWindow = null
                     return
                 }
-                hintWindow = hintComponent.createObject(page)
+                hintWindow = hintComponent.createObject(page, { opener: opener })
                 if (!hintWindow)
                     return
-                const main = root.mainWindow
-                if (main) {
-                    hintWindow.x = main.x - hintWindow.width - 32
-                    hintWindow.y = main.y + main.height - hintWindow.height
-                }
                 hintWindow.openFor()
             }
 
@@ -206,6 +201,7 @@ VxAdvancedWidget {
                 }
 
                 VxImageButton {
+                    id: helpButton
                     objectName: "helpButton"
                     width: 20
                     height: 20
@@ -213,7 +209,7 @@ VxAdvancedWidget {
                         normal: root.sharedImage("ico_help_defaul.svg")
                         hovered: root.sharedImage("ico_help_hover.svg")
                     }
-                    onClicked: page.toggleHint()
+                    onClicked: page.toggleHint(helpButton)
                 }
             }
         }

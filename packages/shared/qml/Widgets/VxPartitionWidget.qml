@@ -219,9 +219,6 @@ VxBasicWidget {
         id: hintPopup
         VxHintWindow {
             objectName: "partitionHintWindow"
-            autoPositioning: false
-            x: root.mainWindow ? root.mainWindow.x - width - 32 : 0
-            y: root.mainWindow ? root.mainWindow.y + root.mainWindow.height - height : 0
             titleText: qsTr("About Desktop Partition")
             descriptionText: qsTr("Using 'Desktop Partition' to split windows, enabling dragging windows to the partitions. The window would then be filled into the partition.")
             extraContent: Component {
@@ -365,6 +362,7 @@ VxBasicWidget {
                     Layout.fillWidth: true
                     Layout.topMargin: 9.5
                     VxImageButton {
+                        id: partitionHelpButton
                         objectName: "partitionHelpButton"
                         Layout.preferredWidth: 24
                         Layout.preferredHeight: 24
@@ -373,7 +371,8 @@ VxBasicWidget {
                             hovered: VxContext.resolvedResourceUrl("qrc:/images/shared/ico_help_hover.svg", root, VxStyle.colorScheme)
                             pressed: VxContext.resolvedResourceUrl("qrc:/images/shared/ico_help_hover.svg", root, VxStyle.colorScheme)
                         }
-                        onClicked: hintPopup.isOpened ? hintPopup.close() : hintPopup.open()
+                        onClicked: hintPopup.isOpened ? hintPopup.close()
+                                                      : hintPopup.openFor({ opener: partitionHelpButton })
                     }
                     Item { Layout.fillWidth: true }
                     Row {

@@ -51,17 +51,58 @@ Item {
         /** The window's controls, just created, for a monitor of `model` with the tiles of `widgetFiles`. */
         function createContent(packageName, model, widgetFiles) {
             attach(model, packageName)
+            host.current = hostMonitor(monitor, packageName, model + " SER-1", widgetFiles)
+            host.monitors = [host.current]
+            createContentOnly()
+        }
+        /**
+         * The host's entry of the attached `model` (a monitor model) showing the tiles of
+         * `widgetFiles` and, hidden by the user, those of `hiddenFiles`.
+         */
+        function hostMonitor(model, packageName, title, widgetFiles, hiddenFiles) {
             const files = fixture.qmlFiles(packageName).map(url => String(url))
             const translatorUrl = files.find(url => url.endsWith("/PackageStrings.qml"))
             verify(translatorUrl !== undefined, "no PackageStrings in " + packageName)
-            const translator = createFile(translatorUrl)
-            const widgetUrls = widgetFiles.map(name => files.find(url => url.endsWith("/Widgets/" + name)))
-            verify(widgetUrls.every(url => url !== undefined), "missing widgets of " + packageName)
-            const tiles = widgetUrls.map(url => ({ url: url, name: url.split("/").pop().replace(".qml", ""),
-                                                   shown: true }))
-            host.current = { model: monitor, translator: translator, title: model + " SER-1",
-                             packageName: packageName, widgetUrls: widgetUrls, tiles: tiles, themePaletteIndex: 3 }
-            host.monitors = [host.current]
+            const translator = createFile(translatorUrl, model)
+            const urlOf = name => files.find(url => url.endsWith("/Widgets/" + name))
+            const widgetUrls = widgetFiles.map(urlOf)
+            const hiddenUrls = (hiddenFiles || []).map(urlOf)
+            verify(widgetUrls.concat(hiddenUrls).every(url => url !== undefined), "missing widgets of " + packageName)
+            const tiles = widgetUrls.concat(hiddenUrls).map(url => ({
+                url: url, name: url.split("/").pop().replace(".qml", ""), shown: widgetUrls.indexOf(url) >= 0 }))
+            return { model: model, translator: translator, title: title, packageName: packageName,
+                     widgetUrls: widgetUrls, tiles: tiles, themePaletteIndex: 3 }
+        }
+        /** Every tile file of `packageName` (the widgets of its Widgets folder). */
+        function allWidgetFiles(packageName) {
+            return fixture.qmlFiles(packageName).map(url => String(url).split("/Widgets/"))
+                .filter(parts => parts.length === 2 && /^Vx\w+Widget\.qml$/.test(parts[1]))
+                .map(parts => parts[1])
+        }
+        /**
+         * Two monitors, `first` and `second` ({package, model, widgets, hidden?}), with the window
+         * showing the first; returns their models.
+         */
+        function showTwoMonitors(first, second) {
+            attach(first.model, first.package)
+            const other = fixture.attachMonitor(second.package, second.model, "SER-2")
+            verify(other, "no " + second.model)
+            host.monitors = [hostMonitor(monitor, first.package, first.model + " SER-1", first.widgets, first.hidden),
+                             hostMonitor(other, second.package, second.model + " SER-2", second.widgets, second.hidden)]
+            host.current = host.monitors[0]
+            createContentOnly()
+            tryVerify(() => content.tilesLoaded, 5000, "the tiles did not load")
+            tryVerify(() => content.pagePanel && content.settingsPanel, 5000, "the side panels were not built")
+            return [monitor, other]
+        }
+        /** The Monitor menu's switch to monitor `index`, once its tiles are built. */
+        function switchTo(index) {
+            host.currentIndex = index
+            host.current = host.monitors[index]
+            tryVerify(() => content.tilesLoaded && !content.followingMonitor, 5000, "the tiles did not follow")
+            wait(0)
+        }
+        function createContentOnly() {
             const component = Qt.createComponent(scene.contentUrl)
             compare(component.status, Component.Ready, component.errorString())
             content = component.createObject(scene, { mainWindow: scene.Window.window, width: scene.width,
@@ -92,6 +133,17 @@ Item {
                 found.push(item)
             for (let i = 0; i < item.children.length; ++i)
                 found = found.concat(controlsIn(item.children[i]))
+            return found
+        }
+        /** Visible mouse areas under `item`, outermost first. */
+        function clickAreasIn(item) {
+            let found = []
+            if (!item || !item.visible)
+                return found
+            if ("containsMouse" in item && "pressAndHoldInterval" in item && item.width > 0 && item.enabled)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(clickAreasIn(item.children[i]))
             return found
         }
         /** A press at (x, y) of `item`, moved `distance` upwards in small steps, and released. */
@@ -138,6 +190,7 @@ Item {
             }
             host.current = null
             host.monitors = []
+            host.currentIndex = 0
             VxContext.tooltipManager.hintsEnabled = hintsWereEnabled
             VxContext.colorScheme = VxContext.Light
             resetScene()
@@ -236,6 +289,7 @@ Item {
         function test_systemSettingsOnlyWhereThePackageHasThem_data() {
             return [
                 { tag: "Ostra", package: "OstraPackage", model: "OS27Q1", enabled: true },
+                { tag: "Ostra generic monitor", package: "OstraPackage", model: "OS-Generic", enabled: false },
                 { tag: "Fenwel", package: "FenwelPackage", model: "FW32U6", enabled: false },
                 { tag: "Zimba", package: "ZimbaPackage", model: "ZB27Q2", enabled: false },
             ]
@@ -244,7 +298,14 @@ Item {
             if (fixture.packages.indexOf(data.package) < 0)
                 skip(data.package + " is not built")
             showMonitor(data.package, data.model, ["VxBrightnessWidget.qml"])
-            compare(findChild(content, "systemSettingsButton").enabled, data.enabled)
+            const button = findChild(content, "systemSettingsButton")
+            compare(button.enabled, data.enabled)
+            // A button that does nothing looks it, in either scheme.
+            for (const scheme of [VxContext.Light, VxContext.Dark]) {
+                VxContext.colorScheme = scheme
+                compare(Qt.colorEqual(button.contentItem.color, VxStyle.controlPalette.textDisabled), !data.enabled,
+                        "the button's text is " + button.contentItem.color + " in scheme " + scheme)
+            }
         }
 
         function test_pageScrollsInASmallWindow_data() {
@@ -310,6 +371,254 @@ Item {
             mouseClick(confirm)
             tryVerify(() => findHeld(panel.contentItem, "hintBubble") === null, 1000, "the hint stays after \"Got it\"")
             verify(!VxContext.tooltipManager.isTooltipShown(VxTooltipManager.LowBlueLight))
+        }
+
+        function skipUnbuilt(packages) {
+            for (const name of packages) {
+                if (fixture.packages.indexOf(name) < 0)
+                    skip(name + " is not built")
+            }
+        }
+        /** The widget the page panel's page belongs to, found as the host finds it. */
+        function pageWidget(panel) {
+            verify(panel.pageFile !== "", "the page panel does not know whose page it shows")
+            return content.widgetOfFile(panel.pageFile)
+        }
+        function closePanel(panel) {
+            panel.close()
+            tryVerify(() => !panel.visible, 2000, panel.objectName + " stays open")
+        }
+
+        function test_everyTileActsForTheMonitorShown_data() {
+            return [
+                { tag: "Ostra", package: "OstraPackage", model: "OS27U2", second: "OS32U1" },
+                { tag: "Fenwel", package: "FenwelPackage", model: "FW32U6", second: "FW32U6" },
+                { tag: "Ludra", package: "LudraPackage", model: "LD27U3", second: "LD27U3" },
+                { tag: "Zimba", package: "ZimbaPackage", model: "ZB27Q2", second: "ZB27Q2" },
+            ]
+        }
+        // After a switch between two monitors of one package, every tile drives the monitor shown:
+        // clicked, it opens its page for that monitor (the Telcora tile the brightness page) or
+        // does its action there, and the first monitor's bus sees no write.
+        function test_everyTileActsForTheMonitorShown(data) {
+            skipUnbuilt([data.package])
+            const widgets = allWidgetFiles(data.package)
+            verify(widgets.length > 3, "no tiles in " + data.package)
+            const models = showTwoMonitors({ package: data.package, model: data.model, widgets: widgets },
+                                           { package: data.package, model: data.second, widgets: widgets })
+            switchTo(1)
+            fixture.drain()
+            fixture.bus.clearTranscript(models[0])
+            const panel = content.pagePanel
+            const faults = []
+            for (const file of widgets) {
+                const widget = tile(file)
+                if (widget.monitor !== models[1]) {
+                    faults.push(file + " drives the monitor shown before")
+                    continue
+                }
+                // A click on the tile outside its controls: its bottom-right corner, else (a tile
+                // of blocks, each opening the page) the right end of a block's click area.
+                mouseClick(widget, widget.width - 4, widget.height - 4)
+                fixture.drain()
+                for (const area of widget.page && !panel.visible ? clickAreasIn(widget) : []) {
+                    mouseClick(area, area.width - 2, area.height / 2)
+                    fixture.drain()
+                    if (panel.visible)
+                        break
+                }
+                const expected = file === "VxTelcoraWidget.qml" && widget.functionSupported
+                               ? "VxBrightnessWidget.qml" : widget.page ? file : ""
+                if (expected !== "" && (!panel.visible || panel.pageFile !== expected)) {
+                    faults.push(file + " opens " + (panel.visible ? panel.pageFile : "no page"))
+                } else if (panel.visible) {
+                    const owner = pageWidget(panel)
+                    if (owner.monitor !== models[1] || panel.pageComponent !== owner[panel.pageRole])
+                        faults.push(file + " opens the page of the monitor shown before")
+                }
+                if (panel.visible)
+                    closePanel(panel)
+            }
+            compare(faults, [])
+            const writes = fixture.bus.transcript(models[0]).filter(entry => entry.direction === "write")
+            compare(writes.map(entry => entry.code.toString(16)), [], "the tiles wrote to the monitor shown before")
+        }
+
+        function test_brightnessDragMovesTheMonitorShown() {
+            const models = showTwoMonitors({ package: "OstraPackage", model: "OS27U2", widgets: ["VxBrightnessWidget.qml"] },
+                                           { package: "OstraPackage", model: "OS32U1", widgets: ["VxBrightnessWidget.qml"] })
+            switchTo(1)
+            const before = [0, 1].map(i => fixture.bus.registerValue(models[i], 0x10))
+            const slider = findChild(tile("VxBrightnessWidget.qml"), "brightnessSlider")
+                        || controlsIn(tile("VxBrightnessWidget.qml")).find(control => "stepSize" in control)
+            verify(slider, "no brightness slider on the tile")
+            const target = before[1] > 50 ? 20 : 80
+            mouseClick(slider, slider.leftPadding + slider.availableWidth * target / 100, slider.height / 2)
+            fixture.drain()
+            compare(fixture.bus.registerValue(models[0], 0x10), before[0], "the monitor shown before moved")
+            verify(fixture.bus.registerValue(models[1], 0x10) !== before[1], "the monitor shown did not move")
+        }
+
+        function test_openPanelFollowsTheMonitorShown_data() {
+            const brightness = ["VxBrightnessWidget.qml"]
+            const pageOf = panel => findChild(panel.contentItem, "colorModePage")
+            return [
+                { tag: "brightness page, one package", first: "OS27U2", second: { package: "OstraPackage", model: "OS32U1" },
+                  panel: "pagePanel", open: () => tile("VxBrightnessWidget.qml").openPage(),
+                  monitorOf: panel => pageOf(panel) ? pageOf(panel).tile.monitor : null },
+                { tag: "brightness page, two packages", first: "OS27U2", second: { package: "FenwelPackage", model: "FW32U6" },
+                  panel: "pagePanel", open: () => tile("VxBrightnessWidget.qml").openPage(),
+                  monitorOf: panel => pageOf(panel) ? pageOf(panel).tile.monitor : null },
+                { tag: "display system settings", first: "OS27U2", second: { package: "OstraPackage", model: "OS32U1" },
+                  panel: "settingsPanel", open: () => content.settingsPanel.showSection(0),
+                  monitorOf: panel => panel.section ? panel.section.monitor : null },
+                { tag: "display system settings, then a generic monitor", first: "OS27U2",
+                  second: { package: "OstraPackage", model: "OS-Generic" }, closes: true,
+                  panel: "settingsPanel", open: () => content.settingsPanel.showSection(0) },
+                { tag: "settings entries", first: "OS27U2", second: { package: "OstraPackage", model: "OS32U1" },
+                  panel: "settingsPanel", open: () => content.settingsPanel.showInnerPages(),
+                  monitorOf: panel => {
+                      // Each entry is a settings entry of a tile on show now.
+                      const owners = panel.innerPages.map(page => ["VxBrightnessWidget.qml", "VxLowBlueLightWidget.qml"]
+                          .map(file => findChild(content, "tile:" + file)).find(loader => loader && loader.item
+                                                                               && loader.item.settingsInnerPage === page))
+                      return owners.length > 0 && owners.every(owner => owner) ? owners[0].item.monitor : null
+                  } },
+            ]
+        }
+        // A page or section open while the user switches monitors shows the new monitor's own,
+        // or closes where that monitor has none; it never goes on driving the monitor before.
+        function test_openPanelFollowsTheMonitorShown(data) {
+            skipUnbuilt(["OstraPackage", data.second.package])
+            const widgets = ["VxBrightnessWidget.qml", "VxLowBlueLightWidget.qml"]
+            const models = showTwoMonitors({ package: "OstraPackage", model: data.first, widgets: widgets },
+                                           { package: data.second.package, model: data.second.model,
+                                             widgets: ["VxBrightnessWidget.qml"] })
+            data.open()
+            const panel = openedPanel(data.panel)
+            switchTo(1)
+            if (data.closes) {
+                tryVerify(() => !panel.visible, 2000, "the panel stays open for a monitor without its section")
+                return
+            }
+            tryVerify(() => data.monitorOf(panel) === models[1], 2000, "the panel does not show the monitor switched to")
+            verify(panel.visible)
+        }
+
+        function test_otherPageOpensForTheMonitorShown_data() {
+            return [
+                { tag: "Telcora tile, Ostra", package: "OstraPackage", model: "OS27U2", asking: "VxTelcoraWidget.qml",
+                  asked: "VxBrightnessWidget.qml", shown: true, ask: widget => widget.clicked() },
+                { tag: "Telcora tile, Fenwel", package: "FenwelPackage", model: "FW32U6", asking: "VxTelcoraWidget.qml",
+                  asked: "VxBrightnessWidget.qml", shown: true, ask: widget => widget.clicked() },
+                { tag: "scenario list, its tile shown", package: "ZimbaPackage", model: "ZB27Q2",
+                  asking: "VxScenarioWidget.qml", asked: "VxAutoScenarioWidget.qml", shown: true,
+                  ask: widget => widget.openOtherPage("VxAutoScenarioWidget.qml") },
+                { tag: "scenario list, its tile hidden", package: "ZimbaPackage", model: "ZB27Q2",
+                  asking: "VxScenarioWidget.qml", asked: "VxAutoScenarioWidget.qml", shown: false,
+                  ask: widget => widget.openOtherPage("VxAutoScenarioWidget.qml") },
+            ]
+        }
+        // A tile's link to another tile's page opens that page, for the monitor shown (after a switch
+        // between two monitors of the package), even when the user has hidden the other tile.
+        function test_otherPageOpensForTheMonitorShown(data) {
+            skipUnbuilt([data.package])
+            const shown = data.shown ? [data.asking, data.asked] : [data.asking]
+            const hidden = data.shown ? [] : [data.asked]
+            const models = showTwoMonitors({ package: data.package, model: data.model, widgets: shown, hidden: hidden },
+                                           { package: data.package, model: data.model, widgets: shown, hidden: hidden })
+            switchTo(1)
+            const asking = tile(data.asking)
+            verify(asking.functionSupported !== false, data.asking + " is not supported on " + data.model)
+            data.ask(asking)
+            const panel = openedPanel("pagePanel")
+            compare(panel.pageFile, data.asked)
+            const owner = pageWidget(panel)
+            verify(owner.monitor === models[1], "the page is the monitor's shown before")
+            verify(owner.page && panel.pageComponent === owner.page)
+        }
+
+        /** Fails unless `window` lies on `screen` (a rect) beside `opener`. */
+        function verifyBesideOnScreen(window, opener, screen, what) {
+            verify(window && window.visible, what + " did not open")
+            const at = opener.mapToGlobal(0, 0)
+            const text = what + " at " + window.x + "," + window.y + " " + window.width + "x" + window.height
+            verify(window.x >= screen.x && window.y >= screen.y && window.x + window.width <= screen.x + screen.width
+                   && window.y + window.height <= screen.y + screen.height, text + " leaves the screen")
+            const gapX = Math.max(window.x - (at.x + opener.width), at.x - (window.x + window.width), 0)
+            const gapY = Math.max(window.y - (at.y + opener.height), at.y - (window.y + window.height), 0)
+            verify(gapX <= 16 && gapY <= 16, text + " is far from what opened it, at " + at.x + "," + at.y)
+        }
+        function ancestorWith(item, property) {
+            while (item && !(property in item))
+                item = item.parent
+            return item
+        }
+
+        /** The help windows of pages and sections: what opens each, and how to find it once open. */
+        readonly property var helpWindowKinds: [
+            { tag: "About Dastrel", tile: "VxLumetraPlusWidget.qml", button: "helpButton",
+              window: button => ancestorWith(button, "hintWindow").hintWindow },
+            { tag: "colour mode help", tile: "VxBrightnessWidget.qml", button: "colorModeHelpButton",
+              window: button => ancestorWith(button, "helpWindow").helpWindow },
+            { tag: "partition help", tile: "VxPartitionWidget.qml", button: "partitionHelpButton",
+              window: button => tile("VxPartitionWidget.qml").hintPopup.item },
+            { tag: "display system settings hints", section: 0, button: "infoButton",
+              window: button => findHeld(content.settingsPanel.section, "hintLoader").item },
+        ]
+        function test_everyWindowOpensOnTheScreenBesideItsOpener_data() {
+            return [
+                { tag: "Ostra", package: "OstraPackage", model: "OS27U2" },
+                { tag: "Fenwel", package: "FenwelPackage", model: "FW32U6" },
+                { tag: "Ludra", package: "LudraPackage", model: "LD27U3" },
+                { tag: "Zimba", package: "ZimbaPackage", model: "ZB27Q2" },
+            ]
+        }
+        // Each help window a package's pages and sections open lies on the main window's screen,
+        // beside the button that opened it.
+        function test_everyWindowOpensOnTheScreenBesideItsOpener(data) {
+            skipUnbuilt([data.package])
+            const screen = Qt.rect(0, 0, 1920, 1080)
+            if (!fixture.displays.setScreens([screen]))
+                skip("the screens cannot be set")
+            const shipped = allWidgetFiles(data.package)
+            const kinds = helpWindowKinds.filter(kind => !kind.tile || shipped.indexOf(kind.tile) >= 0)
+            createContent(data.package, data.model, shipped.filter(file => kinds.some(kind => kind.tile === file))
+                                                     .concat(["VxBrightnessWidget.qml"])
+                                                     .filter((file, index, files) => files.indexOf(file) === index))
+            tryVerify(() => content.tilesLoaded, 5000, "the tiles did not load")
+            let opened = 0
+            for (const kind of kinds) {
+                let panel
+                if (kind.tile) {
+                    if (!tile(kind.tile).page)
+                        continue
+                    tile(kind.tile).openPage()
+                    panel = openedPanel("pagePanel")
+                } else {
+                    if (!content.hasSection(content.currentMonitor, kind.section))
+                        continue
+                    content.builtSettingsPanel().showSection(kind.section)
+                    panel = openedPanel("settingsPanel")
+                }
+                const buttons = []
+                const collect = item => {
+                    if (item.objectName === kind.button && item.visible)
+                        buttons.push(item)
+                    for (let i = 0; i < item.children.length; ++i)
+                        collect(item.children[i])
+                }
+                collect(panel.contentItem)
+                for (const button of buttons) {
+                    button.clicked()
+                    const window = kind.window(button)
+                    verifyBesideOnScreen(window, button, screen, kind.tag + " of " + data.model)
+                    window.close()
+                    ++opened
+                }
+                closePanel(panel)
+            }
+            verify(opened > 0, "no help window opened on " + data.model)
         }
 
         // A scheme chosen while the window shows recolours the tiles (their palettes), the

@@ -120,9 +120,10 @@ AdvancedSection {
         }
     }
 
-    function showHint(title, description) {
+    /** Shows the hint `description` of the row `title` beside `opener`, the row's "?" button. */
+    function showHint(title, description, opener) {
         hintLoader.close()
-        hintLoader.openFor({ titleText: title, descriptionText: description })
+        hintLoader.openFor({ titleText: title, descriptionText: description, opener: opener })
     }
 
     title: qsTr("Display System Settings")
@@ -190,6 +191,7 @@ AdvancedSection {
                             color: VxStyle.controlPalette.textDefault
                         }
                         VxImageButton {
+                            id: infoButton
                             objectName: "infoButton"
                             anchors.left: label.right
                             anchors.leftMargin: 15
@@ -199,7 +201,7 @@ AdvancedSection {
                             visible: row.hint.length > 0
                             imageSource.normal: VxContext.resolvedResourceUrl("qrc:/image/settings/ico_infomation.svg",
                                                                               root, VxStyle.colorScheme)
-                            onClicked: root.showHint(row.modelData.label, row.hint)
+                            onClicked: root.showHint(row.modelData.label, row.hint, infoButton)
                         }
                         Loader {
                             anchors.right: parent.right
