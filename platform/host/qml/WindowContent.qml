@@ -120,6 +120,16 @@ Item {
             interactive: contentWidth > width
             clip: interactive
             ScrollIndicator.horizontal: ScrollIndicator {}
+            // A mouse wheel turns up and down: in the sideways bar it scrolls sideways, as a
+            // horizontal wheel or touchpad stroke does.
+            WheelHandler {
+                enabled: headerScroll.interactive
+                onWheel: event => {
+                    const delta = event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y
+                    const end = headerScroll.contentWidth - headerScroll.width
+                    headerScroll.contentX = Math.max(0, Math.min(end, headerScroll.contentX - delta))
+                }
+            }
 
             RowLayout {
                 id: headerRow
@@ -164,7 +174,7 @@ Item {
                         ComboBox {
                             objectName: "frontApplication"
                             Layout.preferredWidth: 200
-                            model: host.applications
+                            model: host.applicationNames
                             currentIndex: -1
                             displayText: currentIndex < 0 ? qsTr("(none)") : currentText
                             onActivated: index => host.activateApplication(host.applications[index])
@@ -180,7 +190,7 @@ Item {
                         ComboBox {
                             objectName: "focusMode"
                             Layout.preferredWidth: 200
-                            model: [qsTr("(off)")].concat(host.focusModes)
+                            model: [qsTr("(off)")].concat(host.focusModeNames)
                             currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
                             onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
                         }
@@ -351,6 +361,51 @@ Item {
                     icon.color: "transparent"
                     text: modelData.text
                     onClicked: modelData.triggered()
+                }
+            }
+        }
+    }
+
+    // The simulated system opens none of its settings panels: the host says which one would
+    // have opened, until the user closes the notice. Built when first needed.
+    Loader {
+        objectName: "systemSettingsNoticeLoader"
+        active: host.openedSystemSettings !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: (footer.visible ? footer.height : 0) + 16
+        width: Math.min(parent.width - 32, 560)
+        z: 10
+        sourceComponent: Pane {
+            objectName: "systemSettingsNotice"
+            padding: 12
+            background: Rectangle {
+                radius: 8
+                color: root.schemeColor(VxStyle.controlPalette.bgTertiary)
+                border.color: root.schemeColor(VxStyle.controlPalette.textDefault)
+                border.width: 1
+            }
+            RowLayout {
+                anchors.fill: parent
+                spacing: 12
+                Label {
+                    objectName: "systemSettingsNoticeText"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    color: root.schemeColor(VxStyle.controlPalette.textDefault)
+                    text: {
+                        let panel = qsTr("The system would open its privacy settings (Full Disk Access) here.")
+                        if (host.openedSystemSettings === "Display")
+                            panel = qsTr("The system would open its display settings here.")
+                        else if (host.openedSystemSettings === "Sound")
+                            panel = qsTr("The system would open its sound settings here.")
+                        return panel + " " + qsTr("This host only simulates the system.")
+                    }
+                }
+                Button {
+                    objectName: "systemSettingsNoticeClose"
+                    text: qsTr("Close")
+                    onClicked: host.dismissSystemSettingsNotice()
                 }
             }
         }
