@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QtDebug>
 
 HostInstanceLock::HostInstanceLock() = default;
 
@@ -26,9 +27,11 @@ bool HostInstanceLock::lock(const QString &folder, QString *error)
                                 "quit it first, or give this one a folder of its own with --settings")
                      .arg(pid)
                      .arg(QDir::toNativeSeparators(folder));
-    } else {
-        *error = QStringLiteral("cannot lock the settings folder %1: it cannot be written")
-                     .arg(QDir::toNativeSeparators(folder));
+        return false;
     }
-    return false;
+    // No other host can keep its settings there either: run, and say why nothing will be kept.
+    qWarning().noquote() << QStringLiteral("[vistrel-host] the settings folder %1 cannot be written; "
+                                           "this run's settings will not be kept")
+                                .arg(QDir::toNativeSeparators(folder));
+    return true;
 }

@@ -20,7 +20,8 @@ public:
 
     /**
      * Locks `folder` (made when missing). False, with `error` naming the folder and the running
-     * host's process, when another host holds it or the folder cannot be written.
+     * host's process, when another host holds it. A folder that cannot be written is a warning:
+     * no host can keep its settings there, and this one runs without them.
      */
     bool lock(const QString &folder, QString *error);
 

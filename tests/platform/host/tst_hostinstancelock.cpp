@@ -17,7 +17,7 @@ class TestHostInstanceLock : public QObject
 
 private Q_SLOTS:
     void secondHostOnAFolderIsTurnedAway();
-    void unwritableFolderIsNamed();
+    void unwritableFolderIsAWarning();
 };
 
 void TestHostInstanceLock::secondHostOnAFolderIsTurnedAway()
@@ -41,7 +41,7 @@ void TestHostInstanceLock::secondHostOnAFolderIsTurnedAway()
     QVERIFY2(second.lock(folder, &error), qPrintable(error));
 }
 
-void TestHostInstanceLock::unwritableFolderIsNamed()
+void TestHostInstanceLock::unwritableFolderIsAWarning()
 {
     const QTemporaryDir settings;
     // A file where the folder should be: nothing can be made inside it, whoever runs the test.
@@ -52,8 +52,8 @@ void TestHostInstanceLock::unwritableFolderIsNamed()
 
     HostInstanceLock lock;
     QString error;
-    QVERIFY(!lock.lock(notAFolder, &error));
-    QVERIFY2(error.contains(QStringLiteral("cannot be written")), qPrintable(error));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    QVERIFY(lock.lock(notAFolder, &error));
 }
 
 VISTREL_TEST_GUILESS_MAIN(TestHostInstanceLock)
