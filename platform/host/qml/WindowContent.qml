@@ -367,26 +367,34 @@ Item {
     }
 
     // The simulated system opens none of its settings panels: the host says which one would
-    // have opened, until the user closes the notice. Built when first needed.
+    // have opened, until the user closes the notice. Built when first needed; a popup, so it
+    // shows above an open side panel too.
     Loader {
         objectName: "systemSettingsNoticeLoader"
         active: host.openedSystemSettings !== ""
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: (footer.visible ? footer.height : 0) + 16
-        width: Math.min(parent.width - 32, 560)
-        z: 10
-        sourceComponent: Pane {
+        sourceComponent: Popup {
             objectName: "systemSettingsNotice"
+            parent: Overlay.overlay
+            visible: true
+            // It takes the keyboard: Escape closes it, Tab reaches its button.
+            focus: true
+            closePolicy: Popup.CloseOnEscape
+            onClosed: host.dismissSystemSettingsNotice()
+            palette.button: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+            palette.buttonText: root.schemeColor(VxStyle.controlPalette.textDefault)
+            palette.mid: root.schemeColor(VxStyle.controlPalette.border)
+            palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
+            width: Math.min(root.width - 32, 560)
+            x: Math.round((root.width - width) / 2)
+            y: root.height - height - (footer.visible ? footer.height : 0) - 16
             padding: 12
             background: Rectangle {
                 radius: 8
                 color: root.schemeColor(VxStyle.controlPalette.bgTertiary)
-                border.color: root.schemeColor(VxStyle.controlPalette.textDefault)
+                border.color: root.schemeColor(VxStyle.controlPalette.border)
                 border.width: 1
             }
-            RowLayout {
-                anchors.fill: parent
+            contentItem: RowLayout {
                 spacing: 12
                 Label {
                     objectName: "systemSettingsNoticeText"

@@ -402,13 +402,22 @@ Item {
             compare(findHeld(content, "systemSettingsNotice"), null)
 
             host.openedSystemSettings = data.panel
-            tryVerify(() => findHeld(content, "systemSettingsNoticeText") !== null)
-            const text = findHeld(content, "systemSettingsNoticeText")
+            tryVerify(() => findHeld(content, "systemSettingsNotice") !== null)
+            const notice = findHeld(content, "systemSettingsNotice")
+            tryCompare(notice, "opened", true)
+            const text = findChild(notice.contentItem, "systemSettingsNoticeText")
             verify(text.text.indexOf(data.text) >= 0, text.text)
-            verify(text.visible && text.width > 0)
-            mouseClick(findHeld(content, "systemSettingsNoticeClose"))
+            verify(text.width > 0 && notice.y + notice.height <= content.height, "the notice lies outside the window")
+            mouseClick(findChild(notice.contentItem, "systemSettingsNoticeClose"))
             compare(host.openedSystemSettings, "")
             tryCompare(findHeld(content, "systemSettingsNoticeLoader"), "item", null)
+
+            // Escape closes it too.
+            host.openedSystemSettings = data.panel
+            tryVerify(() => findHeld(content, "systemSettingsNotice") !== null)
+            tryCompare(findHeld(content, "systemSettingsNotice"), "opened", true)
+            keyClick(Qt.Key_Escape)
+            compare(host.openedSystemSettings, "")
         }
     }
 }
