@@ -9,8 +9,11 @@ import Vistrel.Style
 Window {
     id: root
 
-    width: 1180
-    height: 780
+    // The designed size, within the screen's free area: without a window manager nobody else
+    // shrinks a window that would run past a small screen. Offscreen pictures keep the designed size.
+    readonly property bool fitsTheScreen: Qt.platform.pluginName !== "offscreen" && Screen.desktopAvailableWidth > 0
+    width: fitsTheScreen ? Math.min(1180, Screen.desktopAvailableWidth) : 1180
+    height: fitsTheScreen ? Math.min(780, Screen.desktopAvailableHeight) : 780
     visible: true
     title: "Vistrel" + (host.current ? " — " + host.current.title : "")
     color: VxStyle.controlPalette.bgPrimary

@@ -136,6 +136,16 @@ Item {
             interactive: contentWidth > width
             clip: interactive
             ScrollIndicator.horizontal: ScrollIndicator {}
+            // A mouse wheel turns up and down: in the sideways bar it scrolls sideways, as a
+            // horizontal wheel or touchpad stroke does.
+            WheelHandler {
+                enabled: headerScroll.interactive
+                onWheel: event => {
+                    const delta = event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y
+                    const end = headerScroll.contentWidth - headerScroll.width
+                    headerScroll.contentX = Math.max(0, Math.min(end, headerScroll.contentX - delta))
+                }
+            }
 
             RowLayout {
                 id: headerRow
@@ -180,7 +190,7 @@ Item {
                         ComboBox {
                             objectName: "frontApplication"
                             Layout.preferredWidth: 200
-                            model: host.applications
+                            model: host.applicationNames
                             currentIndex: -1
                             displayText: currentIndex < 0 ? qsTr("(none)") : currentText
                             onActivated: index => host.activateApplication(host.applications[index])
@@ -196,7 +206,7 @@ Item {
                         ComboBox {
                             objectName: "focusMode"
                             Layout.preferredWidth: 200
-                            model: [qsTr("(off)")].concat(host.focusModes)
+                            model: [qsTr("(off)")].concat(host.focusModeNames)
                             currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1
                             onActivated: index => host.setFocusMode(index === 0 ? "" : host.focusModes[index - 1])
                         }
@@ -373,6 +383,59 @@ Item {
                     icon.color: "transparent"
                     text: modelData.text
                     onClicked: modelData.triggered()
+                }
+            }
+        }
+    }
+
+    // The simulated system opens none of its settings panels: the host says which one would
+    // have opened, until the user closes the notice. Built when first needed; a popup, so it
+    // shows above an open side panel too.
+    Loader {
+        objectName: "systemSettingsNoticeLoader"
+        active: host.openedSystemSettings !== ""
+        sourceComponent: Popup {
+            objectName: "systemSettingsNotice"
+            parent: Overlay.overlay
+            visible: true
+            // It takes the keyboard: Escape closes it, Tab reaches its button.
+            focus: true
+            closePolicy: Popup.CloseOnEscape
+            onClosed: host.dismissSystemSettingsNotice()
+            palette.button: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+            palette.buttonText: root.schemeColor(VxStyle.controlPalette.textDefault)
+            palette.mid: root.schemeColor(VxStyle.controlPalette.border)
+            palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
+            width: Math.min(root.width - 32, 560)
+            x: Math.round((root.width - width) / 2)
+            y: root.height - height - (footer.visible ? footer.height : 0) - 16
+            padding: 12
+            background: Rectangle {
+                radius: 8
+                color: root.schemeColor(VxStyle.controlPalette.bgTertiary)
+                border.color: root.schemeColor(VxStyle.controlPalette.border)
+                border.width: 1
+            }
+            contentItem: RowLayout {
+                spacing: 12
+                Label {
+                    objectName: "systemSettingsNoticeText"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    color: root.schemeColor(VxStyle.controlPalette.textDefault)
+                    text: {
+                        let panel = qsTr("The system would open its privacy settings (Full Disk Access) here.")
+                        if (host.openedSystemSettings === "Display")
+                            panel = qsTr("The system would open its display settings here.")
+                        else if (host.openedSystemSettings === "Sound")
+                            panel = qsTr("The system would open its sound settings here.")
+                        return panel + " " + qsTr("This host only simulates the system.")
+                    }
+                }
+                Button {
+                    objectName: "systemSettingsNoticeClose"
+                    text: qsTr("Close")
+                    onClicked: host.dismissSystemSettingsNotice()
                 }
             }
         }

@@ -4,6 +4,7 @@
 
 #include "HostDisplayDescription.h"
 #include "HostMonitor.h"
+#include "HostSettingDefaults.h"
 #include "SimulatedMonitorDescription.h"
 
 #include <MonitorInfo.h>
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMetaEnum>
 #include <QScreen>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -38,11 +40,7 @@ HostSession::HostSession(const HostOptions &options, QObject *parent)
     , m_options(options)
     , m_tileChoices(XEnvironment::settingsFile())
 {
-    // The simulated device has every feature: each switch is on unless the host settings file
-    // or --env turns it off, so the window shows each feature working.
-    for (const char *feature : {"using.resolution", "using.dpi-scaling", "using.hi-dpi", "using.hdr", "using.shortcuts",
-                                "using.application-mode", "using.scenario-assistant"})
-        XEnvironment::setDefault(QLatin1String(feature), true);
+    HostSettingDefaults::apply();
     // The system's table of installed applications, which the picker and the modules consult.
     for (auto it = options.applications.cbegin(); it != options.applications.cend(); ++it) {
         const QString name = it.value().toString();
@@ -56,6 +54,16 @@ HostSession::HostSession(const HostOptions &options, QObject *parent)
         focus->setModes(options.focusModes);
     if (!options.focusOn.isEmpty())
         focus->setCurrentMode(options.focusOn);
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::systemSettingsOpened, this,
+            [this](VxPlatformNotifications::SettingsPanel panel) {
+                const QString name = QString::fromLatin1(
+                    QMetaEnum::fromType<VxPlatformNotifications::SettingsPanel>().valueToKey(int(panel)));
+                qInfo().noquote() << "[vistrel-host] the system would open its settings:" << name;
+                if (name == m_openedSystemSettings)
+                    return;
+                m_openedSystemSettings = name;
+                Q_EMIT openedSystemSettingsChanged();
+            });
     // Start-up asks for the monitors more than once (the first monitor's tiles compile before any
     // monitor attaches): the description file is read here, once.
     m_requested = readRequestedMonitors(&m_requestError);
@@ -67,6 +75,30 @@ QStringList HostSession::focusModes() const
     for (const auto &mode : m_options.focusModes)
         ids.append(mode.first);
     return ids;
+}
+
+void HostSession::dismissSystemSettingsNotice()
+{
+    if (m_openedSystemSettings.isEmpty())
+        return;
+    m_openedSystemSettings.clear();
+    Q_EMIT openedSystemSettingsChanged();
+}
+
+QStringList HostSession::focusModeNames() const
+{
+    QStringList names;
+    for (const auto &mode : m_options.focusModes)
+        names.append(mode.second.isEmpty() ? mode.first : mode.second);
+    return names;
+}
+
+QStringList HostSession::applicationNames() const
+{
+    QStringList names;
+    for (auto it = m_options.applications.cbegin(); it != m_options.applications.cend(); ++it)
+        names.append(it.value().toString().isEmpty() ? it.key() : it.value().toString());
+    return names;
 }
 
 void HostSession::setFocusMode(const QString &modeId)

@@ -34,10 +34,19 @@ class HostSession : public QObject
     Q_PROPERTY(HostMonitor *current READ current NOTIFY currentIndexChanged)
     /** The simulated installed applications' identifiers (--app), sorted. */
     Q_PROPERTY(QStringList applications READ applications CONSTANT)
+    /** Their names as the menu shows them (--app id=Name), in the order of applications. */
+    Q_PROPERTY(QStringList applicationNames READ applicationNames CONSTANT)
     /** The simulated Focus modes' ids (--focus-mode), in the order given. */
     Q_PROPERTY(QStringList focusModes READ focusModes CONSTANT)
+    /** Their names as the menu shows them (--focus-mode id=Name), in the order of focusModes. */
+    Q_PROPERTY(QStringList focusModeNames READ focusModeNames CONSTANT)
     /** The Focus mode on at start (--focus); "" for none. */
     Q_PROPERTY(QString initialFocusMode READ initialFocusMode CONSTANT)
+    /**
+     * The system settings panel a package asked the system to open last ("Display", "Sound",
+     * "FullDiskAccess"), until the notice about it is closed; "" for none.
+     */
+    Q_PROPERTY(QString openedSystemSettings READ openedSystemSettings NOTIFY openedSystemSettingsChanged)
 
 public:
     explicit HostSession(const HostOptions &options, QObject *parent = nullptr);
@@ -101,7 +110,9 @@ public:
     QStringList applications() const { return m_options.applications.keys(); }
     /** Brings the application `appId` to the front, as the system reports it. */
     Q_INVOKABLE void activateApplication(const QString &appId);
+    QStringList applicationNames() const;
     QStringList focusModes() const;
+    QStringList focusModeNames() const;
     /** Turns the simulated Focus mode `modeId` on, or every Focus off with "". */
     Q_INVOKABLE void setFocusMode(const QString &modeId);
     QString initialFocusMode() const { return m_options.focusOn; }
@@ -112,9 +123,14 @@ public:
     Q_INVOKABLE bool registerFocusAction(QObject *model, const QString &modeId, QObject *module,
                                          const QVariantMap &properties);
 
+    QString openedSystemSettings() const { return m_openedSystemSettings; }
+    /** Closes the notice about the system settings panel that would have opened. */
+    Q_INVOKABLE void dismissSystemSettingsNotice();
+
 Q_SIGNALS:
     void currentIndexChanged();
     void monitorsChanged();
+    void openedSystemSettingsChanged();
 
 private:
     /**
@@ -162,4 +178,5 @@ private:
     QString m_requestError;                           // why they cannot be read, if so
     HostAudioOutputs *m_audioOutputs = nullptr;
     int m_currentIndex = -1;
+    QString m_openedSystemSettings; // the panel the notice names; "" while it is closed
 };

@@ -18,24 +18,34 @@ constexpr int handledSignals[] = {SIGINT, SIGTERM};
 
 } // namespace
 
-HostSignalQuit::HostSignalQuit(QObject *parent)
-    : QObject(parent)
+void HostSignalQuit::catchSignals()
 {
+    if (signalSockets[0] >= 0)
+        return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) {
+        signalSockets[0] = signalSockets[1] = -1;
         qWarning() << "[HostSignalQuit] no socket pair for SIGINT and SIGTERM; they end the process at once";
         return;
     }
     // A flood of signals must never block the handler.
     ::fcntl(signalSockets[0], F_SETFL, ::fcntl(signalSockets[0], F_GETFL) | O_NONBLOCK);
-    m_notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &HostSignalQuit::readSignal);
-
     struct sigaction action = {};
     action.sa_handler = &HostSignalQuit::onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signalNumber : handledSignals)
         ::sigaction(signalNumber, &action, nullptr);
+}
+
+HostSignalQuit::HostSignalQuit(QObject *parent)
+    : QObject(parent)
+{
+    catchSignals();
+    if (signalSockets[0] < 0)
+        return;
+    // A signal caught before this object existed waits in the socket and is read once the event loop runs.
+    m_notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &HostSignalQuit::readSignal);
 }
 
 HostSignalQuit::~HostSignalQuit()

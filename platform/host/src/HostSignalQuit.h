@@ -10,7 +10,10 @@ class QSocketNotifier;
  * returns, the monitors close and the settings are written. Without it either signal would
  * end the process on the spot and lose whatever was not written yet.
  *
- * One instance at a time; the handlers are the defaults again once it is gone.
+ * One instance at a time; the handlers are the defaults again once it is gone. catchSignals()
+ * installs the handlers before the application object exists, so a signal that arrives while
+ * the host starts is kept for the instance made later, not lost (nor ignored, when the host was
+ * started with SIGINT ignored).
  */
 class HostSignalQuit : public QObject
 {
@@ -19,6 +22,9 @@ class HostSignalQuit : public QObject
 public:
     explicit HostSignalQuit(QObject *parent = nullptr);
     ~HostSignalQuit() override;
+
+    /** Installs the handlers now (the first thing main() does); the constructor does it otherwise. */
+    static void catchSignals();
 
     /** False when the handlers could not be installed; the signals then end the process as before. */
     bool isListening() const { return m_notifier != nullptr; }

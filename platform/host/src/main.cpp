@@ -3,9 +3,11 @@
 
 #include "HostApplication.h"
 #include "HostHeap.h"
+#include "HostInstanceLock.h"
 #include "HostOptions.h"
 #include "HostPluginPreload.h"
 #include "HostSampleApp.h"
+#include "HostSettingDefaults.h"
 #include "HostSession.h"
 #include "HostSignalQuit.h"
 #include "HostWindow.h"
@@ -21,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTextStream>
@@ -103,6 +106,19 @@ void warnWhenLocaleHasNoTranslation(const QString &locale)
                                 .arg(locale);
 }
 
+// -h, --help or -? without --help-all, which lists Qt's own options and needs the application's.
+bool onlyHelpAskedIn(int argc, char *argv[])
+{
+    bool help = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--help-all")
+            return false;
+        help = help || argument == "-h" || argument == "--help" || argument == "-?";
+    }
+    return help;
+}
+
 void startSmartKvm(const QString &state)
 {
     if (state.isEmpty())
@@ -122,6 +138,18 @@ int fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    // Before anything else: a Ctrl+C or kill while the host starts is kept, and quits it once it runs.
+    HostSignalQuit::catchSignals();
+    if (onlyHelpAskedIn(argc, argv)) {
+        // The help needs no window system, whose start would only add its own warnings before it.
+        QCoreApplication helpApp(argc, argv);
+        HostOptions options;
+        QString error;
+        if (!options.parse(helpApp.arguments(), &error))
+            return fail(error);
+        QTextStream(stdout) << options.helpText;
+        return 0;
+    }
     // Before any thread or Qt object: the start's allocations then land on huge pages.
     HostHeap::reserveOnHugePages();
     // Without a display (CI, a server) render offscreen instead of failing to start.
@@ -152,6 +180,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     warnWhenLocaleHasNoTranslation(options.locale);
+    // Dates, times and day names speak the interface language.
+    QLocale::setDefault(HostSettingDefaults::formattingLocale(options.locale));
 
     if (!options.screens.isEmpty()) {
         if (VxSimulatedScreens::isAvailable())
@@ -185,6 +215,10 @@ int main(int argc, char *argv[])
                     << (pastes.isEmpty() ? QStringList() : pastes.constLast().keys());
         }
     });
+
+    HostInstanceLock instanceLock;
+    if (!options.listOnly && !instanceLock.lock(QFileInfo(XEnvironment::settingsFile()).absolutePath(), &error))
+        return fail(error);
 
     HostSession session(options);
     if (options.listOnly) {

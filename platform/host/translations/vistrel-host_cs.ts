@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Dlaždice</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Zde by systém otevřel nastavení soukromí (Plný přístup k disku).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Zde by systém otevřel nastavení displeje.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Zde by systém otevřel nastavení zvuku.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Tento hostitel systém pouze simuluje.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
 </context>
 </TS>

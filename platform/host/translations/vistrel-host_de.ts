@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Kacheln</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Hier würde das System seine Datenschutzeinstellungen (Festplattenvollzugriff) öffnen.</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Hier würde das System seine Anzeigeeinstellungen öffnen.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Hier würde das System seine Toneinstellungen öffnen.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Dieser Host simuliert das System nur.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

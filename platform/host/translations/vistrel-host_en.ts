@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Tiles</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>The system would open its privacy settings (Full Disk Access) here.</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>The system would open its display settings here.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>The system would open its sound settings here.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>This host only simulates the system.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Mosaicos</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Aquí el sistema abriría su configuración de privacidad (Acceso total al disco).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Aquí el sistema abriría su configuración de pantalla.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Aquí el sistema abriría su configuración de sonido.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Este anfitrión solo simula el sistema.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 </TS>

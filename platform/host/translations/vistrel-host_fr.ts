@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Tuiles</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Le système ouvrirait ici ses réglages de confidentialité (Accès complet au disque).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Le système ouvrirait ici ses réglages d&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Le système ouvrirait ici ses réglages du son.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Cet hôte ne fait que simuler le système.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 </TS>

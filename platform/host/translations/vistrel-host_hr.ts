@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Pločice</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Ovdje bi sustav otvorio postavke privatnosti (Potpuni pristup disku).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Ovdje bi sustav otvorio postavke zaslona.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Ovdje bi sustav otvorio postavke zvuka.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Ovaj domaćin samo simulira sustav.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
 </context>
 </TS>

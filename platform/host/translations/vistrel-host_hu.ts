@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Csempék</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Itt a rendszer megnyitná az adatvédelmi beállításait (Teljes lemezhozzáférés).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Itt a rendszer megnyitná a kijelzőbeállításait.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Itt a rendszer megnyitná a hangbeállításait.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Ez a gazdaprogram csak szimulálja a rendszert.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Riquadri</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Qui il sistema aprirebbe le impostazioni della privacy (Accesso completo al disco).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Qui il sistema aprirebbe le impostazioni dello schermo.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Qui il sistema aprirebbe le impostazioni audio.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Questo host simula soltanto il sistema.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>タイル</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>ここでシステムのプライバシー設定（フルディスクアクセス）が開きます。</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>ここでシステムのディスプレイ設定が開きます。</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>ここでシステムのサウンド設定が開きます。</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>このホストはシステムをシミュレートしているだけです。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>타일</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>여기에서 시스템의 개인정보 보호 설정(전체 디스크 접근 권한)이 열립니다.</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>여기에서 시스템의 디스플레이 설정이 열립니다.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>여기에서 시스템의 사운드 설정이 열립니다.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>이 호스트는 시스템을 시뮬레이션할 뿐입니다.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 </TS>

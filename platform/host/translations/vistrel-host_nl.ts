@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Tegels</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Hier zou het systeem zijn privacyinstellingen (Volledige schijftoegang) openen.</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Hier zou het systeem zijn beeldscherminstellingen openen.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Hier zou het systeem zijn geluidsinstellingen openen.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Deze host simuleert het systeem alleen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 </TS>

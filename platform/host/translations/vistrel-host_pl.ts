@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Kafelki</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Tutaj system otworzyłby ustawienia prywatności (Pełny dostęp do dysku).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Tutaj system otworzyłby ustawienia ekranu.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Tutaj system otworzyłby ustawienia dźwięku.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Ten host jedynie symuluje system.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 </TS>

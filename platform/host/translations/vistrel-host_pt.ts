@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Blocos</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Aqui o sistema abriria as definições de privacidade (Acesso total ao disco).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Aqui o sistema abriria as definições de ecrã.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Aqui o sistema abriria as definições de som.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Este anfitrião apenas simula o sistema.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Casete</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Aici sistemul ar deschide setările de confidențialitate (Acces complet la disc).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Aici sistemul ar deschide setările de afișare.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Aici sistemul ar deschide setările de sunet.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Această gazdă doar simulează sistemul.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închidere</translation>
+    </message>
 </context>
 </TS>

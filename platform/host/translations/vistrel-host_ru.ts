@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Плитки</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Здесь система открыла бы настройки конфиденциальности (Полный доступ к диску).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Здесь система открыла бы настройки дисплея.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Здесь система открыла бы настройки звука.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Эта программа лишь имитирует систему.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>Rutor</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>Här skulle systemet öppna sina integritetsinställningar (Fullständig diskåtkomst).</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>Här skulle systemet öppna sina skärminställningar.</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>Här skulle systemet öppna sina ljudinställningar.</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>Den här värden simulerar bara systemet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
 </context>
 </TS>

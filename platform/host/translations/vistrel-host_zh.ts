@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>磁贴</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>系统将在此处打开其隐私设置（完全磁盘访问权限）。</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>系统将在此处打开其显示设置。</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>系统将在此处打开其声音设置。</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>此主机仅模拟系统。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 </TS>

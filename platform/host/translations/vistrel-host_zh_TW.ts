@@ -565,5 +565,25 @@
         <source>Tiles</source>
         <translation>圖塊</translation>
     </message>
+    <message>
+        <source>The system would open its privacy settings (Full Disk Access) here.</source>
+        <translation>系統將在此處開啟其隱私權設定（完整磁碟取用權限）。</translation>
+    </message>
+    <message>
+        <source>The system would open its display settings here.</source>
+        <translation>系統將在此處開啟其顯示設定。</translation>
+    </message>
+    <message>
+        <source>The system would open its sound settings here.</source>
+        <translation>系統將在此處開啟其聲音設定。</translation>
+    </message>
+    <message>
+        <source>This host only simulates the system.</source>
+        <translation>此主機僅模擬系統。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 </TS>

@@ -23,6 +23,14 @@ class VXSHARED_EXPORT VxPlatformNotifications : public QObject
     Q_OBJECT
 
 public:
+    /** The system settings panels the platform can be asked to open. */
+    enum class SettingsPanel {
+        Display,        ///< displays: resolution, scaling, HDR
+        Sound,          ///< sound outputs
+        FullDiskAccess, ///< privacy: Full Disk Access
+    };
+    Q_ENUM(SettingsPanel)
+
     static VxPlatformNotifications *instance();
 
     /** The application that is in front now; null before the first change. */
@@ -82,6 +90,11 @@ Q_SIGNALS:
     void activeAppReleased(NSRunningApplication *application, const QPointF &globalPosition);
     /** HDR was switched on or off for the display `displayId` (VxPlatform::idOf), by anyone. */
     void hdrChanged(const QString &displayId);
+    /**
+     * The system was asked to open one of its settings panels. The simulated system opens
+     * nothing, so the host says what would have opened.
+     */
+    void systemSettingsOpened(VxPlatformNotifications::SettingsPanel panel);
 
 private:
     explicit VxPlatformNotifications(QObject *parent = nullptr);

@@ -1,4 +1,5 @@
 #include "VxMediaDevices.h"
+#include "VxPlatformNotifications.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -117,8 +118,11 @@ void VxMediaDevices::setSystemVolume(int volume)
 
 void VxMediaDevices::openSystemSettings()
 {
-    QMutexLocker lock(&m_mutex);
-    ++m_openSettingsCount;
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_openSettingsCount;
+    }
+    Q_EMIT VxPlatformNotifications::instance()->systemSettingsOpened(VxPlatformNotifications::SettingsPanel::Sound);
 }
 
 int VxMediaDevices::openSystemSettingsCount() const

@@ -253,8 +253,12 @@ bool VxPlatform::isFullDiskAccessGranted() const
 
 void VxPlatform::openFullDiskAccessSettings()
 {
-    QMutexLocker lock(&m_mutex);
-    record(QStringLiteral("openFullDiskAccessSettings()"));
+    {
+        QMutexLocker lock(&m_mutex);
+        record(QStringLiteral("openFullDiskAccessSettings()"));
+    }
+    Q_EMIT VxPlatformNotifications::instance()->systemSettingsOpened(
+        VxPlatformNotifications::SettingsPanel::FullDiskAccess);
 }
 
 void VxPlatform::simulateCopy()
@@ -285,8 +289,11 @@ void VxPlatform::simulatePaste()
 
 void VxPlatform::openDisplaySettings()
 {
-    QMutexLocker lock(&m_mutex);
-    record(QStringLiteral("openDisplaySettings()"));
+    {
+        QMutexLocker lock(&m_mutex);
+        record(QStringLiteral("openDisplaySettings()"));
+    }
+    Q_EMIT VxPlatformNotifications::instance()->systemSettingsOpened(VxPlatformNotifications::SettingsPanel::Display);
 }
 
 bool VxPlatform::isHdrSupported(const QSharedPointer<MonitorInfo> &info) const

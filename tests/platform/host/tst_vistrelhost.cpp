@@ -134,6 +134,7 @@ private Q_SLOTS:
     void unusableInputIsNamed();
     void signalsQuitThroughTheNormalQuit_data();
     void signalsQuitThroughTheNormalQuit();
+    void secondHostOnTheSettingsFolderQuits();
     void hiddenTileStaysHiddenUntilShown_data();
     void hiddenTileStaysHiddenUntilShown();
     void featuresWorkOnEverySimulatedMonitor_data();
@@ -666,6 +667,36 @@ void TestVistrelHost::signalsQuitThroughTheNormalQuit()
     QVERIFY2(output.contains(QStringLiteral("received; quitting")), qPrintable(output.right(3000)));
     QSettings stored(settings + QStringLiteral("/Vistrel/vistrel-host.ini"), QSettings::IniFormat);
     QVERIFY2(!stored.childGroups().isEmpty(), qPrintable(output.right(3000)));
+}
+
+// Two hosts on one settings folder would each keep their own copy of the list settings, the last
+// to quit overwriting the other's: the second says that one runs there and quits.
+void TestVistrelHost::secondHostOnTheSettingsFolderQuits()
+{
+    const QString settings = m_folder.filePath(QStringLiteral("one-folder"));
+    const QStringList monitor{"--plugins", OSTRA_PLUGIN_DIR, "--monitor", "OstraPackage:OS27Q1:LOCK-1"};
+    const QTemporaryDir home;
+    QProcess first;
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    startHost(first, monitor + QStringList{"--settings", settings}, home.path());
+    QVERIFY(first.waitForStarted());
+    QString output;
+    while (!output.contains(QStringLiteral("[PackageLoader] loaded")) && first.waitForReadyRead(60000))
+        output += QString::fromUtf8(first.readAll());
+    QVERIFY2(output.contains(QStringLiteral("[PackageLoader] loaded")), qPrintable(output));
+
+    const QString screenshot = m_folder.filePath(QStringLiteral("one-folder.png"));
+    const Run second = runHost(monitor + QStringList{"--settings", settings, "--screenshot", screenshot});
+    QVERIFY2(second.exitCode != 0, qPrintable(second.output));
+    QVERIFY2(second.output.contains(QStringLiteral("another vistrel-host (process %1)").arg(first.processId())),
+             qPrintable(second.output));
+    QVERIFY(!QFile::exists(screenshot));
+
+    QCOMPARE(::kill(pid_t(first.processId()), SIGTERM), 0);
+    QVERIFY(first.waitForFinished(60000));
+    const Run afterwards = runHost(monitor + QStringList{"--settings", settings, "--screenshot", screenshot});
+    QVERIFY2(afterwards.exitCode == 0, qPrintable(afterwards.output));
+    QVERIFY(QFile::exists(screenshot));
 }
 
 void TestVistrelHost::hiddenTileStaysHiddenUntilShown_data()

@@ -154,6 +154,20 @@ private Q_SLOTS:
         QVERIFY(platform->isHdrEnabled(m_info));
     }
 
+    // The host says which settings panel the simulated system would have opened.
+    void systemSettingsPanelsAreAnnounced()
+    {
+        using Panel = VxPlatformNotifications::SettingsPanel;
+        QSignalSpy spy(VxPlatformNotifications::instance(), &VxPlatformNotifications::systemSettingsOpened);
+        VxPlatform::instance()->openDisplaySettings();
+        VxMediaDevices::instance()->openSystemSettings();
+        VxPlatform::instance()->openFullDiskAccessSettings();
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy.at(0).at(0).value<Panel>(), Panel::Display);
+        QCOMPARE(spy.at(1).at(0).value<Panel>(), Panel::Sound);
+        QCOMPARE(spy.at(2).at(0).value<Panel>(), Panel::FullDiskAccess);
+    }
+
     void keyEventsArriveUnshifted_data()
     {
         QTest::addColumn<int>("pressed");

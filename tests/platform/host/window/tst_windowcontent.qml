@@ -25,10 +25,16 @@ Item {
         property int currentIndex: 0
         property var current: null
         property var applications: []
+        property var applicationNames: []
         property var focusModes: []
+        property var focusModeNames: []
         property string initialFocusMode: ""
-        function activateApplication(appId) {}
-        function setFocusMode(modeId) {}
+        property string openedSystemSettings: ""
+        property string activated: ""
+        property string focusModeSet: ""
+        function activateApplication(appId) { activated = appId }
+        function setFocusMode(modeId) { focusModeSet = modeId }
+        function dismissSystemSettingsNotice() { openedSystemSettings = "" }
     }
 
     WidgetTestCase {
@@ -191,6 +197,11 @@ Item {
             host.current = null
             host.monitors = []
             host.currentIndex = 0
+            host.applications = []
+            host.applicationNames = []
+            host.focusModes = []
+            host.focusModeNames = []
+            host.openedSystemSettings = ""
             VxContext.tooltipManager.hintsEnabled = hintsWereEnabled
             VxContext.colorScheme = VxContext.Light
             resetScene()
@@ -279,7 +290,10 @@ Item {
             verify(!scroll.interactive, "the header scrolls in a window wide enough for it")
             content.width = 480
             tryVerify(() => scroll.interactive, 1000, "the header cannot scroll in a narrow window")
-            scroll.contentX = scroll.contentWidth - scroll.width
+            // The mouse wheel turned down scrolls it to its end.
+            for (let turn = 0; turn < 40 && scroll.contentX < scroll.contentWidth - scroll.width; ++turn)
+                mouseWheel(scroll, scroll.width / 2, scroll.height / 2, 0, -120)
+            compare(scroll.contentX, scroll.contentWidth - scroll.width)
             const last = findChild(content, "schemeSwitch")
             const area = last.mapToItem(scroll, 0, 0, last.width, last.height)
             verify(area.x >= 0 && area.x + area.width <= scroll.width + 0.5,
@@ -661,6 +675,58 @@ Item {
             compare(menu.itemAt(1).objectName, "tileChoice:VxVolumeWidget")
             verify(menu.itemAt(0).checked)
             menu.close()
+        }
+
+        // The front-application and Focus menus show the names the user gave, and act on the ids.
+        function test_headerMenusShowNamesAndActOnIds() {
+            host.applications = ["com.example.editor"]
+            host.applicationNames = ["Editor"]
+            host.focusModes = ["com.example.work"]
+            host.focusModeNames = ["Work"]
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+
+            const front = findHeld(content, "frontApplication")
+            verify(front)
+            compare(front.model, ["Editor"])
+            front.activated(0)
+            compare(host.activated, "com.example.editor")
+            const focus = findHeld(content, "focusMode")
+            verify(focus)
+            compare(focus.model.slice(1), ["Work"])
+            focus.activated(1)
+            compare(host.focusModeSet, "com.example.work")
+        }
+
+        function test_systemSettingsNoticeSaysWhatWouldOpen_data() {
+            return [
+                { tag: "display", panel: "Display", text: "display settings" },
+                { tag: "sound", panel: "Sound", text: "sound settings" },
+                { tag: "full disk access", panel: "FullDiskAccess", text: "Full Disk Access" },
+            ]
+        }
+        // The simulated system opens none of its settings: the window says which would have opened,
+        // until the notice is closed.
+        function test_systemSettingsNoticeSaysWhatWouldOpen(data) {
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+            compare(findHeld(content, "systemSettingsNotice"), null)
+
+            host.openedSystemSettings = data.panel
+            tryVerify(() => findHeld(content, "systemSettingsNotice") !== null)
+            const notice = findHeld(content, "systemSettingsNotice")
+            tryCompare(notice, "opened", true)
+            const text = findChild(notice.contentItem, "systemSettingsNoticeText")
+            verify(text.text.indexOf(data.text) >= 0, text.text)
+            verify(text.width > 0 && notice.y + notice.height <= content.height, "the notice lies outside the window")
+            mouseClick(findChild(notice.contentItem, "systemSettingsNoticeClose"))
+            compare(host.openedSystemSettings, "")
+            tryCompare(findHeld(content, "systemSettingsNoticeLoader"), "item", null)
+
+            // Escape closes it too.
+            host.openedSystemSettings = data.panel
+            tryVerify(() => findHeld(content, "systemSettingsNotice") !== null)
+            tryCompare(findHeld(content, "systemSettingsNotice"), "opened", true)
+            keyClick(Qt.Key_Escape)
+            compare(host.openedSystemSettings, "")
         }
     }
 }

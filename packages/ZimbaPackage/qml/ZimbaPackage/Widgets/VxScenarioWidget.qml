@@ -159,13 +159,16 @@ VxWidget {
             return []
         return Array.from(value).map(Number).filter(day => day >= 1 && day <= 7)
     }
-    /** "09:00 ~ 05:30 PM": the start and end times as "hh:mm", with the end's AM/PM marker. */
+    /**
+     * "09:00 ~ 05:30 PM": the start and end times as "hh:mm", with the end's AM/PM marker in the
+     * interface's language (Qt.formatTime would give the C locale's "am" in every language).
+     */
     function scheduleText(schedule) {
         if (!schedule || !schedule.timePeriod)
             return ""
         const start = schedule.timePeriod.startTime
         const end = schedule.timePeriod.endTime
-        return "%1 ~ %2 %3".arg(Qt.formatTime(start, "hh:mm")).arg(Qt.formatTime(end, "hh:mm")).arg(Qt.formatTime(end, "ap"))
+        return "%1 ~ %2 %3".arg(Qt.formatTime(start, "hh:mm")).arg(Qt.formatTime(end, "hh:mm")).arg(end.toLocaleTimeString(Qt.locale(), "ap"))
     }
     /** A schedule can be saved with at least one day and a start that differs from its end. */
     function canSaveSchedule(startHour, startMinute, endHour, endMinute, days) {
