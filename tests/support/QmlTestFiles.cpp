@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <qpa/qplatformdialoghelper.h>
 
 bool QmlTestFiles::createSymlink(const QUrl &target, const QUrl &link) const
 {
@@ -28,6 +29,20 @@ QString QmlTestFiles::readFileLatin1(const QUrl &url) const
 {
     QFile file(url.toLocalFile());
     return url.isLocalFile() && file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+QStringList QmlTestFiles::shownByNameFilters(const QStringList &nameFilters, const QStringList &fileNames) const
+{
+    QStringList patterns;
+    for (const QString &filter : nameFilters)
+        patterns += QPlatformFileDialogHelper::cleanFilterList(filter);
+    QStringList shown;
+    for (const QString &name : fileNames) {
+        // File dialogs match without regard to case.
+        if (QDir::match(patterns, name))
+            shown.append(name);
+    }
+    return shown;
 }
 
 #include "moc_QmlTestFiles.cpp"

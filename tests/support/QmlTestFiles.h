@@ -21,4 +21,9 @@ public:
     Q_INVOKABLE bool writeTextFile(const QUrl &url, const QString &text) const;
     /** The bytes of the file `url` as Latin-1 text; empty when it cannot be read. */
     Q_INVOKABLE QString readFileLatin1(const QUrl &url) const;
+    /**
+     * Those of `fileNames` a file dialog with `nameFilters` ("Text files (*.txt *.md)") lists,
+     * each filter read as Qt's dialogs read it.
+     */
+    Q_INVOKABLE QStringList shownByNameFilters(const QStringList &nameFilters, const QStringList &fileNames) const;
 };

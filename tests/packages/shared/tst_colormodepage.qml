@@ -262,6 +262,16 @@ Item {
             compare(page.removeDialog.visible, false)
         }
 
+        function test_dialogsListIccProfiles() {
+            switchMode("Cinema")
+            const page = openPage()
+            page.openAddDialog()
+            page.openRemoveDialog()
+            const files = ["Display P3.icc", "mine.ICM", "notes.txt", "profile.icc;"]
+            for (const dialog of [page.addDialog, page.removeDialog])
+                compare(fixture.files.shownByNameFilters(dialog.nameFilters, files), ["Display P3.icc", "mine.ICM"])
+        }
+
         // --- ICC block and Telcora
 
         function test_iccBlockAndSubPageWhileTheStoreIsIdle() {

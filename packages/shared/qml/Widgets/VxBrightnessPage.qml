@@ -83,7 +83,7 @@ VxPage {
         id: addDialogComponent
         Platform.FileDialog {
             title: qsTr("Add")
-            nameFilters: ["(*.icc; *.icm)"]
+            nameFilters: [qsTr("ICC Profile") + " (*.icc *.icm)"]
             options: Platform.FileDialog.ReadOnly
             acceptLabel: qsTr("Add")
             folder: page.tile.defaultIccFolderUrl
@@ -94,7 +94,7 @@ VxPage {
         id: removeDialogComponent
         Platform.FileDialog {
             title: qsTr("Remove")
-            nameFilters: ["(*.icc; *.icm)"]
+            nameFilters: [qsTr("ICC Profile") + " (*.icc *.icm)"]
             options: Platform.FileDialog.ReadOnly
             acceptLabel: qsTr("Remove")
             folder: page.tile.customIccFolderUrl
