@@ -4,6 +4,10 @@ import Vistrel.Style
 
 // A drop-down list. `displayTextFunction` turns model texts into shown texts
 // (translation); `placeholderText` shows while nothing is chosen.
+//
+// The list opens at least as wide as its widest entry, so no entry is cut short, and stays
+// inside the window. Qt's own "widest text" sizing measures only an editable text field, so
+// the widths here are measured from the shown texts.
 ComboBox {
     id: control
 
@@ -18,12 +22,34 @@ ComboBox {
     function shownText(text) {
         return text === undefined || text === null ? "" : displayTextFunction(String(text))
     }
+    /** The text entry `index` shows in the list; a type whose entries show more overrides it. */
     function entryText(index) {
         return shownText(textAt(index))
     }
 
+    /** The room the entries' texts take, the widest of them (and of the placeholder). */
+    readonly property real widestEntryWidth: {
+        // textAt() is no binding dependency: the model, its size and the mapping are.
+        void [model, count, displayTextFunction, delegateModel]
+        let widest = placeholderText.length > 0 ? entryMetrics.advanceWidth(placeholderText) : 0
+        for (let i = 0; i < count; ++i)
+            widest = Math.max(widest, entryMetrics.advanceWidth(entryText(i)))
+        // Text lays its line out on whole pixels.
+        return Math.ceil(widest) + 1
+    }
+    /** The room a list entry takes besides its text (the delegate's side paddings). */
+    property real entryPadding: 24
+
+    FontMetrics {
+        id: entryMetrics
+        font.family: VxStyle.fontFamily
+        font.pixelSize: VxStyle.typographySize(control.typography)
+        font.weight: VxStyle.typographyWeight(control.typography)
+    }
+
     implicitHeight: 24
-    implicitContentWidthPolicy: fitToWidestText ? ComboBox.WidestText : ComboBox.ContentItemImplicitWidth
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            (fitToWidestText ? widestEntryWidth : implicitContentWidth) + leftPadding + rightPadding)
     leftPadding: 8
     rightPadding: 8 + indicator.width
     hoverEnabled: true
@@ -74,6 +100,8 @@ ComboBox {
         width: ListView.view ? ListView.view.width : implicitWidth
         height: 26
         highlighted: control.highlightedIndex === index
+        leftPadding: control.entryPadding / 2
+        rightPadding: control.entryPadding / 2
         contentItem: VxText {
             text: control.entryText(index)
             typography: control.typography
@@ -89,13 +117,16 @@ ComboBox {
 
     popup: Popup {
         y: control.height + 2
-        width: Math.max(control.width, contentItem.implicitWidth)
-        implicitHeight: Math.min(contentItem.implicitHeight + 8, 320)
+        // As wide as the widest entry, and inside the window (the margins keep it there).
+        width: Math.min(Math.max(control.width, control.widestEntryWidth + control.entryPadding + leftPadding + rightPadding),
+                        control.Window.width > 0 ? control.Window.width - leftMargin - rightMargin : Infinity)
+        implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 320,
+                                 control.Window.height > 0 ? control.Window.height - topMargin - bottomMargin : Infinity)
+        margins: 4
         padding: 4
         contentItem: ListView {
             clip: true
             implicitHeight: contentHeight
-            implicitWidth: control.width
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             ScrollIndicator.vertical: ScrollIndicator {}
