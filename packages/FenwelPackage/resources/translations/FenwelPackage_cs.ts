@@ -1268,6 +1268,10 @@ Chcete-li tuto funkci používat, stačí nainstalovat a spustit aplikaci Vistre
         <source>Sound Settings</source>
         <translation>Nastavení zvuku</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Žádné</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

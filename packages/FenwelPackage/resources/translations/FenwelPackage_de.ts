@@ -1268,6 +1268,10 @@ Installieren und starten Sie dazu einfach Vistrel 2 auf beiden Computern und akt
         <source>Sound Settings</source>
         <translation>Toneinstellungen</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1268,6 +1268,10 @@ Pour utiliser cette fonction, il suffit d&apos;installer et de lancer Vistrel 2 
         <source>Sound Settings</source>
         <translation>Paramètres du son</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1268,6 +1268,10 @@ A funkció használatához egyszerűen telepítse és indítsa el a Vistrel 2 al
         <source>Sound Settings</source>
         <translation>Hangbeállítások</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

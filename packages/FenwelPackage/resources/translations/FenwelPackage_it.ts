@@ -1268,6 +1268,10 @@ Per usare questa funzione, basta installare e avviare Vistrel 2 su entrambi i co
         <source>Sound Settings</source>
         <translation>Impostazioni audio</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1268,6 +1268,10 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
         <source>Sound Settings</source>
         <translation>사운드 설정</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

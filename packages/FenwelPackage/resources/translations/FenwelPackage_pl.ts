@@ -1268,6 +1268,10 @@ Aby korzystać z tej funkcji, wystarczy zainstalować i uruchomić aplikację Vi
         <source>Sound Settings</source>
         <translation>Ustawienia dźwięku</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

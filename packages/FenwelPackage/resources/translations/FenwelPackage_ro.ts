@@ -1268,6 +1268,10 @@ Pentru a folosi această funcție, instalați și rulați Vistrel 2 pe ambele co
         <source>Sound Settings</source>
         <translation>Setări sunet</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Niciuna</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1268,6 +1268,10 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
         <source>Sound Settings</source>
         <translation>Настройки звука</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>Nastavení zvuku</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Žádné</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

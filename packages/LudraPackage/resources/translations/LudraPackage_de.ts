@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>Toneinstellungen</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

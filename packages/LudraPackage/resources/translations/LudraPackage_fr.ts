@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>Paramètres du son</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>Postavke zvuka</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ništa</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>Hangbeállítások</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

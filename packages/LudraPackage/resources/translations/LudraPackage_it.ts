@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>Impostazioni audio</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>サウンド設定</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

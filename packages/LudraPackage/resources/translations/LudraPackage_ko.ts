@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>사운드 설정</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>Geluidsinstellingen</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

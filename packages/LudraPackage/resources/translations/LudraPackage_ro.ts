@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>Setări sunet</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Niciuna</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -906,6 +906,10 @@
         <source>Sound Settings</source>
         <translation>声音设置</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

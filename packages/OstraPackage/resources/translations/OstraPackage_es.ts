@@ -1426,6 +1426,10 @@ Para usar esta función, solo tiene que instalar y ejecutar Vistrel 2 en ambas c
         <source>Sound Settings</source>
         <translation>Configuración de sonido</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

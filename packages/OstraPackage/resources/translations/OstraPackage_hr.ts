@@ -1426,6 +1426,10 @@ Za korištenje ove značajke samo instalirajte i pokrenite Vistrel 2 na oba rač
         <source>Sound Settings</source>
         <translation>Postavke zvuka</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ništa</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1426,6 +1426,10 @@ To use this feature, simply install and run Vistrel 2 on both computers, enable 
         <source>Sound Settings</source>
         <translation>サウンド設定</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1426,6 +1426,10 @@ Installeer en start hiervoor Vistrel 2 op beide computers en schakel de PBP-modu
         <source>Sound Settings</source>
         <translation>Geluidsinstellingen</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

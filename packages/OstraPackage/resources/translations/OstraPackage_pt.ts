@@ -1426,6 +1426,10 @@ Para usar este recurso, basta instalar e executar o Vistrel 2 nos dois computado
         <source>Sound Settings</source>
         <translation>Configurações de som</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

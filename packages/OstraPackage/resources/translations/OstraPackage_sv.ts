@@ -1426,6 +1426,10 @@ Installera och kör bara Vistrel 2 på båda datorerna och aktivera PBP-läge oc
         <source>Sound Settings</source>
         <translation>Ljudinställningar</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

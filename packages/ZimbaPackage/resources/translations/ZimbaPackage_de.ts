@@ -1252,6 +1252,10 @@
         <source>Sound Settings</source>
         <translation>Toneinstellungen</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

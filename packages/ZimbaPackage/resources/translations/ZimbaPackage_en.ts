@@ -1252,6 +1252,10 @@
         <source>Sound Settings</source>
         <translation>Sound Settings</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

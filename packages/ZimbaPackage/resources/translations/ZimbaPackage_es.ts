@@ -1252,6 +1252,10 @@
         <source>Sound Settings</source>
         <translation>Configuración de sonido</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

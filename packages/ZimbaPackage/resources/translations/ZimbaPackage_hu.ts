@@ -1250,6 +1250,10 @@
         <source>Sound Settings</source>
         <translation>Hangbeállítások</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nincs</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1254,6 +1254,10 @@
         <source>Sound Settings</source>
         <translation>Ustawienia dźwięku</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1252,6 +1252,10 @@
         <source>Sound Settings</source>
         <translation>Configurações de som</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1254,6 +1254,10 @@
         <source>Sound Settings</source>
         <translation>Настройки звука</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1252,6 +1252,10 @@
         <source>Sound Settings</source>
         <translation>Ljudinställningar</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

@@ -1250,6 +1250,10 @@
         <source>Sound Settings</source>
         <translation>聲音設定</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
 </context>
 <context>
     <name>Walkthrough</name>

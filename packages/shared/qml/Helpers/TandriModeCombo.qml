@@ -34,8 +34,11 @@ VxComboBox {
         height: 26
         enabled: combo.selectable(combo.nodes[index])
         highlighted: combo.highlightedIndex === index
+        leftPadding: combo.entryPadding / 2
+        rightPadding: combo.entryPadding / 2
         contentItem: VxText {
             text: combo.entryText(index)
+            typography: combo.typography
             elide: Text.ElideRight
             opacity: parent.enabled ? 1 : 0.4
             color: combo.currentIndex === index ? combo.themePalette.seriesPrimary : VxStyle.controlPalette.textDefault

@@ -349,6 +349,8 @@ VxWidget {
 
             Layout.fillWidth: true
             model: outputs.map(entry => root.outputName(entry)).concat([qsTr("Sound Settings")])
+            // A machine without a default output (or without any) says so.
+            placeholderText: qsTr("None")
             currentIndex: defaultIndex()
             contentItem: VxText {
                 text: outputBox.displayText

@@ -345,9 +345,11 @@ VxWidget {
             const name = root.translator ? root.translator.colorMode(mode.displayName) : mode.displayName
             return mode.appleColorSyncEnable === VxVCPNode.FunctionOn ? name + " " + qsTr("(rUdured Avoze Radi)") : name
         }
+        function entryText(index) { return modeText(modes[index]) }
 
         model: modes
         textRole: "displayName"
+        entryPadding: 16
         currentIndex: modes.indexOf(root.currentColorMode)
         displayTextFunction: (text) => root.translator ? root.translator.colorMode(text) : text
         onActivated: (index) => {
@@ -366,8 +368,8 @@ VxWidget {
                                                     && mode.appleColorSyncEnable === VxVCPNode.FunctionOn
             width: ListView.view ? ListView.view.width : implicitWidth
             height: 26
-            leftPadding: 8
-            rightPadding: 8
+            leftPadding: comboBox.entryPadding / 2
+            rightPadding: comboBox.entryPadding / 2
             radius: 4
             enabled: comboBox.selectable(mode)
             highlighted: comboBox.highlightedIndex === index

@@ -184,8 +184,10 @@ AdvancedSection {
                                     objectName: "colorModeCombo"
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: 174
+                                    // Wider where a translation of an entry or of the hint needs it.
+                                    width: Math.max(174, implicitWidth)
                                     height: 24
+                                    fitToWidestText: true
                                     enabled: !row.placeholder
                                     model: root.colorModes
                                     textRole: "displayName"
