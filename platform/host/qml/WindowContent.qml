@@ -448,6 +448,10 @@ Item {
             id: pagePanel
             objectName: "pagePanel"
             edge: Qt.RightEdge
+            // Dimmed, not modal: Qt 6.4 gives a modal popup every wheel turn over a popup opened
+            // above it, so a drop-down's list in the panel would not scroll by the wheel.
+            modal: false
+            dim: true
             palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
             palette.mid: root.schemeColor(VxStyle.controlPalette.border)
             palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
@@ -498,6 +502,9 @@ Item {
             id: settingsPanel
             objectName: "settingsPanel"
             edge: Qt.LeftEdge
+            // Dimmed, not modal, as the page panel: its drop-downs' lists scroll by the wheel.
+            modal: false
+            dim: true
             palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
             palette.mid: root.schemeColor(VxStyle.controlPalette.border)
             palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)

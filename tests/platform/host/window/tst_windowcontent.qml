@@ -635,6 +635,26 @@ Item {
             verify(opened > 0, "no help window opened on " + data.model)
         }
 
+        // A drop-down's list in the page panel (the low blue light page's time picker) scrolls by the wheel.
+        function test_timePickerListScrollsByTheWheelInThePagePanel() {
+            const monitor = showMonitor("OstraPackage", "OS27Q1", ["VxLowBlueLightWidget.qml"])
+            monitor.lowBlueLight.circadianState = true
+            monitor.lowBlueLight.weather.circadianMode = 1 // the user's own hours
+            fixture.drain()
+            tile("VxLowBlueLightWidget.qml").openPage()
+            const panel = openedPanel("pagePanel")
+            const box = findChild(panel.contentItem, "minuteBox")
+            verify(box && box.visible, "the page shows no time picker")
+            box.popup.open()
+            tryCompare(box.popup, "opened", true)
+            const list = box.popup.contentItem
+            verify(list.contentHeight > list.height)
+            const top = list.contentY
+            mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+            tryVerify(() => list.contentY > top, 1000, "the wheel does not scroll the list")
+            box.popup.close()
+        }
+
         // A scheme chosen while the window shows recolours the tiles (their palettes), the
         // header bar and an open page at once.
         function test_tilesHeaderAndPageFollowASchemeSwitch() {
