@@ -51,7 +51,7 @@ ComboBox {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             (fitToWidestText ? widestEntryWidth : implicitContentWidth) + leftPadding + rightPadding)
     leftPadding: 8
-    rightPadding: 8 + indicator.width
+    rightPadding: 12 + (indicator ? indicator.width : 0)
     hoverEnabled: true
     displayText: currentIndex < 0 ? placeholderText : shownText(currentText)
 
