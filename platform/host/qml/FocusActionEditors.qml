@@ -28,6 +28,14 @@ Item {
         }
         return ""
     }
+    /** The package's texts for `monitor` (its PackageStrings), with which an editor names values. */
+    function translatorOf(monitor) {
+        for (let i = 0; i < host.monitors.length; ++i) {
+            if (host.monitors[i].model === monitor)
+                return host.monitors[i].translator ?? null
+        }
+        return null
+    }
     function editorComponent(monitor, title) {
         const typeName = ActionString.focusActionEditors[title]
         const packageName = packageOf(monitor)
@@ -50,7 +58,7 @@ Item {
         const action = monitor.focusActions(modeId).find(a => Number(a.title) === Number(title)) ?? null
         const dialog = editorWindow.createObject(mainWindow, {
             editor: editorComponent(monitor, title),
-            editorProperties: { monitor: monitor, action: action, module: module,
+            editorProperties: { monitor: monitor, action: action, module: module, translator: translatorOf(monitor),
                                 propertyNames: propertyNames[title],
                                 title: ActionString.actionName(title, monitor) },
             titleText: ActionString.actionName(title, monitor)
