@@ -49,11 +49,12 @@ Item {
         }
         return genericEditor
     }
+    /** Opens the editor of the action `title` of the focus mode `modeId`; returns its window (null when none). */
     function open(monitor, modeId, title) {
         const module = moduleOf(monitor, title)
         if (!module) {
             console.info("[FocusActionEditors] no module for focus-action title", title)
-            return
+            return null
         }
         const action = monitor.focusActions(modeId).find(a => Number(a.title) === Number(title)) ?? null
         const dialog = editorWindow.createObject(mainWindow, {
@@ -66,6 +67,7 @@ Item {
         dialog.accepted.connect((target, properties) => host.registerFocusAction(monitor, modeId, target, properties))
         dialog.windowClosed.connect(() => dialog.destroy())
         dialog.openFor()
+        return dialog
     }
     function select(monitor, modeId) {
         const taken = monitor.focusActions(modeId).map(a => Number(a.title))

@@ -635,6 +635,24 @@ Item {
             verify(opened > 0, "no help window opened on " + data.model)
         }
 
+        // A focus action's editor names the monitor's values with its package's texts.
+        function test_focusActionEditorNamesValuesWithThePackagesTexts() {
+            const monitor = showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+            const owner = createTemporaryQmlObject("import QtQuick; Window { width: 400; height: 400 }", scene)
+            const editors = createTemporaryObject(Qt.createComponent(Qt.resolvedUrl("../../../../platform/host/qml/FocusActionEditors.qml")),
+                                                  scene, { mainWindow: owner })
+            verify(editors)
+            const colorModeAction = 3
+            const dialog = editors.open(monitor, "work", colorModeAction)
+            verify(dialog, "no editor opened")
+            tryVerify(() => dialog.editorObject !== null, 1000, "the editor did not load")
+            compare(dialog.editorObject.translator, host.current.translator)
+            const temperature = findChild(dialog.editorObject, "info_colorTemperature")
+            verify(temperature && temperature.visible, "the colour mode shows no colour temperature")
+            verify(temperature.valueText !== "", "the colour temperature shows no value")
+            dialog.close()
+        }
+
         // A drop-down's list in the page panel (the low blue light page's time picker) scrolls by the wheel.
         function test_timePickerListScrollsByTheWheelInThePagePanel() {
             const monitor = showMonitor("OstraPackage", "OS27Q1", ["VxLowBlueLightWidget.qml"])
