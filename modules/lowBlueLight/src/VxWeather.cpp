@@ -383,8 +383,16 @@ void VxWeather::updateWeatherInfo()
 
 void VxWeather::postCheckAt(const QDateTime &when)
 {
-    m_dispatch->postUniqueAtTime(this, CheckTimeKey, when,
-                                 [this] { XDispatch::runOnOwner(this, [this] { checkTime(); }); });
+    m_dispatch->postUniqueAtTime(
+        this, CheckTimeKey, when, [this] { XDispatch::runOnOwner(this, [this] { checkTime(); }); },
+        [this] { replanAfterClockSetBack(); });
+}
+
+void VxWeather::replanAfterClockSetBack()
+{
+    // The clock went back before the reading the pending check was planned from: the level and
+    // even the day may be another now. Start over as a fresh start at this reading would.
+    XDispatch::runOnOwner(this, [this] { startCircadianFunction(); });
 }
 
 void VxWeather::retryAtNextDay()
@@ -392,8 +400,9 @@ void VxWeather::retryAtNextDay()
     // Zones that change the clock at midnight skip this time on some days: then it is the gap's end.
     const QDateTime when = XWallTime::localDateTime(today().addDays(1), QTime(0, 0, 1));
     qInfo().noquote() << "[VxWeather] no usable sun times now; trying again at" << when.toString(Qt::ISODate);
-    m_dispatch->postUniqueAtTime(this, CheckTimeKey, when,
-                                 [this] { XDispatch::runOnOwner(this, [this] { startCircadianFunction(); }); });
+    m_dispatch->postUniqueAtTime(
+        this, CheckTimeKey, when, [this] { XDispatch::runOnOwner(this, [this] { startCircadianFunction(); }); },
+        [this] { replanAfterClockSetBack(); });
 }
 
 void VxWeather::dispatchCheckTime()

@@ -190,6 +190,8 @@ private:
     void onForecastRecorded(double latitude, double longitude);
     /** Times a check at `when` on the queue; the check itself runs on the GUI thread. */
     void postCheckAt(const QDateTime &when);
+    /** The wall clock was set back before a pending check was planned: plans again (queue thread). */
+    void replanAfterClockSetBack();
     /** No usable day now: one more try when the next local day begins. */
     void retryAtNextDay();
     /**

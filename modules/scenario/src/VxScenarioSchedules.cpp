@@ -146,8 +146,10 @@ void VxScenario::updateNextSchedule()
         queue->remove(this, RetriggerScheduleTask, false);
     }
     if (next.isValid()) {
-        queue->postUniqueAtTime(this, NextScheduleTask, next,
-                                [this, nextScenario] { runScheduledSwitch(nextScenario); });
+        // A clock set back before now makes this plan wrong (a period may run again): plan anew.
+        queue->postUniqueAtTime(
+            this, NextScheduleTask, next, [this, nextScenario] { runScheduledSwitch(nextScenario); },
+            [this] { runOnOwner([this] { updateNextSchedule(); }); });
     } else {
         queue->remove(this, NextScheduleTask, false);
     }

@@ -79,6 +79,14 @@ public:
      * or moves on while the machine sleeps. An invalid `when` is refused with a warning.
      */
     void postUniqueAtTime(QObject *context, const QString &key, const QDateTime &when, Task task);
+    /**
+     * postUniqueAtTime() for a task planned from the wall clock's reading (the next switch of a
+     * schedule): such a plan holds while the wall clock stays between the reading it was made at
+     * and `when`. Past `when` the task runs, as above. When the wall clock is set back before the
+     * reading it was planned at, the task is dropped and `replan` runs at once in its place, under
+     * the same context and key, to plan again from the new reading (as a fresh start would).
+     */
+    void postUniqueAtTime(QObject *context, const QString &key, const QDateTime &when, Task task, Task replan);
 
     /**
      * Drops the waiting tasks of `context` under `key`. With `allKeys` true the key

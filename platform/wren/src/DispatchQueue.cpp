@@ -285,6 +285,7 @@ bool DispatchQueue::enqueue(Entry entry, Placement placement, bool unique, std::
             const bool timed = entry.wallDueMs != NotTimed;
             if (timed) {
                 dueMs = timedDueLocked(entry.wallDueMs, XClock::now());
+                entry.wallPlannedMs = XClock::instance()->wallMs();
                 ++m_timedWaiting;
             }
             const bool delayed = timed || dueMs >= 0;
@@ -454,8 +455,25 @@ void DispatchQueue::replanTimedLocked(std::int64_t nowMs)
     std::vector<decltype(m_later)::node_type> timed;
     for (auto it = m_later.begin(); it != m_later.end();) {
         auto next = std::next(it);
-        if (it->second.wallDueMs != NotTimed)
+        Entry &entry = it->second;
+        if (entry.wallDueMs != NotTimed && entry.replan && wallNowMs < entry.wallPlannedMs - kWallJumpToleranceMs) {
+            // Set back before the reading it was planned from: the plan no longer says what
+            // applies now. Its owner plans again at once; the replan keeps the task's key, so
+            // has() and remove() still find it.
+            leftLaterLocked(entry);
+            Waiting &waiting = m_waitingByContext[entry.contextId];
+            --waiting.later;
+            ++waiting.ready;
+            // The plan's task rides along unrun: its captures die with the entry, outside the lock.
+            entry.task = [replan = std::move(entry.replan), plan = std::move(entry.task)] { replan(); };
+            entry.replan = Task();
+            entry.wallDueMs = NotTimed;
+            entry.wallPlannedMs = NotTimed;
+            m_lanes[std::size_t(Placement::Back)].push_back(std::move(entry));
+            m_later.erase(it);
+        } else if (entry.wallDueMs != NotTimed) {
             timed.push_back(m_later.extract(it));
+        }
         it = next;
     }
     // Each keeps its sequence number, so timed entries due at the same moment keep their order;

@@ -47,6 +47,10 @@ public:
         Task task;
         /** A timed posting's wall-clock instant (ms since the epoch); NotTimed for the others. */
         std::int64_t wallDueMs = NotTimed;
+        /** A timed posting's wall-clock reading when it was planned (ms since the epoch). */
+        std::int64_t wallPlannedMs = NotTimed;
+        /** Runs in its place when the wall clock is set back before wallPlannedMs; may be empty. */
+        Task replan{};
     };
 
     /**
@@ -116,7 +120,9 @@ private:
     std::int64_t timedDueLocked(std::int64_t wallDueMs, std::int64_t nowMs);
     /**
      * Plans the waiting timed entries again when the wall clock moved against the monotonic
-     * clock since they were planned (set by hand or a time server, or resumed from sleep).
+     * clock since they were planned (set by hand or a time server, or resumed from sleep). An
+     * entry with a replan task whose planning reading the wall clock went back before gives way
+     * to that task, which becomes ready at once.
      */
     void replanTimedLocked(std::int64_t nowMs);
     /** Counts an entry that left the delayed tasks (run, dropped or removed). */

@@ -118,6 +118,11 @@ void XDispatch::postUniqueLater(QObject *context, const QString &key, int ms, Ta
 
 void XDispatch::postUniqueAtTime(QObject *context, const QString &key, const QDateTime &when, Task task)
 {
+    postUniqueAtTime(context, key, when, std::move(task), Task());
+}
+
+void XDispatch::postUniqueAtTime(QObject *context, const QString &key, const QDateTime &when, Task task, Task replan)
+{
     if (!when.isValid()) {
         // Running it now would repeat a "tomorrow at ..." task at once, over and over.
         qWarning().noquote() << "[XDispatch] refused timed task" << key << "on queue" << name()
@@ -126,6 +131,7 @@ void XDispatch::postUniqueAtTime(QObject *context, const QString &key, const QDa
     }
     DispatchQueue::Entry entry = makeEntry(context, key, std::move(task));
     entry.wallDueMs = when.toMSecsSinceEpoch();
+    entry.replan = std::move(replan);
     d->queue->enqueue(std::move(entry), DispatchQueue::Placement::Back, true);
 }
 

@@ -78,6 +78,8 @@ private Q_SLOTS:
 
     void clockChangesInEveryZone_data();
     void clockChangesInEveryZone();
+    void clockSetBackPlansAgain_data();
+    void clockSetBackPlansAgain();
 };
 
 // --- the points of a day ---
@@ -538,6 +540,55 @@ void TestSchedule::clockChangesInEveryZone()
     // The user's times stay as chosen, also where the day's clock skipped them.
     QCOMPARE(QTime(weather->manualSunRiseHour(), weather->manualSunRiseMinute()), riseClock);
     QCOMPARE(QTime(weather->manualSunSetHour(), weather->manualSunSetMinute()), setClock);
+}
+
+void TestSchedule::clockSetBackPlansAgain_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<QTime>("to");        // the clock is set back to this reading of the same day
+    QTest::addColumn<int>("level");       // what a fresh start at `to` shows
+    QTest::addColumn<QTime>("nextPoint"); // the point after `to`, and its level
+    QTest::addColumn<int>("nextLevel");
+
+    // Manual 06:00 to 18:00: points at 01:12, 03:36, 06:00, 08:24, 10:48, 13:12, ... 22:48.
+    for (const QByteArray &zone : TimeZoneTable::zones()) {
+        const QByteArray name = zone + ' ';
+        QTest::newRow((name + "noon back to 03:00").constData())
+            << zone << QTime(12, 0) << QTime(3, 0) << 4 << QTime(3, 36) << 3;
+        QTest::newRow((name + "20:00 back to 09:00").constData())
+            << zone << QTime(20, 0) << QTime(9, 0) << 1 << QTime(10, 48) << 0;
+        QTest::newRow((name + "23:00 back to 05:00").constData())
+            << zone << QTime(23, 0) << QTime(5, 0) << 3 << QTime(6, 0) << 2;
+    }
+}
+
+void TestSchedule::clockSetBackPlansAgain()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QTime, from);
+    QFETCH(QTime, to);
+    QFETCH(int, level);
+    QFETCH(QTime, nextPoint);
+    QFETCH(int, nextLevel);
+    const TimeZoneScope scope(zone);
+    const QDate day = TimeZoneTable::ordinaryDay();
+
+    WeatherTestWorld world(QDateTime(day, from));
+    world.storeCircadian(true, VxWeather::Manual, QTime(6, 0), QTime(18, 0));
+    VxWeather *weather = world.addWeather();
+    world.settle();
+
+    // A time server steps the clock back; the monotonic clock stands.
+    world.clock().setWallTime(QDateTime(day, to));
+    world.settle();
+    QCOMPARE(weather->lowBlueLightLevel(), level);
+
+    const QDateTime next(day, nextPoint);
+    world.advanceTo(next.addMSecs(999));
+    QCOMPARE(weather->lowBlueLightLevel(), level);
+    world.advanceTo(next.addSecs(1));
+    QCOMPARE(weather->lowBlueLightLevel(), nextLevel);
 }
 
 VISTREL_TEST_GUILESS_MAIN(TestSchedule)

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void clockChangesInEveryZone();
     void wallClockJumps_data();
     void wallClockJumps();
+    void clockSetBackPlansAgain_data();
+    void clockSetBackPlansAgain();
 
 private:
     /** A fixture on the scenario test monitor; made anew by a test that changes the time zone. */
@@ -423,6 +425,51 @@ void TestScenarioSchedules::wallClockJumps()
     advanceTo(at(workAt).addDays(1));
     QCOMPARE(m_fixture->writesTo(VcpScenario), QList<int>{});
     QCOMPARE(scenario()->currentScenarioValue(), 1);
+}
+
+void TestScenarioSchedules::clockSetBackPlansAgain_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("startAt");
+    QTest::addColumn<QString>("to");       // the clock is set back to this reading
+    QTest::addColumn<int>("atOnce");       // the scenario a fresh start at `to` shows
+    QTest::addColumn<QString>("switchAt"); // the next switch, on the clock as set
+    QTest::addColumn<int>("switchTo");
+
+    for (const QByteArray &zone : TimeZoneTable::zones()) {
+        QTest::newRow((zone + " after the period, back into it").constData())
+            << zone << "19:00" << "11:00" << 2 << "18:00" << 1;
+        QTest::newRow((zone + " after the period, back before it").constData())
+            << zone << "19:00" << "08:00" << 1 << "09:00" << 2;
+    }
+}
+
+void TestScenarioSchedules::clockSetBackPlansAgain()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, startAt);
+    QFETCH(QString, to);
+    QFETCH(int, atOnce);
+    QFETCH(QString, switchAt);
+    QFETCH(int, switchTo);
+    const TimeZoneScope scope(zone);
+    makeFixture();
+
+    // A Wednesday 09:00 to 18:00 Video schedule, over at the start.
+    const QDate day = TimeZoneTable::ordinaryDay();
+    const auto at = [&day](const QString &time) {
+        return QDateTime(day, QTime::fromString(time, QStringLiteral("hh:mm")));
+    };
+    startWithVideoBetween(QDateTime(day, QTime(9, 0), Qt::UTC), QDateTime(day, QTime(18, 0), Qt::UTC), at(startAt));
+    QCOMPARE(scenario()->currentScenarioValue(), 1);
+
+    // As a time server correcting a wrong clock does it: the monotonic clock stands.
+    m_fixture->clock().setWallTime(at(to));
+    m_fixture->settle();
+    QCOMPARE(scenario()->currentScenarioValue(), atOnce);
+    m_fixture->clearTranscript();
+    expectSwitchAt(at(switchAt), switchTo);
+    QCOMPARE(scenario()->currentScenarioValue(), switchTo);
 }
 
 VISTREL_TEST_MAIN(TestScenarioSchedules)

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void mainQueueRunsOnTheGuiThread();
     void mainQueueDelayedTaskRunsWhenClockMoves();
     void mainQueueTimedTaskRunsWhenTheWallClockIsSet();
+    void mainQueuePlanIsMadeAgainWhenTheWallClockIsSetBack();
     void runInContextLaterUsesTheContextThread();
     void runOnOwnerWhileGuiWaits_data();
     void runOnOwnerWhileGuiWaits();
@@ -266,7 +267,8 @@ void TestXDispatch::delayedTasksFollowTheClock_data()
 {
     // Script steps: "later:<key>:<ms>:<label>", "uniqueLater:<key>:<ms>:<label>",
     // "at:<key>:<ms from now>:<label>" (postUniqueAtTime), "post:<key>:<label>",
-    // "invalidAt:<key>:<label>" (postUniqueAtTime with an invalid time), "advance:<ms>",
+    // "invalidAt:<key>:<label>" (postUniqueAtTime with an invalid time), "plan:<key>:<ms from now>:<label>"
+    // (postUniqueAtTime with a replan task, labelled "<label>?"), "advance:<ms>",
     // "wall:<ms>" (the wall clock is set on or back; the monotonic clock stands), "sleep:<ms>" (the
     // machine sleeps: the wall clock moves on, the monotonic clock stands), each followed by a
     // drain. Expected: labels that ran, in order.
@@ -321,6 +323,25 @@ void TestXDispatch::delayedTasksFollowTheClock_data()
                                                    << "";
     QTest::newRow("timed tasks passed together keep their order") << "at:k1:200:b at:k2:100:a at:k3:300:c wall:1000"
                                                                   << "a,b,c";
+    // A plan made at 10:00 for 11:00 holds while the wall clock reads 10:00 to 11:00.
+    QTest::newRow("plan: set back before its planning, replanned at once") << "plan:k:3600000:a wall:-1000"
+                                                                             << "a?";
+    QTest::newRow("plan: replanned once, not again at its time")
+        << "plan:k:3600000:a wall:-7200000 advance:10800000 wall:10800000"
+        << "a?";
+    QTest::newRow("plan: set back within its jitter, it waits") << "plan:k:3600000:a wall:-400 advance:3599999"
+                                                                 << "";
+    QTest::newRow("plan: set on short of its time, it waits") << "plan:k:3600000:a wall:1800000 advance:1799999"
+                                                               << "";
+    QTest::newRow("plan: set on past its time, it runs") << "plan:k:3600000:a wall:3600000"
+                                                          << "a";
+    QTest::newRow("plan: set back, but not before its planning") << "plan:k:3600000:a advance:1800000 wall:-1200000"
+                                                                  << "";
+    QTest::newRow("plan: sleep past its time runs it") << "plan:k:3600000:a sleep:7200000"
+                                                       << "a";
+    QTest::newRow("plan: replans of several plans keep their order")
+        << "plan:k2:200:b plan:k1:100:a at:k3:50:c wall:-60000 wall:120000"
+        << "a?,b?,c";
     QTest::newRow("delays are durations: a set clock does not move them")
         << "later:k:1000:a wall:3600000 sleep:3600000 advance:999"
         << "";
@@ -359,6 +380,9 @@ void TestXDispatch::delayedTasksFollowTheClock()
                 m_queue->postUniqueLater(ctx, part.at(1), ms, task);
             else if (how == QLatin1String("at"))
                 m_queue->postUniqueAtTime(ctx, part.at(1), m_clock->currentDateTime().addMSecs(ms), task);
+            else if (how == QLatin1String("plan"))
+                m_queue->postUniqueAtTime(ctx, part.at(1), m_clock->currentDateTime().addMSecs(ms), task,
+                                          [&journal, label] { journal.add(label + QLatin1Char('?')); });
             else
                 QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }
@@ -492,6 +516,20 @@ void TestXDispatch::mainQueueTimedTaskRunsWhenTheWallClockIsSet()
     QVERIFY(!ran);
     m_clock->setWallTime(when);
     QTRY_VERIFY_WITH_TIMEOUT(ran, kWaitMs); // through the event loop, no sync()
+}
+
+void TestXDispatch::mainQueuePlanIsMadeAgainWhenTheWallClockIsSetBack()
+{
+    QString ran;
+    const QDateTime when = m_clock->currentDateTime().addSecs(3600);
+    XDispatch::main()->postUniqueAtTime(
+        m_context.get(), QStringLiteral("at"), when, [&ran] { ran += QLatin1String("task"); },
+        [&ran] { ran += QLatin1String("replan"); });
+    QCoreApplication::processEvents();
+    QVERIFY(ran.isEmpty());
+    m_clock->setWallTime(m_clock->currentDateTime().addSecs(-60));
+    QTRY_COMPARE_WITH_TIMEOUT(ran, QStringLiteral("replan"), kWaitMs); // through the event loop, no sync()
+    QVERIFY(!XDispatch::main()->has(m_context.get(), QStringLiteral("at")));
 }
 
 void TestXDispatch::runInContextLaterUsesTheContextThread()
