@@ -208,7 +208,7 @@ void VxScenario::loadSettings()
     updateNextSchedule();
     loadRecordedDurations();
     m_firstRecordDate = m_recordedDurations.isEmpty() ? loaded.date() : m_recordedDurations.firstKey();
-    m_lastRecordTime = loaded;
+    m_lastRecordMs = XClock::now();
     resetStartDate();
     updateEndDate();
     updateDurations();

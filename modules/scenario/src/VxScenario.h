@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
+
 class NSRunningApplication;
 class VxDurationHash;
 class VxMonitorModel;
@@ -247,6 +249,11 @@ private:
     /** Adds the seconds from `from` to `to` to `target`'s days, split at local midnights. */
     template<typename AddToDay>
     static void splitAtMidnights(const QDateTime &from, const QDateTime &to, AddToDay addToDay);
+    /**
+     * Where the time in use since the last recording begins on the wall clock that reads
+     * `current`: its length is monotonic, and it is dated as ending now.
+     */
+    QDateTime unrecordedSince(const QDateTime &current) const;
     int restoredChoice(const QString &key, int current, int minimum, int maximum) const;
     /**
      * The stored JSON setting `key` as text or value; undefined (with the raw value kept aside)
@@ -284,7 +291,12 @@ private:
     bool m_isNextDurationEnabled = false;
     VxDurationHash *m_durations = nullptr;             // owned as a child
     QMap<QDate, VxDurationHash *> m_recordedDurations; // day -> seconds; entries are children
-    QDateTime m_lastRecordTime;
+    /**
+     * XClock time (monotonic) up to which the running scenario's time is recorded: time in use is
+     * measured on it, so neither a clock set on or back nor time asleep counts. Negative until
+     * the settings are loaded: nothing runs before.
+     */
+    std::int64_t m_lastRecordMs = -1;
     // The table's settings text of the days before m_storedTextUntil, so that a recording, which
     // touches only its last days, does not serialise ten years again.
     QByteArray m_storedTextBefore;

@@ -2,6 +2,8 @@
 
 #include "VxDurationHash.h"
 
+#include <XClock.h>
+
 #include <QJsonDocument>
 #include <QLocale>
 #include <QtDebug>
@@ -23,7 +25,7 @@ template<typename AddToDay>
 void VxScenario::splitAtMidnights(const QDateTime &from, const QDateTime &to, AddToDay addToDay)
 {
     if (!from.isValid() || !to.isValid() || to <= from)
-        return; // a clock set back adds nothing
+        return;
     QDateTime start = from;
     while (start < to) {
         const QDate day = start.date();
@@ -34,11 +36,18 @@ void VxScenario::splitAtMidnights(const QDateTime &from, const QDateTime &to, Ad
     }
 }
 
+QDateTime VxScenario::unrecordedSince(const QDateTime &current) const
+{
+    if (m_lastRecordMs < 0)
+        return current;
+    return current.addMSecs(-std::max<std::int64_t>(0, XClock::now() - m_lastRecordMs));
+}
+
 void VxScenario::updateRecordedDurations()
 {
     const QDateTime current = now();
     const int scenario = m_currentScenario;
-    splitAtMidnights(m_lastRecordTime, current, [this, scenario](const QDate &day, int seconds) {
+    splitAtMidnights(unrecordedSince(current), current, [this, scenario](const QDate &day, int seconds) {
         VxDurationHash *&entry = m_recordedDurations[day];
         if (!entry)
             entry = new VxDurationHash(this);
@@ -47,10 +56,7 @@ void VxScenario::updateRecordedDurations()
             m_earliestChangedDay = day;
         m_rangeRecordedValid = false;
     });
-    if (m_lastRecordTime.isValid() && current < m_lastRecordTime)
-        qWarning().noquote() << "[VxScenario] the clock went back from" << m_lastRecordTime.toString(Qt::ISODate)
-                             << "to" << current.toString(Qt::ISODate) << "; nothing recorded";
-    m_lastRecordTime = current;
+    m_lastRecordMs = XClock::now();
     storeRecordedDurations();
 }
 
@@ -164,7 +170,7 @@ void VxScenario::updateDurations()
         for (auto it = m_rangeRecorded.cbegin(); it != m_rangeRecorded.cend(); ++it)
             m_durations->add(it.key(), it.value());
         const int scenario = m_currentScenario;
-        splitAtMidnights(m_lastRecordTime, current, [this, scenario](const QDate &day, int seconds) {
+        splitAtMidnights(unrecordedSince(current), current, [this, scenario](const QDate &day, int seconds) {
             if (day >= m_startDate && day <= m_endDate)
                 m_durations->add(scenario, seconds);
         });

@@ -54,7 +54,8 @@ private Q_SLOTS:
     void timeIsSplitAtMidnights();
     void everyChangeBooksTheOutgoingScenario_data();
     void everyChangeBooksTheOutgoingScenario();
-    void clockSetBackAddsNothing();
+    void onlyTimeInUseCounts_data();
+    void onlyTimeInUseCounts();
     void modelRemovalRecordsTheRunningTime();
     void liveTimeCountsOnlyInsideTheRange_data();
     void liveTimeCountsOnlyInsideTheRange();
@@ -190,21 +191,48 @@ void TestScenarioStatistics::everyChangeBooksTheOutgoingScenario()
     QCOMPARE(recorded(QStringLiteral("2026-03-10"), Video), 0);
 }
 
-void TestScenarioStatistics::clockSetBackAddsNothing()
+void TestScenarioStatistics::onlyTimeInUseCounts_data()
 {
-    startAt(QStringLiteral("2026-03-10T12:00:00"));
-    m_fixture->clock().advance(HourMs);
-    scenario()->updateRecordedDurations();
-    QCOMPARE(recorded(QStringLiteral("2026-03-10"), Work), 3600);
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("days"); // the days the two hours in use are dated on
 
-    m_fixture->clock().setWallTime(at(QStringLiteral("2026-03-10T10:00:00")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the clock went back")));
+    // Two hours in use from 12:00 on the 10th, with the wall clock moved after the first.
+    QTest::newRow("clock set on 400 days") << "set on" << QStringList{"2027-04-14"};
+    QTest::newRow("suspended for three days") << "sleep" << QStringList{"2026-03-13"};
+    // Recorded at a change while the date is wrong, then corrected.
+    QTest::newRow("wrong date set back, then corrected") << "set back" << QStringList{"2026-03-09", "2026-03-10"};
+}
+
+void TestScenarioStatistics::onlyTimeInUseCounts()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, days);
+    startAt(QStringLiteral("2026-03-10T12:00:00"));
+    m_fixture->advance(HourMs);
+
+    if (how == QLatin1String("set on")) {
+        m_fixture->clock().setWallTime(at(QStringLiteral("2027-04-14T13:00:00")));
+    } else if (how == QLatin1String("sleep")) {
+        m_fixture->clock().sleepMachine(qint64(3) * 24 * HourMs);
+    } else {
+        m_fixture->clock().setWallTime(at(QStringLiteral("2026-03-09T13:00:00")));
+        m_fixture->advance(HourMs / 2);
+        scenario()->updateRecordedDurations();
+        m_fixture->clock().setWallTime(at(QStringLiteral("2026-03-10T13:30:00")));
+        m_fixture->advance(HourMs / 2 - m_fixture->model()->syncInterval());
+    }
+    if (how != QLatin1String("set back"))
+        m_fixture->advance(HourMs - m_fixture->model()->syncInterval());
     changeOnMonitor(Video);
 
-    QCOMPARE(recorded(QStringLiteral("2026-03-10"), Work), 3600);
-    m_fixture->clock().advance(HourMs / 2);
-    scenario()->updateRecordedDurations();
-    QCOMPARE(recorded(QStringLiteral("2026-03-10"), Video), 1800);
+    QStringList recordedDays;
+    int total = 0;
+    for (const QDate &day : scenario()->recordedDays()) {
+        recordedDays.append(day.toString(Qt::ISODate));
+        total += recorded(day.toString(Qt::ISODate), Work);
+    }
+    QCOMPARE(total, 7200);
+    QCOMPARE(recordedDays, days);
 }
 
 void TestScenarioStatistics::modelRemovalRecordsTheRunningTime()
