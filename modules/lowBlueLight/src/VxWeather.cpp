@@ -306,9 +306,25 @@ bool VxWeather::setManualSunTime(const QDateTime &rise, const QDateTime &set, co
     m_manualSunRiseMinute = riseClock.minute();
     m_manualSunSetHour = setClock.hour();
     m_manualSunSetMinute = setClock.minute();
+    // What is stored is what the user chose: on a day whose clock skips a chosen time, the day's
+    // plan takes the gap's end, but the next start must read the time as chosen. So the times are
+    // stored on the latest day up to this one whose clock shows both (the day before a change).
+    const QDate riseDay = rise.toLocalTime().date();
+    const qint64 setDays = riseDay.daysTo(set.toLocalTime().date());
+    QDateTime storedRise = rise;
+    QDateTime storedSet = set;
+    for (int back = 0; back < 3; ++back) {
+        const QDateTime riseThen = XWallTime::localDateTime(riseDay.addDays(-back), riseClock);
+        const QDateTime setThen = XWallTime::localDateTime(riseDay.addDays(setDays - back), setClock);
+        if (riseThen.time() == riseClock && setThen.time() == setClock) {
+            storedRise = riseThen;
+            storedSet = setThen;
+            break;
+        }
+    }
     QSettings settings;
-    settings.setValue(ManualSunriseKey, rise);
-    settings.setValue(ManualSunsetKey, set);
+    settings.setValue(ManualSunriseKey, storedRise);
+    settings.setValue(ManualSunsetKey, storedSet);
     setLowBlueLightSunTime(rise, set, rise, set);
     Q_EMIT manualSunRiseHourChanged();
     Q_EMIT manualSunRiseMinuteChanged();

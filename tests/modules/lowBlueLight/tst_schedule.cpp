@@ -78,6 +78,8 @@ private Q_SLOTS:
 
     void clockChangesInEveryZone_data();
     void clockChangesInEveryZone();
+    void manualTimeInAGapIsKeptAsChosen_data();
+    void manualTimeInAGapIsKeptAsChosen();
     void clockSetBackPlansAgain_data();
     void clockSetBackPlansAgain();
 };
@@ -540,6 +542,56 @@ void TestSchedule::clockChangesInEveryZone()
     // The user's times stay as chosen, also where the day's clock skipped them.
     QCOMPARE(QTime(weather->manualSunRiseHour(), weather->manualSunRiseMinute()), riseClock);
     QCOMPARE(QTime(weather->manualSunSetHour(), weather->manualSunSetMinute()), setClock);
+}
+
+void TestSchedule::manualTimeInAGapIsKeptAsChosen_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<ClockChange>("change");
+    for (const QByteArray &zone : TimeZoneTable::zones()) {
+        const ClockChange change = TimeZoneTable::firstChange(zone, 2025, true);
+        if (change.isValid())
+            QTest::newRow(zone.constData()) << zone << change;
+    }
+}
+
+void TestSchedule::manualTimeInAGapIsKeptAsChosen()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(ClockChange, change);
+    const TimeZoneScope scope(zone);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("refused|make no day|stored")));
+
+    // The user's sunrise (or, for an evening change, sunset) lies in the gap of the change day.
+    const QDate day = change.day();
+    const QDateTime skipped = change.firstReading().addSecs(change.lengthSecs() / 2);
+    QTime riseClock(6, 0);
+    QTime setClock(18, 0);
+    (skipped.time().hour() < 12 ? riseClock : setClock) = QTime(skipped.time().hour(), skipped.time().minute());
+    const auto reading = [](const QDate &date, const QTime &time) { return QDateTime(date, time, Qt::UTC); };
+
+    // Chosen the day before; started on the change day: only that day's plan moves to the gap's end.
+    WeatherTestWorld world(change.instantOf(reading(day.addDays(-1), QTime(12, 0))));
+    world.storeCircadian(true, VxWeather::Manual, riseClock, setClock);
+    world.clock().setWallTime(change.instantOf(reading(day, QTime(12, 0))));
+    VxWeather *weather = world.addWeather();
+    world.settle();
+    QCOMPARE(weather->schedule().at(3).time, change.instantOf(reading(day, riseClock)));
+    QCOMPARE(weather->schedule().at(8).time, change.instantOf(reading(day, setClock)));
+    QCOMPARE(world.setting(QStringLiteral("weather/manualSunrise")).toDateTime().time(), riseClock);
+    QCOMPARE(world.setting(QStringLiteral("weather/manualSunset")).toDateTime().time(), setClock);
+
+    // Restarted that day, and the next day after the computer was off over midnight.
+    for (const int days : {0, 1}) {
+        world.removeWeathers();
+        world.clock().setWallTime(change.instantOf(reading(day.addDays(days), QTime(12, 0))));
+        weather = world.addWeather();
+        world.settle();
+        QCOMPARE(QTime(weather->manualSunRiseHour(), weather->manualSunRiseMinute()), riseClock);
+        QCOMPARE(QTime(weather->manualSunSetHour(), weather->manualSunSetMinute()), setClock);
+        QCOMPARE(weather->schedule().at(3).time, change.instantOf(reading(day.addDays(days), riseClock)));
+        QCOMPARE(weather->schedule().at(8).time, change.instantOf(reading(day.addDays(days), setClock)));
+    }
 }
 
 void TestSchedule::clockSetBackPlansAgain_data()
