@@ -583,6 +583,19 @@ bool VxWeather::recordSunInformation(const QJsonObject &reply, double latitude, 
             continue;
         const qint64 rise = epochSeconds(element.value(SunriseField).toVariant());
         const qint64 set = epochSeconds(element.value(SunsetField).toVariant());
+        // Zero is how the service says the sun does not rise or set (a polar day or night); any
+        // other time that is no time says nothing about the day, so the day is not kept and,
+        // for today, the forecast counts as failed rather than as a polar day.
+        const auto unreadable = [&element](const QString &field, qint64 seconds) {
+            const QJsonValue value = element.value(field);
+            return seconds == 0 && !(value.isDouble() && value.toDouble() == 0.0);
+        };
+        if (unreadable(SunriseField, rise) || unreadable(SunsetField, set)) {
+            qWarning().noquote() << "[VxWeather] the forecast's sun times for" << date.toString(Qt::ISODate)
+                                 << "cannot be read:" << element.value(SunriseField).toVariant().toString().left(40)
+                                 << element.value(SunsetField).toVariant().toString().left(40) << "; day left out";
+            continue;
+        }
         map.insert(date.toString(Qt::ISODate), QVariantMap{{SunriseField, rise}, {SunsetField, set}});
     }
     QSettings settings;

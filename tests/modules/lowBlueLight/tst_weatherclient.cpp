@@ -293,22 +293,35 @@ void TestWeatherClient::unusableDayTriesAgainAtTheNextDay_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("unreadable"); // a warning says today's times cannot be read
 
     const QDate today = WeatherTestWorld::defaultStart().date();
     QJsonObject polar{{"dt", epoch(today, QTime(12, 0))}, {"sunrise", 0}, {"sunset", 0}};
     QJsonObject onlyRise{{"dt", epoch(today, QTime(12, 0))}, {"sunrise", epoch(today, QTime(9, 0))}, {"sunset", 0}};
-    QTest::newRow("zero times") << replyWith({polar}) << int(VxWeather::EternalCycle);
-    QTest::newRow("sunset zero") << replyWith({onlyRise}) << int(VxWeather::EternalCycle);
+    QTest::newRow("zero times") << replyWith({polar}) << int(VxWeather::EternalCycle) << false;
+    QTest::newRow("sunset zero") << replyWith({onlyRise}) << int(VxWeather::EternalCycle) << false;
     QTest::newRow("sunset before sunrise")
-        << replyWith({dayEntry(today, QTime(16, 0), QTime(8, 0))}) << int(VxWeather::EternalCycle);
-    QTest::newRow("no day for today") << forecast(today.addDays(-10), 5) << int(VxWeather::NoInternet);
+        << replyWith({dayEntry(today, QTime(16, 0), QTime(8, 0))}) << int(VxWeather::EternalCycle) << false;
+    QTest::newRow("no day for today") << forecast(today.addDays(-10), 5) << int(VxWeather::NoInternet) << false;
+    // Times that are no times are a failed answer, not a polar day.
+    QJsonObject textTimes{{"dt", epoch(today, QTime(12, 0))}, {"sunrise", "06:12"}, {"sunset", "17:40"}};
+    QJsonObject negativeRise{
+        {"dt", epoch(today, QTime(12, 0))}, {"sunrise", -5}, {"sunset", epoch(today, QTime(17, 0))}};
+    QJsonObject fractionalSet{
+        {"dt", epoch(today, QTime(12, 0))}, {"sunrise", epoch(today, QTime(8, 0))}, {"sunset", 1767628800.5}};
+    QTest::newRow("times as text") << replyWith({textTimes}) << int(VxWeather::NoInternet) << true;
+    QTest::newRow("negative sunrise") << replyWith({negativeRise}) << int(VxWeather::NoInternet) << true;
+    QTest::newRow("fractional sunset") << replyWith({fractionalSet}) << int(VxWeather::NoInternet) << true;
 }
 
 void TestWeatherClient::unusableDayTriesAgainAtTheNextDay()
 {
     QFETCH(QByteArray, reply);
     QFETCH(int, status);
+    QFETCH(bool, unreadable);
 
+    if (unreadable)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("sun times for .* cannot be read")));
     m_server->enqueue({200, reply});
     VxWeather *weather = startAuto();
     waitForAnswers(1);
