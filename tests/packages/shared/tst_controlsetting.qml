@@ -220,6 +220,73 @@ Item {
             compare(page.adjusted, false)
         }
 
+        /** What each key's box shows, from key 1 to the last key of the page. */
+        function shownOptions(page) {
+            const shown = []
+            for (let key = 1; key <= child("shortcutOptions", page).rowCount; ++key)
+                shown.push(child("optionBox" + key, page).displayText)
+            return shown
+        }
+        /** `options` of the page's keys as their boxes name them. */
+        function optionNames(page, options) {
+            return options.slice(0, child("shortcutOptions", page).rowCount).map(option => option === "" ? "-" : page.translator.tolvaneOption(page.currentCategory, option))
+        }
+        /** Opens `box`'s list with a click and clicks its entry `option`, as a person picks. */
+        function pickFromList(box, option) {
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            const list = box.popup.contentItem
+            const index = box.model.indexOf(option)
+            verify(index >= 0, "no entry " + option)
+            list.positionViewAtIndex(index, ListView.Contain)
+            waitForItemPolished(list)
+            const entry = list.itemAtIndex(index)
+            verify(entry, "entry " + option + " is not shown")
+            mouseClick(entry)
+            tryCompare(box.popup, "visible", false)
+        }
+
+        // Each key's box shows the option "Apply" gives the key: after every change of function
+        // (the boxes' lists change under them), after a pick from a box's list, and once applied.
+        function test_boxesShowWhatApplyStores_data() {
+            return [
+                { tag: "FW27U3", model: "FW27U3" },
+                { tag: "FW40W4", model: "FW40W4" },
+            ]
+        }
+        function test_boxesShowWhatApplyStores(data) {
+            openHome("FenwelPackage", data.model)
+            const page = openEntry("shortcutEntry")
+            const categories = page.keySetting.categories.filter(category => category !== "Application"
+                                                                 && page.keySetting.options(category).length > 1)
+            verify(categories.length > 1, "too few functions to switch between")
+            // Every function after every other, each box's list opened once on the way.
+            for (const category of categories.concat(categories.slice().reverse())) {
+                chooseCategory(page, category)
+                waitForItemPolished(child("shortcutOptions", page))
+                compare(shownOptions(page), optionNames(page, page.currentOptions), category)
+            }
+            const options = page.keySetting.options(page.currentCategory)
+            const box = child("optionBox1", page)
+            const picked = options.slice().reverse().find(option => option !== page.currentOptions[0])
+            pickFromList(box, picked)
+            compare(page.currentOptions[0], picked)
+            compare(shownOptions(page), optionNames(page, page.currentOptions), "after a pick")
+            // A complete choice again: the key that lost the option takes key 1's old one.
+            for (let key = 1; key <= child("shortcutOptions", page).rowCount; ++key) {
+                if (page.currentOptions[key - 1] === "")
+                    pickFromList(child("optionBox" + key, page),
+                                 options.find(option => page.currentOptions.indexOf(option) < 0))
+            }
+            compare(shownOptions(page), optionNames(page, page.currentOptions))
+            const shown = shownOptions(page)
+            verify(child("applyButton", page).enabled, "nothing to apply: " + page.currentOptions)
+            mouseClick(child("applyButton", page))
+            fixture.drain()
+            compare(optionNames(page, page.keySetting.values), shown)
+            compare(shownOptions(page), shown)
+        }
+
         function test_pointedKeyShowsItsPicture() {
             openHome("FenwelPackage", "FW27U3")
             const page = openEntry("shortcutEntry")

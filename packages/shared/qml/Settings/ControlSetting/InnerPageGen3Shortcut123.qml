@@ -121,7 +121,11 @@ VxSettingControllerInnerPage {
                     placeholderText: "-"
                     displayTextFunction: (option) => root.translator ? root.translator.tolvaneOption(root.currentCategory, option)
                                                                      : option
-                    currentIndex: root.categoryOptions.indexOf(editor.currentOptions[keyRow.keyNumber - 1] ?? "")
+                    /** Where the key's option stands in the list; -1 for a key without one. */
+                    readonly property int keyIndex: root.categoryOptions.indexOf(editor.currentOptions[keyRow.keyNumber - 1] ?? "")
+                    currentIndex: keyIndex
+                    // A new list puts the box on its first entry; the key's option is what it shows.
+                    onModelChanged: currentIndex = Qt.binding(() => optionBox.keyIndex)
                     onActivated: (index) => editor.choose(keyRow.keyNumber, root.categoryOptions[index])
                     onHoveredChanged: root.trackPointer(hovered || popup.visible, keyRow.keyNumber)
                     Connections {
@@ -147,6 +151,7 @@ VxSettingControllerInnerPage {
                     displayTextFunction: (entry) => entry === "Others" ? qsTr("Others")
                                                   : entry === "-" ? entry : VxContext.appUrlDisplayName(entry)
                     currentIndex: candidates.indexOf(keyPath)
+                    onModelChanged: restore()
                     // The key's application may have dropped out of the remembered candidates;
                     // the box still names it.
                     displayText: currentIndex >= 0 ? shownText(currentText)
