@@ -202,6 +202,9 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
             continue;
         }
         browserTabs.append(BrowserTab{id, url, tab.section(QLatin1Char(','), 2)});
+        // A browser that shows a tab is installed, whether or not --app names it too.
+        if (!applications.contains(id))
+            applications.insert(id, id.section('.', -1));
     }
     for (const QString &pair : parser.values(focusModeOption)) {
         const qsizetype equals = pair.indexOf('=');

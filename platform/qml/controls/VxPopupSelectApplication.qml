@@ -1,17 +1,14 @@
 import QtQuick
-import Qt.labs.folderlistmodel
 import Vistrel
 import Vistrel.Style
 
-// The application picker: lists the applications of the system's application
-// folder and reports the chosen one's file URL through `fileSelected`.
+// The application picker: lists the applications the system reports installed (the platform's
+// application service) and reports the chosen one's file URL through `fileSelected`.
 VxWindow {
     id: root
 
-    /** Folder to list; the system's application folder by default. */
-    property url folder: VxContext.platformOs === "osx" ? "file:///Applications"
-                                                        : "file:///usr/share/applications"
-    property var nameFilters: VxContext.platformOs === "osx" ? ["*.app"] : ["*.desktop"]
+    /** The applications on offer, read when the picker opens (see VxContext.installedApplications). */
+    property var applications: []
 
     /** The user chose the application at `fileUrl`. */
     signal fileSelected(url fileUrl)
@@ -19,44 +16,47 @@ VxWindow {
 
     property bool _answered: false
 
+    function choose(application) {
+        _answered = true
+        fileSelected(application.url)
+        closeWindow()
+    }
+
     titleText: qsTr("Select an application")
     width: 320
     modality: Qt.ApplicationModal
     onVisibleChanged: {
         if (visible) {
             _answered = false
+            applications = VxContext.installedApplications()
         } else if (!_answered) {
             _answered = true
             cancelled()
         }
     }
 
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        onActivated: root.closeWindow()
+    }
     VxScrollView {
         width: parent.width
         height: 260
         ListView {
             id: list
-            model: FolderListModel {
-                folder: root.visible ? root.folder : ""
-                nameFilters: root.nameFilters
-                showDirs: root.nameFilters.indexOf("*.app") >= 0
-                showFiles: true
-                sortField: FolderListModel.Name
-            }
+            objectName: "applicationList"
+            model: root.applications
             delegate: VxItemDelegate {
-                required property string fileName
-                required property url fileUrl
+                required property var modelData
+                objectName: "application:" + modelData.id
                 width: ListView.view.width
-                text: VxContext.appUrlDisplayName(fileUrl)
-                onClicked: {
-                    root._answered = true
-                    root.fileSelected(fileUrl)
-                    root.closeWindow()
-                }
+                text: modelData.name
+                onClicked: root.choose(modelData)
             }
         }
     }
     VxTextButton {
+        objectName: "cancelButton"
         anchors.right: parent.right
         text: qsTr("Cancel")
         onClicked: root.closeWindow()

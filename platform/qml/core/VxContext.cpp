@@ -216,6 +216,21 @@ QString VxContext::appUrlId(const QUrl &appUrl) const
     return VxPlatformProgram::instance()->appId(appUrl);
 }
 
+QVariantList VxContext::installedApplications() const
+{
+    const VxPlatformProgram *program = VxPlatformProgram::instance();
+    QVariantList applications;
+    for (const QString &id : program->installedApplications()) {
+        const QUrl url = program->appUrl(id);
+        if (url.isEmpty())
+            continue;
+        applications.append(QVariantMap{{QStringLiteral("id"), id},
+                                        {QStringLiteral("name"), program->appDisplayName(id)},
+                                        {QStringLiteral("url"), url}});
+    }
+    return applications;
+}
+
 QString VxContext::urlFileName(const QUrl &url, bool withExtension) const
 {
     const QFileInfo info(url.path());

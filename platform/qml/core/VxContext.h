@@ -125,6 +125,12 @@ public:
     Q_INVOKABLE QString appUrlDisplayName(const QUrl &appUrl) const;
     /** The identifier under which an application (given by its file URL) is stored. */
     Q_INVOKABLE QString appUrlId(const QUrl &appUrl) const;
+    /**
+     * The applications the system reports installed, as the chooser offers them: maps of `id`,
+     * `name` (what the user sees) and `url` (the application's file address), sorted by name.
+     * An application whose location the system does not know is left out: it cannot be chosen.
+     */
+    Q_INVOKABLE QVariantList installedApplications() const;
 
     /** The file name of `url`, with or without its extension. */
     Q_INVOKABLE QString urlFileName(const QUrl &url, bool withExtension = true) const;

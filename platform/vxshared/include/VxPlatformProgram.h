@@ -41,6 +41,8 @@ public:
     /** The bundle location; empty when unknown. */
     QUrl appUrl(const QString &appId) const;
 
+    /** The installed applications (the application table), sorted by the name the user sees. */
+    QStringList installedApplications() const;
     /** Whether the application `appId` is installed (in the application table). */
     bool isAppInstalled(const QString &appId) const;
     /** Whether the list of installed applications is complete; before that, isAppInstalled() may say no wrongly. */

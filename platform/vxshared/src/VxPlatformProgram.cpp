@@ -8,6 +8,8 @@
 #include <QMutexLocker>
 #include <QProcess>
 
+#include <algorithm>
+
 VxPlatformProgram *VxPlatformProgram::instance()
 {
     static VxPlatformProgram *program = new VxPlatformProgram; // process lifetime
@@ -153,6 +155,21 @@ void VxPlatformProgram::clearApplications()
     m_browserPermissions.clear();
     m_browserTabs.clear();
     m_listenedBrowsers.clear();
+}
+
+QStringList VxPlatformProgram::installedApplications() const
+{
+    QMutexLocker lock(&m_mutex);
+    QStringList ids = m_applications.keys();
+    const auto nameOf = [this](const QString &id) {
+        const QString &name = m_applications.value(id).displayName;
+        return name.isEmpty() ? id : name;
+    };
+    std::sort(ids.begin(), ids.end(), [&nameOf](const QString &a, const QString &b) {
+        const int byName = QString::compare(nameOf(a), nameOf(b), Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a < b;
+    });
+    return ids;
 }
 
 bool VxPlatformProgram::isAppInstalled(const QString &appId) const

@@ -318,6 +318,11 @@ void TestVistrelHost::scenarioFollowsTheFrontBrowserTabAndTheSchedule_data()
         << QStringList{"--browser-tab", "com.apple.Safari,https://www.youtube.com/watch?v=1,Clip", "--front-app",
                        "com.apple.Safari"}
         << "[VxScenario] assistant browser mode: com.apple.Safari YouTube 2";
+    // A browser given only by its tab is installed all the same.
+    QTest::newRow("matching tab of a browser no --app names")
+        << QStringList{"--browser-tab", "com.google.Chrome,https://www.youtube.com/watch?v=1,Clip", "--front-app",
+                       "com.google.Chrome"}
+        << "[VxScenario] assistant browser mode: com.google.Chrome YouTube 2";
     QTest::newRow("mapped application in front")
         << QStringList{"--front-app", "org.videolan.vlc"} << "[VxScenario] assistant app mode: org.videolan.vlc 2";
     QTest::newRow("a running schedule") << QStringList{} << "[VxScenario] re-trigger ongoing schedule: ScenarioGame";
@@ -334,7 +339,8 @@ void TestVistrelHost::scenarioFollowsTheFrontBrowserTabAndTheSchedule()
     QSettings stored(settings + QStringLiteral("/Vistrel/vistrel-host.ini"), QSettings::IniFormat);
     const QString module = QStringLiteral("monitors/ZB27Q2_SERSCN/VxScenario/");
     stored.setValue(module + QStringLiteral("Assistant/state"), true);
-    stored.setValue(module + QStringLiteral("Assistant/permittedBrowsers"), QStringList{"com.apple.Safari"});
+    stored.setValue(module + QStringLiteral("Assistant/permittedBrowsers"),
+                    QStringList{"com.apple.Safari", "com.google.Chrome"});
     const QTime now = QTime::currentTime();
     stored.setValue(
         module + QStringLiteral("schedules"),

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void validValues();
     void applicationIdOfAFile_data();
     void applicationIdOfAFile();
+    void installedApplicationsAsTheChooserOffersThem();
 
 private:
     QUrl write(const QString &relativePath, const QByteArray &bytes);
@@ -177,6 +178,33 @@ void TestContextFiles::applicationIdOfAFile()
                                                        QUrl(QStringLiteral("file:///Applications/Editor.app")));
     QCOMPARE(VxContext::instance()->appUrlId(url), id);
     VxPlatformProgram::instance()->clearApplications();
+}
+
+// The application chooser offers the system's installed applications by the names the user
+// sees, each with the address it answers; one whose location is unknown cannot be chosen.
+void TestContextFiles::installedApplicationsAsTheChooserOffersThem()
+{
+    VxPlatformProgram *program = VxPlatformProgram::instance();
+    program->registerApplication(QStringLiteral("org.maker.Zed"), QStringLiteral("zed"),
+                                 QUrl(QStringLiteral("file:///Applications/zed.app")));
+    program->registerApplication(QStringLiteral("com.maker.Player"), QStringLiteral("Player"),
+                                 QUrl(QStringLiteral("file:///Applications/Player.app")));
+    program->registerApplication(QStringLiteral("com.maker.Hidden"), QStringLiteral("Hidden"), QUrl());
+    program->registerApplication(QStringLiteral("com.maker.Alpha"), QString(),
+                                 QUrl(QStringLiteral("file:///Applications/Alpha.app")));
+
+    QStringList offered;
+    for (const QVariant &entry : VxContext::instance()->installedApplications()) {
+        const QVariantMap application = entry.toMap();
+        offered.append(application.value(QStringLiteral("name")).toString() + QLatin1Char('|')
+                       + application.value(QStringLiteral("id")).toString() + QLatin1Char('|')
+                       + application.value(QStringLiteral("url")).toUrl().toString());
+    }
+    program->clearApplications();
+    QCOMPARE(offered, (QStringList{"com.maker.Alpha|com.maker.Alpha|file:///Applications/Alpha.app",
+                                   "Player|com.maker.Player|file:///Applications/Player.app",
+                                   "zed|org.maker.Zed|file:///Applications/zed.app"}));
+    QVERIFY(VxContext::instance()->installedApplications().isEmpty());
 }
 
 VISTREL_TEST_GUILESS_MAIN(TestContextFiles)
