@@ -486,11 +486,20 @@ Item {
                 function onTilesFollowedMonitor() { pagePanel.followMonitor() }
             }
 
+            // The page goes with the panel: opened again, it starts from the module afresh.
+            onClosed: pageComponent = null
+
             Loader {
                 id: pageLoader
                 anchors.fill: parent
                 anchors.margins: 12
                 sourceComponent: pagePanel.pageComponent
+            }
+            // A page's own "Save", "Cancel" or back closes it.
+            Connections {
+                target: pageLoader.item
+                ignoreUnknownSignals: true
+                function onClosePageRequested() { pagePanel.close() }
             }
         }
     }

@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>Kliknutím zahájíte přestávku</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>Klicken Sie auf „Start“, um die Pause zu beginnen</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>Haga clic en Iniciar para empezar el descanso</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>Kliknite za početak pauze</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

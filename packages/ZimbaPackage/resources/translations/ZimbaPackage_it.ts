@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>Fare clic su Avvia per iniziare la pausa</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>클릭하여 휴식 시작</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>Klik op Start om de pauze te beginnen</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

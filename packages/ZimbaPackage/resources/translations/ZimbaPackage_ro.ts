@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>Faceți clic pentru a începe pauza</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>Нажмите, чтобы начать перерыв</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

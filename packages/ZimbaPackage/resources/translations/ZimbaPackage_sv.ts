@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>Klicka på Start för att börja pausen</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>点击开始休息</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

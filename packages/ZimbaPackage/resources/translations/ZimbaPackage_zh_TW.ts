@@ -865,6 +865,10 @@
         <source>Click Start Break Time</source>
         <translation>按一下開始休息</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>VxPopupScenarioAppRepeated</name>

@@ -218,6 +218,32 @@ Item {
             compare(findChild(popup, "startButton").visible, data.button)
         }
 
+        // The popup says what ended when it opened: the timer started again from the tile (or
+        // anywhere) while it is open changes none of its text.
+        function test_popupKeepsWhatOpenedIt_data() {
+            return [
+                { tag: "run complete, a new run starts", loops: 1, breakMinutes: 0,
+                  message: "Congrats! You've finished your Pomodoro session!", button: false },
+                { tag: "work ended, its break starts", loops: 2, breakMinutes: 1,
+                  message: "Click Start Break Time", button: true },
+            ]
+        }
+        function test_popupKeepsWhatOpenedIt(data) {
+            createTimer()
+            useShortSessions(data.loops, data.breakMinutes)
+            runSession()
+            const popup = popupLoader().item
+            verify(popup !== null, "no popup after the session end")
+            compare(popup.message, data.message)
+            clickStartButton()
+            verify(timer.state, "the timer did not start again")
+            fixture.clock.advance(minute / 2)
+            verify(popupLoader().item === popup)
+            compare(findChild(popup, "messageText").text, data.message)
+            compare(findChild(popup, "startButton").visible, data.button)
+            compare(findChild(popup, "closeButton").visible, !data.button)
+        }
+
         function test_popupStartButtonStartsTheNextSession() {
             createTimer()
             useShortSessions(2, 5)

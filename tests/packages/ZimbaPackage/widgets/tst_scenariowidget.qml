@@ -381,7 +381,7 @@ Item {
             compare(made.length, 1)
             compare(monitor.scenario.schedules.model, [made[0]])
             compare(made[0].calls, ["scenario 3", "modify 08:00-12:45 6,7"])
-            compare(widget.openedPage, null)
+            compare(widget.openedPage.objectName, "scenarioPage", "Save goes back to the scenario page")
         }
 
         function test_editScheduleWritesScenarioBeforePeriod() {
@@ -436,6 +436,7 @@ Item {
             compare(schedule.calls, [])
             compare(schedule.scenario, 1)
             compare(widget.adjustingSchedule, null)
+            compare(widget.openedPage.objectName, "scenarioPage", "Cancel goes back to the scenario page")
         }
 
         function test_assistantSwitch_data() {
@@ -545,7 +546,7 @@ Item {
             compare(Qt.formatTime(made.timePeriod.startTime, "hh:mm"), "08:00")
             compare(Qt.formatTime(made.timePeriod.endTime, "hh:mm"), "17:00")
             compare(Array.from(made.timePeriod.days), [1, 2])
-            compare(widget.openedPage, null)
+            compare(widget.openedPage.objectName, "scenarioPage", "Save goes back to the scenario page")
         }
 
         function test_realAssistantSwitch_data() {

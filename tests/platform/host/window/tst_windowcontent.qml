@@ -698,6 +698,135 @@ Item {
             compare(header.background.color, Qt.color("#e0e0e0"))
         }
 
+        // ---- every editor and popup leaves by its own Save, Cancel or close
+
+        /** The item `name` on the page panel, or null. */
+        function pageItem(name) {
+            return content.pagePanel ? findChild(content.pagePanel.contentItem, name) : null
+        }
+        /** The Zimba monitor's schedule editor, opened from its scenario page with a complete schedule. */
+        function openScheduleEditor() {
+            tile("VxScenarioWidget.qml").clicked() // a click on the tile, outside its controls
+            openedPanel("pagePanel")
+            mouseClick(pageItem("addScheduleButton"))
+            const editor = pageItem("scheduleEditor")
+            verify(editor, "no schedule editor on the panel")
+            editor.startHour = 9
+            editor.endHour = 17
+            editor.workingDays = [1, 2]
+            return editor
+        }
+        /** The Auto Scenario tile's list editor on the panel, with the assistant on. */
+        function openListEditor() {
+            monitor.scenario.assistantAcknowledged = true
+            monitor.scenario.assistantState = true
+            fixture.drain()
+            tile("VxAutoScenarioWidget.qml").clicked()
+            openedPanel("pagePanel")
+            const page = pageItem("autoScenarioEditPage")
+            verify(page, "no list editor on the panel")
+            return page
+        }
+        /** The application chooser, opened from the list editor's "Add" > "Application". */
+        function openChooser() {
+            const page = openListEditor()
+            mouseClick(findChild(page, "addButton"))
+            const addWindow = findChild(page, "addWindow")
+            verify(addWindow.isOpened)
+            mouseClick(findChild(addWindow.item.contentItem, "addApplicationButton"))
+            const chooser = findChild(page, "appChooser")
+            verify(chooser.isOpened)
+            tryVerify(() => chooser.item.active, 2000, "the chooser is not active")
+            const list = findChild(chooser.item.contentItem, "applicationList")
+            tryVerify(() => list.count > 0 && list.itemAtIndex(0) !== null, 2000, "the chooser lists no application")
+            return chooser
+        }
+        /** The focus timer's popup at the end of a one-round run ("Congrats!"). */
+        function openRunCompletePopup() {
+            const pomodoro = tile("VxPomodoroTimerWidget.qml")
+            pomodoro.alertSoundSource = ""
+            const timer = monitor.pomodoroTimer
+            timer.loops = 1
+            timer.breakInterval = 0
+            timer.workInterval = 5
+            timer.state = true
+            fixture.clock.advance(Math.max(1, timer.remainingTime) * 1000)
+            const popup = findChild(pomodoro, "pomodoroPopup")
+            verify(popup.isOpened, "no popup at the end of the run")
+            tryVerify(() => popup.item.active, 2000, "the popup is not active")
+            return popup
+        }
+        function scenarioTiles() {
+            return ["VxScenarioWidget.qml", "VxAutoScenarioWidget.qml", "VxPomodoroTimerWidget.qml"]
+        }
+
+        function test_everyEditorAndPopupLeaves_data() {
+            const editorGone = () => pageItem("scheduleEditor") === null
+            const listEditorGone = () => pageItem("autoScenarioEditPage") === null && !content.pagePanel.visible
+            const popupGone = loader => () => !loader.isOpened
+            return [
+                { tag: "schedule editor: Save", open: openScheduleEditor,
+                  leave: editor => mouseClick(findChild(editor, "saveButton")), gone: () => editorGone,
+                  then: () => {
+                      compare(monitor.scenario.schedules.count, 1)
+                      verify(pageItem("scenarioPage"), "Save does not go back to the scenario page")
+                  } },
+                { tag: "schedule editor: Cancel", open: openScheduleEditor,
+                  leave: editor => mouseClick(findChild(editor, "cancelButton")), gone: () => editorGone,
+                  then: () => compare(monitor.scenario.schedules.count, 0) },
+                { tag: "scenario list editor: Save", open: openListEditor,
+                  leave: page => mouseClick(findChild(page, "saveButton")), gone: () => listEditorGone },
+                { tag: "scenario list editor: Cancel", open: openListEditor,
+                  leave: page => mouseClick(findChild(page, "cancelButton")), gone: () => listEditorGone },
+                { tag: "application chooser: Cancel", open: openChooser,
+                  leave: chooser => mouseClick(findChild(chooser.item.contentItem, "cancelButton")),
+                  gone: popupGone },
+                { tag: "application chooser: Escape", open: openChooser,
+                  leave: chooser => keyClick(Qt.Key_Escape), gone: popupGone },
+                { tag: "application chooser: an application", open: openChooser,
+                  leave: chooser => mouseClick(findChild(chooser.item.contentItem, "applicationList").itemAtIndex(0)),
+                  gone: popupGone,
+                  then: () => compare(pageItem("autoScenarioEditPage").appMap["com.maker.Editor"], 1) },
+                { tag: "focus timer popup: OK", open: openRunCompletePopup,
+                  leave: popup => mouseClick(findChild(popup.item.contentItem, "closeButton")), gone: popupGone },
+                { tag: "focus timer popup: a click", open: openRunCompletePopup,
+                  leave: popup => mouseClick(findChild(popup.item.contentItem, "messageText")), gone: popupGone },
+                { tag: "focus timer popup: Escape", open: openRunCompletePopup,
+                  leave: popup => keyClick(Qt.Key_Escape), gone: popupGone },
+            ]
+        }
+        function test_everyEditorAndPopupLeaves(data) {
+            if (fixture.packages.indexOf("ZimbaPackage") < 0)
+                skip("the Zimba package is not built")
+            fixture.settings.setEnv("using.scenario-assistant", true)
+            fixture.apps.install("com.maker.Editor", "Editor", "file:///Applications/Editor.app")
+            showMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0], scenarioTiles())
+            const opened = data.open()
+            data.leave(opened)
+            fixture.drain()
+            tryVerify(data.gone(opened), 2000, "it is still open")
+            if (data.then)
+                data.then()
+        }
+
+        // The Auto Scenario tile opens its list editor only while the assistant runs, as the
+        // scenario page's button to it does; off, a click turns it on.
+        function test_autoScenarioTileOpensItsPageOnlyWhileOn() {
+            if (fixture.packages.indexOf("ZimbaPackage") < 0)
+                skip("the Zimba package is not built")
+            fixture.settings.setEnv("using.scenario-assistant", true)
+            showMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0], scenarioTiles())
+            monitor.scenario.assistantAcknowledged = true
+            fixture.drain()
+            tile("VxAutoScenarioWidget.qml").clicked()
+            fixture.drain()
+            compare(pageItem("autoScenarioEditPage"), null)
+            verify(monitor.scenario.assistantState, "a click on the tile does not turn the assistant on")
+            tile("VxAutoScenarioWidget.qml").clicked()
+            openedPanel("pagePanel")
+            verify(pageItem("autoScenarioEditPage"))
+        }
+
         // The tiles menu is left unbuilt while the window fills with tiles; the button that
         // opens it builds an entry for every tile of the monitor.
         function test_tilesMenuIsBuiltWhenFirstOpened() {

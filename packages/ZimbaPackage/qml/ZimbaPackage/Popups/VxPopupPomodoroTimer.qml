@@ -5,7 +5,9 @@ import Vistrel.Style
 import ZimbaPackage
 
 // Shown when a focus-timer session ends: the run is complete, or what comes next, with a
-// button that starts the next session where the user has to start it.
+// button that starts the next session where the user has to start it. It says what ended when
+// it opened, whatever the timer does next, and closes by its button, a click or Escape: without
+// a window manager nothing else takes it away.
 VxWindow {
     id: root
 
@@ -16,8 +18,8 @@ VxWindow {
     /** The time the next session will run, as the tile shows it. */
     property string remainingTimeString
 
-    /** What the popup says, from the timer's state once the session has ended. */
-    readonly property int shownContent: contentFor(pomodoroTimer)
+    /** What the popup says: the timer's state when the session ended, taken when the popup opens. */
+    property int shownContent: VxPopupPomodoroTimer.RunComplete
     readonly property string title: shownContent === VxPopupPomodoroTimer.RunComplete ? ""
                                     : shownContent === VxPopupPomodoroTimer.BreakEnded ? qsTr("End of break time")
                                                                                   : qsTr("End of focus time")
@@ -64,12 +66,26 @@ VxWindow {
 
     // With its monitor the timer went: there is no session left to speak of.
     onPomodoroTimerChanged: if (pomodoroTimer === null && visible) closeWindow()
+    Component.onCompleted: shownContent = contentFor(pomodoroTimer)
     width: 260
+
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        onActivated: root.closeWindow()
+    }
+    // A click anywhere but on a button dismisses the popup.
+    MouseArea {
+        objectName: "dismissArea"
+        parent: root.contentItem
+        anchors.fill: parent
+        z: -1 // under the panel, whose buttons take their own clicks
+        onClicked: root.closeWindow()
+    }
 
     Column {
         width: root.width
         spacing: 16
-        bottomPadding: root.startButtonShown ? 16 : 24
+        bottomPadding: 16
 
         Item { width: 1; height: 8 } // with the spacing: the title's top margin of 24
         VxText {
@@ -103,6 +119,15 @@ VxWindow {
             objectName: "startButton"
             visible: root.startButtonShown
             anchors.horizontalCenter: parent.horizontalCenter
+        }
+        VxTextButton {
+            objectName: "closeButton"
+            visible: !root.startButtonShown
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 126
+            height: 36
+            text: qsTr("OK")
+            onClicked: root.closeWindow()
         }
     }
 

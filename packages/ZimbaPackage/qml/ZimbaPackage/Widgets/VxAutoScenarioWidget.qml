@@ -139,7 +139,9 @@ VxAdvancedWidget {
     active: functionSupported && assistantState
     // With colour modes per application on, a toggle explains the conflict instead.
     popupWindow: applicationModeRunning ? conflictWarning : null
-    page: editPageComponent
+    // The list is edited while the assistant runs, as on the scenario page, whose button to this
+    // page is off with it: off, the tile has no page and a click turns it on.
+    page: active ? editPageComponent : null
 
     Connections {
         target: root.scenario
@@ -284,7 +286,7 @@ VxAdvancedWidget {
                 }
                 leave()
             }
-            /** Back: the host closes its page, a widget without host its own window. */
+            /** Back: the host closes its page (and with it this one), a widget without host its own window. */
             function leave() {
                 closePage()
                 root.closePage()

@@ -360,6 +360,7 @@ VxWidget {
     Component {
         id: pageComponent
         VxPage {
+            objectName: "scenarioPage"
             title: root.text
             leftPadding: 16
             rightPadding: 16
@@ -707,11 +708,14 @@ VxWidget {
                 root.saveSchedule(schedule, workingScenario, startHour, startMinute, endHour, endMinute, workingDays)
                 leave()
             }
-            /** Back to the scenario page: the host closes its page, a widget without host its own window. */
+            /**
+             * Back to the scenario page, in the editor's place: the host's panel shows it again, a
+             * widget without host opens its own window for it. The editor goes with that, so a
+             * second click on "Save" has nothing left to add.
+             */
             function leave() {
                 root.adjustingSchedule = null
-                closePage()
-                root.closePage()
+                root.openPage()
             }
 
             Component.onCompleted: takeCopies()
