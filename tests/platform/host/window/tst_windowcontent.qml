@@ -770,6 +770,7 @@ Item {
                   then: () => {
                       compare(monitor.scenario.schedules.count, 1)
                       verify(pageItem("scenarioPage"), "Save does not go back to the scenario page")
+                      verify(content.pagePanel.opened, "the panel closed instead")
                   } },
                 { tag: "schedule editor: Cancel", open: openScheduleEditor,
                   leave: editor => mouseClick(findChild(editor, "cancelButton")), gone: () => editorGone,
