@@ -185,7 +185,9 @@ Item {
         function init() {
             hintsWereEnabled = VxContext.tooltipManager.hintsEnabled
             VxContext.colorScheme = VxContext.Light
+            // As the host has them: every feature switch on.
             fixture.settings.setEnv("using.application-mode", true)
+            fixture.settings.setEnv("using.scenario-assistant", true)
             fixture.focus.setModes([["work", "Work"], ["sleep", "Sleep"]])
         }
         function cleanup() {
@@ -519,6 +521,13 @@ Item {
             verify(panel.visible)
         }
 
+        /** The scenario page's link to the list, which it offers while the assistant runs. */
+        function openScenarioListLink(widget) {
+            widget.monitor.scenario.assistantAcknowledged = true
+            widget.monitor.scenario.assistantState = true
+            fixture.drain()
+            widget.openOtherPage("VxAutoScenarioWidget.qml")
+        }
         function test_otherPageOpensForTheMonitorShown_data() {
             return [
                 { tag: "Telcora tile, Ostra", package: "OstraPackage", model: "OS27U2", asking: "VxTelcoraWidget.qml",
@@ -527,10 +536,10 @@ Item {
                   asked: "VxBrightnessWidget.qml", shown: true, ask: widget => widget.clicked() },
                 { tag: "scenario list, its tile shown", package: "ZimbaPackage", model: "ZB27Q2",
                   asking: "VxScenarioWidget.qml", asked: "VxAutoScenarioWidget.qml", shown: true,
-                  ask: widget => widget.openOtherPage("VxAutoScenarioWidget.qml") },
+                  ask: openScenarioListLink },
                 { tag: "scenario list, its tile hidden", package: "ZimbaPackage", model: "ZB27Q2",
                   asking: "VxScenarioWidget.qml", asked: "VxAutoScenarioWidget.qml", shown: false,
-                  ask: widget => widget.openOtherPage("VxAutoScenarioWidget.qml") },
+                  ask: openScenarioListLink },
             ]
         }
         // A tile's link to another tile's page opens that page, for the monitor shown (after a switch
@@ -799,7 +808,6 @@ Item {
         function test_everyEditorAndPopupLeaves(data) {
             if (fixture.packages.indexOf("ZimbaPackage") < 0)
                 skip("the Zimba package is not built")
-            fixture.settings.setEnv("using.scenario-assistant", true)
             fixture.apps.install("com.maker.Editor", "Editor", "file:///Applications/Editor.app")
             showMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0], scenarioTiles())
             const opened = data.open()
@@ -815,7 +823,6 @@ Item {
         function test_autoScenarioTileOpensItsPageOnlyWhileOn() {
             if (fixture.packages.indexOf("ZimbaPackage") < 0)
                 skip("the Zimba package is not built")
-            fixture.settings.setEnv("using.scenario-assistant", true)
             showMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0], scenarioTiles())
             monitor.scenario.assistantAcknowledged = true
             fixture.drain()
