@@ -181,6 +181,8 @@ Item {
         }
 
         property bool hintsWereEnabled: true
+        /** Objects a test function made outside the window's controls, destroyed after it. */
+        property var madeHere: []
 
         function init() {
             hintsWereEnabled = VxContext.tooltipManager.hintsEnabled
@@ -191,6 +193,10 @@ Item {
             fixture.focus.setModes([["work", "Work"], ["sleep", "Sleep"]])
         }
         function cleanup() {
+            // Windows a test made itself go before the monitors their editors drive.
+            for (const made of madeHere)
+                made.destroy()
+            madeHere = []
             if (content) {
                 content.destroy()
                 content = null
@@ -765,6 +771,32 @@ Item {
             tryVerify(() => popup.item.active, 2000, "the popup is not active")
             return popup
         }
+        /** The button of `item`'s tree whose text is `text`. */
+        function buttonWithText(item, text) {
+            if (!item)
+                return null
+            if (item.text === text && "clicked" in item)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = buttonWithText(item.children[i], text)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        /** The focus-sync colour-mode editor, in the window the host puts it in. */
+        function openFocusActionEditor() {
+            const editor = Qt.createQmlObject("import QtQuick\nimport ZimbaPackage\nComponent { VxPopupColorModeAction {} }",
+                                              testCase, "colorModeEditor")
+            const window = Qt.createQmlObject("import Vistrel.Popups\nVxFocusActionWindow {}", testCase, "actionWindow")
+            madeHere = madeHere.concat([window, editor])
+            window.editor = editor
+            window.editorProperties = { monitor: monitor, action: null, module: monitor.brightness,
+                                        propertyNames: ["colorModeName"], title: "Color mode" }
+            window.openFor()
+            tryVerify(() => window.visible && window.editorObject !== null, 2000, "the editor did not open")
+            return window
+        }
         function scenarioTiles() {
             return ["VxScenarioWidget.qml", "VxAutoScenarioWidget.qml", "VxPomodoroTimerWidget.qml"]
         }
@@ -797,6 +829,10 @@ Item {
                   leave: chooser => mouseClick(findChild(chooser.item.contentItem, "applicationList").itemAtIndex(0)),
                   gone: popupGone,
                   then: () => compare(pageItem("autoScenarioEditPage").appMap["com.maker.Editor"], 1) },
+                { tag: "focus action editor: Save", open: openFocusActionEditor,
+                  leave: window => mouseClick(buttonWithText(window.contentItem, "Save")), gone: window => () => !window.visible },
+                { tag: "focus action editor: Cancel", open: openFocusActionEditor,
+                  leave: window => mouseClick(buttonWithText(window.contentItem, "Cancel")), gone: window => () => !window.visible },
                 { tag: "focus timer popup: OK", open: openRunCompletePopup,
                   leave: popup => mouseClick(findChild(popup.item.contentItem, "closeButton")), gone: popupGone },
                 { tag: "focus timer popup: a click", open: openRunCompletePopup,
