@@ -203,6 +203,25 @@ Item {
             compare(view.availableTypes.indexOf(11), -1)
         }
 
+        // The editor covers the screen and takes no focus: Escape, wherever the keyboard is,
+        // closes it without saving; with the editor closed it is left to the rest of the window.
+        function test_escapeCancelsTheEditor() {
+            createWidget()
+            const view = partition.view
+            keyClick(Qt.Key_Escape)
+            verify(!view.isAdjusting)
+            view.adjustCustomPartitions()
+            const middle = view.width / 2
+            mousePress(view.contentItem, middle + 10, 20)
+            mouseRelease(view.contentItem, middle + 10, 20)
+            verify(view.isAdjusted)
+            keyClick(Qt.Key_Escape)
+            verify(!view.isAdjusting)
+            compare(view.availableTypes.indexOf(11), -1)
+            view.adjustCustomPartitions()
+            verify(view.isAdjusting)
+        }
+
         function test_mainInstanceBindsAndHandsOverOnce() {
             const view = partition.view
             const main = createWidget()

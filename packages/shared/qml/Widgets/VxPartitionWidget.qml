@@ -157,6 +157,15 @@ VxBasicWidget {
         partition.viewInited = false
     }
 
+    // The editor covers the screen and takes no keyboard focus: Escape closes it from any window.
+    Shortcut {
+        sequence: "Escape"
+        context: Qt.ApplicationShortcut
+        // Only the instance that handed its buttons over: two enabled shortcuts would both be ambiguous.
+        enabled: root.viewHandedOver && root.view !== null && root.view.isAdjusting
+        onActivated: root.view.finishCustomPartitions(false)
+    }
+
     // What the window object takes over: the strip's rounded panel and the editor's buttons.
     Component {
         id: viewItems
