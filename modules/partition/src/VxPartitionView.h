@@ -252,6 +252,8 @@ Q_SIGNALS:
     void customPartitionsRemoved(VxPartitionView::PartitionType type);
 
 protected:
+    /** Escape cancels the open editor, as its Cancel button does. */
+    void keyPressEvent(QKeyEvent *event) override;
     /** The editor takes the line under the pointer; the QML items in the window still get every event. */
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -5,6 +5,7 @@
 #include <XS.h>
 
 #include <QMetaEnum>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QtDebug>
@@ -267,6 +268,17 @@ void VxPartitionView::updateAdjustRange(const QLineF &line, AdjustRange &range) 
         if (same(end, at))
             range.lower = std::max(range.lower, start + MIN_AREA_SIZE);
     }
+}
+
+void VxPartitionView::keyPressEvent(QKeyEvent *event)
+{
+    // The editor covers the screen: Escape always leads out of it, whatever else shows.
+    if (m_adjusting && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        finishCustomPartitions(false);
+        return;
+    }
+    VxQuickWindow::keyPressEvent(event);
 }
 
 void VxPartitionView::mousePressEvent(QMouseEvent *event)

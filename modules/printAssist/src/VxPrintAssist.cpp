@@ -190,8 +190,8 @@ bool VxPrintAssist::isTypeSupported(VxPrintAssistView::PrintAssistType type, QSc
     // Asked by the tile for every screen: answered without making the overlay.
     if (!screen)
         return false;
-    return VxPrintAssistView::fitsPanel(
-        type, VxPrintAssistView::panelSizeOf(screen, m_schemaScreen, m_panelSizeMm, screen->physicalSize()));
+    const QSizeF panel = VxPrintAssistView::panelSizeOf(screen, m_schemaScreen, m_panelSizeMm, screen->physicalSize());
+    return VxPrintAssistView::fitsPanel(type, VxPrintAssistView::shownArea(panel, screen->size()));
 }
 
 void VxPrintAssist::switchToSupportedType()

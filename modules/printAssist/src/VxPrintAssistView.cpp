@@ -7,6 +7,7 @@
 #include <WrenSolidShapeBorder.h>
 
 #include <QHash>
+#include <QPair>
 #include <QPageSize>
 #include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
@@ -15,6 +16,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -38,6 +40,30 @@ const QList<Type> &printAssistPreferenceOrder()
         Type::PrintAssistType_Letter,       Type::PrintAssistType_Legal,        Type::PrintAssistType_perInch,
         Type::PrintAssistType_perHalfInch,  Type::PrintAssistType_perCm};
     return order;
+}
+
+// The whole pixels that the lines along one axis cover (each line at shift + i * spacing, `width`
+// wide and centred on it, with a pixel more on each side for the rounding of the scene graph and
+// of the screen's scale), merged where they touch, within 0 to `length`.
+QList<QPair<int, int>> lineSpans(double length, double shift, double spacing, double width)
+{
+    QList<QPair<int, int>> spans;
+    const int count = VxGridView::lineCount(length, shift, spacing);
+    const int limit = int(std::ceil(length));
+    const int covered = int(std::ceil(width)) + 2;
+    for (int i = 0; i < count; ++i) {
+        const double at = shift + i * spacing;
+        // A line on the far edge is drawn inside the item.
+        const int start = std::max(0, std::min(int(std::floor(at - width / 2)) - 1, limit - covered));
+        const int end = std::min(limit, int(std::ceil(at + width / 2)) + 1);
+        if (end <= start)
+            continue;
+        if (!spans.isEmpty() && start <= spans.last().second)
+            spans.last().second = std::max(spans.last().second, end);
+        else
+            spans.append({start, end});
+    }
+    return spans;
 }
 
 } // namespace
@@ -170,6 +196,62 @@ void VxPrintAssistView::updateGeometries()
     updatePageGeometry();
     updateGridGeometry();
     updateDelegateGeometry();
+    updateShape();
+}
+
+QRegion VxPrintAssistView::drawnRegion() const
+{
+    const double lineWidth = m_lineWidth;
+    if (isGrid()) {
+        // Built as one band of columns and a stack of rows, so the union is made once: a fine
+        // grid on a large screen has tens of thousands of crossings.
+        const QSize area = size();
+        const QList<QPair<int, int>> columns =
+            lineSpans(area.width(), m_gridView->shiftX(), m_gridView->spacingX(), lineWidth);
+        const QList<QPair<int, int>> rows =
+            lineSpans(area.height(), m_gridView->shiftY(), m_gridView->spacingY(), lineWidth);
+        QList<QRect> vertical;
+        for (const auto &[start, end] : columns)
+            vertical.append(QRect(start, 0, end - start, area.height()));
+        QList<QRect> horizontal;
+        for (const auto &[start, end] : rows)
+            horizontal.append(QRect(0, start, area.width(), end - start));
+        QRegion verticalLines;
+        verticalLines.setRects(vertical.constData(), int(vertical.size()));
+        QRegion horizontalLines;
+        horizontalLines.setRects(horizontal.constData(), int(horizontal.size()));
+        return verticalLines.united(horizontalLines);
+    }
+    const QRectF page(m_pageView->position(), m_pageView->size());
+    if (page.isEmpty())
+        return {};
+    // The outline is stroked centred on the page's edge.
+    const double reach = lineWidth / 2 + 0.5;
+    const QRect outer = page.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    const QRectF innerF = page.adjusted(reach, reach, -reach, -reach);
+    if (innerF.isEmpty())
+        return QRegion(outer);
+    const QRect inner(QPoint(int(std::ceil(innerF.left())), int(std::ceil(innerF.top()))),
+                      QPoint(int(std::floor(innerF.right())) - 1, int(std::floor(innerF.bottom())) - 1));
+    return QRegion(outer).subtracted(QRegion(inner));
+}
+
+void VxPrintAssistView::updateShape()
+{
+    // Without a compositing manager the window's clear pixels reach the screen black and would
+    // hide the whole desktop: the window then keeps only the pixels it draws (the X shape
+    // extension) and the desktop shows, and takes clicks, everywhere else.
+    if (VxPlatform::instance()->canShowTranslucentWindow(this)) {
+        if (!mask().isEmpty())
+            setMask(QRegion());
+        return;
+    }
+    QRegion drawn = drawnRegion();
+    // An empty mask means none, the whole window: with nothing to draw only a corner pixel stays.
+    if (drawn.isEmpty())
+        drawn = QRegion(0, 0, 1, 1);
+    if (drawn != mask())
+        setMask(drawn);
 }
 
 QSizeF VxPrintAssistView::screenPhysicalSize(QScreen *screen) const
@@ -190,6 +272,17 @@ QSizeF VxPrintAssistView::panelSizeOf(QScreen *screen, QScreen *schemaScreen, co
     if (screen == schemaScreen && isUsableSize(schemaPanelMm))
         return screen->isPortrait(screen->orientation()) ? schemaPanelMm.transposed() : schemaPanelMm;
     return isUsableSize(reportedMm) ? reportedMm : QSizeF();
+}
+
+QSizeF VxPrintAssistView::shownArea(const QSizeF &panelMm, const QSizeF &pixels)
+{
+    if (!isUsableSize(panelMm) || !isUsableSize(pixels))
+        return panelMm;
+    // Pixels are square: a picture of another shape than the panel (1920 x 1200 on a 16:9 panel)
+    // is scaled by one factor until it fits and leaves bars beside it. One size of a pixel in
+    // millimetres measures both axes, so a sheet keeps its shape.
+    const double millimetresPerPixel = std::min(panelMm.width() / pixels.width(), panelMm.height() / pixels.height());
+    return pixels * millimetresPerPixel;
 }
 
 bool VxPrintAssistView::hasUsableScaleWarned() const
@@ -216,7 +309,7 @@ void VxPrintAssistView::updatePageGeometry()
     }
     const QSizeF paper = pageSize(m_type);
     const QSizeF pixels = screen()->size();
-    const QSizeF panel = getPanelSize(screen());
+    const QSizeF panel = shownArea(getPanelSize(screen()), pixels);
     const QSizeF frame(paper.width() * pixels.width() * millimetresPerInch / panel.width(),
                        paper.height() * pixels.height() * millimetresPerInch / panel.height());
     m_pageView->setSize(frame);
@@ -237,7 +330,7 @@ void VxPrintAssistView::updateGridGeometry()
     }
     const double step = gridSpacing(m_type);
     const QSizeF pixels = screen()->size();
-    const QSizeF panel = getPanelSize(screen());
+    const QSizeF panel = shownArea(getPanelSize(screen()), pixels);
     m_gridView->setSpacings(pixels.width() * millimetresPerInch / panel.width() * step,
                             pixels.height() * millimetresPerInch / panel.height() * step);
 }
@@ -255,6 +348,9 @@ void VxPrintAssistView::updateDelegateGeometry() const
 
 void VxPrintAssistView::updateDelegateVisibility()
 {
+    // Made now, the window knows whether its format reaches the screen with its alpha.
+    if (isVisible())
+        updateShape();
     const bool shown = isVisible() && (m_pageView->isVisible() || m_gridView->isVisible());
     // The overlay reaches the screen only after this signal, and a window system without a
     // compositor stacks the window shown last on top: the controls are raised over the overlay
@@ -298,6 +394,7 @@ void VxPrintAssistView::setType(PrintAssistType type)
     m_pageView->setVisible(!isGrid());
     requestUpdate();
     updateDelegateGeometry();
+    updateShape();
 }
 
 void VxPrintAssistView::setLineColor(const QColor &color)
@@ -327,6 +424,7 @@ void VxPrintAssistView::applyLineLook()
     m_pageView->border()->setWidth(m_lineWidth);
     m_gridView->border()->setWidth(m_lineWidth);
     updateLineColor();
+    updateShape();
 }
 
 void VxPrintAssistView::movePage(const QPointF &shift)
@@ -336,18 +434,20 @@ void VxPrintAssistView::movePage(const QPointF &shift)
     const double y = std::max(0.0, std::min(moved.y(), height() - m_pageView->height()));
     m_pageView->setPosition({x, y});
     updateDelegateGeometry();
+    updateShape();
 }
 
 void VxPrintAssistView::moveGrid(const QPointF &shift)
 {
     m_gridView->setShifts(shift.x(), shift.y());
+    updateShape();
 }
 
 bool VxPrintAssistView::isTypeSupported(PrintAssistType type, QScreen *screen) const
 {
     if (!screen)
         return false;
-    return fitsPanel(type, getPanelSize(screen));
+    return fitsPanel(type, shownArea(getPanelSize(screen), screen->size()));
 }
 
 bool VxPrintAssistView::fitsPanel(PrintAssistType type, const QSizeF &panelMm)

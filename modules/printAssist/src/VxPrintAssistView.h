@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <QRegion>
 #include <QSizeF>
 
 #include <functional>
@@ -19,6 +20,10 @@ class VxPageView;
  * click through and shows either a sheet of paper at its true printed size or a measuring
  * grid. The controls the user needs while it is shown live in a second window, the delegate
  * window, kept over the visible frame or grid and taking input only over the controls.
+ *
+ * Where the desktop cannot show translucent windows (X11 without a compositing manager) the
+ * overlay's clear pixels would reach the screen black: there the window is cut down to what it
+ * draws, and the desktop shows everywhere else.
  *
  * The size of a millimetre on the screen comes from the monitor's panel size (from its schema)
  * or, on any other screen, from what the system reports; without a usable size no page fits
@@ -94,10 +99,17 @@ public:
     /**
      * The panel size of `screen` in millimetres when the monitor's schema gave `schemaPanelMm`
      * for `schemaScreen` and the system reports `reportedMm`; empty when unknown. The overlay
+     * measures with the part of it that the screen's picture fills (shownArea()), and so does
+     * its module before the overlay is made. The overlay
      * measures with it, and so does its module before the overlay is made.
      */
     static QSizeF panelSizeOf(QScreen *screen, QScreen *schemaScreen, const QSizeF &schemaPanelMm,
                               const QSizeF &reportedMm);
+    /**
+     * The part of a panel of `panelMm` millimetres that a picture of `pixels` fills: the same
+     * scale on both axes, as the monitor shows square pixels; `panelMm` when either is unknown.
+     */
+    static QSizeF shownArea(const QSizeF &panelMm, const QSizeF &pixels);
     /** Whether `type` fits on a panel of `panelMm` millimetres: always for a grid, never on an unknown panel. */
     static bool fitsPanel(PrintAssistType type, const QSizeF &panelMm);
     /** `current` when `fits` takes it, else its other orientation, else the first type in order that fits. */
@@ -122,6 +134,8 @@ public:
     VxGridView *gridView() const { return m_gridView; }
     /** The window of the overlay's controls, made on first use. */
     VxQuickWindow *delegateWindow() const;
+    /** The pixels the overlay draws on: the page's outline or the grid's lines (window coordinates). */
+    QRegion drawnRegion() const;
 
 protected:
     void onScreenGeometryChanged() override;
@@ -140,6 +154,8 @@ private:
     void updateDelegateVisibility();
     void repaintDelegate();
     void applyLineLook();
+    /** Where translucent windows cannot show, cuts the window down to drawnRegion(); else shows it whole. */
+    void updateShape();
 
     PrintAssistType m_type = PrintAssistType_A4Vertical;
     mutable VxQuickWindow *m_delegate = nullptr;

@@ -5,6 +5,7 @@
 #include <XS.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,8 @@ namespace {
 const QString attachedAlias = QStringLiteral("tempDb");
 const QString VersionsTableSql =
     QStringLiteral("CREATE TABLE IF NOT EXISTS main.versions (model TEXT PRIMARY KEY, version TEXT NOT NULL)");
+
+const QString NoPackagedCopy = QStringLiteral("the packaged database cannot be copied out");
 
 QString errorText(const QSqlQuery &query)
 {
@@ -49,6 +52,22 @@ bool createEmptyFile(const QString &path)
 }
 
 } // namespace
+
+// The local file the last set-up found unusable (empty: none), and the one that was said of:
+// once said, every lookup of that file answers "unavailable" without another word until a
+// set-up succeeds.
+struct Usability
+{
+    QString unusablePath;
+    QString reportedPath;
+    bool isUnusable() const { return !unusablePath.isEmpty() && unusablePath == VxColorSyncDatabase::localFilePath(); }
+};
+
+Usability &usability()
+{
+    static Usability state;
+    return state;
+}
 
 // Opens the shared connection for one operation and closes it afterwards, unless it was open
 // already: then it belongs to the operation that opened it.
@@ -119,27 +138,65 @@ void VxColorSyncDatabase::moveAsideBrokenFile(const QString &path, const char *r
 void VxColorSyncDatabase::setupDatabase(const QString &packagedPath)
 {
     const QString path = localFilePath();
+    usability().unusablePath.clear();
     if (!QFileInfo::exists(path)) {
-        const bool made = XS::makePath(QFileInfo(path).absolutePath()) && createEmptyFile(path);
+        // Quietly: a folder that cannot be made is said below, with what it costs.
+        const bool made = QDir().mkpath(QFileInfo(path).absolutePath()) && createEmptyFile(path);
         qInfo().noquote() << "[VxAppleColorSync] make empty database:" << path << "result:" << XS::formatBool(made);
+        if (!made) {
+            reportUnusable(QStringLiteral("the file cannot be created"));
+            return;
+        }
     }
-    const auto packaged = nativeCopyOf(packagedPath);
     Session session;
-    if (!session.isOpen())
+    if (!session.isOpen()) {
+        reportUnusable(session.db().lastError().text());
         return;
-    QSqlDatabase &db = session.db();
+    }
+    const QString problem = buildTables(session.db(), packagedPath);
+    // Whatever went wrong on the way, the lookups need these tables.
+    const bool usable = !columnsOf(session.db(), QStringLiteral("main"), QStringLiteral("device")).isEmpty()
+                        && !columnsOf(session.db(), QStringLiteral("main"), QStringLiteral("icc_mapping")).isEmpty()
+                        && !columnsOf(session.db(), QStringLiteral("main"), QStringLiteral("versions")).isEmpty();
+    if (!usable) {
+        reportUnusable(problem.isEmpty() ? QStringLiteral("its tables could not be made") : problem);
+        return;
+    }
+    // Without a packaged copy the tables stay as an earlier start left them, as they always did.
+    if (!problem.isEmpty() && problem != NoPackagedCopy)
+        qWarning().noquote() << "[VxAppleColorSync] setting up the profile database:" << problem;
+    usability().reportedPath.clear();
+}
+
+void VxColorSyncDatabase::reportUnusable(const QString &reason)
+{
+    const QString path = localFilePath();
+    usability().unusablePath = path;
+    if (usability().reportedPath == path)
+        return;
+    usability().reportedPath = path;
+    qWarning().noquote() << "[VxAppleColorSync] the profile database" << path
+                         << "cannot be written (is the disk full or the folder read-only?):" << reason
+                         << "- device-matched colour sync is unavailable until it can";
+}
+
+QString VxColorSyncDatabase::buildTables(QSqlDatabase &db, const QString &packagedPath)
+{
+    const auto packaged = nativeCopyOf(packagedPath);
     if (!isDatabase(db) && !rebuild(db, "local database is damaged, moved aside:"))
-        return;
-    if (!packaged || !attachPackaged(db, packaged->fileName()))
-        return;
+        return db.lastError().text();
+    if (!packaged)
+        return NoPackagedCopy;
+    if (!attachPackaged(db, packaged->fileName()))
+        return db.lastError().text();
 
     QList<QPair<QString, QString>> tables;
     {
         QSqlQuery meta(db);
         if (!meta.exec(QStringLiteral("SELECT name, sql FROM tempDb.sqlite_master WHERE type = 'table'"))) {
-            qWarning().noquote() << "[VxAppleColorSync] fail to meta info:" << errorText(meta);
+            const QString error = QStringLiteral("fail to meta info: ") + errorText(meta);
             detachPackaged(db);
-            return;
+            return error;
         }
         while (meta.next())
             tables.append({meta.value(0).toString(), meta.value(1).toString()});
@@ -150,33 +207,40 @@ void VxColorSyncDatabase::setupDatabase(const QString &packagedPath)
         detachPackaged(db);
         if (!rebuild(db, "local database has other tables than the package's, moved aside:")
             || !attachPackaged(db, packaged->fileName()))
-            return;
+            return db.lastError().text();
     }
     // One transaction for every table: each statement on its own would be a commit of its own,
     // and each commit waits for the disk, on the GUI thread, at a first start.
+    QString problem;
     const bool inTransaction = db.transaction();
     if (!inTransaction)
-        qWarning().noquote() << "[VxAppleColorSync] fail to begin creating the tables:" << db.lastError().text();
-    createEmptyTables(db, tables);
+        problem = QStringLiteral("fail to begin creating the tables: ") + db.lastError().text();
+    if (const QString failed = createEmptyTables(db, tables); problem.isEmpty())
+        problem = failed;
     if (inTransaction && !db.commit()) {
-        qWarning().noquote() << "[VxAppleColorSync] fail to commit the tables:" << db.lastError().text();
+        if (problem.isEmpty())
+            problem = QStringLiteral("fail to commit the tables: ") + db.lastError().text();
         db.rollback();
     }
     detachPackaged(db);
+    return problem;
 }
 
-void VxColorSyncDatabase::createEmptyTables(QSqlDatabase &db, const QList<QPair<QString, QString>> &tables)
+QString VxColorSyncDatabase::createEmptyTables(QSqlDatabase &db, const QList<QPair<QString, QString>> &tables)
 {
+    // A full disk fails every statement alike: the first failure tells it.
+    QString problem;
     for (const auto &[name, sql] : tables) {
         QString statement = sql;
         statement.replace(QStringLiteral("CREATE TABLE"), QStringLiteral("CREATE TABLE IF NOT EXISTS"));
         QSqlQuery create(db);
-        if (!create.exec(statement))
-            qWarning().noquote() << "[VxAppleColorSync] failed to create empty table:" << name << errorText(create);
+        if (!create.exec(statement) && problem.isEmpty())
+            problem = QStringLiteral("failed to create empty table %1: %2").arg(name, errorText(create));
     }
     QSqlQuery versions(db);
-    if (!versions.exec(VersionsTableSql))
-        qWarning().noquote() << "[VxAppleColorSync] failed to create versions table:" << errorText(versions);
+    if (!versions.exec(VersionsTableSql) && problem.isEmpty())
+        problem = QStringLiteral("failed to create versions table: ") + errorText(versions);
+    return problem;
 }
 
 bool VxColorSyncDatabase::rebuild(QSqlDatabase &db, const char *reason)
@@ -269,6 +333,8 @@ bool VxColorSyncDatabase::detachPackaged(QSqlDatabase &db)
 bool VxColorSyncDatabase::migrateDatabase(const QString &packagedPath, const QString &model,
                                           const QVersionNumber &version)
 {
+    if (usability().isUnusable())
+        return false;
     const auto packaged = nativeCopyOf(packagedPath);
     Session session;
     if (!session.isOpen() || !packaged)
@@ -345,11 +411,18 @@ VxColorSyncDatabase::Lookup VxColorSyncDatabase::queryValue(const QString &sql, 
 VxColorSyncDatabase::Rows VxColorSyncDatabase::queryRows(const QString &sql, const QVariantList &bindings,
                                                          const char *failure)
 {
+    // Said once when it was found: every lookup would fail alike.
+    if (usability().isUnusable())
+        return {Status::Unavailable, {}};
     Session session;
     if (!session.isOpen())
         return {Status::Unavailable, {}};
     QSqlQuery query(session.db());
-    query.prepare(sql);
+    if (!query.prepare(sql)) {
+        if (failure)
+            qWarning().noquote() << failure << errorText(query);
+        return {Status::Failed, {}};
+    }
     for (const QVariant &value : bindings)
         query.addBindValue(value);
     if (!query.exec()) {

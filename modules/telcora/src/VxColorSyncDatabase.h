@@ -54,6 +54,9 @@ public:
      * Makes sure the local file exists and holds the packaged tables' structure and the versions
      * table. A local file that is no database, or whose tables have other columns than the
      * package's (an older or foreign version), is moved aside (with a warning) and rebuilt.
+     * A file that cannot be made or written (a full disk, a read-only folder) is reported with
+     * one warning; until a later set-up succeeds, every lookup answers Unavailable and no
+     * migration runs, without another word.
      */
     static void setupDatabase(const QString &packagedPath);
     /** The packaged version last copied for `model`; null when none was (or on failure). */
@@ -83,8 +86,15 @@ private:
     static QStringList columnsOf(QSqlDatabase &db, const QString &schema, const QString &table);
     /** Whether every table the local file shares with the package (and its versions table) has their columns. */
     static bool matchesPackagedSchema(QSqlDatabase &db, const QList<QPair<QString, QString>> &tables);
-    /** Creates the packaged `tables` (name, CREATE statement) and the versions table where missing. */
-    static void createEmptyTables(QSqlDatabase &db, const QList<QPair<QString, QString>> &tables);
+    /**
+     * Creates the packaged `tables` (name, CREATE statement) and the versions table where missing;
+     * the first failure, or empty.
+     */
+    static QString createEmptyTables(QSqlDatabase &db, const QList<QPair<QString, QString>> &tables);
+    /** Brings the open local file to the packaged structure; what went wrong, or empty. */
+    static QString buildTables(QSqlDatabase &db, const QString &packagedPath);
+    /** Marks the local file unusable and says so, once for its path. */
+    static void reportUnusable(const QString &reason);
     static bool attachPackaged(QSqlDatabase &db, const QString &nativePath);
     static bool detachPackaged(QSqlDatabase &db);
     static bool runMigrationSteps(QSqlDatabase &db, const QString &model, const QVersionNumber &version);

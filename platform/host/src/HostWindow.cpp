@@ -165,7 +165,14 @@ bool HostWindow::load(QString *error)
         m_sharedModules = compileInBackground({windowContentQml, sharedModulesQml});
     QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(this, SLOT(onTilesLoadedChanged()));
     // The window shows itself before the packages load and the monitors attach, as a desktop
-    // application shows its frame at once and fills it as the monitors report.
+    // application shows its frame at once and fills it as the monitors report. A window that is
+    // not exposed (started minimised, on another workspace) draws nothing until it is: only the
+    // runs that measure the start or take a picture wait for the frame; the others go on, and
+    // the frame comes when the event loop next turns.
+    if (!m_options.firstFrame && m_options.screenshotPath.isEmpty()) {
+        m_window->update();
+        return true;
+    }
     if (!waitForFrame(frameTimeoutMs)) {
         *error = QStringLiteral("the window rendered no frame within %1 ms").arg(frameTimeoutMs);
         return false;
@@ -297,7 +304,7 @@ void HostWindow::showOtherMonitors()
     // only after a switch, and attaching them first would hold back the frame the user waits
     // for. A window that builds or renders nothing for too long (hidden, or far too slow) does
     // not keep them waiting.
-    if (waitForTiles(otherMonitorsWaitMs))
+    if (waitForTiles(otherMonitorsWaitMs) && m_window->isExposed())
         waitForFrame(otherMonitorsWaitMs);
     m_session->attachOtherMonitors();
     m_session->addImportPaths(m_engine); // their packages loaded as they attached

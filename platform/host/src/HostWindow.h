@@ -24,10 +24,10 @@ public:
     ~HostWindow() override;
 
     /**
-     * Loads the window's QML and waits until the window has shown its first frame (its
-     * background and header bar, no controls and no monitor yet), printing "first frame" on
-     * stdout with --first-frame. False with `error` when the window does not load or shows no
-     * frame within frameTimeoutMs.
+     * Loads the window's QML; with --first-frame or --screenshot it waits until the window has
+     * shown its first frame (its background and header bar, no controls and no monitor yet),
+     * printing "first frame" on stdout with --first-frame. False with `error` when the window
+     * does not load or, waiting, shows no frame within frameTimeoutMs.
      */
     bool load(QString *error);
     /**

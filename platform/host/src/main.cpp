@@ -72,6 +72,24 @@ void useSettingsFolder(const QString &dir)
     }
 }
 
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "vistrel-host: " << message << "\n";
+    return 1;
+}
+
+// Why `dir` cannot hold what a run writes; empty when it can. Refused at once: a run that went on
+// would warn about every file it fails to write, and keep nothing.
+QString settingsFolderProblem(const QString &dir)
+{
+    const QFileInfo info(dir);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("--settings \"%1\" is a file; give a folder").arg(dir);
+    if (!QDir().mkpath(dir) || !QFileInfo(dir).isWritable())
+        return QStringLiteral("--settings \"%1\": the folder cannot be created or written").arg(dir);
+    return {};
+}
+
 // The settings folder is taken from the raw arguments as well, before the application object
 // exists: starting, it may already fill caches (fonts). The last one given counts, as for the parser.
 QString settingsFolderIn(int argc, char *argv[])
@@ -128,12 +146,6 @@ void startSmartKvm(const QString &state)
     kvm->setConnected(state == QLatin1String("connected"));
 }
 
-int fail(const QString &message)
-{
-    QTextStream(stderr) << "vistrel-host: " << message << "\n";
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -159,8 +171,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Vistrel"));
     QCoreApplication::setApplicationName(QStringLiteral("vistrel-host"));
     const QString earlySettingsFolder = settingsFolderIn(argc, argv);
-    if (!earlySettingsFolder.isEmpty())
+    if (!earlySettingsFolder.isEmpty()) {
+        if (const QString problem = settingsFolderProblem(earlySettingsFolder); !problem.isEmpty())
+            return fail(problem);
         useSettingsFolder(earlySettingsFolder);
+    }
     HostApplication app(argc, argv); // takes Qt's own options such as --platform
     // Ctrl+C and kill end the host as closing its window does, from here on.
     HostSignalQuit signalQuit;
@@ -190,8 +205,11 @@ int main(int argc, char *argv[])
             qWarning() << "[vistrel-host] --screens needs the offscreen platform (-platform offscreen); ignored";
     }
     startSmartKvm(options.kvm);
-    if (!options.settingsDir.isEmpty())
+    if (!options.settingsDir.isEmpty()) {
+        if (const QString problem = settingsFolderProblem(options.settingsDir); !problem.isEmpty())
+            return fail(problem);
         useSettingsFolder(options.settingsDir); // the parser's reading of the folder has the last word
+    }
     for (auto it = options.environment.cbegin(); it != options.environment.cend(); ++it)
         XEnvironment::setOverride(it.key(), it.value());
     if (options.hasLocation)

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void savingFillsTheFirstFreeSlot();
     void savingNeedsTheOpenEditor();
     void resetPutsTheStoredAreasBack();
+    void escapeCancelsTheEditor();
     void removingReturnsToHalves_data();
     void removingReturnsToHalves();
     void mouseIsIgnoredWhileClosed();
@@ -414,6 +415,24 @@ void TestPartitionEditor::resetPutsTheStoredAreasBack()
     QVERIFY(!m_view->isAdjusted());
     QVERIFY(m_view->isAdjusting());
     QVERIFY(m_view->isVisible());
+}
+
+void TestPartitionEditor::escapeCancelsTheEditor()
+{
+    QVERIFY(start(VxPartitionView::PartitionTypeHorizontal_1_1));
+    open();
+    press({1000, 500});
+    moveTo({300, 500});
+    releaseAt({300, 500});
+    QVERIFY(m_view->isAdjusted());
+    QSignalSpy saved(m_view, &VxPartitionView::customPartitionsChanged);
+
+    QTest::keyClick(m_view, Qt::Key_Escape);
+
+    QVERIFY(!m_view->isAdjusting());
+    QVERIFY(!m_view->isVisible());
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(!m_view->availableTypes().contains(VxPartitionView::PartitionTypeCustom_1));
 }
 
 void TestPartitionEditor::removingReturnsToHalves_data()

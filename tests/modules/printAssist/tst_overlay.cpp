@@ -125,6 +125,13 @@ void TestPrintAssistOverlay::frameSizeAndPosition_data()
         << QSizeF(799.8, 334.8) << QRect(0, 0, 3440, 1440) << int(Type::PrintAssistType_B5Vertical);
     QTest::newRow("A4 upright, panel turned to portrait")
         << QSizeF(596.74, 335.66) << QRect(0, 0, 1440, 2560) << int(Type::PrintAssistType_A4Vertical);
+    // A picture of another shape than the panel fills its height and leaves bars beside it.
+    QTest::newRow("A3 upright, 16:9 panel at 1920x1200")
+        << QSizeF(596.74, 335.66) << QRect(0, 0, 1920, 1200) << int(Type::PrintAssistType_A3Horizontal);
+    QTest::newRow("A4 upright, 16:9 panel at 1280x1024")
+        << QSizeF(596.74, 335.66) << QRect(0, 0, 1280, 1024) << int(Type::PrintAssistType_A4Vertical);
+    QTest::newRow("A4 on its side, ultrawide panel at 1920x1080")
+        << QSizeF(799.8, 334.8) << QRect(0, 0, 1920, 1080) << int(Type::PrintAssistType_A4Horizontal);
 }
 
 void TestPrintAssistOverlay::frameSizeAndPosition()
@@ -140,9 +147,12 @@ void TestPrintAssistOverlay::frameSizeAndPosition()
 
     const QSizeF turnedPanel = screen.height() > screen.width() ? panel.transposed() : panel;
     const QSizeF paper = paperMm().value(type);
-    const QSizeF expected(paper.width() * screen.width() / turnedPanel.width(),
-                          paper.height() * screen.height() / turnedPanel.height());
+    // Square pixels: one scale for both axes, that of the axis the picture fills.
+    const double pixelsPerMm = std::max(screen.width() / turnedPanel.width(), screen.height() / turnedPanel.height());
+    const QSizeF expected = paper * pixelsPerMm;
     const QSizeF frame = view.pageView()->size();
+    QVERIFY2(near(frame.width() / frame.height(), paper.width() / paper.height(), 0.005),
+             qPrintable(QStringLiteral("drawn at %1").arg(frame.width() / frame.height())));
     // Qt gives paper sizes in inches to two decimals: within half a percent of the printed size.
     QVERIFY2(near(frame.width(), expected.width(), expected.width() * 0.005)
                  && near(frame.height(), expected.height(), expected.height() * 0.005),
@@ -167,6 +177,9 @@ void TestPrintAssistOverlay::gridSpacing_data()
     QTest::newRow("half inch, 25-inch panel at 1920x1080")
         << QSizeF(552.96, 311.04) << QRect(0, 0, 1920, 1080) << int(Type::PrintAssistType_perHalfInch)
         << QSizeF(44.10, 44.10);
+    QTest::newRow("1 cm, 16:9 panel at 1920x1200: square cells")
+        << QSizeF(596.74, 335.66) << QRect(0, 0, 1920, 1200) << int(Type::PrintAssistType_perCm)
+        << QSizeF(35.75, 35.75);
 }
 
 void TestPrintAssistOverlay::gridSpacing()
@@ -199,9 +212,15 @@ void TestPrintAssistOverlay::supportedTypes_data()
                                    << QList<int>{Type::PrintAssistType_A3Vertical, Type::PrintAssistType_Legal};
     QTest::newRow("ultrawide panel") << QSizeF(799.8, 334.8)
                                      << QList<int>{Type::PrintAssistType_A3Vertical, Type::PrintAssistType_Legal};
-    QTest::newRow("small panel: only B5 and the grids")
+    QTest::newRow("small panel: B5, A4 on its side and the grids")
+        << QSizeF(480, 270)
+        << QList<int>{Type::PrintAssistType_A3Vertical, Type::PrintAssistType_A3Horizontal,
+                      Type::PrintAssistType_A4Vertical, Type::PrintAssistType_Letter, Type::PrintAssistType_Legal};
+    // The wide picture fills the square panel's width only: 260 x 146 mm of it shows.
+    QTest::newRow("square panel under a wide picture: only the grids")
         << QSizeF(260, 255) << QList<int>{Type::PrintAssistType_A3Vertical, Type::PrintAssistType_A3Horizontal,
                                           Type::PrintAssistType_A4Vertical, Type::PrintAssistType_A4Horizontal,
+                                          Type::PrintAssistType_B5Vertical, Type::PrintAssistType_B5Horizontal,
                                           Type::PrintAssistType_Letter,     Type::PrintAssistType_Legal};
 }
 
@@ -232,7 +251,7 @@ void TestPrintAssistOverlay::fallbackOrder_data()
     QTest::newRow("Legal: first fitting of the order")
         << QSizeF(552.96, 311.04) << int(Type::PrintAssistType_Legal) << int(Type::PrintAssistType_A3Horizontal);
     QTest::newRow("A4 upright too tall: on its side")
-        << QSizeF(320, 260) << int(Type::PrintAssistType_A4Vertical) << int(Type::PrintAssistType_A4Horizontal);
+        << QSizeF(400, 225) << int(Type::PrintAssistType_A4Vertical) << int(Type::PrintAssistType_A4Horizontal);
     QTest::newRow("nothing fits: the inch grid")
         << QSizeF(150, 100) << int(Type::PrintAssistType_A4Vertical) << int(Type::PrintAssistType_perInch);
 }

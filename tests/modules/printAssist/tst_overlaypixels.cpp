@@ -81,6 +81,7 @@ private Q_SLOTS:
     void gridLinesFollowTheirSpacing();
     void gridColoursAreExact_data();
     void gridColoursAreExact();
+    void overlayAndControlsReachTheScreen_data();
     void overlayAndControlsReachTheScreen();
     void overlayDrawsWithoutDepthOrStencil();
 
@@ -226,11 +227,37 @@ void TestOverlayPixels::gridColoursAreExact()
     QCOMPARE(image.pixelColor(15, 5).rgb(), QColor(Qt::black).rgb());
 }
 
+void TestOverlayPixels::overlayAndControlsReachTheScreen_data()
+{
+    // The 1 cm grid at one pixel per millimetre has lines every 10 pixels, none at 75 or 105;
+    // the upright A4 sheet's outline runs down column 215 and along row 91 or 92.
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QPoint>("onVerticalLine");
+    QTest::addColumn<QPoint>("onHorizontalLine");
+    QTest::addColumn<QList<QPoint>>("undrawn");
+    // The controls' window lies over the grid or the frame, and the control in its top right corner.
+    QTest::addColumn<QPoint>("control");
+    QTest::addColumn<QPoint>("onControl");
+    QTest::newRow("grid") << int(VxPrintAssistView::PrintAssistType_perCm) << QPoint(100, 75) << QPoint(105, 200)
+                          << QList<QPoint>{{105, 75}, {555, 445}} << QPoint(576, 16) << QPoint(600, 40);
+    QTest::newRow("page") << int(VxPrintAssistView::PrintAssistType_A4Vertical) << QPoint(215, 240) << QPoint(320, 91)
+                          << QList<QPoint>{{320, 240}, {100, 240}, {320, 40}, {222, 240}} << QPoint(146, 16)
+                          << QPoint(385, 132);
+}
+
 void TestOverlayPixels::overlayAndControlsReachTheScreen()
 {
     // What the user sees, read from the screen itself rather than from a window's own frame:
     // without a compositor the X server stacks the windows as they were mapped and raised, and
-    // a window that never presents a frame keeps showing whatever lay under it.
+    // a window that never presents a frame keeps showing whatever lay under it. Nor does it blend
+    // a see-through window: the overlay must leave every pixel it does not draw to the window
+    // under it, never black it out.
+    QFETCH(int, type);
+    QFETCH(QPoint, onVerticalLine);
+    QFETCH(QPoint, onHorizontalLine);
+    QFETCH(QList<QPoint>, undrawn);
+    QFETCH(QPoint, control);
+    QFETCH(QPoint, onControl);
     // The platform's windows take no focus: the overlay must not ask for it on every frame.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("requestActivate")));
     QScreen *screen = QGuiApplication::primaryScreen();
@@ -247,34 +274,38 @@ void TestOverlayPixels::overlayAndControlsReachTheScreen()
     VxPrintAssistView overlay;
     overlay.setTransientParent(&mainWindow);
     overlay.initialize(screen, kPanelMm);
-    overlay.setType(VxPrintAssistView::PrintAssistType_perCm);
+    overlay.setType(VxPrintAssistView::PrintAssistType(type));
     QQmlEngine engine;
     QQmlComponent component(&engine);
     // A control in the top right corner, where the widget puts its close button.
-    component.setData("import QtQuick\nRectangle { color: 'red'; x: 576; y: 16; width: 48; height: 48 }", QUrl());
-    auto *control = qobject_cast<QQuickItem *>(component.create());
-    QVERIFY2(control, qPrintable(component.errorString()));
-    overlay.initDelegate({control});
+    component.setData(QStringLiteral("import QtQuick\nRectangle { color: 'red'; x: %1; y: %2; width: 48; height: 48 }")
+                          .arg(control.x())
+                          .arg(control.y())
+                          .toUtf8(),
+                      QUrl());
+    auto *controlItem = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY2(controlItem, qPrintable(component.errorString()));
+    overlay.initDelegate({controlItem});
     overlay.setVisible(true);
 
-    // The 1 cm grid at one pixel per millimetre: lines every 10 pixels, none at 75 or 105.
-    const QPoint onVerticalLine(100, 75);
-    const QPoint onHorizontalLine(105, 200);
-    const QPoint betweenLines(105, 75);
-    const QPoint onControl(600, 40);
     const auto screenShowsOverlay = [&] {
         const QImage shown = screenPixels();
-        return lineNear(shown, onVerticalLine, true) && lineNear(shown, onHorizontalLine, false)
-               && !isPure(shown.pixelColor(betweenLines), Qt::white) && isPure(shown.pixelColor(onControl), Qt::red);
+        if (!lineNear(shown, onVerticalLine, true) || !lineNear(shown, onHorizontalLine, false)
+            || !isPure(shown.pixelColor(onControl), Qt::red))
+            return false;
+        return std::all_of(undrawn.cbegin(), undrawn.cend(),
+                           [&](QPoint p) { return isPure(shown.pixelColor(p), Qt::white); });
     };
     const auto shownPixels = [&] {
         const QImage shown = screenPixels();
         QStringList seen;
-        for (const QPoint p : {onVerticalLine, onHorizontalLine, betweenLines, onControl})
+        for (const QPoint p : QList<QPoint>{onVerticalLine, onHorizontalLine, onControl} + undrawn)
             seen << describe(shown, p);
         return QStringLiteral("on the screen: ") + seen.join(QStringLiteral("; "));
     };
     QTRY_VERIFY2_WITH_TIMEOUT(screenShowsOverlay(), qPrintable(shownPixels()), 5000);
+    if (type != VxPrintAssistView::PrintAssistType_perCm)
+        return;
     const QImage shown = screenPixels();
     // The grid's lines beside the control still show: the controls' window covers only them.
     QVERIFY2(lineNear(shown, QPoint(550, 75), true), qPrintable(describe(shown, QPoint(550, 75))));

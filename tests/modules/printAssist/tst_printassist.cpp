@@ -581,8 +581,10 @@ void TestPrintAssistModule::overlayMadeOnlyOnceOn()
     QCOMPARE(view->lineWidth(), 2);
     QCOMPARE(view->screen(), TestScreens::screenAt(0));
     QCOMPARE(view->getPanelSize(TestScreens::screenAt(0)), QSizeF(596.74, 335.66));
-    // The paper frame is measured with the schema's panel: 420 mm across 2560 px of 596.74 mm.
-    QVERIFY(qAbs(view->pageView()->width() - 420.0 * 2560 / 596.74) < 0.5);
+    // The paper frame is measured with the schema's panel: 420 mm across 2560 px of 596.74 mm
+    // (Qt's A3 is 16.54 inches, a tenth of a millimetre more).
+    QVERIFY2(qAbs(view->pageView()->width() - 420.0 * 2560 / 596.74) < 1.0,
+             qPrintable(QString::number(view->pageView()->width())));
     // Off again keeps the overlay for the next time; a second switch on makes no other.
     module->setState(false);
     module->setState(true);

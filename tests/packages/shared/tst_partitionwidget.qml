@@ -183,8 +183,17 @@ Item {
             const cancel = findChild(view.contentItem, "editorCancelButton")
             verify(background !== null && reset !== null && save !== null && cancel !== null)
             verify(background.visible)
+            wait(0) // deferred deletions run: the buttons' bindings must outlive them
 
             view.adjustCustomPartitions()
+            // The buttons lie on the editor, which covers the screen and the main window.
+            for (const button of [cancel, save]) {
+                const at = button.mapToItem(view.contentItem, 0, 0)
+                verify(at.x >= 0 && at.y >= 0 && at.x + button.width <= view.width
+                       && at.y + button.height <= view.height, button.objectName + " at " + at)
+                verify(button.width > 0 && button.height > 0)
+            }
+            compare(background.width, view.width)
             verify(!background.visible)
             verify(cancel.visible)
             verify(!reset.visible)
@@ -201,6 +210,25 @@ Item {
             cancel.clicked()
             verify(!view.isAdjusting)
             compare(view.availableTypes.indexOf(11), -1)
+        }
+
+        // The editor covers the screen and takes no focus: Escape, wherever the keyboard is,
+        // closes it without saving; with the editor closed it is left to the rest of the window.
+        function test_escapeCancelsTheEditor() {
+            createWidget()
+            const view = partition.view
+            keyClick(Qt.Key_Escape)
+            verify(!view.isAdjusting)
+            view.adjustCustomPartitions()
+            const middle = view.width / 2
+            mousePress(view.contentItem, middle + 10, 20)
+            mouseRelease(view.contentItem, middle + 10, 20)
+            verify(view.isAdjusted)
+            keyClick(Qt.Key_Escape)
+            verify(!view.isAdjusting)
+            compare(view.availableTypes.indexOf(11), -1)
+            view.adjustCustomPartitions()
+            verify(view.isAdjusting)
         }
 
         function test_mainInstanceBindsAndHandsOverOnce() {

@@ -8,7 +8,9 @@
 #include <QSet>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include "TestProgram.h"
 #include <QtTest>
@@ -16,6 +18,10 @@
 #include <optional>
 
 #include <csignal>
+
+#ifdef VISTREL_TEST_HAS_XCB
+#  include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -139,6 +145,8 @@ private Q_SLOTS:
     void hiddenTileStaysHiddenUntilShown();
     void featuresWorkOnEverySimulatedMonitor_data();
     void featuresWorkOnEverySimulatedMonitor();
+    void settingsNamingAFileIsRefused();
+    void runsWhileTheWindowIsNotExposed();
 
 private:
     QTemporaryDir m_folder;
@@ -772,6 +780,92 @@ void TestVistrelHost::featuresWorkOnEverySimulatedMonitor()
     else
         QVERIFY2(run.output.contains(expected), qPrintable(run.output.right(3000)));
     QVERIFY2(!run.output.contains(QStringLiteral("QSize(800, 800)")), qPrintable(run.output.right(3000)));
+}
+
+// A file where the settings folder belongs: one clear refusal before anything is written,
+// not a run that warns about every file it cannot write there.
+void TestVistrelHost::settingsNamingAFileIsRefused()
+{
+    const QString file = m_folder.filePath(QStringLiteral("settings-file"));
+    {
+        QFile created(file);
+        QVERIFY(created.open(QIODevice::WriteOnly));
+        created.write("not a folder");
+    }
+    const QString picture = m_folder.filePath(QStringLiteral("settings-file.png"));
+    const Run run = runHost({"--plugins", OSTRA_PLUGIN_DIR, "--settings", file, "--monitor",
+                             "OstraPackage:OS27Q1:FILE-1", "--screenshot", picture});
+    QVERIFY2(run.exitCode > 0, qPrintable(run.output));
+    const QStringList lines = run.output.trimmed().split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() == 1, qPrintable(run.output.left(3000)));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("vistrel-host: ")) && lines.first().contains(file),
+             qPrintable(run.output));
+    QVERIFY(!QFileInfo::exists(picture));
+}
+
+// A window that is never exposed (here: a window manager on a virtual X server takes the
+// requests to show windows and never grants them, as for a window started minimised or on
+// another workspace) draws no frame, and the host runs all the same until it is told to quit.
+void TestVistrelHost::runsWhileTheWindowIsNotExposed()
+{
+#ifndef VISTREL_TEST_HAS_XCB
+    QSKIP("needs the X client library (xcb)");
+#else
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("needs Xvfb");
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+    QVERIFY(server.waitForStarted());
+    const auto stopServer = qScopeGuard([&server] {
+        server.terminate();
+        server.waitForFinished();
+    });
+    QString display;
+    while (!display.contains(QLatin1Char('\n')) && server.waitForReadyRead(20000))
+        display += QString::fromLatin1(server.readAllStandardOutput());
+    display = display.trimmed();
+    QVERIFY2(!display.isEmpty(), "Xvfb named no display");
+    // The window manager: it redirects every map request to itself and answers none.
+    xcb_connection_t *manager = xcb_connect(qPrintable(QLatin1Char(':') + display), nullptr);
+    const auto disconnect = qScopeGuard([manager] { xcb_disconnect(manager); });
+    QVERIFY(!xcb_connection_has_error(manager));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(manager)).data->root;
+    const uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    QVERIFY(
+        !xcb_request_check(manager, xcb_change_window_attributes_checked(manager, root, XCB_CW_EVENT_MASK, &redirect)));
+
+    const QString settings = m_folder.filePath(QStringLiteral("not-exposed"));
+    const QTemporaryDir home;
+    QProcess host;
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + display);
+    environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const char *variable :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+        environment.remove(QLatin1String(variable));
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(VISTREL_HOST),
+               {"--plugins", OSTRA_PLUGIN_DIR, "--settings", settings, "--monitor", "OstraPackage:OS27Q1:HIDDEN-1"});
+    QVERIFY(host.waitForStarted());
+    // Past the window's start: the packages load, and the first monitor attaches.
+    QString output;
+    const QString loaded = QStringLiteral("[PackageLoader] loaded");
+    while (!output.contains(loaded) && host.state() == QProcess::Running && host.waitForReadyRead(60000))
+        output += QString::fromUtf8(host.readAll());
+    output += QString::fromUtf8(host.readAll());
+    QVERIFY2(output.contains(loaded), qPrintable(output.right(3000)));
+
+    QCOMPARE(::kill(pid_t(host.processId()), SIGTERM), 0);
+    QVERIFY(host.waitForFinished(60000));
+    output += QString::fromUtf8(host.readAll());
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(host.exitCode() == 0, qPrintable(output.right(3000)));
+    QVERIFY2(!output.contains(QStringLiteral("rendered no frame")), qPrintable(output.right(3000)));
+#endif
 }
 
 VISTREL_TEST_GUILESS_MAIN(TestVistrelHost)

@@ -134,14 +134,15 @@ VxBasicWidget {
     function handOverItems() {
         if (!drivesView || partition.viewInited)
             return
-        const holder = viewItems.createObject(null)
+        // The holder stays with this instance: the items' bindings live in its context, and
+        // with the holder gone they would stop (the editor's buttons hidden and without size).
+        const holder = viewItems.createObject(root)
         if (!holder)
             return
         const items = []
         for (let i = 0; i < holder.children.length; ++i)
             items.push(holder.children[i])
         view.initView(items)
-        holder.destroy()
         partition.viewInited = true
         _handedOver = true
     }
@@ -157,14 +158,26 @@ VxBasicWidget {
         partition.viewInited = false
     }
 
+    // The editor covers the screen and takes no keyboard focus: Escape closes it from any window.
+    Shortcut {
+        sequence: "Escape"
+        context: Qt.ApplicationShortcut
+        // Only the instance that handed its buttons over: two enabled shortcuts would both be ambiguous.
+        enabled: root.viewHandedOver && root.view !== null && root.view.isAdjusting
+        onActivated: root.view.finishCustomPartitions(false)
+    }
+
     // What the window object takes over: the strip's rounded panel and the editor's buttons.
+    // They fill the window they are moved into, whose content item takes the window's size only
+    // once the window has been shown.
     Component {
         id: viewItems
         Item {
             visible: false
             Rectangle {
                 objectName: "partitionStripBackground"
-                anchors.fill: parent
+                width: Window.width
+                height: Window.height
                 z: -1
                 radius: 10
                 color: root.controlPalette.bgTertiary
@@ -172,7 +185,8 @@ VxBasicWidget {
             }
             Item {
                 objectName: "partitionEditorButtons"
-                anchors.fill: parent
+                width: Window.width
+                height: Window.height
                 z: 1
                 visible: root.view !== null && root.view.isAdjusting
                 VxTextButton {

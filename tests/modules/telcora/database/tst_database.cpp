@@ -12,6 +12,10 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -45,6 +49,32 @@ void migrate(const QString &packaged, const QString &versionFile, const QString 
     VxColorSyncDatabase::setupDatabase(packaged);
     VxColorSyncDatabase::migrateDatabase(packaged, model, VxColorSyncDatabase::parseVersion(versionFile));
 }
+
+// Files can grow no more while it lives, as on a full disk: writes fail (EFBIG) instead of the
+// process being stopped.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit full = m_old;
+        full.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -246,6 +276,48 @@ private Q_SLOTS:
         QCOMPARE(mapping("OS24F1", "Unknown"), QStringLiteral("Super Retina XDR.icc"));
         QVERIFY(db.isOpen());
         db.close();
+    }
+
+    // A local file that cannot be written is said once; the lookups a monitor makes then answer
+    // "unavailable" quietly, and a later start where the disk has room again works.
+    void unwritableDatabaseIsSaidOnce_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("folder cannot be made") << false;
+        QTest::newRow("disk full") << true;
+    }
+    void unwritableDatabaseIsSaidOnce()
+    {
+        QFETCH(bool, fullDisk);
+        const QString usableFolder = m_folder->path();
+        if (!fullDisk) {
+            // A file where the ICC folder's parent belongs: no folder can be made there, not even by root.
+            QFile blocker(m_folder->filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            VxPlatform::instance()->setIccFolder(blocker.fileName() + QStringLiteral("/icc"));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("profile database .* cannot be written")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        {
+            std::optional<FullDisk> full;
+            if (fullDisk)
+                full.emplace();
+            // As two monitors of the model start: each sets up, migrates and looks up.
+            for (int monitor = 0; monitor < 2; ++monitor) {
+                migrate(Packaged, PackagedVersion, QStringLiteral("OS27Q1"));
+                QCOMPARE(VxColorSyncDatabase::databaseVersion(QStringLiteral("OS27Q1")), QVersionNumber());
+                for (int lookup = 0; lookup < 6; ++lookup)
+                    QCOMPARE(mapping(QStringLiteral("OS27Q1"), QStringLiteral("Unknown")), QString());
+                QCOMPARE(VxColorSyncDatabase::queryRows(QStringLiteral("SELECT id FROM device WHERE category = ?"), {1},
+                                                        "test query:")
+                             .status,
+                         Status::Unavailable);
+            }
+        }
+        VxPlatform::instance()->setIccFolder(usableFolder);
+        migrate(Packaged, PackagedVersion, QStringLiteral("OS27Q1"));
+        QCOMPARE(mapping(QStringLiteral("OS27Q1"), QStringLiteral("Unknown")), QStringLiteral("General.icc"));
     }
 
     void hostileValuesAreBoundNotRun()

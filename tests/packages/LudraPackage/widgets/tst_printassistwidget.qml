@@ -316,6 +316,27 @@ Item {
             compare(events[0].source, 0)
         }
 
+        // The badge shows the paper or grid; a click goes on to the next type that fits the own
+        // screen (A3 upright and Legal do not), in the page's order, round to the start.
+        function test_sizeBadgeGoesOnToTheNextFittingType_data() {
+            return [
+                { tag: "A4 upright to A4 on its side", from: VxPrintAssistView.PrintAssistType_A4Vertical,
+                  to: VxPrintAssistView.PrintAssistType_A4Horizontal },
+                { tag: "Letter to the inch grid, past Legal", from: VxPrintAssistView.PrintAssistType_Letter,
+                  to: VxPrintAssistView.PrintAssistType_perInch },
+                { tag: "1 cm grid round to A3 on its side", from: VxPrintAssistView.PrintAssistType_perCm,
+                  to: VxPrintAssistView.PrintAssistType_A3Horizontal }
+            ]
+        }
+        function test_sizeBadgeGoesOnToTheNextFittingType(data) {
+            setUpScreens([ownScreen])
+            turnOn(data.from)
+            mouseClick(control("sizeHint"))
+            compare(monitor.printAssist.type, data.to)
+            verify(monitor.printAssist.state)
+            verify(String(control("sizeHint").source).endsWith("/" + widget.sizeHintName(data.to)))
+        }
+
         function test_dragMovesTheFrameByThePointersTravel() {
             setUpScreens([ownScreen])
             turnOn(VxPrintAssistView.PrintAssistType_A4Vertical)

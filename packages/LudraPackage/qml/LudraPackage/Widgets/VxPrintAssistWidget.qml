@@ -29,6 +29,21 @@ VxBasicWidget {
     // The module this copy handed its controls to; null once that module is gone.
     property QtObject _handedTo: null
 
+    /** The types in the order the page offers them, with the key of their pictures. */
+    readonly property var typeChoices: [
+        { type: VxPrintAssistView.PrintAssistType_A3Vertical, name: "a3-v" },
+        { type: VxPrintAssistView.PrintAssistType_A3Horizontal, name: "a3-h" },
+        { type: VxPrintAssistView.PrintAssistType_A4Vertical, name: "a4-v" },
+        { type: VxPrintAssistView.PrintAssistType_A4Horizontal, name: "a4-h" },
+        { type: VxPrintAssistView.PrintAssistType_B5Horizontal, name: "b5-h" },
+        { type: VxPrintAssistView.PrintAssistType_B5Vertical, name: "b5-v" },
+        { type: VxPrintAssistView.PrintAssistType_Letter, name: "letter" },
+        { type: VxPrintAssistView.PrintAssistType_Legal, name: "legal" },
+        { type: VxPrintAssistView.PrintAssistType_perInch, name: "1inch" },
+        { type: VxPrintAssistView.PrintAssistType_perHalfInch, name: "05inch" },
+        { type: VxPrintAssistView.PrintAssistType_perCm, name: "1cm" }
+    ]
+
     text: qsTr("Print Assist")
     widgetImage: VxImageSource {
         normal: VxContext.resolvedResourceUrl("qrc:/images/packages/btn_PA_%1.svg".arg(root.imageStr), root,
@@ -113,6 +128,19 @@ VxBasicWidget {
                 return index
         }
         return screenIndex
+    }
+    /** The type after the current one, in the page's order, that fits the overlay's screen. */
+    function nextSupportedType() {
+        if (!printAssist)
+            return -1
+        const types = typeChoices.map(choice => choice.type)
+        const current = types.indexOf(printAssist.type)
+        for (let step = 1; step <= types.length; ++step) {
+            const candidate = types[(current + step) % types.length]
+            if (printAssist.isTypeSupported(candidate, printAssist.targetScreen))
+                return candidate
+        }
+        return printAssist.type
     }
     // The list changes under screenIndex: an index that no longer leads to a screen goes home.
     function keepScreenIndexValid() {
@@ -338,6 +366,16 @@ VxBasicWidget {
                 anchors.bottomMargin: 16
                 sourceSize: Qt.size(96, 96)
                 source: root.imageUrl(root.sizeHintName(root.printAssist ? root.printAssist.type : -1))
+
+                // The badge names the paper shown; a click goes on to the next one, as the page's choices do.
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        if (root.printAssist)
+                            root.printAssist.type = root.nextSupportedType()
+                    }
+                }
             }
         }
     }
@@ -412,19 +450,7 @@ VxBasicWidget {
                     Layout.bottomMargin: 12
 
                     Repeater {
-                        model: [
-                            { type: VxPrintAssistView.PrintAssistType_A3Vertical, name: "a3-v" },
-                            { type: VxPrintAssistView.PrintAssistType_A3Horizontal, name: "a3-h" },
-                            { type: VxPrintAssistView.PrintAssistType_A4Vertical, name: "a4-v" },
-                            { type: VxPrintAssistView.PrintAssistType_A4Horizontal, name: "a4-h" },
-                            { type: VxPrintAssistView.PrintAssistType_B5Horizontal, name: "b5-h" },
-                            { type: VxPrintAssistView.PrintAssistType_B5Vertical, name: "b5-v" },
-                            { type: VxPrintAssistView.PrintAssistType_Letter, name: "letter" },
-                            { type: VxPrintAssistView.PrintAssistType_Legal, name: "legal" },
-                            { type: VxPrintAssistView.PrintAssistType_perInch, name: "1inch" },
-                            { type: VxPrintAssistView.PrintAssistType_perHalfInch, name: "05inch" },
-                            { type: VxPrintAssistView.PrintAssistType_perCm, name: "1cm" }
-                        ]
+                        model: root.typeChoices
                         delegate: VxRadioDelegate {
                             required property var modelData
                             objectName: "type_" + modelData.name
