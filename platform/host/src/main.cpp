@@ -2,7 +2,6 @@
 // packages' widgets for them, as the Vistrel application would.
 
 #include "HostApplication.h"
-#include "HostHeap.h"
 #include "HostInstanceLock.h"
 #include "HostOptions.h"
 #include "HostPluginPreload.h"
@@ -150,8 +149,6 @@ int main(int argc, char *argv[])
         QTextStream(stdout) << options.helpText;
         return 0;
     }
-    // Before any thread or Qt object: the start's allocations then land on huge pages.
-    HostHeap::reserveOnHugePages();
     // Without a display (CI, a server) render offscreen instead of failing to start.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
