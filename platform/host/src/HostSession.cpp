@@ -222,9 +222,6 @@ bool HostSession::attachFirstMonitor(QString *error)
             m_waiting.append({description, ordinal});
             continue;
         }
-        // The QML engine's loader thread, compiling the window meanwhile, waits for this
-        // thread whenever it loads a plug-in: let it go on before the monitor holds this thread.
-        QCoreApplication::processEvents();
         if (HostMonitor *monitor = attach(description, ordinal))
             m_monitors.append(monitor);
     }
