@@ -277,7 +277,7 @@ QList<SimulatedMonitorDescription> HostSession::requestedMonitors(QString *error
 QList<SimulatedMonitorDescription> HostSession::readRequestedMonitors(QString *error) const
 {
     QList<SimulatedMonitorDescription> descriptions;
-    for (const QString &text : m_options.monitorSpecs) {
+    for (const QString &text : m_options.monitorModels) {
         SimulatedMonitorDescription description;
         if (!SimulatedMonitorDescription::fromCommandLine(text, &description, error))
             return {};
