@@ -34,8 +34,8 @@ const QCommandLineOption openPageOption(
 const QCommandLineOption firstFrameOption(
     "first-frame",
     "Print \"first frame\" once the window has shown its first frame and \"all tiles shown\" once a frame with "
-    "every tile of the monitor it shows first and the values of that monitor's first sync is shown, then quit "
-    "once the other monitors have attached (start-up timing).");
+    "every tile of the monitor it shows first and the values of that monitor's first sync is shown, and "
+    "\"every monitor attached\" once the other monitors have attached, then quit (start-up timing).");
 const QCommandLineOption firstFrameImageOption(
     "first-frame-image",
     "Render the window's first frame into <file.png> as it was shown; quits as --first-frame does unless "

@@ -243,6 +243,8 @@ int main(int argc, char *argv[])
     if (options.firstFrame && !window.reportTilesShown(&error))
         return fail(error);
     window.showOtherMonitors();
+    if (options.firstFrame)
+        QTextStream(stdout) << "every monitor attached" << Qt::endl;
     for (const HostOptions::BrowserTab &tab : options.browserTabs)
         VxPlatformNotifications::instance()->showBrowserPage(tab.browserId, tab.url, tab.title);
     if (!options.frontApplication.isEmpty()) {
