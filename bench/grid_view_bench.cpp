@@ -6,7 +6,11 @@
 //
 // Each case draws into a real window made as the print-assist overlay makes its own: a
 // transparent surface with an alpha channel and no depth or stencil buffer, and a scene graph
-// that uses neither. Each window draws with a render thread and GL context of its own, as the
+// that uses neither. The overlay is that kind of window, so its frames are timed there: a
+// window with depth and stencil would clear and keep two more full-screen buffers every frame,
+// which on a software rasteriser costs more than the lines, and the Shape would draw by
+// another road (stencil-based filling), so the comparison would time frames the overlay never
+// draws. Each window draws with a render thread and GL context of its own, as the
 // overlay does under the threaded render loop that Qt picks on xcb (the basic loop would draw
 // every window with one context made with depth and stencil, and moving it from window to window
 // costs the software rasteriser new buffers each time); every window checks that it drew without
@@ -15,13 +19,15 @@
 // presented: the CPU time of every thread of the process, so a software rasteriser's threads
 // count (they do most of the work), and beside it the wall-clock time.
 //
-// What is judged is the cost of drawing the lines: a window's whole frame less the frame of the
-// same kind of window with nothing in it. Every frame clears and finishes its whole 2560 x 1440
-// target whatever it draws; on a software rasteriser that alone is a large share of the Shape's
-// frame, so a whole-frame ratio could not reach the goal even for a grid that cost nothing. The
-// empty window's frame is measured in the same loop, right after the two others, so all three see
-// the same machine; each figure is the median over the frames, so a frame that the scheduler
-// stretched does not move it. The whole-frame figures are printed beside it.
+// Two things are judged. The cost of drawing the lines: a window's whole frame less the frame of
+// the same kind of window with nothing in it, at most half the Shape's. Every frame clears and
+// finishes its whole 2560 x 1440 target whatever it draws; on a software rasteriser that alone
+// is a large share of the Shape's frame, so a whole-frame ratio could not reach that goal even
+// for a grid that cost nothing. And the whole frame, which is what a drag waits for: the grid's
+// no dearer than the Shape's. The empty window's frame is measured in the same loop, right after
+// the two others, so all three see the same machine; each figure is the median over the frames,
+// so a frame that the scheduler stretched does not move it. A window whose frame comes out
+// cheaper than the empty one's leaves no drawing to judge: the run fails then.
 
 #include "VxGridView.h"
 #include "VxPrintAssistView.h"
@@ -53,6 +59,8 @@ constexpr int WindowHeight = 1440;
 constexpr double GridStep = 96.0 / 2.54;
 // Drawing the grid may cost at most this share of drawing the Shape (frames less an empty frame).
 constexpr double RatioGoal = 0.5;
+// The grid's whole frame may cost at most this share of the Shape's whole frame.
+constexpr double WholeFrameRatioGoal = 1.0;
 
 qint64 nanosecondsOf(clockid_t clock)
 {
@@ -293,23 +301,38 @@ void BM_GridAgainstShapes(benchmark::State &state)
     const double emptyUs = emptyFrames.medianCpuUs();
     const double gridDrawingUs = gridUs - emptyUs;
     const double shapesDrawingUs = shapesUs - emptyUs;
-    // A Shape that drew for less than the noise leaves nothing to compare with: not met.
-    const double ratio = shapesDrawingUs > 0 ? gridDrawingUs / shapesDrawingUs : 0.0;
     state.counters["grid_frame_us"] = benchmark::Counter(gridUs);
     state.counters["shapes_frame_us"] = benchmark::Counter(shapesUs);
     state.counters["empty_frame_us"] = benchmark::Counter(emptyUs);
     state.counters["grid_drawing_us"] = benchmark::Counter(gridDrawingUs);
     state.counters["shapes_drawing_us"] = benchmark::Counter(shapesDrawingUs);
+    // A window that drew for less than the empty one measured nothing but noise: no figure to judge.
+    if (frames == 0 || gridDrawingUs < 0 || shapesDrawingUs <= 0) {
+        const QString error =
+            QStringLiteral("a frame came out no dearer than the empty window's (grid %1 us, Shape %2 us,"
+                           " empty %3 us): the machine's noise hides the drawing")
+                .arg(gridUs)
+                .arg(shapesUs)
+                .arg(emptyUs);
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    const double ratio = gridDrawingUs / shapesDrawingUs;
+    const double wholeFrameRatio = ratioOf(gridUs, shapesUs);
     state.counters["ratio"] = benchmark::Counter(ratio);
-    state.counters["ratio_whole_frame"] = benchmark::Counter(ratioOf(gridUs, shapesUs));
+    state.counters["ratio_goal"] = benchmark::Counter(RatioGoal);
+    state.counters["ratio_whole_frame"] = benchmark::Counter(wholeFrameRatio);
+    state.counters["ratio_whole_frame_goal"] = benchmark::Counter(WholeFrameRatioGoal);
     state.counters["ratio_wall"] =
         benchmark::Counter(ratioOf(double(gridFrames.wallTotal), double(shapesFrames.wallTotal)));
-    state.counters["ratio_goal"] = benchmark::Counter(RatioGoal);
-    const bool met = frames > 0 && shapesDrawingUs > 0 && ratio <= RatioGoal;
-    state.SetLabel(QStringLiteral("line width %1; goal: drawing CPU of the grid <= %2 x the Shape's: %3")
+    const auto verdict = [](bool met) { return met ? QStringLiteral("met") : QStringLiteral("NOT MET"); };
+    state.SetLabel(QStringLiteral("line width %1; goals: drawing CPU of the grid <= %2 x the Shape's: %3;"
+                                  " whole frame <= %4 x the Shape's: %5")
                        .arg(lineWidth)
                        .arg(RatioGoal)
-                       .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+                       .arg(verdict(ratio <= RatioGoal))
+                       .arg(WholeFrameRatioGoal)
+                       .arg(verdict(wholeFrameRatio <= WholeFrameRatioGoal))
                        .toStdString());
 }
 // A fixed number of frames: the benchmark library would size the run by this thread's CPU time,

@@ -1,8 +1,10 @@
 // The OSD settings module over a bus that takes 40 ms per read and 50 ms per write.
 //
 // osdRound: one sync of the module on a model whose table has the charging flags and deep sleep
-// (OS27U2) and on one with always-on charging (OS24F1). Goal: one read per enabled function and
-// no write; bus_ms is the round's time on the bus (fake clock, so no wall time is spent).
+// (OS27U2) and on one with always-on charging (OS24F1). Goal: every round reads each enabled
+// function once, nothing more, and writes nothing (a round without its reads misses the goal);
+// bus_ms is the round's time on the bus (fake clock, so no wall time is spent), judged on the
+// slowest round.
 //
 // sliderWhilePolled: the brightness slider is dragged for one second while the settings section
 // is shown, so the OSD module is polled round after round. Goal: the last position reaches the
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QSet>
 
 #include <benchmark/benchmark.h>
 
@@ -64,32 +67,57 @@ void osdRound(benchmark::State &state)
     const auto fixture = startMonitor(model, ModuleTestFixture::Clock::Fake, false);
     VxOsdSetting *module = fixture->module<VxOsdSetting>();
     int enabledFunctions = 0;
-    for (VxOsdFunction *function : module->functions())
-        enabledFunctions += function->enabled() ? 1 : 0;
+    QSet<int> enabledCodes;
+    for (VxOsdFunction *function : module->functions()) {
+        if (function->enabled()) {
+            ++enabledFunctions;
+            enabledCodes.insert(function->vcpCode());
+        }
+    }
 
     double reads = 0;
     double writes = 0;
     double busMs = 0;
+    int roundsOffGoal = 0; // rounds that left an enabled function unread, read more or wrote
+    double slowestRoundMs = 0;
     for (auto _ : state) {
         fixture->clearTranscript();
         fixture->model()->forceSyncModule(module);
         fixture->settle();
         const QList<SimulatedMonitor::Transaction> transcript = fixture->transcript();
+        int roundReads = 0;
+        int roundWrites = 0;
+        double roundMs = 0;
+        QSet<int> readCodes;
         for (const SimulatedMonitor::Transaction &t : transcript) {
-            (t.direction == SimulatedMonitor::Direction::Read ? reads : writes) += 1;
-            busMs += double(t.endMs - t.startMs);
+            if (t.direction == SimulatedMonitor::Direction::Read) {
+                ++roundReads;
+                readCodes.insert(t.code);
+            } else {
+                ++roundWrites;
+            }
+            roundMs += double(t.endMs - t.startMs);
         }
+        // Every enabled function's code read once, nothing else: a round that read less did not
+        // do its work, however fast it was.
+        if (roundReads != enabledFunctions || readCodes != enabledCodes || roundWrites != 0)
+            ++roundsOffGoal;
+        slowestRoundMs = std::max(slowestRoundMs, roundMs);
+        reads += roundReads;
+        writes += roundWrites;
+        busMs += roundMs;
     }
     state.counters["bus_reads"] = benchmark::Counter(reads, benchmark::Counter::kAvgIterations);
     state.counters["bus_reads_goal"] = enabledFunctions;
     state.counters["bus_writes"] = benchmark::Counter(writes, benchmark::Counter::kAvgIterations);
     state.counters["bus_ms"] = benchmark::Counter(busMs, benchmark::Counter::kAvgIterations);
+    state.counters["bus_ms_worst"] = slowestRoundMs;
     state.counters["bus_ms_goal"] = enabledFunctions * ReadLatencyMs;
-    const double iterations = std::max<double>(1, double(state.iterations()));
-    const bool met =
-        reads / iterations <= enabledFunctions && writes == 0 && busMs / iterations <= enabledFunctions * ReadLatencyMs;
+    state.counters["rounds_off_goal"] = roundsOffGoal;
+    const bool met = state.iterations() > 0 && enabledFunctions > 0 && roundsOffGoal == 0
+                     && slowestRoundMs <= enabledFunctions * ReadLatencyMs;
     state.SetLabel(model.toStdString()
-                   + "; goal: one read per enabled function, no write: " + (met ? "met" : "NOT MET"));
+                   + "; goal: every round reads each enabled function once, no write: " + (met ? "met" : "NOT MET"));
 }
 
 // Keeps the GUI thread answering the queue's hand-overs while it waits.

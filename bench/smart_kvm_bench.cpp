@@ -4,7 +4,10 @@
 // the screen edge.
 //
 // handover_ms: from the service's kvmChanged to the start of the USB upstream port write (VCP
-// 0xE4) on the bus. Goal: one running transaction plus nothing else (about 100 ms at most).
+// 0xE4) on the bus, the average and the slowest (handover_worst_ms). Goal: every hand-over
+// writes the port, after one running transaction plus nothing else (about 100 ms at most),
+// judged on the slowest; an iteration without the write is counted (missing_writes) and misses
+// the goal.
 //
 // The model is started as a package starts it, through the module tests' fixture, on the
 // smart-KVM tests' monitor "VXSKVMB" (basic kind, ports Auto, TypeC and TBT).
@@ -24,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 // The basic kind belongs to the second package.
@@ -78,7 +82,9 @@ void kvmChangeDuringRound(benchmark::State &state)
     SimulatedMonitor *bus = fixture->simulator();
     bus->useRealisticLatency();
 
-    double handoverMs = 0;
+    double totalHandoverMs = 0;
+    double worstHandoverMs = 0;
+    int missingWrites = 0;
     for (auto _ : state) {
         bus->clearTranscript();
         for (VxModelModuleInterface *module : {static_cast<VxModelModuleInterface *>(pipPbp),
@@ -88,17 +94,31 @@ void kvmChangeDuringRound(benchmark::State &state)
         const qint64 crossedAt = XClock::now();
         VxKvm::instance()->simulateEdgeCrossing();
         fixture->settle();
+        double handoverMs = -1;
         for (const SimulatedMonitor::Transaction &t : bus->transcript()) {
             if (t.code == VcpUsbUpstream && t.direction == SimulatedMonitor::Direction::Write) {
-                handoverMs += double(t.startMs - crossedAt);
+                handoverMs = double(t.startMs - crossedAt);
                 break;
             }
         }
+        // A hand-over that never wrote the port is a miss, not a hand-over that took no time.
+        if (handoverMs < 0) {
+            ++missingWrites;
+            continue;
+        }
+        totalHandoverMs += handoverMs;
+        worstHandoverMs = std::max(worstHandoverMs, handoverMs);
     }
-    state.counters["handover_ms"] = benchmark::Counter(handoverMs, benchmark::Counter::kAvgIterations);
-    const double averageMs = state.iterations() > 0 ? handoverMs / double(state.iterations()) : 0;
-    state.SetLabel(std::string("goal: handover_ms within one running transaction (about 100 ms): ")
-                   + (averageMs <= HandoverGoalMs ? "met" : "NOT MET"));
+    const int handovers = int(state.iterations()) - missingWrites;
+    state.counters["handover_ms"] = handovers > 0 ? totalHandoverMs / handovers : 0;
+    state.counters["handover_worst_ms"] = worstHandoverMs;
+    state.counters["handover_goal_ms"] = HandoverGoalMs;
+    state.counters["missing_writes"] = missingWrites;
+    const bool met = state.iterations() > 0 && missingWrites == 0 && worstHandoverMs <= HandoverGoalMs;
+    state.SetLabel(std::string("goal: every hand-over writes the USB upstream port within one running transaction "
+                               "(about 100 ms), judged on the slowest: ")
+                   + (met ? "met" : "NOT MET")
+                   + (missingWrites > 0 ? " (" + std::to_string(missingWrites) + " without the port write)" : ""));
     fixture.reset();
     VxKvm::instance()->reset();
 }

@@ -4,7 +4,9 @@
 // monitor's state) and for a returning monitor (the user's values stored: the start-up writes
 // them back), on a bus without latency and on one taking 50 ms per transaction (wall time).
 //
-// Goal: every VCP code read at most once per start-up, whatever the bus latency.
+// Goal: every start-up reads what it shows (brightness and contrast) and reads no VCP code more
+// than once, whatever the bus latency; a start-up that leaves a read out misses it, however few
+// reads it made.
 
 #include "VxBrightness.h"
 
@@ -27,12 +29,17 @@ VX_REGISTER_PACKAGE(OstraPackage)
 namespace {
 
 constexpr int ReadsPerCodeGoal = 1;
+// What the brightness tile and its picture page show first: each start-up reads them.
+constexpr quint8 VcpBrightness = 0x10;
+constexpr quint8 VcpContrast = 0x12;
 
 struct StartupOps
 {
     int reads = 0;
     int writes = 0;
     int mostReadsOfOneCode = 0;
+    bool readBrightness = false;
+    bool readContrast = false;
 };
 
 StartupOps countOps(const QList<SimulatedMonitor::Transaction> &transcript)
@@ -43,6 +50,8 @@ StartupOps countOps(const QList<SimulatedMonitor::Transaction> &transcript)
         if (t.direction == SimulatedMonitor::Direction::Read) {
             ++ops.reads;
             ops.mostReadsOfOneCode = std::max(ops.mostReadsOfOneCode, ++readsPerCode[t.code]);
+            ops.readBrightness = ops.readBrightness || t.code == VcpBrightness;
+            ops.readContrast = ops.readContrast || t.code == VcpContrast;
         } else {
             ++ops.writes;
         }
@@ -83,11 +92,14 @@ void startup(benchmark::State &state)
     double reads = 0;
     double writes = 0;
     int mostReadsOfOneCode = 0;
+    int startupsWithoutTheirReads = 0;
     for (auto _ : state) {
         const StartupOps ops = startOnce(returning, latencyMs);
         reads += ops.reads;
         writes += ops.writes;
         mostReadsOfOneCode = std::max(mostReadsOfOneCode, ops.mostReadsOfOneCode);
+        if (!ops.readBrightness || !ops.readContrast)
+            ++startupsWithoutTheirReads;
     }
     const double iterations = double(state.iterations());
     state.counters["bus_ops"] = (reads + writes) / iterations;
@@ -95,11 +107,15 @@ void startup(benchmark::State &state)
     state.counters["bus_writes"] = writes / iterations;
     state.counters["max_reads_per_code"] = mostReadsOfOneCode;
     state.counters["max_reads_per_code_goal"] = ReadsPerCodeGoal;
-    state.SetLabel(QStringLiteral("%1, %2 ms bus; goal: every VCP code read at most once: %3")
-                       .arg(returning ? QStringLiteral("returning monitor") : QStringLiteral("first connection"))
-                       .arg(latencyMs)
-                       .arg(mostReadsOfOneCode <= ReadsPerCodeGoal ? QStringLiteral("met") : QStringLiteral("NOT MET"))
-                       .toStdString());
+    state.counters["startups_without_their_reads"] = startupsWithoutTheirReads;
+    const bool met = iterations > 0 && startupsWithoutTheirReads == 0 && mostReadsOfOneCode <= ReadsPerCodeGoal;
+    state.SetLabel(
+        QStringLiteral("%1, %2 ms bus; goal: every start-up reads brightness and contrast, and every VCP code"
+                       " at most once: %3")
+            .arg(returning ? QStringLiteral("returning monitor") : QStringLiteral("first connection"))
+            .arg(latencyMs)
+            .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+            .toStdString());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // One periodic sync of the volume module, on a monitor without audio modes and on one in an
 // editable audio mode (the equaliser's five bands are read too), over a bus that takes the
 // usual 40 ms per read and 50 ms per write. Counters: the sync's bus transactions and the bus
-// time they take. Goal: nothing beyond the reads of volume, mute and audio mode, and one band
-// select with one read per band while the mode is editable (2 and 13 transactions).
+// time they take. Goal, for every sync on its own: the reads of volume and mute (and of audio
+// mode, with a band select and one read per band, while the mode is editable) and nothing
+// beyond them (2 and 13 transactions); a sync that leaves out a read misses it.
 //
 // writeWait: a brightness write posted at the front of the model's queue while the sync's k-th
 // transaction is on the bus, for every k of the sync. Goal: it waits for that one transaction at
@@ -23,6 +24,7 @@
 #include <XDispatch.h>
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QLoggingCategory>
 
 #include <benchmark/benchmark.h>
@@ -41,6 +43,11 @@ constexpr int UserMode = 7;
 constexpr quint8 VcpBrightness = 0x10;
 constexpr int OneTransactionMs = 50; // the realistic latency's longer kind, a write
 
+constexpr quint8 VcpVolume = 0x62;
+constexpr quint8 VcpMute = 0x8D;
+constexpr quint8 VcpEqualiser = 0x99;
+constexpr int EqualiserBands = 5;
+
 struct Case
 {
     const char *model;
@@ -50,6 +57,17 @@ struct Case
 
 const Case Plain{"VXVOHALF", false, 2};
 const Case Editable{"VXVOTEST", true, 13};
+
+/** The reads a sync must make, code by code: volume and mute, and audio mode and the bands when editable. */
+QHash<int, int> expectedReads(const Case &monitorCase)
+{
+    QHash<int, int> reads{{VcpVolume, 1}, {VcpMute, 1}};
+    if (monitorCase.editableMode) {
+        reads.insert(VcpAudioMode, 1);
+        reads.insert(VcpEqualiser, EqualiserBands);
+    }
+    return reads;
+}
 
 void periodicSync(benchmark::State &state, const Case &monitorCase)
 {
@@ -70,25 +88,41 @@ void periodicSync(benchmark::State &state, const Case &monitorCase)
     VxMonitorModel *model = fixture->model();
     SimulatedMonitor *bus = fixture->simulator();
 
+    const QHash<int, int> expected = expectedReads(monitorCase);
     double transactions = 0;
     double busMs = 0;
+    int mostTransactions = 0;
+    int syncsOffGoal = 0; // syncs that left out an expected read or did more than the goal
     for (auto _ : state) {
         bus->clearTranscript();
         model->forceSyncModule(volume);
         model->dispatch()->sync();
         const QList<SimulatedMonitor::Transaction> transcript = bus->transcript();
-        transactions += double(transcript.size());
-        for (const SimulatedMonitor::Transaction &t : transcript)
+        QHash<int, int> reads;
+        for (const SimulatedMonitor::Transaction &t : transcript) {
             busMs += double(t.endMs - t.startMs);
+            if (t.direction == SimulatedMonitor::Direction::Read)
+                ++reads[t.code];
+        }
+        const int syncTransactions = int(transcript.size());
+        // A sync that skipped its reads is fast for nothing: each one is judged on its own.
+        if (reads != expected || syncTransactions > monitorCase.goalTransactions)
+            ++syncsOffGoal;
+        mostTransactions = std::max(mostTransactions, syncTransactions);
+        transactions += syncTransactions;
     }
     state.counters["bus_transactions"] = benchmark::Counter(transactions, benchmark::Counter::kAvgIterations);
+    state.counters["bus_transactions_max"] = mostTransactions;
     state.counters["bus_ms"] = benchmark::Counter(busMs, benchmark::Counter::kAvgIterations);
     state.counters["bus_transactions_goal"] = monitorCase.goalTransactions;
-    const bool met = transactions <= monitorCase.goalTransactions * double(state.iterations());
-    state.SetLabel(QStringLiteral("goal: bus_transactions <= %1: %2")
-                       .arg(monitorCase.goalTransactions)
-                       .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
-                       .toStdString());
+    state.counters["syncs_off_goal"] = syncsOffGoal;
+    const bool met = state.iterations() > 0 && syncsOffGoal == 0;
+    state.SetLabel(
+        QStringLiteral("goal: every sync makes its reads (volume, mute%1) and bus_transactions <= %2: %3")
+            .arg(monitorCase.editableMode ? QStringLiteral(", audio mode, %1 bands").arg(EqualiserBands) : QString())
+            .arg(monitorCase.goalTransactions)
+            .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+            .toStdString());
 }
 
 void writeWait(benchmark::State &state, const Case &monitorCase)

@@ -16,12 +16,9 @@ namespace {
 
 constexpr quint8 VcpMode = 0x7D;
 constexpr quint8 VcpWindowSelect = 0xA5;
-constexpr quint8 VcpWindowSource = 0x7E;
 constexpr quint8 VcpSwap = 0x7F;
 constexpr quint8 VcpPipSizePosition = 0x80;
 constexpr quint8 VcpAudioSource = 0xF5;
-// The monitor addresses the sub window of the two-window layouts as its second window.
-constexpr int SubWindowLatch = VxPipPbp::WindowSelectPBP2;
 
 const QString StateKey = QStringLiteral("state");
 const QString ModeKey = QStringLiteral("mode");
@@ -129,6 +126,9 @@ struct VxPipPbp::SyncRun
 VxPipPbp::VxPipPbp(VxMonitorModel *model, VxInputSource *inputSource)
     : VxModelModuleInterface(model)
     , m_inputSource(inputSource)
+    , m_windowInputs(
+          inputSource, [this](quint8 code, int value) { return writePipRegister(code, value); },
+          [this](quint8 code, int &value) { return getVCP(code, value); })
 {
     if (!m_inputSource)
         qWarning() << "[VxPipPbp] built without an input-source module: no window input can be set or read";
@@ -247,51 +247,10 @@ const VxPipPbp::SourceField &VxPipPbp::sourceField(int mode) const
     return found != fields.cend() ? found.value() : none;
 }
 
-bool VxPipPbp::isUsableInput(const QString &name) const
-{
-    // A name the monitor does not list would go out as input code 0, which shows nothing.
-    return m_inputSource && m_inputSource->isListed(name) && VxInputSource::getSourceVCP(name) != 0;
-}
-
 bool VxPipPbp::writePipRegister(quint8 code, int value)
 {
     ++m_pipWrites;
     return setVCP(code, value);
-}
-
-bool VxPipPbp::selectWindow(int window)
-{
-    const int latch = window == WindowSelectPIPPBP ? SubWindowLatch : window;
-    if (writePipRegister(VcpWindowSelect, latch))
-        return true;
-    qWarning() << "[VxPipPbp] the monitor refused the window select" << enumText<WindowSelect>(window);
-    return false;
-}
-
-bool VxPipPbp::writeWindowSource(int window, const QString &name)
-{
-    if (!selectWindow(window))
-        return false;
-    if (writePipRegister(VcpWindowSource, VxInputSource::getSourceVCP(name)))
-        return true;
-    qWarning() << "[VxPipPbp] the monitor refused input" << name << "for window" << enumText<WindowSelect>(window);
-    return false;
-}
-
-QString VxPipPbp::readSelectedWindowSource(int window, bool *ok)
-{
-    *ok = false;
-    int code = 0;
-    if (!getVCP(VcpWindowSource, code))
-        return {};
-    const QString name = m_inputSource ? m_inputSource->getSourceFromVCPCode(code) : QString();
-    if (name.isEmpty()) {
-        qWarning() << "[VxPipPbp] window" << enumText<WindowSelect>(window) << "reports input code" << code
-                   << "that no listed input carries; keeping its input";
-        return {};
-    }
-    *ok = true;
-    return name;
 }
 
 // --- user requests ---
@@ -424,7 +383,7 @@ void VxPipPbp::setPbp2_1Source(const QString &name)
 
 void VxPipPbp::requestSource(const SourceField &field, const QString &name)
 {
-    if (!isUsableInput(name)) {
+    if (!m_windowInputs.isUsableInput(name)) {
         qWarning().noquote() << "[VxPipPbp]" << field.setter << "refused:" << name << "is no input of this monitor";
         return;
     }
@@ -436,7 +395,7 @@ void VxPipPbp::requestSource(const SourceField &field, const QString &name)
 void VxPipPbp::runSourceTask(const SourceField &field, const QString &name)
 {
     qInfo().noquote() << "[VxPipPbp]" << field.setter + QLatin1Char(':') << name;
-    const bool written = writeWindowSource(WindowSelectPIPPBP, name);
+    const bool written = m_windowInputs.writeWindowSource(WindowSelectPIPPBP, name);
     runOnOwner([&] {
         m_pendingRequests.finish(field.setter, name);
         if (written) {
@@ -569,7 +528,7 @@ void VxPipPbp::setPbp4Source(int window, const QString &inSource)
         qWarning() << "[VxPipPbp] setPbp4Source WindowSelect error.";
         return;
     }
-    if (!isUsableInput(inSource)) {
+    if (!m_windowInputs.isUsableInput(inSource)) {
         qWarning() << "[VxPipPbp] setPbp4Source refused:" << inSource << "is no input of this monitor";
         return;
     }
@@ -588,7 +547,7 @@ void VxPipPbp::runPbp4Task(int window, const QString &name)
     if (!runOnOwner([&] { current = m_pbp4SourceList.value(index); }))
         return;
     const bool unchanged = current == name;
-    const bool written = unchanged || writeWindowSource(window, name);
+    const bool written = unchanged || m_windowInputs.writeWindowSource(window, name);
     runOnOwner([&] {
         m_pendingRequests.finish(key, name);
         if (unchanged)
@@ -767,12 +726,12 @@ void VxPipPbp::addWindowSourceSteps(VxSyncTasks *tasks, const std::shared_ptr<Sy
 {
     const auto selected = std::make_shared<bool>(false);
     addSyncStep(tasks, run, [this, run, window, selected] {
-        *selected = selectWindow(window);
+        *selected = m_windowInputs.selectWindow(window);
         run->pipWrites = m_pipWrites.load(); // this sync's own select
     });
     addSyncStep(tasks, run, [this, run, window, selected, store] {
         bool ok = false;
-        const QString name = *selected ? readSelectedWindowSource(window, &ok) : QString();
+        const QString name = *selected ? m_windowInputs.readSelectedWindowSource(window, &ok) : QString();
         if (ok)
             store(run->reading, name);
     });
@@ -932,7 +891,7 @@ void VxPipPbp::loadStoredValues()
         if (!hasModuleSetting(field.key))
             continue;
         const QString stored = moduleSetting(field.key).toString();
-        if (!isUsableInput(stored)) {
+        if (!m_windowInputs.isUsableInput(stored)) {
             qWarning().noquote() << "[VxPipPbp] stored" << field.key << stored
                                  << "is no input of this monitor; not restored";
             continue;
@@ -959,7 +918,7 @@ void VxPipPbp::loadStoredValues()
     if (hasModuleSetting(Pbp4SourceListKey)) {
         const QStringList stored = moduleSetting(Pbp4SourceListKey).toStringList();
         const bool usable = stored.size() == 3 && std::all_of(stored.cbegin(), stored.cend(), [this](const QString &n) {
-                                return n.isEmpty() || isUsableInput(n);
+                                return n.isEmpty() || m_windowInputs.isUsableInput(n);
                             });
         if (usable) {
             m_pbp4SourceList = stored;
@@ -1057,7 +1016,7 @@ void VxPipPbp::applyStateOn(int layout)
                               << "position:" << enumText<PIPPosition>(position);
         else
             qInfo().noquote() << field.applyLog << source;
-        if (writeWindowSource(WindowSelectPIPPBP, source))
+        if (m_windowInputs.writeWindowSource(WindowSelectPIPPBP, source))
             applied.append(field.changed);
     }
     if (layout == PIP && (restored.contains(PipSizeKey) || restored.contains(PipPositionKey))) {
@@ -1070,7 +1029,8 @@ void VxPipPbp::applyStateOn(int layout)
         qInfo() << "[VxPipPbp] apply pbp4 sources:" << pbp4List;
         bool anyWritten = false;
         for (int index = 0; index < 3; ++index) {
-            if (!pbp4List.value(index).isEmpty() && writeWindowSource(Pbp4Windows[index], pbp4List.at(index)))
+            if (!pbp4List.value(index).isEmpty()
+                && m_windowInputs.writeWindowSource(Pbp4Windows[index], pbp4List.at(index)))
                 anyWritten = true;
         }
         if (anyWritten)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VxPipPbpWindowInputs.h"
+
 #include <VxModelModuleInterface.h>
 #include <VxPendingRequests.h>
 
@@ -236,13 +238,8 @@ private:
     void runPbp4Task(int window, const QString &name);
     void runSwapTask();
     void setPbp4SourceList(const QStringList &list);
-    bool isUsableInput(const QString &name) const;
     /** Writes one of the module's registers (queue), counting the write for the sync's steps. */
     bool writePipRegister(quint8 code, int value);
-    bool selectWindow(int window);
-    bool writeWindowSource(int window, const QString &name);
-    /** Reads the input of the window selected last; `window` names it in warnings. */
-    QString readSelectedWindowSource(int window, bool *ok);
 
     SyncSnapshot syncSnapshot() const;
     void runSyncTask(VxSyncTasks *tasks, const SyncSnapshot &held);
@@ -259,6 +256,7 @@ private:
     void applyStateOff();
 
     VxInputSource *const m_inputSource; // not owned
+    VxPipPbpWindowInputs m_windowInputs; // the sources' side: the extra windows' inputs on the bus
     bool m_pipEnable = false;
     bool m_pbpEnable = false;
     bool m_pbp5_9Enable = false;

@@ -12,6 +12,7 @@ import QtQuick.Layouts
 import QtQuick.Window
 import Qt.labs.folderlistmodel
 import Qt.labs.platform
+import Qt.labs.qmlmodels
 import Vistrel
 import Vistrel.BrightnessSync
 import Vistrel.Controls

@@ -14,8 +14,10 @@
 namespace {
 
 const QCommandLineOption pluginsOption("plugins", "Load the package plug-ins from <dir>.", "dir");
-const QCommandLineOption monitorOption("monitor", "Attach a simulated monitor of <Package:model[:serial]>; repeatable.",
-                                       "spec");
+const QCommandLineOption monitorOption("monitor",
+                                       "Attach a simulated monitor of that package and model (and serial number); "
+                                       "repeatable.",
+                                       "Package:model[:serial]");
 const QCommandLineOption monitorsOption("monitors", "Attach the simulated monitors described in <file.json>.", "file");
 const QCommandLineOption audioOutputsOption("audio-outputs",
                                             "Use the audio outputs listed in <file.json> instead of the machine's.",
@@ -32,8 +34,8 @@ const QCommandLineOption openPageOption(
 const QCommandLineOption firstFrameOption(
     "first-frame",
     "Print \"first frame\" once the window has shown its first frame and \"all tiles shown\" once a frame with "
-    "every tile of the monitor it shows first and the values of that monitor's first sync is shown, then quit "
-    "once the other monitors have attached (start-up timing).");
+    "every tile of the monitor it shows first and the values of that monitor's first sync is shown, and "
+    "\"every monitor attached\" once the other monitors have attached, then quit (start-up timing).");
 const QCommandLineOption firstFrameImageOption(
     "first-frame-image",
     "Render the window's first frame into <file.png> as it was shown; quits as --first-frame does unless "
@@ -107,7 +109,7 @@ bool HostOptions::parse(const QStringList &arguments, QString *error)
 
     if (parser.isSet(pluginsOption))
         pluginDir = QDir(parser.value(pluginsOption)).absolutePath(); // QPluginLoader needs absolute paths
-    monitorSpecs = parser.values(monitorOption);
+    monitorModels = parser.values(monitorOption);
     monitorsFile = parser.value(monitorsOption);
     audioOutputsFile = parser.value(audioOutputsOption);
     if (parser.isSet(latencyOption)) {

@@ -14,7 +14,7 @@
 struct HostOptions
 {
     QString pluginDir;           ///< folder with the package plug-ins
-    QStringList monitorSpecs;    ///< "Package:model[:serial]", one per simulated monitor
+    QStringList monitorModels;   ///< "Package:model[:serial]", one per simulated monitor
     QString monitorsFile;        ///< JSON description of the simulated monitors
     QString audioOutputsFile;    ///< JSON table of audio outputs replacing the machine's; empty = follow the machine
     int busLatencyMs = -1;       ///< per-transaction latency of every simulated bus; -1 = none

@@ -222,9 +222,6 @@ bool HostSession::attachFirstMonitor(QString *error)
             m_waiting.append({description, ordinal});
             continue;
         }
-        // The QML engine's loader thread, compiling the window meanwhile, waits for this
-        // thread whenever it loads a plug-in: let it go on before the monitor holds this thread.
-        QCoreApplication::processEvents();
         if (HostMonitor *monitor = attach(description, ordinal))
             m_monitors.append(monitor);
     }
@@ -280,7 +277,7 @@ QList<SimulatedMonitorDescription> HostSession::requestedMonitors(QString *error
 QList<SimulatedMonitorDescription> HostSession::readRequestedMonitors(QString *error) const
 {
     QList<SimulatedMonitorDescription> descriptions;
-    for (const QString &text : m_options.monitorSpecs) {
+    for (const QString &text : m_options.monitorModels) {
         SimulatedMonitorDescription description;
         if (!SimulatedMonitorDescription::fromCommandLine(text, &description, error))
             return {};

@@ -74,17 +74,6 @@ QList<QQmlComponent *> HostWindow::compileInBackground(const QList<QUrl> &urls)
     return started;
 }
 
-void HostWindow::compileWindowAhead()
-{
-    // Loaded by the engine right away, Main.qml would be compiled alone, and the loader thread
-    // would sit idle while this thread builds the window from it; the controls and the shared
-    // modules then start only afterwards. Queued behind Main.qml, they compile meanwhile, and
-    // the engine's load finds Main.qml compiled.
-    const QList<QQmlComponent *> window = compileInBackground({mainQml});
-    m_sharedModules = compileInBackground({windowContentQml, sharedModulesQml});
-    waitWhileLoading(window);
-}
-
 void HostWindow::waitWhileLoading(const QList<QQmlComponent *> &components)
 {
     const auto loading = [&components] {
@@ -143,11 +132,6 @@ bool HostWindow::load(QString *error)
     setUpEngine();
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);
     m_engine->rootContext()->setContextProperty(QStringLiteral("loadsInBackground"), loadsInBackground);
-    // Acting as macOS, the engine's file selector, which it sets up with the first file it
-    // loads, must resolve every file: nothing compiles before the engine's own load then.
-    const bool compilesAhead = loadsInBackground && !m_options.actAsMacos;
-    if (compilesAhead)
-        compileWindowAhead();
     m_engine->load(mainQml);
     if (!m_options.actAsMacos)
         dropFileSelector();
@@ -161,7 +145,7 @@ bool HostWindow::load(QString *error)
     new HostKeyForwarder(m_window, this);
     // The controls and the QML modules the packages' widgets are made of load on the loader
     // thread while the first frame renders and the packages load.
-    if (loadsInBackground && !compilesAhead)
+    if (loadsInBackground)
         m_sharedModules = compileInBackground({windowContentQml, sharedModulesQml});
     QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(this, SLOT(onTilesLoadedChanged()));
     // The window shows itself before the packages load and the monitors attach, as a desktop

@@ -14,6 +14,12 @@ class QQmlComponent;
 /**
  * The main window: the current monitor's widgets as tiles, a monitor switcher, and the
  * pages, sections and popups that the widgets open.
+ *
+ * The host's start, in order: a worker preloads the SQLite driver and the image formats;
+ * load() shows the first frame, then the controls and shared modules compile on the QML loader
+ * thread; waitForSharedModules(); the first monitor's package loads; loadControls() (its tiles
+ * compile); the first monitor attaches; showMonitors() builds its tiles; showOtherMonitors()
+ * attaches the rest once those tiles are shown.
  */
 class HostWindow : public QObject
 {
@@ -94,8 +100,6 @@ private:
     void setUpEngine();
     /** Starts compiling `urls` on the engine's loader thread; the components are kept until the tiles are built. */
     QList<QQmlComponent *> compileInBackground(const QList<QUrl> &urls);
-    /** Compiles Main.qml on the loader thread with the controls and the shared modules queued behind it. */
-    void compileWindowAhead();
     /** Runs the event loop until none of `components` is loading any more. */
     static void waitWhileLoading(const QList<QQmlComponent *> &components);
     /** Compiles the PackageStrings and widgets of the monitors other than the first on the loader thread. */

@@ -2,7 +2,6 @@
 // packages' widgets for them, as the Vistrel application would.
 
 #include "HostApplication.h"
-#include "HostHeap.h"
 #include "HostInstanceLock.h"
 #include "HostOptions.h"
 #include "HostPluginPreload.h"
@@ -162,8 +161,6 @@ int main(int argc, char *argv[])
         QTextStream(stdout) << options.helpText;
         return 0;
     }
-    // Before any thread or Qt object: the start's allocations then land on huge pages.
-    HostHeap::reserveOnHugePages();
     // Without a display (CI, a server) render offscreen instead of failing to start.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -264,6 +261,8 @@ int main(int argc, char *argv[])
     if (options.firstFrame && !window.reportTilesShown(&error))
         return fail(error);
     window.showOtherMonitors();
+    if (options.firstFrame)
+        QTextStream(stdout) << "every monitor attached" << Qt::endl;
     for (const HostOptions::BrowserTab &tab : options.browserTabs)
         VxPlatformNotifications::instance()->showBrowserPage(tab.browserId, tab.url, tab.title);
     if (!options.frontApplication.isEmpty()) {

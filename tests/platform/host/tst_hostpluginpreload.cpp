@@ -47,13 +47,11 @@ void TestHostPluginPreload::pluginsStayLoadedWithoutAConnection()
         QSKIP("no SQLite driver or SVG image plug-in here");
     QVERIFY(!mapped("libqsqlite"));
     QVERIFY(!mapped("libqsvg"));
-    QVERIFY(!mapped("libQt6QuickTemplates2"));
     {
         const HostPluginPreload preload;
     }
     QVERIFY(mapped("libqsqlite"));
     QVERIFY(mapped("libqsvg"));
-    QVERIFY(mapped("libQt6QuickTemplates2"));
     QVERIFY(QSqlDatabase::connectionNames().isEmpty()); // the connection it made is gone
 
     // What this thread opens afterwards works as before.

@@ -461,6 +461,9 @@ void TestVistrelHost::otherMonitorsAttachOnceTheFirstOnesTilesAreShown()
     // Its package too loads only then.
     const qsizetype secondPackage = run.output.indexOf(QStringLiteral("[PackageLoader] loaded \"FenwelPackage\""));
     QVERIFY2(secondPackage > tilesShown, qPrintable(run.output.left(6000)));
+    // The start's timing reads the moment they have all attached.
+    const qsizetype allAttached = run.output.indexOf(QStringLiteral("every monitor attached"));
+    QVERIFY2(allAttached > secondPackage && allAttached > secondMonitor, qPrintable(run.output.right(3000)));
     QVERIFY2(QFileInfo(settings + QStringLiteral("/data/ColorSync/Profiles/FW27U3")).isDir(),
              qPrintable(filesBelow(settings).join(QLatin1Char('\n'))));
     QVERIFY2(!run.output.contains("does not compile"), qPrintable(run.output));
