@@ -121,8 +121,12 @@ public:
     /**
      * Seeds the registers from a model schema: VCP 0xDC holds the first picture mode, and only
      * the schema's modes are accepted there; a model with low blue light in any mode gets the
-     * level register 0x19 (0, levels 0 to 5); the common codes get their defaults where they have
-     * no register yet. Returns false (and changes nothing) when the schema names no mode.
+     * level register 0x19 (0, levels 0 to 5); the picture controls its modes switch on get theirs
+     * (gamma 0x72 at 2.2, gamut 0x5F at native, uniformity 0xFA off, hue 0x90 and saturation 0x8A
+     * at 50); the common codes get their defaults where they have no register yet; and VCP 0x08
+     * restores the colour defaults: a write of a non-zero value puts the colour registers (preset,
+     * gains, gamma, gamut, hue and saturation) back to their seeded values. Returns false (and
+     * changes nothing) when the schema names no mode.
      */
     bool seedFromModelSchema(const QByteArray &schemaXml);
     /**
@@ -130,8 +134,10 @@ public:
      * register yet: the ambient-light sensor (0x81 off or mode 1 or 2; 0xE5 within the schema's
      * sensitivity range, 1 to 5 unless it names one; 0xE3 off or on where it has the light meter)
      * the colour-weakness filter (0xFD, one 16-bit word: strength << 8 | filter), local contrast
-     * (0xF3, off 0 or on 1, where "AiContrast" is on) and the scenario (0x61 at work, as
-     * addScenarioRegister() makes it, where "Scenario" is on). Returns how many registers it created.
+     * (0xF3, off 0 or on 1, where "AiContrast" is on), the scenario (0x61 at work, as
+     * addScenarioRegister() makes it, where "Scenario" is on) and the six colour axes' hue
+     * (0x9B to 0xA0) and saturation (0x59 to 0x5E) at 50, where "SixAxis" is on. Returns how
+     * many registers it created.
      */
     int seedFromExtendedSchema(const QByteArray &extendedSchemaXml);
     /**
@@ -286,6 +292,10 @@ private:
     void applyEqualiserWrite(int value);
     /** Puts a write of the two-page looping register into its page's field. Call with m_mutex held. */
     void applyTwoPageLoopingWrite(int value);
+    /** Keeps the seeded values of the colour registers as their defaults. Call with m_mutex held. */
+    void rememberColourDefaults();
+    /** Puts the colour registers back to their defaults; returns those it changed. Call with m_mutex held. */
+    QHash<quint8, int> restoreColourDefaults();
 
     mutable QMutex m_mutex;
     QHash<quint8, Register> m_registers;
@@ -306,5 +316,6 @@ private:
     bool m_twoPageLooping = false;
     int m_selectedBand = -1;
     QHash<int, int> m_bandGainBytes; // band code -> gain byte
+    QHash<quint8, int> m_colourDefaults; // colour register -> the value restoring the defaults (0x08) puts back
     std::unique_ptr<SimulatedPipPbp> m_pipPbp;
 };

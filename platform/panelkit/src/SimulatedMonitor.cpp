@@ -39,6 +39,15 @@ constexpr quint8 VcpTolvaneKey3 = 0x50;
 constexpr quint8 VcpTolvaneAppKeyPressed = 0xED;
 constexpr int TolvaneKvmSwitch = 0x1000; // a function every shipped key table offers keys 1 to 3
 constexpr int LastTolvaneAppKey = 3;
+constexpr quint8 VcpRestoreColorDefaults = 0x08;
+constexpr quint8 VcpGamut = 0x5F;
+constexpr quint8 VcpGamma = 0x72;
+constexpr quint8 VcpHue = 0x90;
+constexpr quint8 VcpSaturation = 0x8A;
+constexpr quint8 VcpUniformity = 0xFA;
+// The six colour axes R, Y, G, C, B, M.
+constexpr quint8 SixAxisHueCodes[] = {0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0};
+constexpr quint8 SixAxisSaturationCodes[] = {0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E};
 
 /** Whether an extended schema lists an audio mode that is switched on. */
 bool listsAudioModes(const QByteArray &extendedXml)
@@ -141,6 +150,41 @@ const QList<Default> &commonDefaults()
         {0xE7, 2, 2, {1, 2}},   // CEL lock: unlocked
     };
     return defaults;
+}
+
+// The picture controls a model schema's modes switch on ("GammaEnable" and so on), with their registers.
+struct PictureControl
+{
+    QLatin1String attribute;
+    Default seed;
+};
+
+const QList<PictureControl> &pictureControls()
+{
+    static const QList<PictureControl> controls = {
+        // 1.6, 1.8, 2.0, sRGB, 2.2, BT.1886, 2.4, 2.6; 2.2 at first
+        {QLatin1String("GammaEnable"), {VcpGamma, 120, 0xFF, {60, 80, 100, 119, 120, 135, 140, 160}}},
+        // sRGB, Adobe RGB, native, DCI-P3, Rec. 709, Rec. 2020; native at first
+        {QLatin1String("GamutEnable"), {VcpGamut, 2, 5, {}}},
+        {QLatin1String("UniformityEnable"), {VcpUniformity, 0, 1, {}}},
+        {QLatin1String("HueEnable"), {VcpHue, 50, 100, {}}},
+        {QLatin1String("SaturationEnable"), {VcpSaturation, 50, 100, {}}},
+    };
+    return controls;
+}
+
+/** Whether a register holds a colour setting that restoring the colour defaults (0x08) puts back. */
+bool isColourSetting(quint8 code)
+{
+    static const QList<quint8> codes = [] {
+        QList<quint8> list{0x14, 0x16, 0x18, 0x1A, VcpGamma, VcpGamut, VcpHue, VcpSaturation};
+        for (quint8 code : SixAxisHueCodes)
+            list.append(code);
+        for (quint8 code : SixAxisSaturationCodes)
+            list.append(code);
+        return list;
+    }();
+    return codes.contains(code);
 }
 
 // The VCP code behind each function name of an OSD table, as the monitor implements them.
@@ -350,6 +394,7 @@ bool SimulatedMonitor::seedFromModelSchema(const QByteArray &schemaXml)
 {
     QList<int> modes;
     bool lowBlueLight = false;
+    QList<Default> pictureSeeds;
     QXmlStreamReader xml(schemaXml);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("VCPcode"))
@@ -367,6 +412,12 @@ bool SimulatedMonitor::seedFromModelSchema(const QByteArray &schemaXml)
         modes.append((subCode << 8) | code);
         if (attributes.value(QLatin1String("LowBlueLightEnable")) == QLatin1String("on"))
             lowBlueLight = true;
+        for (const PictureControl &control : pictureControls()) {
+            if (attributes.value(control.attribute) == QLatin1String("on")
+                && std::none_of(pictureSeeds.cbegin(), pictureSeeds.cend(),
+                                [&control](const Default &seed) { return seed.code == control.seed.code; }))
+                pictureSeeds.append(control.seed);
+        }
     }
     if (xml.hasError())
         qWarning() << "[SimulatedMonitor] model schema does not parse:" << xml.errorString() << "at line"
@@ -383,7 +434,24 @@ bool SimulatedMonitor::seedFromModelSchema(const QByteArray &schemaXml)
         setAllowedValues(VcpLowBlueLight, {0, 1, 2, 3, 4, 5});
     }
     seedCommonDefaults();
+    QMutexLocker lock(&m_mutex);
+    for (const Default &seed : std::as_const(pictureSeeds)) {
+        if (!m_registers.contains(seed.code))
+            m_registers.insert(seed.code, Register{seed.current, seed.maximum, seed.allowed});
+    }
+    // Every monitor with picture modes restores its colour defaults (a write of 1 to 0x08).
+    if (!m_registers.contains(VcpRestoreColorDefaults))
+        m_registers.insert(VcpRestoreColorDefaults, Register{0, 1, {}});
+    rememberColourDefaults();
     return true;
+}
+
+void SimulatedMonitor::rememberColourDefaults()
+{
+    for (auto it = m_registers.cbegin(); it != m_registers.cend(); ++it) {
+        if (isColourSetting(it.key()) && !m_colourDefaults.contains(it.key()))
+            m_colourDefaults.insert(it.key(), it->current);
+    }
 }
 
 bool SimulatedMonitor::seedFromOsdTable(const QByteArray &tableXml)
@@ -486,6 +554,12 @@ int SimulatedMonitor::seedFromExtendedSchema(const QByteArray &extendedSchemaXml
         seeds.append({0xF3, 0, 1, {}}); // local contrast off
     if (isOn("Scenario"))
         seeds.append({VcpScenario, 1, LastScenario, {1, 2, 3}}); // work; 2 video, 3 game
+    if (isOn("SixAxis")) {
+        for (quint8 code : SixAxisHueCodes)
+            seeds.append({code, 50, 100, {}});
+        for (quint8 code : SixAxisSaturationCodes)
+            seeds.append({code, 50, 100, {}});
+    }
 
     QMutexLocker lock(&m_mutex);
     int created = 0;
@@ -495,6 +569,7 @@ int SimulatedMonitor::seedFromExtendedSchema(const QByteArray &extendedSchemaXml
         m_registers.insert(seed.code, Register{seed.current, seed.maximum, seed.allowed});
         ++created;
     }
+    rememberColourDefaults();
     return created;
 }
 
@@ -953,6 +1028,19 @@ bool SimulatedMonitor::getVCP(quint8 code, int &current, int &maximum)
     return true;
 }
 
+QHash<quint8, int> SimulatedMonitor::restoreColourDefaults()
+{
+    QHash<quint8, int> changed;
+    for (auto it = m_colourDefaults.cbegin(); it != m_colourDefaults.cend(); ++it) {
+        const auto reg = m_registers.find(it.key());
+        if (reg == m_registers.end() || reg->current == it.value() || it.value() > reg->maximum)
+            continue;
+        reg->current = it.value();
+        changed.insert(it.key(), it.value());
+    }
+    return changed;
+}
+
 bool SimulatedMonitor::setVCP(quint8 code, int value)
 {
     Transaction transaction{XClock::now(), 0, Direction::Write, code, value, false, {}, false};
@@ -977,6 +1065,7 @@ bool SimulatedMonitor::setVCP(quint8 code, int value)
     if (ok && hook)
         ok = hook(value);
     bool changed = false;
+    QHash<quint8, int> restored; // colour registers that restoring the defaults changed
     if (ok && fits) {
         QMutexLocker lock(&m_mutex);
         // Looked up again: the hook or another thread may have changed the register file.
@@ -992,12 +1081,21 @@ bool SimulatedMonitor::setVCP(quint8 code, int value)
         }
         if (code == VcpEqualiser && m_equaliser)
             applyEqualiserWrite(value);
+        if (code == VcpRestoreColorDefaults && reg != m_registers.end()) {
+            // An action, not a setting: it reads 0 again once the colours are back.
+            reg->current = 0;
+            changed = false;
+            if (value != 0)
+                restored = restoreColourDefaults();
+        }
     }
     transaction.endMs = XClock::now();
     transaction.success = ok;
     record(transaction);
     if (changed)
         Q_EMIT valueChanged(code, value);
+    for (auto it = restored.cbegin(); it != restored.cend(); ++it)
+        Q_EMIT valueChanged(it.key(), it.value());
     return ok;
 }
 

@@ -15,6 +15,10 @@ import Vistrel.Style
 // After a release that moved it, the slider keeps the user's value until the
 // model next reports (the answer to the last move, or the unchanged value after
 // a refused write); after a release without a move the model's value shows.
+// Once the model has answered the user's last move (taken or refused; its report
+// may have come while the handle was still held), the slider shows what its
+// binding says again and tells `userChangeAnswered`, so a refused value never
+// stays on screen.
 Slider {
     id: control
 
@@ -39,6 +43,11 @@ Slider {
 
     /** The user finished an adjustment that ended at `newValue`. */
     signal dataCollectionRequested(real newValue)
+    /**
+     * The model has answered the user's last move and `value` follows the owner's binding
+     * again; an owner that sets `value` from the model's signals instead sets it here.
+     */
+    signal userChangeAnswered()
 
     property real _valueAtPress: NaN
     // While the handle is held: the user's value, shown in place of the owner's binding.
@@ -77,6 +86,8 @@ Slider {
         // (without ending the binding) until it does.
         if (moved && value !== userValue)
             VxContext.writeKeepingBinding(control, "value", userValue)
+        if (moved)
+            VxContext.afterRequestsAnswered(control, control._showModelValue)
         if (!isNaN(_valueAtPress)) {
             const started = _valueAtPress
             _valueAtPress = NaN
@@ -90,7 +101,20 @@ Slider {
             _movedWhileHeld = true
         } else {
             reportTimer.restart()
+            VxContext.afterRequestsAnswered(control, control._showModelValue)
         }
+    }
+
+    function _showModelValue() {
+        // Held again: its release asks anew.
+        if (pressed)
+            return
+        // The binding steps aside for an instant and comes back re-evaluated.
+        _heldValue = value
+        _holding = true
+        _holding = false
+        _heldValue = NaN
+        userChangeAnswered()
     }
 
     // Keeps the owner's binding of `value` out while the handle is held, and puts it back

@@ -1,12 +1,37 @@
+import QtQml as QtQml
 import QtQuick
 import QtQuick.Controls.Basic
+import Vistrel
 import Vistrel.Style
 
 // An on/off switch; the track takes the accent of `themePalette` when on.
+//
+// Owners bind `checked` to their model and write the model in onToggled (or onClicked). A
+// toggle shows the user's choice at once; once the model has answered it, taken or refused,
+// the switch shows what its binding says again, so a change the monitor refused (or one that
+// waits for a question to be answered) never stays on screen.
 Switch {
     id: control
 
     property VxThemePalette themePalette: VxStyle.mainThemePalette
+
+    // True for an instant: the owner's binding of `checked` steps aside and comes back re-evaluated.
+    property bool _rebinding: false
+
+    function _showModelValue() {
+        _rebinding = true
+        _rebinding = false
+    }
+
+    onToggled: VxContext.afterRequestsAnswered(control, control._showModelValue)
+
+    QtQml.Binding {
+        target: control
+        property: "checked"
+        value: control.checked
+        when: control._rebinding
+        restoreMode: QtQml.Binding.RestoreBinding
+    }
 
     implicitHeight: 20
     implicitWidth: indicator.width + (text.length > 0 ? implicitContentWidth + spacing : 0)

@@ -24,8 +24,12 @@
 #  include <XDispatch.h>
 #  include <XEnvironment.h>
 
+#  include <VxMonitorModel.h>
 #  include <VxPlatformProgram.h>
 #endif
+
+#include <atomic>
+#include <memory>
 
 namespace {
 QString localPathOf(const QUrl &url)
@@ -428,6 +432,50 @@ bool VxContext::writeKeepingBinding(QObject *object, const QString &property, co
     // A write through the meta-object leaves a QML binding in place; only assignments made
     // from JavaScript (or through QQmlProperty) remove it.
     return meta->property(index).write(object, value);
+}
+
+void VxContext::afterRequestsAnswered(QObject *context, const QJSValue &function)
+{
+    if (!context || !function.isCallable()) {
+        qWarning("[VxContext] afterRequestsAnswered needs a context and a function");
+        return;
+    }
+    // The function stays on the GUI thread, in a child of the context: the queues' tasks carry
+    // only a guarded pointer to it, and it goes with the context.
+    auto *call = new QObject(context);
+    call->setProperty("function", QVariant::fromValue(function));
+    const auto run = [call] {
+        const QJSValue result = call->property("function").value<QJSValue>().call();
+        if (result.isError())
+            qWarning() << "[VxContext] afterRequestsAnswered function failed:" << result.toString();
+        call->deleteLater();
+    };
+#ifdef VISTREL_QML_HAVE_WREN
+    const QString key = QStringLiteral("afterRequestsAnswered");
+    // First behind the change's other handlers, which ask the modules for what the user did.
+    XDispatch::main()->post(call, key, [this, call, key, run] {
+        QList<XDispatch *> queues;
+        for (QObject *model : monitorList()) {
+            if (auto *monitor = qobject_cast<VxMonitorModel *>(model))
+                queues.append(monitor->dispatch());
+        }
+        if (queues.isEmpty()) {
+            run();
+            return;
+        }
+        // Then behind the user's requests on every monitor's queue: the modules have stored, or
+        // signalled the unchanged value of, whatever those requests asked when the last one runs.
+        auto waiting = std::make_shared<std::atomic<int>>(int(queues.size()));
+        for (XDispatch *queue : std::as_const(queues)) {
+            queue->postUniqueAtFront(call, key, [call, key, run, waiting] {
+                if (waiting->fetch_sub(1) == 1)
+                    XDispatch::main()->post(call, key, run);
+            });
+        }
+    });
+#else
+    QTimer::singleShot(0, call, run);
+#endif
 }
 
 bool VxContext::isOpenableExternalUrl(const QUrl &url)

@@ -195,6 +195,14 @@ public:
      * warning, when the object has no such writable property.
      */
     Q_INVOKABLE bool writeKeepingBinding(QObject *object, const QString &property, const QVariant &value);
+    /**
+     * Runs `function` on the GUI thread once the monitors have answered what the user asked so
+     * far: behind the handlers of the change being handled now, then behind the requests
+     * waiting on every monitor's queue, whether the monitor took them or refused them. A control
+     * calls it after the user's change to show the module's value again. Nothing runs when
+     * `context` is gone first.
+     */
+    Q_INVOKABLE void afterRequestsAnswered(QObject *context, const QJSValue &function);
 
     /** Asks the host to show `page` (a Component) for `widget`; false when no host handles pages. */
     Q_INVOKABLE bool openPage(QObject *widget, QObject *page);

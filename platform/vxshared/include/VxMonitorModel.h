@@ -159,7 +159,10 @@ public:
     /** The colour-mode nodes in schema order. */
     QList<VCPNode *> colorModeNodes() const;
     QList<VxVCPNode *> colorModeList() const;
-    /** Restores the current mode's colour defaults on the monitor (VCP 0x08), then re-syncs. */
+    /**
+     * Restores the current mode's colour defaults on the monitor (VCP 0x08), then re-syncs;
+     * colorDefaultsRestored() tells whether the monitor took it.
+     */
     Q_INVOKABLE void resetCurrentColorMode();
 
     // --- HDR and system display ---
@@ -314,6 +317,8 @@ Q_SIGNALS:
     void focusActionsCleared();
     /** Emitted first thing in the destructor, while modules and nodes still exist. */
     void aboutToBeDestroyed();
+    /** The monitor answered resetCurrentColorMode(): `restored` is false when it refused. */
+    void colorDefaultsRestored(bool restored);
 
 private Q_SLOTS:
     void onForceSyncSignal();

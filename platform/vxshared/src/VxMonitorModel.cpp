@@ -400,10 +400,14 @@ void VxMonitorModel::resetCurrentColorMode()
     m_dispatch->postUniqueAtFront(this, QStringLiteral("resetCurrentColorMode"), [this] {
         if (!writeVcpForModule(VcpRestoreColorDefaults, 1)) {
             qWarning() << "[VxMonitorModel] the monitor refused to restore the colour defaults";
+            XDispatch::main()->post(this, QStringLiteral("resetRefused"), [this] { Q_EMIT colorDefaultsRestored(false); });
             return;
         }
         // Re-read what the reset changed; the lists are built where the modules live.
-        XDispatch::main()->post(this, QStringLiteral("resyncAfterReset"), [this] { startRoundOfAllModules(); });
+        XDispatch::main()->post(this, QStringLiteral("resyncAfterReset"), [this] {
+            Q_EMIT colorDefaultsRestored(true);
+            startRoundOfAllModules();
+        });
     });
 }
 

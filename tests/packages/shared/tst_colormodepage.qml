@@ -242,13 +242,43 @@ Item {
             verify(!page.helpWindow.visible)
         }
 
-        function test_resetColorResetsTheMode() {
-            switchMode("Cinema")
-            const page = openPage()
-            fixture.bus.clearTranscript(monitor)
-            child("resetColorButton", page).clicked()
+        function test_resetColor_data() {
+            return [
+                { tag: "taken: the colours come back", refused: false },
+                { tag: "refused: the page says so", refused: true },
+            ]
+        }
+        // The simulated monitors restore their colour defaults, as the model's schema offers.
+        function test_resetColor(data) {
+            switchMode("User")
+            monitor.brightness.displayColorTemperature = VxVCPNode.ColorTemperature_9300
             fixture.drain()
-            verify(fixture.bus.transcript(monitor).length > 0, "the reset reaches the monitor")
+            compare(fixture.bus.registerValue(monitor, 0x14), 8)
+            const page = openPage()
+            const message = child("colorResetRefusedText", page)
+            compare(message.visible, false)
+            fixture.bus.setCodeFailing(monitor, 0x08, data.refused)
+            fixture.bus.clearTranscript(monitor)
+
+            mouseClick(child("resetColorButton", page))
+            fixture.drain()
+
+            const resets = fixture.bus.transcript(monitor).filter(t => t.direction === "write" && t.code === 0x08)
+            compare(resets.map(t => t.success), [!data.refused])
+            compare(fixture.bus.registerValue(monitor, 0x14), data.refused ? 8 : 5)
+            compare(monitor.brightness.displayColorTemperature,
+                    data.refused ? VxVCPNode.ColorTemperature_9300 : VxVCPNode.ColorTemperature_6500)
+            compare(message.visible, data.refused)
+            compare(message.text, "The monitor did not reset the colors.")
+            if (data.refused) {
+                // Asked again, the message goes until the monitor answers.
+                fixture.bus.setCodeFailing(monitor, 0x08, false)
+                mouseClick(child("resetColorButton", page))
+                compare(message.visible, false)
+                fixture.drain()
+                compare(message.visible, false)
+                compare(fixture.bus.registerValue(monitor, 0x14), 5)
+            }
         }
 
         function test_dialogsCloseWhenThePageHides() {

@@ -79,6 +79,9 @@ private Q_SLOTS:
     void jsonDescription();
     void jsonBadEntriesAreSkipped();
     void schemaSeeding();
+    void schemaModesSeedTheirPictureControls_data();
+    void schemaModesSeedTheirPictureControls();
+    void restoringColourDefaultsPutsTheColoursBack();
     void schemaWithoutModesSeedsNothing_data();
     void schemaWithoutModesSeedsNothing();
     void unknownModelGetsTheCommonRegistersOnly();
@@ -639,6 +642,9 @@ void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions_data()
     QTest::newRow("local contrast switched off") << QStringList{"AiContrast=off"} << QList<int>{} << -1 << -1;
     QTest::newRow("scenario") << QStringList{"Scenario=on"} << QList<int>{0x61} << -1 << -1;
     QTest::newRow("scenario switched off") << QStringList{"Scenario=off"} << QList<int>{} << -1 << -1;
+    QTest::newRow("six axes: hue and saturation of each")
+        << QStringList{"SixAxis=on"}
+        << QList<int>{0x9B, 0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5E} << -1 << -1;
 }
 
 void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
@@ -649,7 +655,7 @@ void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
     QFETCH(int, maxSensitivity);
     SimulatedMonitor monitor;
     QCOMPARE(monitor.seedFromExtendedSchema(extendedSchema(entries)), codes.size());
-    for (int code : {0x81, 0xE5, 0xE3, 0xFD, 0xF3, 0x61})
+    for (int code : {0x81, 0xE5, 0xE3, 0xFD, 0xF3, 0x61, 0x9B, 0xA0, 0x59, 0x5E})
         QCOMPARE(monitor.hasRegister(quint8(code)), codes.contains(code));
 
     if (codes.contains(0x81)) {
@@ -677,6 +683,78 @@ void TestSimulatedMonitor::extendedSchemaSeedsItsFunctions()
         QVERIFY(!monitor.setVCP(0x61, 4));
         QVERIFY(!monitor.setVCP(0x61, 0));
     }
+}
+
+void TestSimulatedMonitor::schemaModesSeedTheirPictureControls_data()
+{
+    QTest::addColumn<QString>("attribute"); // switched on in one mode of the schema
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("seeded");
+    QTest::addColumn<int>("accepted");
+    QTest::addColumn<int>("refused");
+
+    QTest::newRow("gamma: 2.2, takes 2.4, not 2.3") << "GammaEnable" << 0x72 << 120 << 140 << 130;
+    QTest::newRow("gamut: native, takes DCI-P3, not 6") << "GamutEnable" << 0x5F << 2 << 3 << 6;
+    QTest::newRow("uniformity: off, takes on, not 2") << "UniformityEnable" << 0xFA << 0 << 1 << 2;
+    QTest::newRow("hue: 50, takes 0, not 101") << "HueEnable" << 0x90 << 50 << 0 << 101;
+    QTest::newRow("saturation: 50, takes 100, not 101") << "SaturationEnable" << 0x8A << 50 << 100 << 101;
+}
+
+void TestSimulatedMonitor::schemaModesSeedTheirPictureControls()
+{
+    QFETCH(QString, attribute);
+    QFETCH(int, code);
+    QFETCH(int, seeded);
+    QFETCH(int, accepted);
+    QFETCH(int, refused);
+    const QByteArray schema = QStringLiteral(R"(<VCPTree><VCPList>
+        <VCPcode Name="Standard" Category="Picture Mode" Code="0x0F" SHCode="0x00"/>
+        <VCPcode Name="User" Category="Picture Mode" Code="0x12" SHCode="0x00" %1="on"/>
+        </VCPList></VCPTree>)")
+                                  .arg(attribute)
+                                  .toUtf8();
+    SimulatedMonitor without;
+    QVERIFY(without.seedFromModelSchema(TestSchema));
+    QVERIFY(!without.hasRegister(quint8(code)));
+
+    SimulatedMonitor monitor;
+    QVERIFY(monitor.seedFromModelSchema(schema));
+    QCOMPARE(monitor.value(quint8(code)), seeded);
+    QVERIFY(monitor.setVCP(quint8(code), accepted));
+    QVERIFY(!monitor.setVCP(quint8(code), refused));
+    QCOMPARE(monitor.value(quint8(code)), accepted);
+}
+
+void TestSimulatedMonitor::restoringColourDefaultsPutsTheColoursBack()
+{
+    const QByteArray schema = R"(<VCPTree><VCPList>
+        <VCPcode Name="User" Category="Picture Mode" Code="0x12" SHCode="0x00" GammaEnable="on" HueEnable="on"/>
+        </VCPList></VCPTree>)";
+    SimulatedMonitor monitor;
+    QVERIFY(monitor.seedFromModelSchema(schema));
+    QVERIFY(monitor.seedFromExtendedSchema(extendedSchema({QStringLiteral("SixAxis=on")})) > 0);
+    // The user's colours: a preset, a gain, gamma 2.6, hue 10, the red axis' saturation 90; and
+    // brightness 20, which is no colour.
+    const QList<std::pair<int, int>> changes{{0x14, 0x08}, {0x16, 70}, {0x72, 160}, {0x90, 10}, {0x59, 90}, {0x10, 20}};
+    for (const auto &[code, value] : changes)
+        QVERIFY(monitor.setVCP(quint8(code), value));
+    QSignalSpy changed(&monitor, &SimulatedMonitor::valueChanged);
+
+    QVERIFY(!monitor.setVCP(0x08, 2)); // one value only
+    QVERIFY(monitor.setVCP(0x08, 1));
+
+    QCOMPARE(monitor.value(0x14), 0x05);
+    QCOMPARE(monitor.value(0x16), 50);
+    QCOMPARE(monitor.value(0x72), 120);
+    QCOMPARE(monitor.value(0x90), 50);
+    QCOMPARE(monitor.value(0x59), 50);
+    QCOMPARE(monitor.value(0x10), 20);
+    QCOMPARE(monitor.value(0x08), 0); // an action: nothing to read back
+    QCOMPARE(changed.size(), 5);
+
+    // Failing like any other code.
+    monitor.setFailing(0x08, true);
+    QVERIFY(!monitor.setVCP(0x08, 1));
 }
 
 void TestSimulatedMonitor::extendedSchemaSeedsInputsAndPorts_data()

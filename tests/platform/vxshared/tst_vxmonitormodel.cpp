@@ -715,11 +715,20 @@ private Q_SLOTS:
 
         // Resetting the colour writes VCP 0x08 and re-reads every module.
         RecordingModule::clearCalls();
+        std::vector<bool> answers;
+        connect(model.get(), &VxMonitorModel::colorDefaultsRestored, this,
+                [&answers](bool restored) { answers.push_back(restored); });
         model->resetCurrentColorMode();
         TestMonitor::settle(model.get());
         // (the 5 s restore delay moves the fake clock on, so a periodic round may join in)
         QVERIFY(RecordingModule::callTexts().count("RecordingModuleB:task") >= 1);
-        QCOMPARE(m_monitor->value(VcpRestoreColorDefaults), 1);
+        QCOMPARE(m_monitor->writeCount(VcpRestoreColorDefaults), 1);
+        // A monitor that refuses it says so.
+        m_monitor->setFailing(VcpRestoreColorDefaults, true);
+        RecordingModule::clearCalls();
+        model->resetCurrentColorMode();
+        TestMonitor::settle(model.get());
+        QCOMPARE(answers, (std::vector<bool>{true, false}));
     }
 
     void destructionMidTask_data()

@@ -346,6 +346,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Von Prismelo gesteuert</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Der Monitor hat die Farben nicht zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

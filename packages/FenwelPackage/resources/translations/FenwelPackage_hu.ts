@@ -346,6 +346,10 @@
         <source>Controlled by Prismelo</source>
         <translation>A Prismelo vezérli</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>A monitor nem állította vissza a színeket.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

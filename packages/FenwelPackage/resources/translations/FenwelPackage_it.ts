@@ -346,6 +346,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Controllato da Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Il monitor non ha ripristinato i colori.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -346,6 +346,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Prismelo で制御中</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>モニターは色をリセットしませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -346,6 +346,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Controlado pelo Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>O monitor não repôs as cores.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -270,6 +270,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Controlled by Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>The monitor did not reset the colors.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

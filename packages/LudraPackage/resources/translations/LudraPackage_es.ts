@@ -270,6 +270,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Controlado por Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>El monitor no ha restablecido los colores.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

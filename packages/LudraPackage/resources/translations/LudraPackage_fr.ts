@@ -270,6 +270,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Contrôlé par Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Le moniteur n&apos;a pas réinitialisé les couleurs.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

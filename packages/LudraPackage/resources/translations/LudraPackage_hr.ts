@@ -270,6 +270,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Upravlja Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Monitor nije vratio boje na zadane.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -270,6 +270,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Beheerd door Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>De monitor heeft de kleuren niet hersteld.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

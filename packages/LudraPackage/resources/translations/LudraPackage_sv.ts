@@ -270,6 +270,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Styrs av Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Bildskärmen återställde inte färgerna.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -368,6 +368,10 @@ Po zapnutí této funkce port USB-C™ a rozbočovač USB napájejí připojená
         <source>Controlled by Prismelo</source>
         <translation>Řízeno aplikací Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Monitor barvy neobnovil.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

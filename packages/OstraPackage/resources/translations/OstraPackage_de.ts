@@ -368,6 +368,10 @@ Aktivieren Sie diese Funktion, damit der USB-C™-Anschluss und der USB-Hub auch
         <source>Controlled by Prismelo</source>
         <translation>Von Prismelo gesteuert</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Der Monitor hat die Farben nicht zurückgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -368,6 +368,10 @@ Active esta función para que el puerto USB-C™ y el concentrador USB sigan sum
         <source>Controlled by Prismelo</source>
         <translation>Controlado por Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>El monitor no ha restablecido los colores.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

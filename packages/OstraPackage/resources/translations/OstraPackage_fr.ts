@@ -368,6 +368,10 @@ Activez cette fonction pour que le port USB-C™ et le hub USB restent alimenté
         <source>Controlled by Prismelo</source>
         <translation>Contrôlé par Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Le moniteur n&apos;a pas réinitialisé les couleurs.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -368,6 +368,10 @@ Ha bekapcsolja ezt a funkciót, az USB-C™ port és az USB-hub akkor is ellát 
         <source>Controlled by Prismelo</source>
         <translation>A Prismelo vezérli</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>A monitor nem állította vissza a színeket.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

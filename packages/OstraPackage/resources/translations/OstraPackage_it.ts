@@ -368,6 +368,10 @@ Attivare questa funzione per far sì che la porta USB-C™ e l&apos;hub USB cont
         <source>Controlled by Prismelo</source>
         <translation>Controllato da Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Il monitor non ha ripristinato i colori.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -368,6 +368,10 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
         <source>Controlled by Prismelo</source>
         <translation>Prismelo で制御中</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>モニターは色をリセットしませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

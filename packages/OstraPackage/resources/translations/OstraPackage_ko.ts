@@ -368,6 +368,10 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
         <source>Controlled by Prismelo</source>
         <translation>Prismelo에서 제어 중</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>모니터가 색상을 초기화하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -368,6 +368,10 @@ Schakel deze functie in om de USB-C™-poort en de USB-hub stroom te laten lever
         <source>Controlled by Prismelo</source>
         <translation>Beheerd door Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>De monitor heeft de kleuren niet hersteld.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

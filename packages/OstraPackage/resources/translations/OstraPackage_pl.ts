@@ -368,6 +368,10 @@ Włącz tę funkcję, aby port USB-C™ i koncentrator USB dostarczały zasilani
         <source>Controlled by Prismelo</source>
         <translation>Sterowane przez Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Monitor nie przywrócił kolorów.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

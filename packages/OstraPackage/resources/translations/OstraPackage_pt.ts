@@ -368,6 +368,10 @@ Ative esta função para que a porta USB-C™ e o hub USB continuem fornecendo e
         <source>Controlled by Prismelo</source>
         <translation>Controlado pelo Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>O monitor não repôs as cores.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

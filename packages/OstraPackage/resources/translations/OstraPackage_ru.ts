@@ -368,6 +368,10 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
         <source>Controlled by Prismelo</source>
         <translation>Под управлением Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Монитор не сбросил цвета.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

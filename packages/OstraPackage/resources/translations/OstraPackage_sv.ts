@@ -368,6 +368,10 @@ Aktivera funktionen för att USB-C™-porten och USB-hubben ska fortsätta lever
         <source>Controlled by Prismelo</source>
         <translation>Styrs av Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Bildskärmen återställde inte färgerna.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -368,6 +368,10 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
         <source>Controlled by Prismelo</source>
         <translation>由 Prismelo 控制</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>显示器未重置颜色。</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -247,6 +247,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Řízeno aplikací Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Monitor barvy neobnovil.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -247,6 +247,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Sterowane przez Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Monitor nie przywrócił kolorów.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

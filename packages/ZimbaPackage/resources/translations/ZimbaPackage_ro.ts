@@ -247,6 +247,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Controlat de Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Monitorul nu a resetat culorile.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

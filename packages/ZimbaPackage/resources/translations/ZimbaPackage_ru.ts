@@ -247,6 +247,10 @@
         <source>Controlled by Prismelo</source>
         <translation>Под управлением Prismelo</translation>
     </message>
+    <message>
+        <source>The monitor did not reset the colors.</source>
+        <translation>Монитор не сбросил цвета.</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

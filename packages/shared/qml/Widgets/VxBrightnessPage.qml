@@ -25,6 +25,8 @@ VxPage {
     property var helpWindow: null
     property var addDialog: null
     property var removeDialog: null
+    /** The monitor refused the last "Reset Color". */
+    property bool colorResetRefused: false
 
     function toggleHelp(opener) { helpWindow = page.tile.toggleSideWindow(helpWindow, helpComponent, page, opener) }
     function openAddDialog() {
@@ -559,8 +561,26 @@ VxPage {
                 VxTextButton {
                     objectName: "resetColorButton"
                     text: qsTr("Reset Color")
-                    onClicked: if (page.tile.monitor) page.tile.monitor.resetCurrentColorMode()
+                    onClicked: {
+                        page.colorResetRefused = false
+                        if (page.tile.monitor)
+                            page.tile.monitor.resetCurrentColorMode()
+                    }
                 }
+            }
+            Connections {
+                target: page.tile ? page.tile.monitor : null
+                ignoreUnknownSignals: true
+                function onColorDefaultsRestored(restored) { page.colorResetRefused = !restored }
+            }
+            VxText {
+                objectName: "colorResetRefusedText"
+                width: parent.width
+                visible: page.colorResetRefused
+                wrapMode: Text.Wrap
+                typography: VxText.Caption1Regular
+                color: page.tile.controlPalette.textSecondary
+                text: qsTr("The monitor did not reset the colors.")
             }
 
             Column {

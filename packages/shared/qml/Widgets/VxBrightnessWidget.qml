@@ -275,6 +275,12 @@ VxWidget {
         indicatorWidth: 1
         indicatorPadding: horizontalPadding + (width + handle.width / 2) * 0.3
         onMoved: root.writeDisplayBrightness(value)
+        // The module's answer to the last move may have come while the handle was held, or not
+        // moved the value at all (a refused write): it shows now, without the sensor's glide.
+        onUserChangeAnswered: {
+            root.lastBrightnessChangeByUser = true
+            value = module ? module.displayBrightness : 0
+        }
 
         Connections {
             target: brightnessSlider.module
