@@ -43,11 +43,6 @@ namespace {
 const QUrl mainQml(QStringLiteral("qrc:/VistrelHost/qml/VistrelHost/Main.qml"));
 const QUrl windowContentQml(QStringLiteral("qrc:/VistrelHost/qml/VistrelHost/WindowContent.qml"));
 const QUrl sharedModulesQml(QStringLiteral("qrc:/VistrelHost/qml/VistrelHost/SharedModules.qml"));
-#ifdef VISTREL_HOST_LOADS_QML_IN_ONE_GO
-constexpr bool loadsInBackground = false;
-#else
-constexpr bool loadsInBackground = true;
-#endif
 } // namespace
 
 void HostWindow::setUpEngine()
@@ -131,7 +126,8 @@ bool HostWindow::load(QString *error)
     m_session->installHostTranslator();
     setUpEngine();
     m_engine->rootContext()->setContextProperty(QStringLiteral("host"), m_session);
-    m_engine->rootContext()->setContextProperty(QStringLiteral("loadsInBackground"), loadsInBackground);
+    // The tiles load between frames (the QML tests load them in one go).
+    m_engine->rootContext()->setContextProperty(QStringLiteral("loadsInBackground"), true);
     m_engine->load(mainQml);
     if (!m_options.actAsMacos)
         dropFileSelector();
@@ -145,8 +141,7 @@ bool HostWindow::load(QString *error)
     new HostKeyForwarder(m_window, this);
     // The controls and the QML modules the packages' widgets are made of load on the loader
     // thread while the first frame renders and the packages load.
-    if (loadsInBackground)
-        m_sharedModules = compileInBackground({windowContentQml, sharedModulesQml});
+    m_sharedModules = compileInBackground({windowContentQml, sharedModulesQml});
     QQmlProperty(m_window, QStringLiteral("tilesLoaded")).connectNotifySignal(this, SLOT(onTilesLoadedChanged()));
     // The window shows itself before the packages load and the monitors attach, as a desktop
     // application shows its frame at once and fills it as the monitors report. A window that is
@@ -179,8 +174,6 @@ void HostWindow::loadControls()
     // would re-evaluate every binding.
     m_session->installTranslators();
     QMetaObject::invokeMethod(m_window, "loadControls");
-    if (!loadsInBackground)
-        return;
     // Only the tiles of the monitor the window shows first: the loader thread works through its
     // queue in order, and the other monitors' tiles would come before them.
     compileInBackground(m_session->qmlOfFirstMonitor());
@@ -294,8 +287,7 @@ void HostWindow::showOtherMonitors()
     m_session->addImportPaths(m_engine); // their packages loaded as they attached
     // A switch to another monitor then finds its tiles compiled; its PackageStrings, made next,
     // come first on the loader thread.
-    if (loadsInBackground)
-        compileOtherMonitorsQml();
+    compileOtherMonitorsQml();
     m_session->prepareEngine(m_engine);
 }
 
