@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -566,6 +567,16 @@ bool VxContext::openFocusActionSelection(QObject *monitor, const QVariant &modeI
         return false;
     Q_EMIT focusActionSelectionRequested(monitor, modeId);
     return true;
+}
+
+void VxContext::pressAsSpace(QObject *item)
+{
+    if (!item)
+        return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(item, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(item, &release);
 }
 
 #include "moc_VxContext.cpp"

@@ -203,6 +203,11 @@ public:
      * `context` is gone first.
      */
     Q_INVOKABLE void afterRequestsAnswered(QObject *context, const QJSValue &function);
+    /**
+     * Presses and releases Space on `item`: Return and Enter act on a focused button exactly
+     * as Space does (toggle, exclusive check, clicked), whatever kind of button it is.
+     */
+    Q_INVOKABLE static void pressAsSpace(QObject *item);
 
     /** Asks the host to show `page` (a Component) for `widget`; false when no host handles pages. */
     Q_INVOKABLE bool openPage(QObject *widget, QObject *page);

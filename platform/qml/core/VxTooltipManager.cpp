@@ -58,6 +58,33 @@ void VxTooltipManager::resetAll()
         setTooltipShown(kind, true);
 }
 
+QObject *VxTooltipManager::activeHint() const
+{
+    return m_waitingHints.isEmpty() ? nullptr : m_waitingHints.constFirst().data();
+}
+
+void VxTooltipManager::requestHint(QObject *hint)
+{
+    if (!hint || m_waitingHints.contains(hint))
+        return;
+    // A hint destroyed without releasing (its page closed) must not hold the queue.
+    connect(hint, &QObject::destroyed, this, [this, hint] { releaseHint(hint); });
+    m_waitingHints.append(hint);
+    if (m_waitingHints.size() == 1)
+        Q_EMIT activeHintChanged();
+}
+
+void VxTooltipManager::releaseHint(QObject *hint)
+{
+    if (hint)
+        disconnect(hint, &QObject::destroyed, this, nullptr);
+    const qsizetype removed = m_waitingHints.removeIf([hint](const QPointer<QObject> &p) {
+        return p.isNull() || p.data() == hint;
+    });
+    if (removed > 0)
+        Q_EMIT activeHintChanged();
+}
+
 void VxTooltipManager::loadAcknowledged()
 {
     // Names, not numbers, are stored so that a reordered enum keeps the user's choices.
