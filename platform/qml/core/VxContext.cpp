@@ -14,6 +14,9 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QKeyEvent>
+#include <QPainterPath>
+#include <QRegion>
+#include <VxPlatform.h>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -577,6 +580,22 @@ void VxContext::pressAsSpace(QObject *item)
     QCoreApplication::sendEvent(item, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(item, &release);
+}
+
+void VxContext::maskRoundedCorners(QObject *window, qreal radius)
+{
+    auto *w = qobject_cast<QWindow *>(window);
+    if (!w)
+        return;
+    const VxPlatform *platform = VxPlatform::instance();
+    if (!platform || platform->canShowTranslucentWindow(w) || w->width() <= 0 || w->height() <= 0) {
+        if (!w->mask().isEmpty())
+            w->setMask(QRegion());
+        return;
+    }
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, w->width(), w->height()), radius, radius);
+    w->setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
 #include "moc_VxContext.cpp"

@@ -208,6 +208,12 @@ public:
      * as Space does (toggle, exclusive check, clicked), whatever kind of button it is.
      */
     Q_INVOKABLE static void pressAsSpace(QObject *item);
+    /**
+     * Where the window system cannot show `window` translucent (X11 without a compositing
+     * manager), limits the window to a rectangle with corners rounded by `radius`, so its
+     * transparent corners do not show black; elsewhere the window keeps no mask.
+     */
+    Q_INVOKABLE static void maskRoundedCorners(QObject *window, qreal radius);
 
     /** Asks the host to show `page` (a Component) for `widget`; false when no host handles pages. */
     Q_INVOKABLE bool openPage(QObject *widget, QObject *page);
