@@ -60,17 +60,30 @@ void VxTooltipManager::resetAll()
 
 QObject *VxTooltipManager::activeHint() const
 {
-    return m_waitingHints.isEmpty() ? nullptr : m_waitingHints.constFirst().data();
+    return m_waitingHints.isEmpty() ? nullptr : m_waitingHints.constFirst().hint.data();
 }
 
 void VxTooltipManager::requestHint(QObject *hint)
 {
-    if (!hint || m_waitingHints.contains(hint))
+    if (!hint)
         return;
+    for (const WaitingHint &waiting : std::as_const(m_waitingHints)) {
+        if (waiting.hint == hint)
+            return;
+    }
+    if (!m_requestGroupOpen) {
+        ++m_requestGroup;
+        m_requestGroupOpen = true;
+        QMetaObject::invokeMethod(this, [this] { m_requestGroupOpen = false; }, Qt::QueuedConnection);
+    }
     // A hint destroyed without releasing (its page closed) must not hold the queue.
     connect(hint, &QObject::destroyed, this, [this, hint] { releaseHint(hint); });
-    m_waitingHints.append(hint);
-    if (m_waitingHints.size() == 1)
+    QObject *const before = activeHint();
+    qsizetype at = 0;
+    while (at < m_waitingHints.size() && m_waitingHints.at(at).group == m_requestGroup)
+        ++at;
+    m_waitingHints.insert(at, WaitingHint{hint, m_requestGroup});
+    if (activeHint() != before)
         Q_EMIT activeHintChanged();
 }
 
@@ -78,8 +91,8 @@ void VxTooltipManager::releaseHint(QObject *hint)
 {
     if (hint)
         disconnect(hint, &QObject::destroyed, this, nullptr);
-    const qsizetype removed = m_waitingHints.removeIf([hint](const QPointer<QObject> &p) {
-        return p.isNull() || p.data() == hint;
+    const qsizetype removed = m_waitingHints.removeIf([hint](const WaitingHint &waiting) {
+        return waiting.hint.isNull() || waiting.hint.data() == hint;
     });
     if (removed > 0)
         Q_EMIT activeHintChanged();

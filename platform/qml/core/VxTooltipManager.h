@@ -15,9 +15,11 @@
  * confirmation calls setTooltipShown(kind, false), after which it never shows
  * again on this computer.
  *
- * Hints that want to show at the same time queue up: only the first to ask is
- * `activeHint`, the next one shows once it is confirmed or no longer wanted, so
- * bubbles never pile up over one another.
+ * Hints that want to show at the same time queue up: only one is `activeHint`,
+ * the next one shows once it is confirmed or no longer wanted, so bubbles never
+ * pile up over one another. Hints that ask together (a page being built) keep
+ * their order; a later group (a page opened over the window) goes first, so
+ * the hints of what the user just opened are not held back by those it covers.
  */
 class VISTRELQML_EXPORT VxTooltipManager : public QObject
 {
@@ -83,5 +85,11 @@ private:
     bool m_hintsEnabled = true;
     int m_revision = 0;
     QSet<int> m_acknowledged; // kinds the user confirmed
-    QList<QPointer<QObject>> m_waitingHints; // in the order they asked; the first is active
+    struct WaitingHint {
+        QPointer<QObject> hint;
+        quint64 group;
+    };
+    QList<WaitingHint> m_waitingHints; // the first is active
+    quint64 m_requestGroup = 0;
+    bool m_requestGroupOpen = false; // until control returns to the event loop
 };

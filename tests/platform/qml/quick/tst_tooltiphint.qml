@@ -83,5 +83,21 @@ Item {
             tryVerify(() => VxContext.tooltipManager.activeHint === null)
             compare(openBubbles().length, 0)
         }
+
+        // Hints that ask later (a page opened over the window) go ahead of the ones they cover,
+        // which come back once the later ones are gone.
+        function test_laterHintsGoFirst() {
+            const under = createTemporaryObject(ownerComponent, scene, { x: 40, y: 40 })
+            const active = () => VxContext.tooltipManager.activeHint
+            tryVerify(() => active() === under.hint)
+            wait(0)
+            const pageOwners = [0, 1].map(i => createTemporaryObject(ownerComponent, scene, { x: 40 + 200 * i, y: 240 }))
+            verify(active() === pageOwners[0].hint)
+            pageOwners[0].hint.condition = false
+            verify(active() === pageOwners[1].hint)
+            pageOwners[1].destroy()
+            tryVerify(() => active() === under.hint)
+            tryCompare(findChild(under.hint, "hintBubble"), "opened", true)
+        }
 }
 }

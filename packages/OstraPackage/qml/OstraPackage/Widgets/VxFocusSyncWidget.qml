@@ -74,7 +74,8 @@ VxBasicWidget {
                         objectName: "focusSyncStepOne"
                         property bool done: false
                         parent: pageTitle.switchItem
-                        placement: VxToolTip.Right
+                        // Below the switch: beside it, the bubble would lie over the title.
+                        placement: VxToolTip.Bottom
                         type: VxTooltipManager.TryitFocusSync
                         text: qsTr("Step 1. \nSwitch it ON")
                         condition: !done
