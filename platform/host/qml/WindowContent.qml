@@ -164,6 +164,16 @@ Item {
                 ComboBox {
                     id: monitorSwitcher
                     objectName: "monitorSwitcher"
+                    // The list opens in the window's overlay, outside the header's palette: give it the scheme's.
+                    popup.palette.window: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+                    popup.palette.base: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+                    popup.palette.text: root.schemeColor(VxStyle.controlPalette.textDefault)
+                    popup.palette.windowText: root.schemeColor(VxStyle.controlPalette.textDefault)
+                    popup.palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault)
+                    popup.palette.light: root.schemeColor(VxStyle.controlPalette.bgHover)
+                    popup.palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
+                    popup.palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
+                    palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault) // its rows take it
                     Layout.preferredWidth: 260
                     model: host.monitors
                     textRole: "title"
@@ -189,6 +199,16 @@ Item {
                         Label { text: qsTr("Front application") }
                         ComboBox {
                             objectName: "frontApplication"
+                            // The list opens in the window's overlay, outside the header's palette: give it the scheme's.
+                            popup.palette.window: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+                            popup.palette.base: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+                            popup.palette.text: root.schemeColor(VxStyle.controlPalette.textDefault)
+                            popup.palette.windowText: root.schemeColor(VxStyle.controlPalette.textDefault)
+                            popup.palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault)
+                            popup.palette.light: root.schemeColor(VxStyle.controlPalette.bgHover)
+                            popup.palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
+                            popup.palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
+                            palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault) // its rows take it
                             Layout.preferredWidth: 200
                             model: host.applicationNames
                             currentIndex: -1
@@ -205,6 +225,16 @@ Item {
                         Label { text: qsTr("Focus") }
                         ComboBox {
                             objectName: "focusMode"
+                            // The list opens in the window's overlay, outside the header's palette: give it the scheme's.
+                            popup.palette.window: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+                            popup.palette.base: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+                            popup.palette.text: root.schemeColor(VxStyle.controlPalette.textDefault)
+                            popup.palette.windowText: root.schemeColor(VxStyle.controlPalette.textDefault)
+                            popup.palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault)
+                            popup.palette.light: root.schemeColor(VxStyle.controlPalette.bgHover)
+                            popup.palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
+                            popup.palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
+                            palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault) // its rows take it
                             Layout.preferredWidth: 200
                             model: [qsTr("(off)")].concat(host.focusModeNames)
                             currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1

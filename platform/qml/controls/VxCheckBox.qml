@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Vistrel
 import Vistrel.Style
 
 // A check box with an optional label on its right.
@@ -12,6 +13,13 @@ CheckBox {
     padding: 0
     spacing: 6
     hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+
+    // Return and Enter press a focused button as Space does.
+    Keys.onReturnPressed: VxContext.pressAsSpace(control)
+    Keys.onEnterPressed: VxContext.pressAsSpace(control)
+
+    VxFocusFrame { around: control.indicator; themePalette: control.themePalette }
 
     indicator: Rectangle {
         x: control.leftPadding

@@ -54,6 +54,13 @@ ComboBox {
     rightPadding: 12 + (indicator ? indicator.width : 0)
     hoverEnabled: true
     displayText: currentIndex < 0 ? placeholderText : shownText(currentText)
+    focusPolicy: Qt.TabFocus
+
+    // Return and Enter open a closed box as Space does; an open one takes them itself.
+    Keys.onReturnPressed: (event) => { if (!popup.visible) popup.open(); else event.accepted = false }
+    Keys.onEnterPressed: (event) => { if (!popup.visible) popup.open(); else event.accepted = false }
+
+    VxFocusFrame { themePalette: control.themePalette }
 
     background: Rectangle {
         radius: VxStyle.controlRadius

@@ -40,7 +40,13 @@ Row {
     Repeater {
         model: root.weekDays
         delegate: Rectangle {
+            id: day
             required property int modelData
+            objectName: "dayButton"
+            activeFocusOnTab: root.enabled
+            Keys.onSpacePressed: root._toggled(modelData)
+            Keys.onReturnPressed: root._toggled(modelData)
+            Keys.onEnterPressed: root._toggled(modelData)
             readonly property bool chosen: root.selectedDays.indexOf(modelData) >= 0
             width: 30
             height: 30
@@ -58,6 +64,7 @@ Row {
                 typography: VxText.Caption1Regular
                 color: parent.chosen ? root.themePalette.onSeriesPrimary : VxStyle.controlPalette.textDefault
             }
+            VxFocusFrame { themePalette: root.themePalette }
             MouseArea {
                 id: dayArea
                 anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Vistrel
 import Vistrel.Style
 
 // A button drawn as a picture per state (`imageSource.normal`, `.checked` ...).
@@ -16,7 +17,13 @@ AbstractButton {
     implicitWidth: 24
     implicitHeight: 24
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+
+    // Return and Enter press a focused button as Space does.
+    Keys.onReturnPressed: VxContext.pressAsSpace(control)
+    Keys.onEnterPressed: VxContext.pressAsSpace(control)
+
+    VxFocusFrame {}
 
     background: Rectangle {
         visible: control.showBackground

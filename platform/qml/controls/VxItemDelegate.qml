@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Vistrel
 import Vistrel.Style
 
 // A list row: hover and highlight backgrounds, text in the host's typography.
@@ -14,6 +15,14 @@ ItemDelegate {
     leftPadding: 12
     rightPadding: 12
     hoverEnabled: true
+    // Delegates take no focus by default (a view moves between them); these stand alone in pages.
+    focusPolicy: Qt.TabFocus
+
+    // Return and Enter press a focused button as Space does.
+    Keys.onReturnPressed: VxContext.pressAsSpace(control)
+    Keys.onEnterPressed: VxContext.pressAsSpace(control)
+
+    VxFocusFrame { themePalette: control.themePalette }
 
     contentItem: VxText {
         text: control.text

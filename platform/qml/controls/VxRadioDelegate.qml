@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Vistrel
 import Vistrel.Style
 
 // A choice among several: either a picture with a caption (`imageSource`,
@@ -28,6 +29,14 @@ RadioDelegate {
     leftPadding: _hasImage ? 0 : (tickStyle ? 0 : 24)
     spacing: 4
     hoverEnabled: true
+    // Delegates take no focus by default (a view moves between them); these stand alone in pages.
+    focusPolicy: Qt.TabFocus
+
+    // Return and Enter press a focused button as Space does.
+    Keys.onReturnPressed: VxContext.pressAsSpace(control)
+    Keys.onEnterPressed: VxContext.pressAsSpace(control)
+
+    VxFocusFrame { themePalette: control.themePalette }
 
     indicator: Item {
         visible: !control._hasImage

@@ -30,6 +30,7 @@ Slider {
     property real iconSize: 20
     /** Colour of the part of the track below the value. */
     property color filledColor: VxStyle.mainThemePalette.seriesPrimary
+    property VxThemePalette themePalette: VxStyle.mainThemePalette
     /** Width and distance from the left edge of a marker that the owner draws on the track. */
     property real indicatorWidth: 0
     property real indicatorPadding: 0
@@ -66,6 +67,8 @@ Slider {
     bottomPadding: 0
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+
+    VxFocusFrame { around: control.background; themePalette: control.themePalette }
 
     onPressedChanged: {
         if (pressed) {

@@ -40,6 +40,12 @@ Switch {
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
 
+    // Return and Enter press a focused button as Space does.
+    Keys.onReturnPressed: VxContext.pressAsSpace(control)
+    Keys.onEnterPressed: VxContext.pressAsSpace(control)
+
+    VxFocusFrame { around: control.indicator; themePalette: control.themePalette }
+
     indicator: Rectangle {
         x: control.text.length > 0 ? control.width - width : 0
         anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Vistrel
 import Vistrel.Style
 
 // A push button with a text label in one of three styles.
@@ -34,6 +35,12 @@ Button {
     rightPadding: 12
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+
+    // Return and Enter press a focused button as Space does.
+    Keys.onReturnPressed: VxContext.pressAsSpace(control)
+    Keys.onEnterPressed: VxContext.pressAsSpace(control)
+
+    VxFocusFrame { themePalette: control.themePalette }
 
     background: Rectangle {
         radius: control.radius

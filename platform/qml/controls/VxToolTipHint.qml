@@ -35,7 +35,12 @@ Item {
             VxContext.tooltipManager.setTooltipShown(type, false)
     }
 
-    readonly property bool shown: condition && pending && parent !== null && parent.visible
+    /** The hint would show; it does once the manager's queue gets to it, so hints never pile up. */
+    readonly property bool wanted: condition && pending && parent !== null && parent.visible
+    readonly property bool shown: wanted && VxContext.tooltipManager.activeHint === root
+    onWantedChanged: wanted ? VxContext.tooltipManager.requestHint(root) : VxContext.tooltipManager.releaseHint(root)
+    Component.onCompleted: if (wanted) VxContext.tooltipManager.requestHint(root)
+    Component.onDestruction: VxContext.tooltipManager.releaseHint(root)
 
     /** Gap between the owner and the bubble, and the least room kept to the window's sides. */
     readonly property real gap: 8

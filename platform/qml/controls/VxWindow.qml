@@ -112,7 +112,16 @@ Window {
            : (Qt.Dialog | Qt.FramelessWindowHint)
 
     onActiveChanged: if (!active && visible && closeOnActiveLost) closeWindow()
-    onVisibleChanged: if (!visible) windowClosed()
+    onVisibleChanged: {
+        if (!visible)
+            windowClosed()
+        else
+            _maskCorners()
+    }
+    // Without a compositor the transparent corners would show black: the window is cut to its panel.
+    function _maskCorners() { VxContext.maskRoundedCorners(root, VxStyle.pageRadius) }
+    onWidthChanged: if (visible) _maskCorners()
+    onHeightChanged: if (visible) _maskCorners()
 
     Rectangle {
         id: panel

@@ -13,6 +13,10 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QKeyEvent>
+#include <QPainterPath>
+#include <QRegion>
+#include <VxPlatform.h>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -566,6 +570,32 @@ bool VxContext::openFocusActionSelection(QObject *monitor, const QVariant &modeI
         return false;
     Q_EMIT focusActionSelectionRequested(monitor, modeId);
     return true;
+}
+
+void VxContext::pressAsSpace(QObject *item)
+{
+    if (!item)
+        return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(item, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(item, &release);
+}
+
+void VxContext::maskRoundedCorners(QObject *window, qreal radius)
+{
+    auto *w = qobject_cast<QWindow *>(window);
+    if (!w)
+        return;
+    const VxPlatform *platform = VxPlatform::instance();
+    if (!platform || platform->canShowTranslucentWindow(w) || w->width() <= 0 || w->height() <= 0) {
+        if (!w->mask().isEmpty())
+            w->setMask(QRegion());
+        return;
+    }
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, w->width(), w->height()), radius, radius);
+    w->setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
 #include "moc_VxContext.cpp"

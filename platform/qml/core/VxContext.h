@@ -203,6 +203,17 @@ public:
      * `context` is gone first.
      */
     Q_INVOKABLE void afterRequestsAnswered(QObject *context, const QJSValue &function);
+    /**
+     * Presses and releases Space on `item`: Return and Enter act on a focused button exactly
+     * as Space does (toggle, exclusive check, clicked), whatever kind of button it is.
+     */
+    Q_INVOKABLE static void pressAsSpace(QObject *item);
+    /**
+     * Where the window system cannot show `window` translucent (X11 without a compositing
+     * manager), limits the window to a rectangle with corners rounded by `radius`, so its
+     * transparent corners do not show black; elsewhere the window keeps no mask.
+     */
+    Q_INVOKABLE static void maskRoundedCorners(QObject *window, qreal radius);
 
     /** Asks the host to show `page` (a Component) for `widget`; false when no host handles pages. */
     Q_INVOKABLE bool openPage(QObject *widget, QObject *page);

@@ -58,6 +58,46 @@ void VxTooltipManager::resetAll()
         setTooltipShown(kind, true);
 }
 
+QObject *VxTooltipManager::activeHint() const
+{
+    return m_waitingHints.isEmpty() ? nullptr : m_waitingHints.constFirst().hint.data();
+}
+
+void VxTooltipManager::requestHint(QObject *hint)
+{
+    if (!hint)
+        return;
+    for (const WaitingHint &waiting : std::as_const(m_waitingHints)) {
+        if (waiting.hint == hint)
+            return;
+    }
+    if (!m_requestGroupOpen) {
+        ++m_requestGroup;
+        m_requestGroupOpen = true;
+        QMetaObject::invokeMethod(this, [this] { m_requestGroupOpen = false; }, Qt::QueuedConnection);
+    }
+    // A hint destroyed without releasing (its page closed) must not hold the queue.
+    connect(hint, &QObject::destroyed, this, [this, hint] { releaseHint(hint); });
+    QObject *const before = activeHint();
+    qsizetype at = 0;
+    while (at < m_waitingHints.size() && m_waitingHints.at(at).group == m_requestGroup)
+        ++at;
+    m_waitingHints.insert(at, WaitingHint{hint, m_requestGroup});
+    if (activeHint() != before)
+        Q_EMIT activeHintChanged();
+}
+
+void VxTooltipManager::releaseHint(QObject *hint)
+{
+    if (hint)
+        disconnect(hint, &QObject::destroyed, this, nullptr);
+    const qsizetype removed = m_waitingHints.removeIf([hint](const WaitingHint &waiting) {
+        return waiting.hint.isNull() || waiting.hint.data() == hint;
+    });
+    if (removed > 0)
+        Q_EMIT activeHintChanged();
+}
+
 void VxTooltipManager::loadAcknowledged()
 {
     // Names, not numbers, are stored so that a reordered enum keeps the user's choices.

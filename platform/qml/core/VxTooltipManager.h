@@ -2,7 +2,9 @@
 
 #include "VistrelQmlExport.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,6 +14,12 @@
  * A hint (`VxToolTipHint`) shows while its kind is still pending; the hint's
  * confirmation calls setTooltipShown(kind, false), after which it never shows
  * again on this computer.
+ *
+ * Hints that want to show at the same time queue up: only one is `activeHint`,
+ * the next one shows once it is confirmed or no longer wanted, so bubbles never
+ * pile up over one another. Hints that ask together (a page being built) keep
+ * their order; a later group (a page opened over the window) goes first, so
+ * the hints of what the user just opened are not held back by those it covers.
  */
 class VISTRELQML_EXPORT VxTooltipManager : public QObject
 {
@@ -22,6 +30,8 @@ class VISTRELQML_EXPORT VxTooltipManager : public QObject
     Q_PROPERTY(bool hintsEnabled READ hintsEnabled WRITE setHintsEnabled NOTIFY hintsEnabledChanged)
     /** Changes whenever a hint's pending state changes; bindings read it to re-evaluate. */
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    /** The one hint that may show now; null while no hint waits. */
+    Q_PROPERTY(QObject *activeHint READ activeHint NOTIFY activeHintChanged)
 
 public:
     /** The first-use hints of the main window and the widget pages. -1 means "no hint". */
@@ -54,9 +64,16 @@ public:
     /** Makes every hint pending again. */
     Q_INVOKABLE void resetAll();
 
+    QObject *activeHint() const;
+    /** `hint` wants to show: it joins the end of the queue (once). */
+    Q_INVOKABLE void requestHint(QObject *hint);
+    /** `hint` no longer wants to show: it leaves the queue, and the next one becomes active. */
+    Q_INVOKABLE void releaseHint(QObject *hint);
+
 Q_SIGNALS:
     void hintsEnabledChanged();
     void revisionChanged();
+    void activeHintChanged();
     /** The pending state of the hint of `kind` changed. */
     void tooltipShownChanged(int kind, bool shown);
 
@@ -68,4 +85,11 @@ private:
     bool m_hintsEnabled = true;
     int m_revision = 0;
     QSet<int> m_acknowledged; // kinds the user confirmed
+    struct WaitingHint {
+        QPointer<QObject> hint;
+        quint64 group;
+    };
+    QList<WaitingHint> m_waitingHints; // the first is active
+    quint64 m_requestGroup = 0;
+    bool m_requestGroupOpen = false; // until control returns to the event loop
 };

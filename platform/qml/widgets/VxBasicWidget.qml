@@ -29,14 +29,23 @@ VxWidget {
             widget.requestActive(!widget.active)
         }
     }
-    VxTextMarquee {
+    // The name takes a second line before it ends in "…": tile names in many languages are
+    // longer than the tile.
+    VxText {
+        objectName: "tileName"
         anchors.left: mainButton.right
         anchors.leftMargin: 6
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        // Clear of the page mark in the top right corner.
+        anchors.rightMargin: widget.showPageHint ? 24 : 10
         anchors.verticalCenter: parent.verticalCenter
         text: widget.text
         typography: VxText.Body2Regular
+        // Between words (and between CJK characters); a single word too long for a line ends in "…".
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        lineHeight: 0.95
         color: widget.functionSupported ? widget.controlPalette.textDefault : widget.controlPalette.textDisabled
     }
     VxWidget.PageHintIcon {

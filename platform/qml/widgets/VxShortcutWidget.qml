@@ -21,7 +21,10 @@ VxWidget {
         imageSource: widget.imageSource
         onClicked: widget.clicked()
     }
-    VxTextMarquee {
+    // The name takes a second line before it ends in "…": tile names in many languages are
+    // longer than the tile.
+    VxText {
+        objectName: "tileName"
         anchors.left: picture.right
         anchors.leftMargin: 6
         anchors.right: parent.right
@@ -29,6 +32,11 @@ VxWidget {
         anchors.verticalCenter: parent.verticalCenter
         text: widget.text
         typography: VxText.Body2Regular
+        // Between words (and between CJK characters); a single word too long for a line ends in "…".
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        lineHeight: 0.95
         color: widget.functionSupported ? widget.controlPalette.textDefault : widget.controlPalette.textDisabled
     }
 }

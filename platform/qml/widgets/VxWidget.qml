@@ -150,6 +150,12 @@ Item {
     width: targetWidth
     height: targetHeight
 
+    // The tile is a keyboard stop of its own: Space and Return do what a click on it does.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: widget.clicked()
+    Keys.onReturnPressed: widget.clicked()
+    Keys.onEnterPressed: widget.clicked()
+
     onBindingsChanged: _applyBindingActivity()
     Component.onCompleted: {
         _applyBindingActivity()
@@ -175,5 +181,11 @@ Item {
         color: widget.controlPalette.bgSecondary
         border.width: 1
         border.color: widget.hovered ? widget.controlPalette.border : Qt.rgba(0, 0, 0, 0)
+    }
+    VxFocusFrame {
+        objectName: "tileFocusFrame"
+        anchors.margins: -2
+        radius: VxStyle.tileRadius + 2
+        themePalette: widget.themePalette
     }
 }

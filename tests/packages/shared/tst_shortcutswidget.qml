@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import VistrelTest
 import Vistrel
@@ -13,6 +14,17 @@ Item {
     Component {
         id: inputSourceStandIn
         QtObject { property var inputSourceList: ["USB-C", "DisplayPort", "HDMI1", "Thunderbolt3"] }
+    }
+
+    // A side panel as the host shows pages in: Escape closes it.
+    Component {
+        id: panelComponent
+        Popup {
+            width: scene.width
+            height: scene.height
+            focus: true
+            closePolicy: Popup.CloseOnEscape
+        }
     }
 
     WidgetTestCase {
@@ -220,6 +232,68 @@ Item {
             mouseClick(findChild(page, "captureCatcher"))
             compare(monitor.shortcuts.modifyShortcuts, false)
             compare(capsOf(page, 13), ["Opt", "Cmd", "3"])
+        }
+
+        // Escape during capture ends the capture and leaves the page (and the panel it is in) open.
+        function test_escapeEndsOnlyTheCapture() {
+            start()
+            widget.setActive(true)
+            const panel = createTemporaryObject(panelComponent, scene)
+            panel.open()
+            tryCompare(panel, "opened", true)
+            const page = createTemporaryObject(widget.page, panel.contentItem)
+            waitForRendering(page)
+            mouseClick(findChild(findChild(page, "action_13"), "keyButton"))
+            compare(monitor.shortcuts.modifyShortcuts, true)
+            keyClick(Qt.Key_Escape)
+            compare(monitor.shortcuts.modifyShortcuts, false)
+            verify(panel.opened, "Escape closed the page")
+            keyClick(Qt.Key_Escape) // with no capture running, Escape closes the page as before
+            tryCompare(panel, "opened", false)
+        }
+
+        // Keys capture does not take are not shown as the row's new combination; the page says why.
+        function test_refusedKeysAreNotShownAsTaken_data() {
+            return [
+                { tag: "Backspace", modifiers: Qt.NoModifier, key: Qt.Key_Backspace },
+                { tag: "Delete", modifiers: Qt.NoModifier, key: Qt.Key_Delete },
+                { tag: "a letter alone", modifiers: Qt.NoModifier, key: Qt.Key_K },
+                { tag: "Ctrl+Backspace", modifiers: Qt.ControlModifier, key: Qt.Key_Backspace },
+            ]
+        }
+        function test_refusedKeysAreNotShownAsTaken(data) {
+            start()
+            widget.setActive(true)
+            const page = openPage()
+            const note = findChild(page, "refusedKeyNote")
+            mouseClick(findChild(findChild(page, "action_13"), "keyButton"))
+            fixture.platform.pressKey(data.modifiers, data.key)
+            compare(monitor.shortcuts.modifyShortcuts, true)
+            compare(capsOf(page, 13), [])
+            verify(note.visible)
+            compare(note.text, "The key combination can not be used.")
+            fixture.platform.pressKey(Qt.ShiftModifier | Qt.ControlModifier, Qt.Key_unknown)
+            verify(!note.visible, "held modifiers are not refused")
+            fixture.platform.pressKey(Qt.ShiftModifier, Qt.Key_J)
+            compare(capsOf(page, 13), ["Shift", "J"])
+            verify(!note.visible)
+        }
+
+        // Every action's name reads in full on one line of the page, in English at least.
+        function test_actionNamesAreNotCut() {
+            start()
+            const page = openPage()
+            verify(page.groups.length > 3)
+            for (const group of page.groups) {
+                const grid = findChild(findChild(page, "group_" + group.title), "actionGrid")
+                for (let i = 0; i < grid.children.length; ++i) {
+                    const cell = grid.children[i]
+                    if (!cell.objectName.startsWith("action_"))
+                        continue
+                    const label = findChild(cell, "actionText")
+                    verify(!label.truncated && label.lineCount === 1, label.text)
+                }
+            }
         }
 
         function test_captureEndsWhenThePageCloses() {

@@ -171,7 +171,8 @@ VxWidget {
                     typography: VxText.Caption2Regular
                     elide: Text.ElideRight
                     horizontalAlignment: rightOfHandle ? Text.AlignRight : Text.AlignLeft
-                    color: VxStyle.controlPalette.textSecondary
+                    // Left of the handle it sits on the filled part of the track: the accent's own text colour reads there.
+                    color: rightOfHandle ? VxStyle.controlPalette.textSecondary : root.themePalette.onSeriesPrimary
                 }
             }
             VolumeSlider {

@@ -760,19 +760,20 @@ VxWidget {
                 rowSpacing: 4
                 verticalItemAlignment: Grid.AlignVCenter
 
+                // A longer translation takes room from the box, at the size the tile's other labels have;
+                // only past that room does it end in "…".
                 VxElidedText {
-                    width: 68
+                    id: colorModeLabel
+                    objectName: "colorModeLabel"
+                    width: Math.max(68, Math.min(Math.ceil(implicitWidth), 124))
                     height: 20
                     typography: VxText.Body2Regular
                     text: qsTr("Color mode")
-                    // Longer translations shrink to the column; past the smallest size they end in "…".
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 9
                 }
                 ColorComboBox {
                     id: colorComboBox
                     objectName: "colorComboBox"
-                    width: 196
+                    width: 196 - (colorModeLabel.width - 68)
                     height: 20
                 }
                 Image {
@@ -785,11 +786,11 @@ VxWidget {
             Loader {
                 id: appleColorSyncLoader
                 objectName: "appleColorSyncLoader"
-                x: 88
+                x: colorComboBox.x + 16
                 y: colorModeGrid.height + 4
-                width: 196
+                width: colorComboBox.width
                 active: root.isAppleColorSyncEnable && root.isAppleColorSyncMode
-                sourceComponent: AppleColorSyncRow { width: 196 }
+                sourceComponent: AppleColorSyncRow { width: colorComboBox.width }
             }
 
             VxToolTipHint {

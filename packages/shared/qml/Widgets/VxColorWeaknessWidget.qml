@@ -117,9 +117,10 @@ VxAdvancedWidget {
                         value = Qt.binding(() => root.sliderValue)
                     }
 
-                    // Red on the left half, green on the right, a line at "no filter".
+                    // Red on the left half, green on the right, a line at "no filter": over the
+                    // slider's own track (the control keeps its background at z -1), under its handle.
                     Rectangle {
-                        z: -1
+                        z: -0.5
                         x: weaknessSlider.leftPadding
                         y: (weaknessSlider.height - height) / 2
                         width: weaknessSlider.availableWidth

@@ -61,12 +61,30 @@ VxBasicWidget {
             return ""
         void revision
         if (shortcuts.modifyShortcuts && shortcuts.checkModifyShortcuts(title, name))
-            return shortcuts.pressKeyName
+            return isRefusedKeyName(shortcuts.pressKeyName) ? "" : shortcuts.pressKeyName
         const combination = shortcuts.shortcutCombo(title, name)
         if (shortcuts.isShortcutDuplicated(title, name))
             return combination + "+" + textDuplicated
         return combination
     }
+
+    /**
+     * True while capture shows keys it will not take: no Ctrl, Alt, Shift or Meta, or a key
+     * other than a letter, a digit, F1 to F12, an arrow or Space. Only held modifiers are not refused yet.
+     */
+    function isRefusedKeyName(keyName) {
+        if (!keyName)
+            return false
+        const words = keyName.split("+")
+        const modifierWords = ["Meta", "Alt", "Shift", "Ctrl"]
+        const last = words[words.length - 1]
+        if (modifierWords.indexOf(last) >= 0)
+            return false
+        const hasModifier = words.some(w => modifierWords.indexOf(w) >= 0)
+        return !hasModifier || !/^([A-Z0-9]|F([1-9]|1[0-2])|Left|Right|Up|Down|Space)$/.test(last)
+    }
+    readonly property bool capturingRefusedKey: shortcuts !== null && (revision, shortcuts.modifyShortcuts)
+                                                && isRefusedKeyName(shortcuts.pressKeyName)
 
     /** Starts capturing a new combination for a row. */
     function setShortcuts(title, name, isOn) {
@@ -195,7 +213,7 @@ VxBasicWidget {
 
                 ColumnLayout {
                     id: content
-                    width: 602
+                    width: 682
                     spacing: 12
 
                     RowLayout {
@@ -215,6 +233,16 @@ VxBasicWidget {
                         }
                     }
                     VxSeparator { Layout.fillWidth: true }
+
+                    // Capture shows no key it will not take, and says why here.
+                    VxText {
+                        objectName: "refusedKeyNote"
+                        visible: root.capturingRefusedKey
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        color: VxStyle.controlPalette.textWarning
+                        text: qsTr("The key combination can not be used.")
+                    }
 
                     Repeater {
                         model: page.groups
@@ -241,8 +269,8 @@ VxBasicWidget {
                                 objectName: "actionGrid"
                                 columns: 2
                                 columnSpacing: 20
-                                Layout.preferredHeight: root.gridHeight(group.modelData.actions.length)
-                                Layout.preferredWidth: 275 * 2 + 20
+                                Layout.preferredHeight: Math.max(implicitHeight, root.gridHeight(group.modelData.actions.length))
+                                Layout.preferredWidth: 315 * 2 + 20
                                 Repeater {
                                     model: group.modelData.actions
                                     delegate: ActionCell {
@@ -297,12 +325,31 @@ VxBasicWidget {
                     }
                 }
 
-                // While capturing, a click anywhere on the page ends it.
+                // While capturing, a click anywhere on the page ends it. It holds the keyboard
+                // meanwhile: Escape then ends only the capture, never the page around it.
                 MouseArea {
+                    id: captureCatcher
                     objectName: "captureCatcher"
                     anchors.fill: parent
-                    visible: root.shortcuts !== null && root.shortcuts.modifyShortcuts
+                    readonly property bool capturing: root.shortcuts !== null && root.shortcuts.modifyShortcuts
+                    property Item returnFocusTo: null
+                    visible: capturing
+                    onCapturingChanged: {
+                        if (capturing) {
+                            returnFocusTo = page.Window.activeFocusItem
+                            forceActiveFocus()
+                        } else if (activeFocus) {
+                            focus = false // else the page's focus scope hands it straight back
+                            const target = returnFocusTo || page
+                            target.forceActiveFocus()
+                            returnFocusTo = null
+                        }
+                    }
                     onClicked: root.shortcuts.modifyShortcuts = false
+                    Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
+                    Keys.onEscapePressed: if (root.shortcuts) root.shortcuts.modifyShortcuts = false
+                    // The keys go to capture (the platform's key listener), not to the page's controls.
+                    Keys.onPressed: (event) => event.accepted = true
                 }
             }
         }
@@ -317,15 +364,18 @@ VxBasicWidget {
         readonly property var labels: root.shortcuts ? root.shortcuts.displayKeyList(root.showName(title, item)) : []
 
         objectName: "action_" + item
-        width: 275
-        height: 29
+        width: 315
+        height: Math.max(29, actionText.height + 4)
 
-        VxTextMarquee {
+        // Wraps rather than cuts a long name short.
+        VxText {
             id: actionText
             objectName: "actionText"
-            width: 121
+            width: 161
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
             text: cell.itemName
         }
         Rectangle {
@@ -337,6 +387,10 @@ VxBasicWidget {
             height: 24
             radius: 8
             enabled: root.active && enabledBox.checked
+            activeFocusOnTab: enabled
+            Keys.onSpacePressed: root.setShortcuts(cell.title, cell.item, true)
+            Keys.onReturnPressed: root.setShortcuts(cell.title, cell.item, true)
+            Keys.onEnterPressed: root.setShortcuts(cell.title, cell.item, true)
             color: keyArea.containsMouse && enabled ? VxStyle.controlPalette.bgHover : VxStyle.controlPalette.bgTertiary
 
             Row {
@@ -368,6 +422,7 @@ VxBasicWidget {
                     }
                 }
             }
+            VxFocusFrame {}
             MouseArea {
                 id: keyArea
                 anchors.fill: parent

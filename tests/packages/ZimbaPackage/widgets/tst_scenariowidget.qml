@@ -233,7 +233,10 @@ Item {
             createWidget()
             const page = openedPage()
             const total = widget.sum
-            compare(findChild(page, "totalHoursText").text, Math.floor(total / 3600) + "h")
+            compare(findChild(page, "totalHoursText").text, widget.totalText(total))
+            // Time in use never reads "0h" in the centre.
+            compare([0, 120, 1800, 3600, 2 * hour + 1800, 12 * hour + 1800].map(widget.totalText),
+                    ["0h", "<0.1h", "0.5h", "1h", "2.5h", "12h"])
             compare(widget.minutesText(2 * hour + 7 * 60), "hours 07 minutes")
             compare(widget.minutesText(59), "hours 00 minutes")
         }

@@ -64,5 +64,40 @@ Item {
             tryVerify(() => findChild(hint, "hintBubble") !== null)
             tryCompare(findChild(hint, "hintBubble"), "opened", true)
         }
-    }
+    
+        // Hints that want to show together queue up: one bubble at a time, the next once the
+        // first is confirmed; one whose owner goes while it waits never holds the others back.
+        function test_oneHintAtATime() {
+            const owners = [0, 1, 2].map(i => createTemporaryObject(ownerComponent, scene, { x: 40 + 200 * i, y: 180 }))
+            const hints = owners.map(o => o.hint)
+            for (const h of hints)
+                h.getIt = function() { h.condition = false }
+            const openBubbles = () => hints.filter(h => { const b = findChild(h, "hintBubble"); return b && b.opened })
+            tryVerify(() => openBubbles().length === 1)
+            compare(openBubbles()[0], hints[0])
+            mouseClick(findChild(findChild(hints[0], "hintBubble").contentItem, "hintConfirm"))
+            tryVerify(() => openBubbles().length === 1 && openBubbles()[0] === hints[1])
+            hints.pop()
+            owners.pop().destroy()
+            hints[1].condition = false
+            tryVerify(() => VxContext.tooltipManager.activeHint === null)
+            compare(openBubbles().length, 0)
+        }
+
+        // Hints that ask later (a page opened over the window) go ahead of the ones they cover,
+        // which come back once the later ones are gone.
+        function test_laterHintsGoFirst() {
+            const under = createTemporaryObject(ownerComponent, scene, { x: 40, y: 40 })
+            const active = () => VxContext.tooltipManager.activeHint
+            tryVerify(() => active() === under.hint)
+            wait(0)
+            const pageOwners = [0, 1].map(i => createTemporaryObject(ownerComponent, scene, { x: 40 + 200 * i, y: 240 }))
+            verify(active() === pageOwners[0].hint)
+            pageOwners[0].hint.condition = false
+            verify(active() === pageOwners[1].hint)
+            pageOwners[1].destroy()
+            tryVerify(() => active() === under.hint)
+            tryCompare(findChild(under.hint, "hintBubble"), "opened", true)
+        }
+}
 }

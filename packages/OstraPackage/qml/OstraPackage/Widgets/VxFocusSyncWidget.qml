@@ -68,11 +68,18 @@ VxBasicWidget {
                     checked: root.active
                     onToggled: (checked) => root.setActive(checked)
 
+                    // Step 1 steps aside for step 2 (hints show one at a time); step 2 acknowledges both.
                     VxToolTipHint {
+                        id: stepOneHint
+                        objectName: "focusSyncStepOne"
+                        property bool done: false
                         parent: pageTitle.switchItem
-                        placement: VxToolTip.Right
+                        // Below the switch: beside it, the bubble would lie over the title.
+                        placement: VxToolTip.Bottom
                         type: VxTooltipManager.TryitFocusSync
                         text: qsTr("Step 1. \nSwitch it ON")
+                        condition: !done
+                        getIt: function() { done = true }
                     }
                 }
                 VxSeparator { Layout.fillWidth: true }
@@ -96,17 +103,21 @@ VxBasicWidget {
 
                     HoverHandler { cursorShape: settingsLink.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor }
 
+                    // Below the link, clear of the page title above.
                     VxToolTipHint {
                         objectName: "focusSyncHint"
+                        placement: VxToolTip.Bottom
                         type: VxTooltipManager.FocusSync
                         imageSource: root.packageImage("tip_img_focus.svg")
                         text: qsTr("Set up custom settings linked to your Mac Focus.")
                         getIt: function() { VxContext.tooltipManager.setTooltipShown(VxTooltipManager.FocusSync, false) }
                     }
                     VxToolTipHint {
+                        objectName: "focusSyncStepTwo"
                         placement: VxToolTip.Bottom
                         type: VxTooltipManager.TryitFocusSync
                         text: qsTr("Step 2.\nGo to Settings")
+                        condition: stepOneHint.done
                     }
                 }
             }

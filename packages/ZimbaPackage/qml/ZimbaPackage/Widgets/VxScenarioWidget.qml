@@ -48,6 +48,18 @@ VxWidget {
         return "%1%".arg(Math.round(duration * 100 / total))
     }
     /**
+     * The total in the chart's centre: whole hours from ten on, tenths below, and "<0.1h" for a
+     * few minutes, so a ring that shows time in use never reads "0h".
+     */
+    function totalText(seconds) {
+        const tenths = Math.floor(Math.max(0, seconds) / 360)
+        if (seconds > 0 && tenths === 0)
+            return "<%1h".arg((0.1).toLocaleString(Qt.locale(), "f", 1))
+        if (tenths >= 100 || tenths % 10 === 0)
+            return "%1h".arg(Math.floor(tenths / 10))
+        return "%1h".arg((tenths / 10).toLocaleString(Qt.locale(), "f", 1))
+    }
+    /**
      * The chart's sectors for `values` (seconds, in scenario order): one per scenario above 0,
      * from three o'clock clockwise, each with its start and sweep in degrees and its
      * percentage text. None while the total is 0.
@@ -524,12 +536,15 @@ VxWidget {
                 typography: VxText.Caption2Regular
                 color: "white"
                 text: modelData.text
+                // Only inside its own sector: a share that does not fit there reads in the legend.
+                visible: width <= chart.width / 2 * (1 - chart.hole)
+                         && modelData.sweepAngle < 360 && modelData.sweepAngle * Math.PI / 180 * labelRadius >= width
             }
         }
         VxText {
             objectName: "totalHoursText"
             anchors.centerIn: parent
-            text: "%1h".arg(Math.floor(root.sum / 3600))
+            text: root.totalText(root.sum)
         }
     }
 
