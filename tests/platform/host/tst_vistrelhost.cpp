@@ -244,7 +244,7 @@ void TestVistrelHost::openPageShowsTheTilePage_data()
         << QStringList{"--monitor", "ZimbaPackage:ZB24F1"} << "VxBrightnessWidget" << 360 << QString();
     QTest::newRow("page column with long texts")
         << ostra + QStringList{"--locale", "ru"} << "VxSmartKvmWidget" << 360 << QString();
-    QTest::newRow("shortcut table wider than the panel") << ostra << "VxShortcutsWidget" << 602 + 32 + 24 << QString();
+    QTest::newRow("shortcut table wider than the panel") << ostra << "VxShortcutsWidget" << 682 + 32 + 24 << QString();
     QTest::newRow("no such tile") << ostra << "VxNoSuchWidget" << 0 << "shows no tile VxNoSuchWidget.qml";
     QTest::newRow("tile without a page") << ostra << "VxInputSourceWidget" << 0 << "has no page";
     QTest::newRow("path instead of a name")
