@@ -4,6 +4,8 @@
 // it opens must show every entry whole and lie inside the window. The failure lists every
 // offender with its package, model, file and entry.
 
+#include "PageProbe.h"
+
 #include <QmlTestFixture.h>
 #include <QmlTestBus.h>
 #include <VxBundleTranslation.h>
@@ -51,45 +53,7 @@ private:
 
 namespace {
 
-constexpr qreal kSlack = 1.0;
-/// The host's page panel (a 360 wide drawer with 12 margins) gives a page this much room.
-constexpr qreal kHostPageWidth = 336;
-constexpr qreal kHostPageHeight = 720;
 constexpr int kListViewContain = 4; // ListView.Contain
-
-bool shownOnScreen(const QQuickItem *item)
-{
-    if (!item->window() || !item->window()->isVisible())
-        return false;
-    for (const QQuickItem *it = item; it; it = it->parentItem()) {
-        if (!it->isVisible() || qFuzzyIsNull(it->opacity()))
-            return false;
-    }
-    return true;
-}
-
-/// "File.qml id "objectName"" of the item's declaration, as far as QML knows it.
-QString declarationOf(QQuickItem *item)
-{
-    QString where = QString::fromLatin1(item->metaObject()->className());
-    if (QQmlContext *context = qmlContext(item)) {
-        where = context->baseUrl().fileName();
-        const QString id = context->nameForObject(item);
-        if (!id.isEmpty())
-            where += QLatin1Char(' ') + id;
-    }
-    if (!item->objectName().isEmpty())
-        where += QStringLiteral(" \"%1\"").arg(item->objectName());
-    return where;
-}
-
-void forceLayout(QQuickWindow *window)
-{
-    // Rendering one frame runs the polish of every layout, list and positioner, so sizes are final.
-    QCoreApplication::processEvents();
-    if (window)
-        window->grabWindow();
-}
 
 QList<QQuickItem *> textsIn(QQuickItem *root)
 {
@@ -192,7 +156,7 @@ QList<QObject *> TestDropDowns::monitorsOf(const QString &package)
 
 QStringList TestDropDowns::offendersOf(QQuickItem *comboBox, QQuickItem *bounds, const QString &where)
 {
-    const QString name = where + ": " + declarationOf(comboBox);
+    const QString name = where + ": " + PageProbe::declarationOf(comboBox);
     QStringList offenders;
     const int count = comboBox->property("count").toInt();
 
@@ -205,12 +169,12 @@ QStringList TestDropDowns::offendersOf(QQuickItem *comboBox, QQuickItem *bounds,
     }
     if (bounds) {
         const QRectF box = comboBox->mapRectToItem(bounds, comboBox->boundingRect());
-        if (box.left() < -kSlack || box.right() > bounds->width() + kSlack)
+        if (box.left() < -PageProbe::slack || box.right() > bounds->width() + PageProbe::slack)
             offenders.append(name + QStringLiteral(" box runs from x %1 to %2 in a %3 wide %4")
                                         .arg(box.left())
                                         .arg(box.right())
                                         .arg(bounds->width())
-                                        .arg(declarationOf(bounds)));
+                                        .arg(PageProbe::declarationOf(bounds)));
     }
     if (count == 0)
         return offenders;
@@ -220,7 +184,7 @@ QStringList TestDropDowns::offendersOf(QQuickItem *comboBox, QQuickItem *bounds,
     if (!popup || !QMetaObject::invokeMethod(popup, "open"))
         return offenders << name + QStringLiteral(" has no list to open");
     m_fixture->drain();
-    forceLayout(comboBox->window());
+    PageProbe::forceLayout(comboBox->window());
     auto *list = popup->property("contentItem").value<QQuickItem *>();
     if (!popup->property("visible").toBool() || !list) {
         QMetaObject::invokeMethod(popup, "close");
@@ -228,8 +192,9 @@ QStringList TestDropDowns::offendersOf(QQuickItem *comboBox, QQuickItem *bounds,
     }
     const QRectF shownList = list->mapRectToScene(list->boundingRect());
     const QSizeF window = comboBox->window()->size();
-    if (shownList.left() < -kSlack || shownList.right() > window.width() + kSlack || shownList.top() < -kSlack
-        || shownList.bottom() > window.height() + kSlack)
+    const QRectF windowArea(-PageProbe::slack, -PageProbe::slack, window.width() + 2 * PageProbe::slack,
+                            window.height() + 2 * PageProbe::slack);
+    if (!windowArea.contains(shownList))
         offenders.append(name + QStringLiteral(" list lies at %1,%2 %3x%4, outside the %5x%6 window")
                                     .arg(shownList.x())
                                     .arg(shownList.y())
@@ -268,7 +233,7 @@ QStringList TestDropDowns::offendersIn(QQuickItem *root, QQuickItem *bounds, con
     QStringList offenders;
     if (!root)
         return offenders;
-    forceLayout(root->window());
+    PageProbe::forceLayout(root->window());
     QList<QQuickItem *> comboBoxes;
     QList<QQuickItem *> pending{root};
     while (!pending.isEmpty()) {
@@ -281,7 +246,7 @@ QStringList TestDropDowns::offendersIn(QQuickItem *root, QQuickItem *bounds, con
             pending += item->childItems();
     }
     for (QQuickItem *comboBox : std::as_const(comboBoxes)) {
-        if (shownOnScreen(comboBox))
+        if (PageProbe::shownOnScreen(comboBox))
             offenders += offendersOf(comboBox, bounds, where);
     }
     return offenders;
@@ -312,14 +277,14 @@ QStringList TestDropDowns::offendersOfFile(const QString &package, const QUrl &u
                               ? qobject_cast<QQmlComponent *>(item->property("page").value<QObject *>())
                               : nullptr) {
         std::unique_ptr<QObject> object(component->createWithInitialProperties(
-            {{QStringLiteral("width"), kHostPageWidth}, {QStringLiteral("height"), kHostPageHeight}},
+            {{QStringLiteral("width"), PageProbe::hostPageWidth}, {QStringLiteral("height"), PageProbe::hostPageHeight}},
             component->creationContext()));
         if (auto *page = qobject_cast<QQuickItem *>(object.get())) {
             page->setParentItem(item->window()->contentItem());
             m_fixture->drain();
             // A page that asks for more room than the panel gives widens the panel, up to the window.
-            forceLayout(page->window());
-            page->setWidth(qBound(kHostPageWidth, page->implicitWidth(), qreal(page->window()->width())));
+            PageProbe::forceLayout(page->window());
+            page->setWidth(qBound(PageProbe::hostPageWidth, page->implicitWidth(), qreal(page->window()->width())));
             offenders += offendersIn(page, page, file + " (page)");
         }
     }

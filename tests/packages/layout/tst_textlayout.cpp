@@ -6,6 +6,8 @@
 // monitor states (PiP/PbP on, smart KVM on, ...) are laid out once more on a second monitor put in
 // each such state.
 
+#include "PageProbe.h"
+
 #include <QmlTestFixture.h>
 #include <VxBundleTranslation.h>
 #include <QmlTestSetup.h>
@@ -71,37 +73,6 @@ std::unique_ptr<QTranslator> translatorFor(const QString &bundle, const QString 
 }
 
 /// Tolerance for sub-pixel rounding between a text's layout and its item's geometry.
-constexpr qreal kSlack = 1.0;
-/// The host's page panel (a 360 wide drawer with 12 margins) gives a page this much room.
-constexpr qreal kHostPageWidth = 336;
-constexpr qreal kHostPageHeight = 720;
-
-bool shownOnScreen(const QQuickItem *item)
-{
-    // A popup's window that was never opened has no size to lay its texts out in.
-    if (!item->window() || !item->window()->isVisible())
-        return false;
-    for (const QQuickItem *it = item; it; it = it->parentItem()) {
-        if (!it->isVisible() || qFuzzyIsNull(it->opacity()))
-            return false;
-    }
-    return true;
-}
-
-/// "File.qml:line id" of the item's declaration, as far as QML knows it.
-QString declarationOf(QQuickItem *item)
-{
-    QString where = QString::fromLatin1(item->metaObject()->className());
-    if (QQmlContext *context = qmlContext(item)) {
-        where = context->baseUrl().fileName();
-        const QString id = context->nameForObject(item);
-        if (!id.isEmpty())
-            where += QLatin1Char(' ') + id;
-    }
-    if (!item->objectName().isEmpty())
-        where += QStringLiteral(" \"%1\"").arg(item->objectName());
-    return where;
-}
 
 /// Why a text does not fit its item, or nothing when it does.
 QString overflowOf(QQuickItem *item)
@@ -113,13 +84,13 @@ QString overflowOf(QQuickItem *item)
     if (item->property("fontSizeMode").toInt() != 0) {
         // It shrinks its font to fit, down to a smallest size: what it paints at that size must fit.
         const qreal painted = item->property("contentWidth").toReal();
-        if (!wraps && painted > item->width() + kSlack)
+        if (!wraps && painted > item->width() + PageProbe::slack)
             return QStringLiteral("needs width %1 at its smallest font, has %2").arg(painted).arg(item->width());
         return {};
     }
-    if (!wraps && item->implicitWidth() > item->width() + kSlack)
+    if (!wraps && item->implicitWidth() > item->width() + PageProbe::slack)
         return QStringLiteral("needs width %1, has %2").arg(item->implicitWidth()).arg(item->width());
-    if (wraps && item->clip() && item->implicitHeight() > item->height() + kSlack)
+    if (wraps && item->clip() && item->implicitHeight() > item->height() + PageProbe::slack)
         return QStringLiteral("needs height %1, has %2").arg(item->implicitHeight()).arg(item->height());
     return {};
 }
@@ -136,21 +107,13 @@ QString sidesPassedBy(QQuickItem *item, QQuickItem *bounds)
     }
     // A text's bounding rectangle covers its glyphs wherever its alignment puts them.
     const QRectF painted = item->mapRectToItem(bounds, item->boundingRect());
-    if (painted.left() < -kSlack || painted.right() > bounds->width() + kSlack)
+    if (painted.left() < -PageProbe::slack || painted.right() > bounds->width() + PageProbe::slack)
         return QStringLiteral("painted from x %1 to %2 in a %3 wide %4")
             .arg(painted.left())
             .arg(painted.right())
             .arg(bounds->width())
             .arg(QString::fromLatin1(bounds->property("targetWidth").isValid() ? "tile" : "page"));
     return {};
-}
-
-void forceLayout(QQuickWindow *window)
-{
-    // Rendering one frame runs the polish of every layout and positioner, so sizes are final.
-    QCoreApplication::processEvents();
-    if (window)
-        window->grabWindow();
 }
 
 /// A monitor state that shows parts of a page the default state hides.
@@ -302,14 +265,15 @@ QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where, 
     while (!pending.isEmpty()) {
         QQuickItem *item = pending.takeLast();
         pending += item->childItems();
-        if (!item->inherits("QQuickText") || !shownOnScreen(item))
+        if (!item->inherits("QQuickText") || !PageProbe::shownOnScreen(item))
             continue;
         QString overflow = overflowOf(item);
         if (overflow.isEmpty() && !item->property("text").toString().trimmed().isEmpty())
             overflow = sidesPassedBy(item, bounds);
         if (!overflow.isEmpty())
-            offenders.append(QStringLiteral("%1: %2 \"%3\" (%4)")
-                                 .arg(where, declarationOf(item), item->property("text").toString(), overflow));
+            offenders.append(
+                QStringLiteral("%1: %2 \"%3\" (%4)")
+                    .arg(where, PageProbe::declarationOf(item), item->property("text").toString(), overflow));
     }
     return offenders;
 }
@@ -329,14 +293,14 @@ QStringList TestTextLayout::offendersOfFile(const QString &package, const QUrl &
     QStringList offenders;
     auto *item = qobject_cast<QQuickItem *>(object);
     auto *window = qobject_cast<QQuickWindow *>(object);
-    forceLayout(item ? item->window() : window);
+    PageProbe::forceLayout(item ? item->window() : window);
     // A tile (it has a target width) keeps its texts inside its own sides.
     if (item)
         offenders += offendersIn(item, file, item->property("targetWidth").isValid() ? item : nullptr);
     if (window)
         offenders += offendersIn(window->contentItem(), file);
 
-    if (QQuickItem *page = item ? openPageOf(item, m_pageRoom.value(url, kHostPageWidth)) : nullptr) {
+    if (QQuickItem *page = item ? openPageOf(item, m_pageRoom.value(url, PageProbe::hostPageWidth)) : nullptr) {
         offenders += offendersIn(page, file + " (page)", page);
         delete page;
     }
@@ -351,7 +315,8 @@ QQuickItem *TestTextLayout::openPageOf(QQuickItem *tile, qreal width)
     if (!component)
         return nullptr;
     QObject *object = component->createWithInitialProperties(
-        {{QStringLiteral("width"), width}, {QStringLiteral("height"), kHostPageHeight}}, component->creationContext());
+        {{QStringLiteral("width"), width}, {QStringLiteral("height"), PageProbe::hostPageHeight}},
+        component->creationContext());
     auto *page = qobject_cast<QQuickItem *>(object);
     if (!page) {
         delete object;
@@ -359,7 +324,7 @@ QQuickItem *TestTextLayout::openPageOf(QQuickItem *tile, qreal width)
     }
     page->setParentItem(tile->window()->contentItem());
     m_fixture->drain();
-    forceLayout(page->window());
+    PageProbe::forceLayout(page->window());
     return page;
 }
 
@@ -370,8 +335,8 @@ void TestTextLayout::measurePages()
     for (const QString &package : m_fixture->packageNames()) {
         for (const QUrl &url : m_fixture->qmlFiles(package)) {
             auto *tile = qobject_cast<QQuickItem *>(m_fixture->create(url, m_monitors.value(package)));
-            if (QQuickItem *page = tile ? openPageOf(tile, kHostPageWidth) : nullptr) {
-                m_pageRoom.insert(url, qMax(kHostPageWidth, page->implicitWidth()));
+            if (QQuickItem *page = tile ? openPageOf(tile, PageProbe::hostPageWidth) : nullptr) {
+                m_pageRoom.insert(url, qMax(PageProbe::hostPageWidth, page->implicitWidth()));
                 delete page;
             }
             m_fixture->destroyObject(tile);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QQuickItem;
+class QQuickWindow;
+
+/**
+ * What the layout sweeps ask of the packages' items: whether one is on screen, where it was
+ * declared, and the room the host's page panel gives a page.
+ */
+class PageProbe
+{
+public:
+    /** The host's page panel (a 360 wide drawer with 12 margins) gives a page this much room. */
+    static constexpr double hostPageWidth = 336;
+    static constexpr double hostPageHeight = 720;
+    /** A text may run past its item by this much before it counts as cut (rounding). */
+    static constexpr double slack = 1.0;
+
+    /** The item and all its parents are visible, in a window that is shown. */
+    static bool shownOnScreen(const QQuickItem *item);
+    /** "File.qml id "objectName"" of the item's declaration, as far as QML knows it. */
+    static QString declarationOf(QQuickItem *item);
+    /** Runs the polish of every layout, list and positioner of `window`, so sizes are final. */
+    static void forceLayout(QQuickWindow *window);
+};
