@@ -1,9 +1,9 @@
 #include "VxBrightness.h"
 
-#include "SoftwareDimmingPair.h"
+#include "VxBuiltInPanelBrightness.h"
+#include "VxDdcBrightness.h"
 #include "VxPictureVcpMaps.h"
 #include "VxSoftwareDimming.h"
-#include "VxSoftwareDimmingTable.h"
 
 #include <VxDataCollection.h>
 #include <VxMonitorModel.h>
@@ -19,7 +19,6 @@
 #include <QMutexLocker>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -46,10 +45,6 @@ const QString SoftwareDimmingKey = QStringLiteral("softwareDimming");
 const QString LegacySoftwareDimmingKey = QStringLiteral("SoftwareDimming/state");
 const QString SyncBaselineKey = QStringLiteral("syncBaseline");
 const QString UnsupportedColorMode = QStringLiteral("Unsupported");
-// What a sync list holds besides the properties it compares with: the dimming as it was
-// when the list was built, so that the reading is split as the mask showed it then.
-const QString HeldDimmingActive = QStringLiteral("softwareDimming/active");
-const QString HeldMaskOpacity = QStringLiteral("softwareDimming/maskOpacity");
 
 constexpr int MinBrightness = 0;
 constexpr int MaxBrightness = 100;
@@ -108,6 +103,10 @@ VxBrightness::VxBrightness(VxMonitorModel *model)
                 &VxBrightness::syncSystemBrightness);
     }
     m_softwareDimming = new VxSoftwareDimming(this);
+    if (model->isDDC())
+        m_path = std::make_unique<VxDdcBrightness>(model, m_softwareDimming);
+    else
+        m_path = std::make_unique<VxBuiltInPanelBrightness>(model->info());
     // A colour mode keeps its own picture values on the monitor: read them back on a change.
     model->registerForceSyncPairs(model, &VxMonitorModel::colorModeChanged, QStringLiteral("VxBrightness"));
     connect(model, &VxMonitorModel::colorModeChanged, this, &VxBrightness::colorModeNameChanged);
@@ -341,39 +340,20 @@ void VxBrightness::setDisplayBrightness(int value, bool force, bool byUser)
     if (!m_pendingRequests.begin(SetBrightnessTask, value, m_displayBrightness) && !force)
         return;
     m_pendingRequests.force(SetBrightnessTask, value);
-    const bool ddc = monitorModel()->isDDC();
-    postUniqueAtFront(this, SetBrightnessTask, [this, value, byUser, ddc] {
-        if (ddc)
-            runHardwareBrightnessTask(value, byUser);
-        else
-            runSystemBrightnessTask(value, byUser);
-    });
+    postUniqueAtFront(this, SetBrightnessTask, [this, value, byUser] { runBrightnessTask(value, byUser); });
 }
 
-void VxBrightness::runHardwareBrightnessTask(int value, bool byUser)
+void VxBrightness::runBrightnessTask(int value, bool byUser)
 {
-    const bool dimming = isDimmingActive();
-    const int hardwareValue = dimming ? int(VxSoftwareDimming::mapToHardwareBrightness(value)) : value;
-    bool written = true;
-    if (m_hardwareBrightnessEnable) {
-        qCInfo(logCategory(LogTag::None)).noquote() << "set hardware brightness:" << value;
-        written = monitorModel()->setBrightness(hardwareValue, 0);
-        if (!written)
-            qCWarning(logCategory(LogTag::None)).noquote()
-                << "the monitor refused hardware brightness" << hardwareValue;
-    }
+    // Software dimming and the switch that leaves the backlight alone belong to a DDC/CI
+    // monitor; a built-in panel's brightness is the system's and always written whole.
+    const bool ddc = monitorModel()->isDDC();
+    const bool dimming = ddc && isDimmingActive();
+    const bool leftAlone = ddc && !m_hardwareBrightnessEnable;
+    const bool written = leftAlone || m_path->write(value, dimming, logCategory(LogTag::None));
     // The mask follows only a split the monitor took, so both halves stay together.
     if (written && dimming)
         m_softwareDimming->adjustOpacity(value);
-    concludeBrightnessWrite(value, written, byUser);
-}
-
-void VxBrightness::runSystemBrightnessTask(int value, bool byUser)
-{
-    qCInfo(logCategory(LogTag::None)).noquote() << "set system brightness:" << value;
-    const bool written = VxPlatform::instance()->setMonitorBrightness(monitorModel()->info(), value / 100.0);
-    if (!written)
-        qCWarning(logCategory(LogTag::None)).noquote() << "the system refused brightness" << value;
     concludeBrightnessWrite(value, written, byUser);
 }
 
@@ -415,18 +395,14 @@ void VxBrightness::concludeWrite(const QString &setter, const QVariant &requeste
 
 void VxBrightness::syncSystemBrightness()
 {
-    const double fraction = VxPlatform::instance()->getMonitorBrightness(monitorModel()->info());
-    if (!std::isfinite(fraction) || fraction < 0.0 || fraction > 1.0) {
-        qCWarning(logCategory(LogTag::Sync)).noquote() << "system brightness out of range:" << fraction;
+    const std::optional<int> value = m_path->read(nullptr, logCategory(LogTag::Sync));
+    if (!value)
         return;
-    }
-    // std::lround rounds halves away from zero: 0.995 is 100, 0.004 is 0.
-    const int value = std::clamp(int(std::lround(fraction * 100.0)), MinBrightness, MaxBrightness);
     runOnOwner([&] {
-        if (value == m_displayBrightness)
+        if (*value == m_displayBrightness)
             return;
-        qCInfo(logCategory(LogTag::Sync)).noquote() << "system brightness changed:" << value;
-        adoptDisplayBrightness(value);
+        qCInfo(logCategory(LogTag::Sync)).noquote() << "system brightness changed:" << *value;
+        adoptDisplayBrightness(*value);
     });
 }
 
@@ -434,44 +410,18 @@ void VxBrightness::holdBrightness(VxSyncTasks *tasks) const
 {
     tasks->holdProperty("hardwareBrightnessEnable");
     tasks->holdProperty("displayBrightness");
-    const bool dimming = isDimmingActive();
-    tasks->hold(HeldDimmingActive, dimming);
-    if (dimming) {
-        // An adjustment still on its way to the window is what the user asked for last.
-        const float pending = m_softwareDimming->pendingOpacity();
-        tasks->hold(HeldMaskOpacity, pending < 0.0f ? m_softwareDimming->maskOpacity() : double(pending));
-    }
+    m_path->hold(tasks);
 }
 
 void VxBrightness::syncHardwareBrightness(VxSyncTasks *tasks)
 {
     if (!tasks->held(QStringLiteral("hardwareBrightnessEnable")).toBool())
         return;
-    int hardwareValue = 0;
-    if (!monitorModel()->getBrightness(hardwareValue))
+    const std::optional<int> value = m_path->read(tasks, logCategory(LogTag::Sync));
+    if (!value)
         return;
-    if (hardwareValue < MinBrightness || hardwareValue > MaxBrightness) {
-        qCWarning(logCategory(LogTag::Sync)).noquote() << "hardware brightness out of range:" << hardwareValue;
-        return;
-    }
-    const int held = tasks->held(BrightnessKey).toInt();
-    const bool dimming = tasks->held(HeldDimmingActive).toBool();
-    int value = hardwareValue;
-    if (dimming) {
-        const double opacity = tasks->held(HeldMaskOpacity).toDouble();
-        const SoftwareDimmingPair shown{opacity, hardwareValue};
-        // Several display values share one split (0 to 5 all show 0.85 over a dark
-        // backlight): keep the user's value while it still explains what is shown.
-        if (VxSoftwareDimmingTable::shows(held, shown))
-            return;
-        value = VxSoftwareDimming::mapToDisplayBrightness(shown);
-        if (value < MinBrightness) {
-            qCWarning(logCategory(LogTag::Sync)).noquote()
-                << "no display brightness shows mask" << opacity << "over hardware" << hardwareValue;
-            return;
-        }
-    }
-    tasks->adopt(BrightnessKey, value, [this, value, dimming] { adoptHardwareBrightness(value, dimming); });
+    const bool dimming = VxDdcBrightness::heldDimming(tasks);
+    tasks->adopt(BrightnessKey, *value, [this, value = *value, dimming] { adoptHardwareBrightness(value, dimming); });
 }
 
 void VxBrightness::adoptHardwareBrightness(int value, bool dimming)
@@ -1076,20 +1026,7 @@ void VxBrightness::applyValues()
 
 void VxBrightness::applyBrightness(int brightness, bool dimming)
 {
-    bool written = false;
-    if (!monitorModel()->isDDC()) {
-        qCInfo(logCategory(LogTag::Apply)).noquote() << "system brightness:" << brightness;
-        written = VxPlatform::instance()->setMonitorBrightness(monitorModel()->info(), brightness / 100.0);
-        if (!written)
-            qCWarning(logCategory(LogTag::Apply)).noquote() << "the system refused brightness" << brightness;
-    } else {
-        const int hardwareValue = dimming ? int(VxSoftwareDimming::mapToHardwareBrightness(brightness)) : brightness;
-        qCInfo(logCategory(LogTag::Apply)).noquote() << "hardware brightness:" << brightness;
-        written = monitorModel()->setBrightness(hardwareValue, 0);
-        if (!written)
-            qCWarning(logCategory(LogTag::Apply)).noquote()
-                << "the monitor refused hardware brightness" << hardwareValue;
-    }
+    const bool written = m_path->write(brightness, dimming, logCategory(LogTag::Apply));
     if (!written)
         return;
     runOnOwner([this] { Q_EMIT displayBrightnessChanged(false); });

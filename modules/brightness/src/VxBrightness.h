@@ -12,9 +12,11 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLoggingCategory;
+class VxBrightnessPath;
 class VxMonitorModel;
 class VxSoftwareDimming;
 
@@ -296,8 +298,7 @@ private:
     // Queued writes: the newest requested value per setter, so that a request compares
     // with what the user asked for last rather than with a value still on its way.
 
-    void runHardwareBrightnessTask(int value, bool byUser);
-    void runSystemBrightnessTask(int value, bool byUser);
+    void runBrightnessTask(int value, bool byUser);
     void concludeBrightnessWrite(int value, bool written, bool byUser);
     void commitDisplayBrightness(int value, bool byUser);
     void adoptDisplayBrightness(int value);
@@ -371,6 +372,9 @@ private:
     bool m_backlightControlEnabled = false;
     bool m_backlightControlOn = false;
     VxSoftwareDimming *m_softwareDimming = nullptr; // child object
+    // The monitor's backlight over DDC/CI, or the system's control of a built-in panel.
+    // Made with the module, used by the queue's tasks.
+    std::unique_ptr<const VxBrightnessPath> m_path;
     int m_syncBaseline = 0;
 
     // What loadSettings() found stored and valid (setting names), and the colour mode it

@@ -333,6 +333,8 @@ void TestBrightnessModule::builtInDisplayGoesThroughThePlatform()
              QStringLiteral("Unsupported/displayBrightness"));
     QCOMPARE(brightness()->syncPeriodically(), nullptr);
 
+    // The switch that leaves a monitor's backlight alone does not stop the system's panel.
+    brightness()->setHardwareBrightnessEnable(false);
     brightness()->setDisplayBrightness(37);
     drain();
     QCOMPARE(platform->getMonitorBrightness(m_fixture->info()), 0.37);
