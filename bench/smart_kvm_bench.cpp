@@ -1,13 +1,19 @@
 // The basic smart KVM's hand-over of keyboard and mouse while its model's periodic round runs,
 // over a bus that takes the usual 40 ms per read and 50 ms per write. The round (the PiP/PbP,
-// input-source and KVM-switch syncs) is posted, then the service reports the cursor crossing
-// the screen edge.
+// input-source and KVM-switch syncs, about 210 ms on the bus) is posted, then the service
+// reports the cursor crossing the screen edge; each iteration crosses a little later into the
+// round, so that the crossing comes during each of its transactions, reads and writes.
 //
 // handover_ms: from the service's kvmChanged to the start of the USB upstream port write (VCP
 // 0xE4) on the bus, the average and the slowest (handover_worst_ms). Goal: every hand-over
 // writes the port, after one running transaction plus nothing else (about 100 ms at most),
 // judged on the slowest; an iteration without the write is counted (missing_writes) and misses
 // the goal.
+//
+// The clock in force times the bus, so its latency is spent in wall time while the GUI thread
+// reports the crossing. Under the fixture's fake clock a transaction takes no wall time: the
+// queue would race through the whole round in the microseconds the crossing takes to post, and
+// the figure would measure that race rather than the queue's order.
 //
 // The model is started as a package starts it, through the module tests' fixture, on the
 // smart-KVM tests' monitor "VXSKVMB" (basic kind, ports Auto, TypeC and TBT).
@@ -25,10 +31,14 @@
 #include <XClock.h>
 #include <XDispatch.h>
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 // The basic kind belongs to the second package.
 VX_REGISTER_PACKAGE(FenwelPackage)
@@ -37,6 +47,20 @@ namespace {
 
 constexpr quint8 VcpUsbUpstream = 0xE4;
 constexpr double HandoverGoalMs = 100; // one running transaction at the realistic latency
+constexpr int Iterations = 12;
+constexpr int CrossingStepMs = 19; // iteration i crosses i x 19 ms into the round (mod RoundMs)
+constexpr int RoundMs = 210;
+
+// Keeps the GUI thread answering the queue's hand-overs while it waits, as an idle window does.
+void serviceFor(int ms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < deadline) {
+        XDispatch::serviceHandOvers();
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
 
 template<typename M>
 M *benchModule(VxMonitorModel *model)
@@ -46,7 +70,8 @@ M *benchModule(VxMonitorModel *model)
 
 std::unique_ptr<ModuleTestFixture> startedModel()
 {
-    auto fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("smartkvmbench"));
+    auto fixture =
+        std::make_unique<ModuleTestFixture>(QStringLiteral("smartkvmbench"), ModuleTestFixture::Clock::InForce);
     fixture->setMonitor(QStringLiteral("VXSKVMB"), QStringLiteral("BENCH01"));
     fixture->addModule<VxAutoPivot>();
     fixture->addModule<VxInputSource>();
@@ -85,12 +110,14 @@ void kvmChangeDuringRound(benchmark::State &state)
     double totalHandoverMs = 0;
     double worstHandoverMs = 0;
     int missingWrites = 0;
+    int iteration = 0;
     for (auto _ : state) {
         bus->clearTranscript();
         for (VxModelModuleInterface *module : {static_cast<VxModelModuleInterface *>(pipPbp),
                                                static_cast<VxModelModuleInterface *>(fixture->module<VxInputSource>()),
                                                static_cast<VxModelModuleInterface *>(fixture->module<VxKvmSwitch>())})
             model->forceSyncModule(module);
+        serviceFor(iteration++ * CrossingStepMs % RoundMs);
         const qint64 crossedAt = XClock::now();
         VxKvm::instance()->simulateEdgeCrossing();
         fixture->settle();
@@ -125,4 +152,4 @@ void kvmChangeDuringRound(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(kvmChangeDuringRound)->Unit(benchmark::kMicrosecond);
+BENCHMARK(kvmChangeDuringRound)->Unit(benchmark::kMillisecond)->Iterations(Iterations);
