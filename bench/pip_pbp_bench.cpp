@@ -6,9 +6,13 @@
 // bus_transactions: the sync's own transactions. Goal: exactly the layout's reads and window
 // selects, with the audio source in the PbP layouts (1, 4, 4 and 8), nothing more.
 // round_ms: bus time of the sync's transactions.
-// write_wait_ms: from posting the brightness write to its start on the bus. Goal: one bus
-// transaction at most (50 ms): the sync reads one register per queue task, a window select being
-// a task of its own, so the write waits for the rest of the transaction in flight only.
+// write_wait_ms: from the start of the read the brightness write arrived during to the write's
+// start on the bus, the longest a write posted at any moment of that read can wait. Goal: one
+// bus transaction at most (50 ms): the sync reads one register per queue task, a window select
+// being a task of its own, so the write waits for the transaction in flight only. (The write is
+// posted from the read's hook, which runs as the read ends: measured from there, a write that
+// waited for one more transaction would still read as within the goal.) A sync after which the
+// write never reached the bus is counted (missing_writes) and misses the goal.
 //
 // The model is started as a package starts it, through the module tests' fixture, on the
 // PiP/PbP tests' monitor "VXPIPALL" (every layout, the audio choice and swap).
@@ -19,7 +23,6 @@
 #include <SimulatedMonitor.h>
 #include <VxInputSource.h>
 #include <VxUtils.h>
-#include <XClock.h>
 #include <XDispatch.h>
 
 #include <QGuiApplication>
@@ -73,11 +76,10 @@ void periodicSync(benchmark::State &state, const Case &layout)
     }
 
     // The brightness write arrives while the sync's first read is on the bus.
-    std::atomic<qint64> postedAt{-1};
+    std::atomic<bool> posted{false};
     int brightness = 40;
     bus->setReadHook(VcpMode, [&](int &, int &) {
-        if (postedAt.load() < 0) {
-            postedAt = XClock::now();
+        if (!posted.exchange(true)) {
             const int value = brightness;
             model->dispatch()->postUniqueAtFront(pip, QStringLiteral("benchBrightness"),
                                                  [pip, value] { pip->setVCP(VcpBrightness, value); });
@@ -90,17 +92,23 @@ void periodicSync(benchmark::State &state, const Case &layout)
     double writeWaitMs = 0;
     double worstWriteWaitMs = 0;
     bool transactionsMet = true;
+    int missingWrites = 0; // syncs after which the brightness write never reached the bus
     for (auto _ : state) {
         double syncTransactions = 0;
         bus->clearTranscript();
-        postedAt = -1;
+        posted = false;
         brightness = brightness == 40 ? 60 : 40;
         model->forceSyncModule(pip);
         model->dispatch()->sync();
         XDispatch::main()->sync();
+        qint64 arrivedDuring = -1; // the start of the read the write was posted in
+        bool written = false;
         for (const SimulatedMonitor::Transaction &t : bus->transcript()) {
+            if (t.code == VcpMode && arrivedDuring < 0)
+                arrivedDuring = t.startMs;
             if (t.code == VcpBrightness) {
-                const double waitMs = double(t.startMs - postedAt.load());
+                written = true;
+                const double waitMs = double(t.startMs - arrivedDuring);
                 writeWaitMs += waitMs;
                 worstWriteWaitMs = std::max(worstWriteWaitMs, waitMs);
                 continue;
@@ -109,6 +117,7 @@ void periodicSync(benchmark::State &state, const Case &layout)
             roundMs += double(t.endMs - t.startMs);
         }
         transactions += syncTransactions;
+        missingWrites += written ? 0 : 1;
         transactionsMet = transactionsMet && syncTransactions == layout.goalTransactions;
     }
     bus->setReadHook(VcpMode, {});
@@ -118,7 +127,8 @@ void periodicSync(benchmark::State &state, const Case &layout)
     state.counters["write_wait_ms"] = benchmark::Counter(writeWaitMs, benchmark::Counter::kAvgIterations);
     state.counters["write_wait_max_ms"] = worstWriteWaitMs;
     state.counters["write_wait_goal_ms"] = OneTransactionMs;
-    const bool met = transactionsMet && worstWriteWaitMs <= OneTransactionMs;
+    state.counters["missing_writes"] = missingWrites;
+    const bool met = transactionsMet && missingWrites == 0 && worstWriteWaitMs <= OneTransactionMs;
     state.SetLabel(QStringLiteral("goal: bus_transactions %1, write_wait_max_ms <= %2 (one transaction): %3")
                        .arg(layout.goalTransactions)
                        .arg(OneTransactionMs)
