@@ -395,6 +395,9 @@ void VxBrightness::concludeWrite(const QString &setter, const QVariant &requeste
 
 void VxBrightness::syncSystemBrightness()
 {
+    // A DDC/CI monitor's backlight is not the system's: the periodic sync reads it.
+    if (monitorModel()->isDDC())
+        return;
     const std::optional<int> value = m_path->read(nullptr, logCategory(LogTag::Sync));
     if (!value)
         return;

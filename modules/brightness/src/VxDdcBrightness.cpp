@@ -48,11 +48,12 @@ void VxDdcBrightness::hold(VxSyncTasks *tasks) const
 
 bool VxDdcBrightness::heldDimming(const VxSyncTasks *tasks)
 {
-    return tasks->held(HeldDimmingActive).toBool();
+    return tasks && tasks->held(HeldDimmingActive).toBool();
 }
 
 std::optional<int> VxDdcBrightness::read(const VxSyncTasks *tasks, const QLoggingCategory &log) const
 {
+    Q_ASSERT(tasks); // the split is undone as the list held it
     int hardwareValue = 0;
     if (!m_model->getBrightness(hardwareValue))
         return std::nullopt;

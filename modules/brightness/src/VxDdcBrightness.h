@@ -28,7 +28,7 @@ public:
      */
     std::optional<int> read(const VxSyncTasks *tasks, const QLoggingCategory &log) const override;
 
-    /** Whether dimming was on when `tasks` was built; read() split its reading that way. */
+    /** Whether dimming was on when `tasks` was built (false without a list); read() splits by it. */
     static bool heldDimming(const VxSyncTasks *tasks);
 
 private:
