@@ -1,3 +1,4 @@
+import QtQml as QtQml
 import QtQuick
 import QtQuick.Controls.Basic
 import Vistrel
@@ -6,6 +7,26 @@ import Vistrel.Style
 // A list row with a text and a check box at its right edge.
 CheckDelegate {
     id: control
+
+    // True for an instant: the owner's binding of `checked` steps aside and comes back re-evaluated.
+    property bool _rebinding: false
+
+    function _showModelValue() {
+        _rebinding = true
+        _rebinding = false
+    }
+
+    // A toggle shows at once; once the model has answered it, taken or refused, the box shows
+    // what its binding says again, so a change the monitor refused never stays on screen.
+    onToggled: VxContext.afterRequestsAnswered(control, control._showModelValue)
+
+    QtQml.Binding {
+        target: control
+        property: "checked"
+        value: control.checked
+        when: control._rebinding
+        restoreMode: QtQml.Binding.RestoreBinding
+    }
 
     property VxThemePalette themePalette: VxStyle.mainThemePalette
     property int typography: VxText.Body2Regular

@@ -1,3 +1,4 @@
+import QtQml as QtQml
 import QtQuick
 import QtQuick.Controls.Basic
 import Vistrel
@@ -5,8 +6,40 @@ import Vistrel.Style
 
 // A choice among several: either a picture with a caption (`imageSource`,
 // checked picture while chosen) or a text row with a radio dot or a tick.
+//
+// Owners bind `checked` to their model and write the model in onToggled (or onClicked). A
+// choice shows at once; once the model has answered it, taken or refused, this choice and the
+// others of its group (its exclusive siblings) show what their bindings say again, so a choice
+// the monitor refused neither stays checked nor leaves the group without its checked one.
 RadioDelegate {
     id: control
+
+    // True for an instant: the owner's binding of `checked` steps aside and comes back re-evaluated.
+    property bool _rebinding: false
+
+    function _showModelValue() {
+        _rebinding = true
+        _rebinding = false
+    }
+
+    function _showGroupModelValues() {
+        // The exclusive group is the parent's children (a list property: indexed, not iterable).
+        const group = control.autoExclusive && control.parent ? control.parent.children : [control]
+        for (let i = 0; i < group.length; ++i) {
+            if (typeof group[i]._showModelValue === "function")
+                group[i]._showModelValue()
+        }
+    }
+
+    onToggled: VxContext.afterRequestsAnswered(control, control._showGroupModelValues)
+
+    QtQml.Binding {
+        target: control
+        property: "checked"
+        value: control.checked
+        when: control._rebinding
+        restoreMode: QtQml.Binding.RestoreBinding
+    }
 
     property VxImageSource imageSource: VxImageSource {}
     property size imageSize: Qt.size(48, 48)

@@ -142,5 +142,45 @@ Item {
                 compare(data.shown(monitor), before, "the module took what the monitor refused")
             compare(data.slider ? control.value : control.checked, data.shown(monitor))
         }
+
+        // The choices of one group (radio buttons) are checked as the module holds them: a
+        // refused choice must neither stay checked nor leave the group without its checked one.
+        function test_choiceShowsTheModuleValueAfterTheUserChange_data() {
+            const pip = "Widgets/VxPIPPBPWidget.qml"
+            return [
+                { tag: "PIP/PBP layout, refused", model: "OS40W2", file: pip, group: "modeButtons",
+                  before: m => { m.pipPbp.mode = VxPipPbp.PIP; m.pipPbp.state = true },
+                  pick: radio => radio.mode === VxPipPbp.PBP, failing: [0x7D],
+                  chosen: (radio, m) => radio.mode === m.pipPbp.mode },
+                { tag: "PbP audio source, refused", model: "OS34W1", file: pip, group: "audioLeft", parentGroup: true,
+                  before: m => { m.pipPbp.mode = VxPipPbp.PBP; m.pipPbp.state = true
+                                 m.pipPbp.pbpAudioSource = VxPipPbp.AudioSourceMainWindow },
+                  pick: radio => radio.objectName === "audioRight", failing: [0xF5],
+                  chosen: (radio, m) => (radio.objectName === "audioLeft")
+                                        === (m.pipPbp.pbpAudioSource === VxPipPbp.AudioSourceMainWindow) },
+            ]
+        }
+        function test_choiceShowsTheModuleValueAfterTheUserChange(data) {
+            attach(data.model, "OstraPackage")
+            verify(monitor !== null)
+            data.before(monitor)
+            fixture.drain()
+            widget = createFile(packageFile(data.file, "OstraPackage"))
+            const named = child(data.group, openPage())
+            const group = data.parentGroup ? named.parent : named
+            const radios = Array.from(group.children).filter(item => item.checkable === true)
+            verify(radios.length > 1, "no choices in " + data.group)
+            const picked = radios.find(data.pick)
+            verify(picked && picked.enabled && picked.visible && !picked.checked, "no choice to make in " + data.group)
+            for (const code of data.failing)
+                fixture.bus.setCodeFailing(monitor, code, true)
+
+            mouseClick(picked)
+            fixture.drain()
+
+            for (const radio of radios)
+                compare(radio.checked, data.chosen(radio, monitor), (radio.objectName || radio.text) + " checked")
+            verify(!picked.checked, "the refused choice stays checked")
+        }
     }
 }
