@@ -1,4 +1,3 @@
-import QtQml as QtQml
 import QtQuick
 import QtQuick.Controls.Basic
 import Vistrel
@@ -8,24 +7,17 @@ import Vistrel.Style
 CheckBox {
     id: control
 
-    // True for an instant: the owner's binding of `checked` steps aside and comes back re-evaluated.
-    property bool _rebinding: false
-
     function _showModelValue() {
-        _rebinding = true
-        _rebinding = false
+        checkedRebinding.rebind()
     }
 
     // A toggle shows at once; once the model has answered it, taken or refused, the box shows
     // what its binding says again, so a change the monitor refused never stays on screen.
     onToggled: VxContext.afterRequestsAnswered(control, control._showModelValue)
 
-    QtQml.Binding {
-        target: control
-        property: "checked"
-        value: control.checked
-        when: control._rebinding
-        restoreMode: QtQml.Binding.RestoreBinding
+    VxCheckedRebinding {
+        id: checkedRebinding
+        control: control
     }
 
     property VxThemePalette themePalette: VxStyle.mainThemePalette

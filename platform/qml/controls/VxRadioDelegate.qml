@@ -1,4 +1,3 @@
-import QtQml as QtQml
 import QtQuick
 import QtQuick.Controls.Basic
 import Vistrel
@@ -14,12 +13,8 @@ import Vistrel.Style
 RadioDelegate {
     id: control
 
-    // True for an instant: the owner's binding of `checked` steps aside and comes back re-evaluated.
-    property bool _rebinding: false
-
     function _showModelValue() {
-        _rebinding = true
-        _rebinding = false
+        checkedRebinding.rebind()
     }
 
     function _showGroupModelValues() {
@@ -33,12 +28,9 @@ RadioDelegate {
 
     onToggled: VxContext.afterRequestsAnswered(control, control._showGroupModelValues)
 
-    QtQml.Binding {
-        target: control
-        property: "checked"
-        value: control.checked
-        when: control._rebinding
-        restoreMode: QtQml.Binding.RestoreBinding
+    VxCheckedRebinding {
+        id: checkedRebinding
+        control: control
     }
 
     property VxImageSource imageSource: VxImageSource {}

@@ -1,4 +1,3 @@
-import QtQml as QtQml
 import QtQuick
 import QtQuick.Controls.Basic
 import Vistrel
@@ -15,22 +14,15 @@ Switch {
 
     property VxThemePalette themePalette: VxStyle.mainThemePalette
 
-    // True for an instant: the owner's binding of `checked` steps aside and comes back re-evaluated.
-    property bool _rebinding: false
-
     function _showModelValue() {
-        _rebinding = true
-        _rebinding = false
+        checkedRebinding.rebind()
     }
 
     onToggled: VxContext.afterRequestsAnswered(control, control._showModelValue)
 
-    QtQml.Binding {
-        target: control
-        property: "checked"
-        value: control.checked
-        when: control._rebinding
-        restoreMode: QtQml.Binding.RestoreBinding
+    VxCheckedRebinding {
+        id: checkedRebinding
+        control: control
     }
 
     implicitHeight: 20
