@@ -410,7 +410,9 @@ VxBasicWidget {
                             onClicked: root.view.adjustCustomPartitions()
                             VxToolTipHint {
                                 type: VxTooltipManager.Partition
-                                placement: VxToolTip.Right
+                                // Below the button: the page leaves no room at its right, and at
+                                // its left the bubble would lie over the layouts and the help button.
+                                placement: VxToolTip.Bottom
                                 imageSource: root.packageImage("tip_img_desk.svg")
                                 text: qsTr("Customize your partitions, adjust ratios to fit your work Space.")
                                 getIt: function() { VxContext.tooltipManager.setTooltipShown(VxTooltipManager.Partition, false) }

@@ -431,7 +431,8 @@ VxBasicWidget {
                         VxToolTipHint {
                             objectName: "tryItHint"
                             type: VxTooltipManager.TryitPrintAssist
-                            placement: VxToolTip.Right
+                            // Below the switch: beside it, the bubble would lie over the title.
+                            placement: VxToolTip.Bottom
                             text: qsTr("Try it!")
                         }
                     }
