@@ -21,8 +21,9 @@ RadioDelegate {
         // The exclusive group is the parent's children (a list property: indexed, not iterable).
         const group = control.autoExclusive && control.parent ? control.parent.children : [control]
         for (let i = 0; i < group.length; ++i) {
-            if (typeof group[i]._showModelValue === "function")
-                group[i]._showModelValue()
+            const choice = group[i]
+            if ((choice === control || choice.autoExclusive === true) && typeof choice._showModelValue === "function")
+                choice._showModelValue()
         }
     }
 
