@@ -17,7 +17,8 @@
  *
  * The service's owner is decided as for the basic kind: turning the function on (here or at the
  * monitor) takes the service over, a restored "on" at start-up only claims a service no monitor
- * owns, and a monitor whose session was taken keeps its "on" without driving the service.
+ * owns, and a monitor whose session was taken keeps its "on" without driving the service until
+ * the owner lets go and offers it the service.
  */
 class VxSmartKvm : public VxSmartKvmBasic
 {

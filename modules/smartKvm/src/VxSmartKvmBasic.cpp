@@ -73,6 +73,10 @@ void VxSmartKvmBasic::connectModules()
     connect(m_kvm, &VxKvm::kvmChanged, this, &VxSmartKvmBasic::onKvmChanged);
     connect(m_kvm, &VxKvm::deviceLocationChanged, this, &VxSmartKvmBasic::onServiceLocationChanged);
     connect(m_kvm, &VxKvm::ownerChanged, this, &VxSmartKvmBasic::onServiceOwnerChanged);
+    connect(m_kvm, &VxKvm::offered, this, [this](QObject *module) {
+        if (module == this)
+            onServiceOffered();
+    });
     connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::screenGeometryChanged, this,
             [this] { updateScreenRect(); });
     connect(monitorModel(), &MonitorModel::screenChanged, this, [this] { updateScreenRect(); });
@@ -200,8 +204,9 @@ bool VxSmartKvmBasic::claimService(ServiceClaim claim)
 {
     if (!ownsService()) {
         if (claim == ServiceClaim::IfFree && m_kvm->owner()) {
-            qInfo().noquote() << QStringLiteral("[%1] another monitor's session runs; %2 waits until turned on again")
+            qInfo().noquote() << QStringLiteral("[%1] another monitor's session runs; %2 waits for the service")
                                      .arg(QString::fromLatin1(metaObject()->className()), monitorModel()->modelName());
+            m_kvm->standBy(this);
             return false;
         }
         m_kvm->claim(this);
@@ -234,6 +239,15 @@ void VxSmartKvmBasic::onServiceOwnerChanged()
     m_sessionActive = false;
     if (m_smartKvmBasicEnable)
         Q_EMIT deviceLocationChanged();
+}
+
+void VxSmartKvmBasic::onServiceOffered()
+{
+    // The owner let go and this monitor was turned on last: its session starts with its own
+    // settings. Turned off meanwhile, it releases the service, which goes to the next one.
+    qInfo().noquote() << QStringLiteral("[%1] the service is free; %2 claims it")
+                             .arg(QString::fromLatin1(metaObject()->className()), monitorModel()->modelName());
+    updateKvmActivation(ServiceClaim::IfFree);
 }
 
 void VxSmartKvmBasic::setServiceLocation(VxKvm::KvmDeviceLocation location)

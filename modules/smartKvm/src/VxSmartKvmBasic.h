@@ -24,10 +24,12 @@ class VxPipPbp;
  * The service has one owner at a time (VxKvm::claim). Turning smart KVM on, here or at the
  * monitor, claims it and takes it from a monitor whose session runs; that monitor stays on but
  * stops driving the service (rectangle, location, port switch at a crossing) until the user
- * turns it on again. Turning off or unplugging releases the service only when this monitor
- * owns it, so another monitor's session goes on. When several monitors start with smart KVM on,
- * the first whose start-up reaches the service owns it: a later start-up does not take a
- * running session over, it waits like a monitor whose session was taken.
+ * turns it on again or the owner lets go. Turning off or unplugging releases the service only
+ * when this monitor owns it, so another monitor's session goes on; when it owns it, the monitor
+ * still on that was turned on last claims it with its own kind, location and screen (VxKvm::
+ * offered). When several monitors start with smart KVM on, the first whose start-up reaches the
+ * service owns it: a later start-up does not take a running session over, it waits like a
+ * monitor whose session was taken (in start order).
  *
  * VxKvm and the platform's display services are called on the GUI thread only; the port
  * switch runs on the model's queue. A model whose schema selects no smart KVM never calls
@@ -165,6 +167,7 @@ private:
     void onKvmChanged();
     void onServiceLocationChanged();
     void onServiceOwnerChanged();
+    void onServiceOffered();
     void runKvmChangeTask();
     void setDeviceLocationFromUser(int location);
     QString subWindowInput() const;

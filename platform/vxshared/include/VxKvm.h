@@ -17,7 +17,10 @@ class QThread;
  *
  * One monitor owns the service at a time, and the service knows which: a module claims it
  * before it configures anything (the one it was taken from then stops driving it until it
- * claims it again), and a release ends the session only when it comes from the owner.
+ * claims it again), and a release ends the session only when it comes from the owner. It also
+ * knows which modules have the function on without owning it (claim, standBy): when the owner
+ * lets go, it offers itself to the one of them turned on last, which claims it with its own
+ * settings, so that no monitor shows smart KVM on while no session runs.
  *
  * This stand-in keeps the state the modules set, records their calls and lets tests play the
  * other side (connection, driver, a cursor crossing the edge).
@@ -51,13 +54,21 @@ public:
 
     /**
      * Makes `owner` the one owner of the service, taking it from the owner before, if any;
-     * ownerChanged follows when the owner changes. Not a configuring call: calls() leaves it out.
+     * ownerChanged follows when the owner changes. `owner` is then the module turned on last.
+     * Not a configuring call: calls() leaves it out.
      */
     void claim(QObject *owner);
     /**
-     * Ends `owner`'s session (deactivates the service) and leaves the service without owner.
-     * Nothing happens when `owner` does not own it: another monitor's session goes on. True when
-     * `owner` owned it.
+     * `module` has the function on but leaves the running session alone (another monitor owns
+     * the service): it waits to be offered the service, in the order the modules were turned on.
+     * A module that already waits or claimed keeps its place. Not a configuring call.
+     */
+    void standBy(QObject *module);
+    /**
+     * `owner`'s function is off or goes: it no longer waits for the service, and when it owns it,
+     * its session ends (the service is deactivated), the service is left without owner and offered
+     * to the waiting module turned on last. Nothing else happens when `owner` does not own it:
+     * another monitor's session goes on. True when `owner` owned it.
      */
     bool release(QObject *owner);
     /** The module that owns the service; null when none does. */
@@ -110,6 +121,11 @@ Q_SIGNALS:
     void kvmChanged();
     /** Another module owns the service now, or none does. */
     void ownerChanged();
+    /**
+     * The service has no owner and `module`, the waiting one turned on last, is to claim it with
+     * its own kind, location and screen; a module that no longer has the function on releases it.
+     */
+    void offered(QObject *module);
     void deviceLocationChanged();
     void isConnectedChanged();
     void isDriverInstalledChanged();
@@ -118,7 +134,12 @@ private:
     explicit VxKvm(QObject *parent = nullptr);
     void record(const QString &call);
 
+    void offerToLastTurnedOn();
+
     QPointer<QObject> m_owner; // GUI thread
+    // The modules with the function on that claimed or wait for the service, turned on last at
+    // the end. GUI thread.
+    QList<QPointer<QObject>> m_turnedOn;
     KvmType m_type = KvmTypeNone;
     KvmDeviceLocation m_location = LeftLocation;
     QRect m_screenRect;

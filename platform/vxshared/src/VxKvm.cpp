@@ -26,20 +26,51 @@ void VxKvm::claim(QObject *owner)
     }
     if (m_owner == owner)
         return;
+    m_turnedOn.removeAll(owner);
+    m_turnedOn.append(owner);
     m_owner = owner;
     Q_EMIT ownerChanged();
+}
+
+void VxKvm::standBy(QObject *module)
+{
+    VxGuiThreadRule::check("VxKvm", QStringLiteral("standBy()"));
+    if (!module) {
+        qWarning() << "[VxKvm] standBy without a module ignored";
+        return;
+    }
+    if (!m_turnedOn.contains(module))
+        m_turnedOn.append(module);
 }
 
 bool VxKvm::release(QObject *owner)
 {
     VxGuiThreadRule::check("VxKvm", QStringLiteral("release()"));
-    if (!owner || m_owner != owner)
+    if (!owner)
         return false;
-    if (m_active)
-        deactivate();
-    m_owner = nullptr;
-    Q_EMIT ownerChanged();
-    return true;
+    m_turnedOn.removeAll(owner);
+    const bool owned = m_owner == owner;
+    if (owned) {
+        if (m_active)
+            deactivate();
+        m_owner = nullptr;
+        Q_EMIT ownerChanged();
+    }
+    // Also after a waiting module's release: the one offered the service may have been turned
+    // off before it could claim it.
+    if (!m_owner)
+        offerToLastTurnedOn();
+    return owned;
+}
+
+void VxKvm::offerToLastTurnedOn()
+{
+    m_turnedOn.removeIf([](const QPointer<QObject> &module) { return module.isNull(); }); // gone
+    if (m_turnedOn.isEmpty())
+        return;
+    const QPointer<QObject> next = m_turnedOn.constLast();
+    qInfo().noquote() << "[VxKvm] the owner let go; offering the service to the module turned on last";
+    Q_EMIT offered(next.data());
 }
 
 QObject *VxKvm::owner() const
@@ -167,6 +198,7 @@ void VxKvm::simulateEdgeCrossing()
 
 void VxKvm::reset()
 {
+    m_turnedOn.clear();
     if (m_owner) {
         m_owner = nullptr;
         Q_EMIT ownerChanged();

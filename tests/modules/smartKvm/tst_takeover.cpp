@@ -8,7 +8,9 @@
 #include <VxUtils.h>
 
 #include "TestProgram.h"
+#include <QHash>
 #include <QLibrary>
+#include <QMetaEnum>
 #include <QTest>
 
 #include <memory>
@@ -119,6 +121,14 @@ struct TakeoverMonitor
 
 Q_DECLARE_METATYPE(TakeoverEvent)
 
+/** How the three monitors' smart KVM came on before the hand-over's steps. */
+enum class HandOverStart {
+    TurnedOnInTurn, ///< A, B, C turned on by the user in turn: C owns the service
+    TwoStoredOn,    ///< A and B stored on, started in that order (A owns); C off
+    ThreeStoredOn,  ///< A, B and C stored on, started in that order: A owns
+};
+Q_DECLARE_METATYPE(HandOverStart)
+
 class TestSmartKvmTakeover : public QObject
 {
     Q_OBJECT
@@ -130,12 +140,22 @@ private Q_SLOTS:
 
     void monitorThatLostTheServiceLeavesItAlone_data();
     void monitorThatLostTheServiceLeavesItAlone();
+    void serviceGoesToTheMonitorTurnedOnLast_data();
+    void serviceGoesToTheMonitorTurnedOnLast();
 
 private:
     void settleBoth();
+    void settleAll();
+    /** The monitor named "A", "B" or "C". */
+    TakeoverMonitor &monitor(QChar name);
+    /** Whether every monitor that shows smart KVM on has a session running, and none runs when none does. */
+    QString shownOnWithoutSession();
+    /** The calls a session of `name`'s monitor at `location` starts with; `moved` when the service held another. */
+    QStringList sessionCalls(QChar name, VxKvm::KvmDeviceLocation location, bool moved);
 
     TakeoverMonitor m_a;
     TakeoverMonitor m_b;
+    TakeoverMonitor m_c;
 };
 
 void TestSmartKvmTakeover::initTestCase()
@@ -151,14 +171,16 @@ void TestSmartKvmTakeover::init()
     // Both fixtures first: each one resets the platform when it is made.
     m_a.fixture = std::make_unique<ModuleTestFixture>();
     m_b.fixture = std::make_unique<ModuleTestFixture>();
+    m_c.fixture = std::make_unique<ModuleTestFixture>();
 }
 
 void TestSmartKvmTakeover::cleanup()
 {
-    // The settings path is the process's and points at the folder of B's fixture, made last: A goes
-    // first, while that folder is still there to take its last settings.
+    // The settings path is the process's and points at the folder of C's fixture, made last: A and
+    // B go first, while that folder is still there to take their last settings.
     m_a.fixture.reset();
     m_b.fixture.reset();
+    m_c.fixture.reset();
     VxKvm::instance()->reset();
 }
 
@@ -315,6 +337,186 @@ void TestSmartKvmTakeover::monitorThatLostTheServiceLeavesItAlone()
         QCOMPARE(m_a.isOn(), event != TakeoverEvent::TurnedOff);
         QCOMPARE(m_a.location(), aLocation);
     }
+    QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
+}
+
+void TestSmartKvmTakeover::settleAll()
+{
+    for (int round = 0; round < 2; ++round) {
+        for (TakeoverMonitor *each : {&m_a, &m_b, &m_c}) {
+            if (each->fixture->model())
+                each->fixture->settle();
+        }
+    }
+}
+
+TakeoverMonitor &TestSmartKvmTakeover::monitor(QChar name)
+{
+    return name == QLatin1Char('A') ? m_a : name == QLatin1Char('B') ? m_b : m_c;
+}
+
+QString TestSmartKvmTakeover::shownOnWithoutSession()
+{
+    VxKvm *kvm = VxKvm::instance();
+    bool anyOn = false;
+    for (QChar name : QStringLiteral("ABC")) {
+        TakeoverMonitor &each = monitor(name);
+        if (!each.fixture->model() || !each.isOn())
+            continue;
+        anyOn = true;
+        if (!kvm->isActive() || !kvm->owner())
+            return QStringLiteral("%1 shows on, but no session runs").arg(name);
+    }
+    if (!anyOn && (kvm->isActive() || kvm->owner()))
+        return QStringLiteral("a session runs, but no monitor shows on");
+    return {};
+}
+
+QStringList TestSmartKvmTakeover::sessionCalls(QChar name, VxKvm::KvmDeviceLocation location, bool moved)
+{
+    const TakeoverMonitor &each = monitor(name);
+    const bool full = each.kind == TakeoverKind::Full;
+    QStringList calls{QStringLiteral("setKvmType(%1)").arg(int(each.serviceKind()))};
+    if (full)
+        calls.append(QStringLiteral("loadLibrary()"));
+    if (moved) {
+        const char *key = QMetaEnum::fromType<VxKvm::KvmDeviceLocation>().valueToKey(location);
+        calls.append(QStringLiteral("setKvmDeviceLocation(%1)").arg(QLatin1String(key)));
+    }
+    calls << takeoverRectCall(each.rect()) << QStringLiteral("activate()");
+    return calls;
+}
+
+void TestSmartKvmTakeover::serviceGoesToTheMonitorTurnedOnLast_data()
+{
+    QTest::addColumn<QString>("kinds"); // A, B, C: F full, B basic
+    QTest::addColumn<HandOverStart>("start");
+    QTest::addColumn<QStringList>("steps"); // "<monitor> off", "<monitor> on", "<monitor> unplugged"
+    // Every call the service gets during the steps: "off" ends the owner's session; "A", "B", "C"
+    // is that monitor's session, "A=" one at the location the service already holds.
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("owner"); // empty: no session runs
+
+    // A's and C's pictures sit on the right, B's on the left. A and C are of one package, B of
+    // the other.
+    for (const char *kinds : {"FBF", "BFB", "FFB", "BBF"}) {
+        auto row = [kinds](const char *what) { return (QByteArray(kinds) + ": " + what); };
+        const auto inTurn = HandOverStart::TurnedOnInTurn;
+        QTest::newRow(row("C, the owner, off")) << kinds << inTurn << QStringList{"C off"} << QStringList{"off", "B"}
+                                               << "B";
+        QTest::newRow(row("C, the owner, unplugged"))
+            << kinds << inTurn << QStringList{"C unplugged"} << QStringList{"off", "B"} << "B";
+        QTest::newRow(row("B, not the owner, off")) << kinds << inTurn << QStringList{"B off"} << QStringList{} << "C";
+        QTest::newRow(row("C off, then B off"))
+            << kinds << inTurn << QStringList{"C off", "B off"} << QStringList{"off", "B", "off", "A"} << "A";
+        QTest::newRow(row("C unplugged, then B unplugged"))
+            << kinds << inTurn << QStringList{"C unplugged", "B unplugged"} << QStringList{"off", "B", "off", "A"}
+            << "A";
+        QTest::newRow(row("C, B and A off")) << kinds << inTurn << QStringList{"C off", "B off", "A off"}
+                                            << QStringList{"off", "B", "off", "A", "off"} << "";
+        // Turned on again, B is the one turned on last: after it, C (turned on before it) takes over.
+        QTest::newRow(row("B off and on again, then B off, then C off"))
+            << kinds << inTurn << QStringList{"B off", "B on", "B off", "C off"}
+            << QStringList{"B", "off", "C", "off", "A="} << "A";
+        QTest::newRow(row("A and B stored on, A off")) << kinds << HandOverStart::TwoStoredOn
+                                                      << QStringList{"A off"} << QStringList{"off", "B"} << "B";
+        QTest::newRow(row("A and B stored on, A unplugged"))
+            << kinds << HandOverStart::TwoStoredOn << QStringList{"A unplugged"} << QStringList{"off", "B"} << "B";
+        // Stored on, the monitors are turned on in the order they start.
+        QTest::newRow(row("A, B and C stored on, A off, then C off"))
+            << kinds << HandOverStart::ThreeStoredOn << QStringList{"A off", "C off"}
+            << QStringList{"off", "C=", "off", "B"} << "B";
+        QTest::newRow(row("A, B and C stored on, C off, then A off"))
+            << kinds << HandOverStart::ThreeStoredOn << QStringList{"C off", "A off"} << QStringList{"off", "B"}
+            << "B";
+    }
+}
+
+// When the owner lets go (off, unplugged), the monitor still on that was turned on last takes the
+// service with its own kind, location and screen; no monitor ever shows on while no session runs.
+void TestSmartKvmTakeover::serviceGoesToTheMonitorTurnedOnLast()
+{
+    QFETCH(QString, kinds);
+    QFETCH(HandOverStart, start);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, owner);
+
+    if (!TestScreens::isAvailable())
+        QSKIP("the platform cannot change screens");
+    QVERIFY(m_a.fixture->setScreens(TakeoverScreens));
+    const auto kindOf = [&kinds](int index) {
+        return kinds.at(index) == QLatin1Char('F') ? TakeoverKind::Full : TakeoverKind::Basic;
+    };
+    // A's package is the one that ships its kind, B's the other one, C's A's.
+    const bool aFromTwin = kindOf(0) == TakeoverKind::Basic;
+    m_a.prepare(kindOf(0), aFromTwin, QStringLiteral("SKH001"), 0);
+    m_b.prepare(kindOf(1), !aFromTwin, QStringLiteral("SKH002"), 1);
+    m_c.prepare(kindOf(2), aFromTwin, QStringLiteral("SKH003"), 2);
+    const QHash<QChar, VxKvm::KvmDeviceLocation> locations{
+        {QLatin1Char('A'), VxKvm::RightLocation}, {QLatin1Char('B'), VxKvm::LeftLocation},
+        {QLatin1Char('C'), VxKvm::RightLocation}};
+    VxKvm *kvm = VxKvm::instance();
+
+    if (start == HandOverStart::TurnedOnInTurn) {
+        m_a.fixture->start();
+        m_b.fixture->start();
+        m_c.fixture->start();
+        kvm->setConnected(true);
+        for (QChar name : QStringLiteral("ABC")) {
+            monitor(name).turnOn(locations.value(name));
+            settleAll();
+        }
+        QCOMPARE(kvm->owner(), m_c.smartKvm());
+    } else {
+        m_a.storeOn(locations.value(QLatin1Char('A')));
+        m_b.storeOn(locations.value(QLatin1Char('B')));
+        if (start == HandOverStart::ThreeStoredOn)
+            m_c.storeOn(locations.value(QLatin1Char('C')));
+        kvm->setConnected(true);
+        for (TakeoverMonitor *each : {&m_a, &m_b, &m_c}) {
+            each->fixture->start();
+            settleAll();
+        }
+        QCOMPARE(kvm->owner(), m_a.smartKvm());
+    }
+    QVERIFY(kvm->isActive());
+    QCOMPARE(shownOnWithoutSession(), QString());
+    kvm->clearCalls();
+
+    QStringList expected;
+    for (const QString &token : calls) {
+        if (token == QLatin1String("off"))
+            expected.append(QStringLiteral("deactivate()"));
+        else
+            expected.append(sessionCalls(token.at(0), locations.value(token.at(0)), !token.endsWith(QLatin1Char('='))));
+    }
+    for (const QString &step : steps) {
+        TakeoverMonitor &each = monitor(step.at(0));
+        if (step.endsWith(QLatin1String(" off")))
+            each.smartKvm()->setProperty(each.stateProperty(), false);
+        else if (step.endsWith(QLatin1String(" on")))
+            each.turnOn(locations.value(step.at(0)));
+        else
+            each.fixture->destroyModel();
+        settleAll();
+        QVERIFY2(shownOnWithoutSession().isEmpty(), qPrintable(step + QLatin1String(": ") + shownOnWithoutSession()));
+    }
+
+    QCOMPARE(kvm->calls(), expected);
+    if (owner.isEmpty()) {
+        QCOMPARE(kvm->owner(), nullptr);
+        QVERIFY(!kvm->isActive());
+        return;
+    }
+    const TakeoverMonitor &next = monitor(owner.at(0));
+    QCOMPARE(kvm->owner(), next.smartKvm());
+    QVERIFY(next.isOn());
+    QVERIFY(kvm->isActive());
+    QCOMPARE(kvm->kvmType(), next.serviceKind());
+    QCOMPARE(kvm->screenRect(), next.rect());
+    QCOMPARE(kvm->getKvmDeviceLocation(), locations.value(owner.at(0)));
+    QCOMPARE(next.location(), int(locations.value(owner.at(0))));
     QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
 }
 
