@@ -451,6 +451,47 @@ private Q_SLOTS:
         kvm->reset();
     }
 
+    // When the owner lets go, the service is offered to the waiting module turned on last (a
+    // claim or a first standBy is a turning on); a waiting module's release offers nothing while
+    // a session runs.
+    void smartKvmServiceOffersItselfToTheOneTurnedOnLast()
+    {
+        VxKvm *kvm = VxKvm::instance();
+        kvm->reset();
+        QObject a;
+        QObject b;
+        QObject c;
+        QSignalSpy offers(kvm, &VxKvm::offered);
+        const auto offeredTo = [&offers]() -> QObject * {
+            return offers.isEmpty() ? nullptr : offers.takeFirst().at(0).value<QObject *>();
+        };
+
+        kvm->claim(&a);  // started first
+        kvm->standBy(&b); // started on while a's session runs
+        kvm->standBy(&c);
+        kvm->standBy(&b); // already waiting: keeps its place
+        QVERIFY(!kvm->release(&c));
+        QVERIFY(offers.isEmpty());
+        kvm->standBy(&c); // turned on again: now the last
+        QVERIFY(kvm->release(&a));
+        QCOMPARE(offeredTo(), &c);
+        kvm->claim(&c);
+        kvm->claim(&a); // turned on again, takes the session
+        QVERIFY(kvm->release(&a));
+        QCOMPARE(offeredTo(), &c);
+        QVERIFY(!kvm->release(&c)); // turned off before it claimed: the next one is offered it
+        QCOMPARE(offeredTo(), &b);
+        {
+            QObject gone;
+            kvm->standBy(&gone);
+            kvm->claim(&b);
+        }
+        QVERIFY(kvm->release(&b));
+        QVERIFY(offers.isEmpty()); // the one left went without a word: none is offered it
+        QCOMPARE(kvm->owner(), nullptr);
+        kvm->reset();
+    }
+
     void mimeDataCopies()
     {
         QMimeData original;
