@@ -67,8 +67,9 @@ public:
     /**
      * `owner`'s function is off or goes: it no longer waits for the service, and when it owns it,
      * its session ends (the service is deactivated), the service is left without owner and offered
-     * to the waiting module turned on last. Nothing else happens when `owner` does not own it:
-     * another monitor's session goes on. True when `owner` owned it.
+     * to the waiting module turned on last. When `owner` does not own it, another monitor's
+     * session goes on untouched (a service without owner is offered on, as the one offered it may
+     * be the one turned off). True when `owner` owned it.
      */
     bool release(QObject *owner);
     /** The module that owns the service; null when none does. */
