@@ -361,7 +361,10 @@ VxBasicWidget {
         property int title
         property int item
         property string itemName
-        readonly property var labels: root.shortcuts ? root.shortcuts.displayKeyList(root.showName(title, item)) : []
+        // Named as the platform the host runs as names its keys; asked again when that changes.
+        readonly property var labels: root.shortcuts ? (VxContext.platformOs,
+                                                         root.shortcuts.displayKeyList(root.showName(title, item)))
+                                                     : []
 
         objectName: "action_" + item
         width: 315
