@@ -471,6 +471,54 @@ Item {
         }
     }
 
+    // A link or search that opened nothing (no browser took it, or the address was no web page)
+    // says so here, until the user closes the notice. Made the first time it is needed.
+    property Popup refusedOpenNotice: null
+    Connections {
+        target: VxContext
+        function onExternalUrlRefused() {
+            if (!root.refusedOpenNotice)
+                root.refusedOpenNotice = refusedOpenNoticeComponent.createObject(root)
+            root.refusedOpenNotice.open()
+        }
+    }
+    Component {
+        id: refusedOpenNoticeComponent
+        Popup {
+            objectName: "refusedOpenNotice"
+            // It takes the keyboard: Escape closes it, Tab reaches its button.
+            focus: true
+            closePolicy: Popup.CloseOnEscape
+            width: Math.min(root.width - 32, 560)
+            x: Math.round((root.width - width) / 2)
+            y: root.height - height - (footer.visible ? footer.height : 0) - 16
+            padding: 12
+            background: Rectangle {
+                radius: 8
+                color: VxStyle.controlPalette.bgTertiary
+                border.color: VxStyle.controlPalette.border
+                border.width: 1
+            }
+            contentItem: RowLayout {
+                spacing: 12
+                Label {
+                    objectName: "refusedOpenNoticeText"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    color: VxStyle.controlPalette.textDefault
+                    text: qsTr("The web page could not be opened. Check that a web browser is set up.")
+                }
+                Button {
+                    objectName: "refusedOpenNoticeClose"
+                    text: qsTr("Close")
+                    palette.button: VxStyle.controlPalette.bgSecondary
+                    palette.buttonText: VxStyle.controlPalette.textDefault
+                    onClicked: root.refusedOpenNotice.close()
+                }
+            }
+        }
+    }
+
     // Pages that widgets open.
     Component {
         id: pagePanelComponent

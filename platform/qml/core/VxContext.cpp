@@ -485,6 +485,14 @@ bool VxContext::isOpenableExternalUrl(const QUrl &url)
 
 bool VxContext::openExternalUrl(const QUrl &url)
 {
+    const bool opened = handOnExternalUrl(url);
+    if (!opened)
+        Q_EMIT externalUrlRefused();
+    return opened;
+}
+
+bool VxContext::handOnExternalUrl(const QUrl &url)
+{
     if (!isOpenableExternalUrl(url)) {
         // Only the kind of address: the rest of a refused one may be anything the user typed.
         const QString scheme = url.scheme().toLower();

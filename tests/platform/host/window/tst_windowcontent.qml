@@ -270,6 +270,32 @@ Item {
             verify(panel.width <= content.width)
         }
 
+        // A link or search that opens nothing says so in the window, whatever kept it shut;
+        // one that opened says nothing.
+        function test_refusedOpenSaysSo_data() {
+            return [
+                { tag: "no browser", url: "https://www.example.org/", browser: false, notice: true },
+                { tag: "no web address", url: "file:///etc/passwd", browser: true, notice: true },
+                { tag: "opened", url: "https://www.example.org/", browser: true, notice: false },
+            ]
+        }
+        function test_refusedOpenSaysSo(data) {
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+            fixture.host.setBrowserAnswers(data.browser)
+            compare(VxContext.openExternalUrl(data.url), !data.notice)
+            const notice = content.refusedOpenNotice
+            if (!data.notice) {
+                verify(!notice || !notice.visible)
+                return
+            }
+            verify(notice)
+            tryCompare(notice, "opened", true)
+            const text = findChild(notice.contentItem, "refusedOpenNoticeText")
+            verify(text.text.indexOf("could not be opened") >= 0, text.text)
+            mouseClick(findChild(notice.contentItem, "refusedOpenNoticeClose"))
+            tryCompare(notice, "visible", false)
+        }
+
         // In a window narrower than a section, the panel takes the window's width and the
         // section scrolls sideways.
         function test_settingsPanelScrollsSidewaysInANarrowWindow() {
