@@ -793,8 +793,9 @@ Item {
                             delegate: Button {
                                 required property var modelData
                                 objectName: "sectionButton:" + root.sectionTypeNames[modelData.id]
-                                text: modelData.title
-                                palette.button: VxStyle.controlPalette.bgSecondary
+                                // Reads as a way to a page of its own, as the widgets' "›" marks do.
+                                text: modelData.title + "  \u203A"
+                                palette.button: VxStyle.controlPalette.bgTertiary
                                 palette.buttonText: VxStyle.controlPalette.textDefault
                                 onClicked: settingsPanel.showSection(modelData.id)
                             }
