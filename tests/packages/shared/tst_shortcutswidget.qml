@@ -203,7 +203,7 @@ Item {
                    widget.widgetImage.checked)
             const image = createTemporaryQmlObject("import QtQuick; Image {}", scene)
             for (const url of [widget.widgetImage.normal, widget.widgetImage.checked,
-                               widget.packageImage("tip_img_Shortkey.svg")]) {
+                               widget.packageImage("tip_img_Shortkey.svg"), widget.packageImage("tip_img_Shortkey_pc.svg")]) {
                 image.source = url
                 compare(image.status, Image.Ready, url)
             }
