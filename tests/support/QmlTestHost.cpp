@@ -10,7 +10,7 @@ QmlTestHost::QmlTestHost(QmlTestFixture *fixture)
     // Links are recorded, never handed to a browser.
     VxContext::instance()->setExternalUrlOpener([this](const QUrl &url) {
         m_openedUrls.append(url.toString());
-        return true;
+        return m_browserAnswers;
     });
     connect(VxContext::instance(), &VxContext::monitorListUpdateRequested, this, [this] { ++m_monitorListChecks; });
     connect(VxContext::instance(), &VxContext::settingsRequested, this,
@@ -53,6 +53,7 @@ void QmlTestHost::reset()
 {
     VxContext::instance()->setActAsMacos(false);
     m_openedUrls.clear();
+    m_browserAnswers = true;
     m_openedSettings.clear();
     m_monitorListChecks = 0;
 }

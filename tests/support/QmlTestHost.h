@@ -22,6 +22,11 @@ public:
     /** The external links opened through VxContext.openExternalUrl since the last clear (recorded, not opened). */
     Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+    /**
+     * Whether a browser takes the links handed on (true until reset()); without one the links are
+     * still recorded, and VxContext.openExternalUrl answers that nothing was opened.
+     */
+    Q_INVOKABLE void setBrowserAnswers(bool answers) { m_browserAnswers = answers; }
     /** The settings pages QML asked the host to open (VxSettings.openSettings page ids), oldest first. */
     Q_INVOKABLE QVariantList openedSettings() const { return m_openedSettings; }
     Q_INVOKABLE void clearOpenedSettings() { m_openedSettings.clear(); }
@@ -40,6 +45,7 @@ public:
 
 private:
     QStringList m_openedUrls;
+    bool m_browserAnswers = true;
     QVariantList m_openedSettings;
     int m_monitorListChecks = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <VxDataCollection.h>
 #include <VxMonitorModel.h>
+#include <VxPlatform.h>
 #include <VxPlatformNotifications.h>
 #include <VxUtils.h>
 #include <VxVCPNode.h>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QSettings>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -724,21 +726,67 @@ Qt::Key VxShortcuts::convertStringKey(const QString &text)
 
 QString VxShortcuts::convertDisplayKeyName(const QString &word)
 {
-    static const QHash<QString, QString> labels = {
-        {QStringLiteral("Left"), QStringLiteral("\u2190")}, {QStringLiteral("Right"), QStringLiteral("\u2192")},
-        {QStringLiteral("Up"), QStringLiteral("\u2191")},   {QStringLiteral("Down"), QStringLiteral("\u2193")},
-        {QStringLiteral("Ctrl"), QStringLiteral("Cmd")},    {QStringLiteral("Meta"), QStringLiteral("Ctrl")},
-        {QStringLiteral("Alt"), QStringLiteral("Opt")},
+    return convertDisplayKeyName(word, VxPlatform::instance()->platformOs());
+}
+
+QString VxShortcuts::convertDisplayKeyName(const QString &word, const QString &platformOs)
+{
+    static const QHash<QString, QString> arrows = {
+        {QStringLiteral("Left"), QStringLiteral("\u2190")},
+        {QStringLiteral("Right"), QStringLiteral("\u2192")},
+        {QStringLiteral("Up"), QStringLiteral("\u2191")},
+        {QStringLiteral("Down"), QStringLiteral("\u2193")},
     };
-    return labels.value(word, word);
+    if (const auto arrow = arrows.constFind(word); arrow != arrows.cend())
+        return arrow.value();
+    if (platformOs == QLatin1String("osx")) {
+        // Qt's Control is the Command key there and its Meta the Control key.
+        static const QHash<QString, QString> macKeys = {
+            {QStringLiteral("Ctrl"), QStringLiteral("Cmd")},
+            {QStringLiteral("Meta"), QStringLiteral("Ctrl")},
+            {QStringLiteral("Alt"), QStringLiteral("Opt")},
+        };
+        return macKeys.value(word, word);
+    }
+    // Elsewhere every modifier word is named after the key the user holds for it.
+    switch (modifierOfWord(word)) {
+    case Qt::ControlModifier:
+        return QStringLiteral("Ctrl");
+    case Qt::AltModifier:
+        return QStringLiteral("Alt");
+    case Qt::ShiftModifier:
+        return QStringLiteral("Shift");
+    case Qt::MetaModifier:
+        return platformOs == QLatin1String("windows") ? QStringLiteral("Win") : QStringLiteral("Super");
+    default:
+        return word;
+    }
 }
 
 QStringList VxShortcuts::displayKeyList(QString keyName)
 {
-    QStringList labels;
+    return displayKeyList(keyName, VxPlatform::instance()->platformOs());
+}
+
+QStringList VxShortcuts::displayKeyList(const QString &keyName, const QString &platformOs)
+{
     const QStringList words = keyName.split(modifierSeparator(), Qt::KeepEmptyParts);
-    for (const QString &word : words)
-        labels << convertDisplayKeyName(word);
+    // The text's own order (Meta, Alt, Shift, Ctrl) is the order macOS shows modifiers in; other
+    // systems show Ctrl, Alt, Shift, then the logo key, as Qt's own key names do.
+    QList<QString> ordered = words;
+    if (platformOs != QLatin1String("osx")) {
+        static const QList<Qt::KeyboardModifier> order = {Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier,
+                                                          Qt::MetaModifier};
+        const auto rank = [](const QString &word) {
+            const qsizetype at = order.indexOf(modifierOfWord(word));
+            return at < 0 ? order.size() : at;
+        };
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [&rank](const QString &a, const QString &b) { return rank(a) < rank(b); });
+    }
+    QStringList labels;
+    for (const QString &word : std::as_const(ordered))
+        labels << convertDisplayKeyName(word, platformOs);
     return labels;
 }
 

@@ -20,8 +20,9 @@ class VxMonitorModel;
  * A combination is kept and shipped as text: the modifier words "Meta", "Alt", "Shift", "Ctrl"
  * in that order, then the key's portable text, joined by "+" ("Meta+Shift+1"). Reading also
  * takes "Cmd" for Meta and "Opt" for Alt, in any letter case. The key-cap labels the shortcuts
- * widget shows follow the macOS keyboard: the Meta modifier is labelled "Ctrl", Control "Cmd",
- * Alt "Opt", arrows as arrows.
+ * widget shows name the keys that trigger the combination on the platform the host runs as:
+ * on macOS the Meta modifier is labelled "Ctrl", Control "Cmd", Alt "Opt"; elsewhere Control
+ * is "Ctrl", Alt "Alt" and Meta the logo key ("Super"). Arrows show as arrows.
  *
  * Each series ships default combinations (see VxDefaultShortcutTable); the ones of this module's
  * package and monitor series are answered by defaultShortcuts().
@@ -118,10 +119,23 @@ public:
      * that word is empty (an empty text, or one ending in "+"). 0 counts as no key everywhere.
      */
     static Qt::Key convertStringKey(const QString &text);
-    /** The key-cap label of one word of a combination text ("Ctrl" shows as "Cmd", "Left" as "←"). */
+    /**
+     * The key-cap label of one word of a combination text on the platform the host runs as
+     * (VxPlatform::platformOs()): the name of the key that gives that modifier there. On macOS
+     * "Meta" is "Ctrl", "Ctrl" is "Cmd" and "Alt" is "Opt"; elsewhere "Ctrl", "Alt" and "Shift"
+     * keep their names and "Meta" is the logo key ("Super", on Windows "Win"). Arrows show as arrows.
+     */
     static QString convertDisplayKeyName(const QString &word);
-    /** The key-cap labels of a combination text, in the text's order; other words pass unchanged. */
+    /** convertDisplayKeyName() as on the platform `platformOs` ("osx", "linux", "windows"). */
+    static QString convertDisplayKeyName(const QString &word, const QString &platformOs);
+    /**
+     * The key-cap labels of a combination text as the platform the host runs as shows keys:
+     * the modifiers in its order (macOS: Ctrl, Opt, Shift, Cmd; elsewhere Ctrl, Alt, Shift, the
+     * logo key), then the key; other words (the duplicate warning) follow unchanged.
+     */
     Q_INVOKABLE static QStringList displayKeyList(QString keyName);
+    /** displayKeyList() as on the platform `platformOs`. */
+    static QStringList displayKeyList(const QString &keyName, const QString &platformOs);
 
     // --- which combinations a user may assign ---
 

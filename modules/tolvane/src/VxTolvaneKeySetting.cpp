@@ -135,7 +135,7 @@ bool VxTolvaneKeySetting::resolves(const QString &category, const QStringList &v
 
 bool VxTolvaneKeySetting::applicable(const QString &category, const QStringList &values) const
 {
-    return applicableTestFunc(category, values);
+    return applicableTestFunc(category, values) && userChoiceComplete(category);
 }
 
 // --- assigning ---
@@ -143,7 +143,7 @@ bool VxTolvaneKeySetting::applicable(const QString &category, const QStringList 
 void VxTolvaneKeySetting::apply(const QString &category, const QStringList &values)
 {
     m_owner->postUniqueAtFront(this, ApplyTask, [this, category, values] {
-        if (!applicableTestFunc(category, values))
+        if (!applicableTestFunc(category, values) || !userChoiceComplete(category))
             return;
         if (!resolves(category, values)) {
             qWarning().noquote()

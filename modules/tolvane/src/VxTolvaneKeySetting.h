@@ -62,7 +62,10 @@ public:
     Q_INVOKABLE QStringList options(const QString &category) const;
     /** False when options of `category` share a code, so the monitor cannot tell them apart. */
     Q_INVOKABLE bool adjustable(const QString &category) const;
-    /** Whether the key may take `category` with `values` (the count and repetition rules of the key). */
+    /**
+     * Whether the user may apply `category` with `values`: the count and repetition rules of the
+     * key, and what else the category needs chosen (userChoiceComplete()).
+     */
     Q_INVOKABLE bool applicable(const QString &category, const QStringList &values) const;
     /**
      * Assigns `category` with `values` to the key: queued on the monitor model's queue, where a
@@ -117,6 +120,16 @@ protected:
 
     /** Whether the key may take them; the category and options are looked up elsewhere. */
     virtual bool applicableTestFunc(const QString &category, const QStringList &values) const = 0;
+    /**
+     * Whether what the user chose on the page besides the options is complete for `category`
+     * (application keys: an application on every key). Only the user's apply asks; an assignment
+     * restored from the settings or read from the monitor stays as it was. Any thread.
+     */
+    virtual bool userChoiceComplete(const QString &category) const
+    {
+        Q_UNUSED(category)
+        return true;
+    }
     /** Whether the key table lets the key write them; the looping key accepts a shared code without options. */
     virtual bool resolves(const QString &category, const QStringList &values) const;
     /** Writes the register(s) of the assignment (model queue); true when the monitor took every write. */

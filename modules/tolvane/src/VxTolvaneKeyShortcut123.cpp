@@ -1,5 +1,7 @@
 #include "VxTolvaneKeyShortcut123.h"
 
+#include <algorithm>
+
 #include <VxMonitorModel.h>
 #include <VxPlatformNotifications.h>
 #include <VxPlatformProgram.h>
@@ -244,6 +246,24 @@ void VxTolvaneKeyShortcut123::commitAppPathCache()
 }
 
 // --- assigning ---
+
+bool VxTolvaneKeyShortcut123::everyAppKeyChosen() const
+{
+    const QStringList paths = appPaths();
+    return std::none_of(paths.cbegin(), paths.cend(),
+                        [](const QString &path) { return path.isEmpty() || path == appKeyEmpty(); });
+}
+
+bool VxTolvaneKeyShortcut123::userChoiceComplete(const QString &category) const
+{
+    if (category != applicationCategory())
+        return true;
+    // The picks live on the GUI thread; apply() asks from the model's queue.
+    bool chosen = false;
+    if (!owner()->runOnOwner([&] { chosen = everyAppKeyChosen(); }))
+        return false;
+    return chosen;
+}
 
 bool VxTolvaneKeyShortcut123::applicableTestFunc(const QString &category, const QStringList &values) const
 {

@@ -79,6 +79,11 @@ public:
 
     QStringList appCandidates() const;
     QStringList appPaths() const;
+    /**
+     * Whether every key has an application, picked on the page or applied before (appPaths()
+     * holds no "-"): the keys are assigned applications only all three at once, as the page asks.
+     */
+    bool everyAppKeyChosen() const;
     bool appPathCacheUsed() const { return !m_appPathCache.isEmpty(); }
     /** The applied application of `key`; "-" when none. */
     QString savedAppPath(AppKey key) const { return m_savedAppPaths.value(key, appKeyEmpty()); }
@@ -113,6 +118,8 @@ Q_SIGNALS:
 
 protected:
     bool applicableTestFunc(const QString &category, const QStringList &values) const override;
+    /** "Application" wants an application on every key (everyAppKeyChosen()). */
+    bool userChoiceComplete(const QString &category) const override;
     /** Cancels first where the table has a "Cancel" row, then writes the codes of keys 1 to 3. */
     bool applyFunc(const QString &category, const QStringList &values) override;
 

@@ -74,6 +74,39 @@ Item {
         return VxContext.urlFileExists("qrc:/" + packageName + "/qml/" + packageName + "/Settings/Advanced/"
                                        + typeName + ".qml")
     }
+    /**
+     * The settings sections of the current monitor's package that have something to show, as
+     * [{id, title}] in PageAdvanced order, for the Settings panel's list. The display system
+     * settings have their own header button. Each section is made once, off the window, to ask
+     * for its title (in the package's words) and whether it is available.
+     */
+    function offeredSections() {
+        const offered = []
+        const monitor = root.currentMonitor
+        for (let id = 1; monitor && id < sectionTypeNames.length; ++id) {
+            if (!hasSection(monitor, id))
+                continue
+            let probe = null
+            try {
+                probe = Qt.createQmlObject("import " + monitor.packageName + "\n" + sectionTypeNames[id] + " {}",
+                                           sectionProbeHolder)
+            } catch (error) {
+                continue // showSection() says why when asked
+            }
+            if ("monitor" in probe)
+                probe.monitor = monitor.model
+            if ("translator" in probe)
+                probe.translator = monitor.translator
+            if (probe.available !== false)
+                offered.push({ id: id, title: probe.title || sectionTypeNames[id] })
+            probe.destroy()
+        }
+        return offered
+    }
+    Item {
+        id: sectionProbeHolder
+        visible: false
+    }
 
     // The side panels (a widget's page, the settings) are built after the frame that shows the
     // first tiles, or earlier by whatever opens one: built with the controls, they would hold
@@ -471,6 +504,54 @@ Item {
         }
     }
 
+    // A link or search that opened nothing (no browser took it, or the address was no web page)
+    // says so here, until the user closes the notice. Made the first time it is needed.
+    property Popup refusedOpenNotice: null
+    Connections {
+        target: VxContext
+        function onExternalUrlRefused() {
+            if (!root.refusedOpenNotice)
+                root.refusedOpenNotice = refusedOpenNoticeComponent.createObject(root)
+            root.refusedOpenNotice.open()
+        }
+    }
+    Component {
+        id: refusedOpenNoticeComponent
+        Popup {
+            objectName: "refusedOpenNotice"
+            // It takes the keyboard: Escape closes it, Tab reaches its button.
+            focus: true
+            closePolicy: Popup.CloseOnEscape
+            width: Math.min(root.width - 32, 560)
+            x: Math.round((root.width - width) / 2)
+            y: root.height - height - (footer.visible ? footer.height : 0) - 16
+            padding: 12
+            background: Rectangle {
+                radius: 8
+                color: VxStyle.controlPalette.bgTertiary
+                border.color: VxStyle.controlPalette.border
+                border.width: 1
+            }
+            contentItem: RowLayout {
+                spacing: 12
+                Label {
+                    objectName: "refusedOpenNoticeText"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    color: VxStyle.controlPalette.textDefault
+                    text: qsTr("The web page could not be opened. Check that a web browser is set up.")
+                }
+                Button {
+                    objectName: "refusedOpenNoticeClose"
+                    text: qsTr("Close")
+                    palette.button: VxStyle.controlPalette.bgSecondary
+                    palette.buttonText: VxStyle.controlPalette.textDefault
+                    onClicked: root.refusedOpenNotice.close()
+                }
+            }
+        }
+    }
+
     // Pages that widgets open.
     Component {
         id: pagePanelComponent
@@ -626,10 +707,13 @@ Item {
                         pages.push(widget.settingsInnerPage)
                 }
                 innerPages = pages
+                sectionList = root.offeredSections()
                 showsInnerPages = true
                 sectionId = -1
                 open()
             }
+            /** The package's settings sections the panel offers with the entries: [{id, title}]. */
+            property var sectionList: []
 
             // Sections are found by type name in the current monitor's package.
             function showSection(id) {
@@ -699,6 +783,24 @@ Item {
                     }
                     width: Math.max(settingsScroll.availableWidth, contentWanted)
                     spacing: 12
+                    // The package's own settings sections, each opened in this panel.
+                    Column {
+                        objectName: "sectionList"
+                        visible: settingsPanel.showsInnerPages && settingsPanel.sectionList.length > 0
+                        spacing: 6
+                        Repeater {
+                            model: settingsPanel.showsInnerPages ? settingsPanel.sectionList : []
+                            delegate: Button {
+                                required property var modelData
+                                objectName: "sectionButton:" + root.sectionTypeNames[modelData.id]
+                                // Reads as a way to a page of its own, as the widgets' "›" marks do.
+                                text: modelData.title + "  \u203A"
+                                palette.button: VxStyle.controlPalette.bgTertiary
+                                palette.buttonText: VxStyle.controlPalette.textDefault
+                                onClicked: settingsPanel.showSection(modelData.id)
+                            }
+                        }
+                    }
                     Repeater {
                         model: settingsPanel.innerPages
                         // Each entry keeps the width it was designed for.

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Webovou stránku nelze otevřít. Zkontrolujte, zda je nastaven webový prohlížeč.</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Die Webseite konnte nicht geöffnet werden. Prüfen Sie, ob ein Webbrowser eingerichtet ist.</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>The web page could not be opened. Check that a web browser is set up.</translation>
+    </message>
 </context>
 </TS>

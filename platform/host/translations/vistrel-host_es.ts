@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>No se ha podido abrir la página web. Compruebe que haya un navegador web configurado.</translation>
+    </message>
 </context>
 </TS>

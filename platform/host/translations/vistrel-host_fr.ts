@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Impossible d’ouvrir la page web. Vérifiez qu’un navigateur web est configuré.</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Web-stranicu nije moguće otvoriti. Provjerite je li postavljen web-preglednik.</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>A weboldalt nem sikerült megnyitni. Ellenőrizze, hogy be van-e állítva webböngésző.</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Impossibile aprire la pagina web. Verificare che sia configurato un browser web.</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Web ページを開けませんでした。Web ブラウザーが設定されているか確認してください。</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>웹 페이지를 열 수 없습니다. 웹 브라우저가 설정되어 있는지 확인하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>De webpagina kan niet worden geopend. Controleer of er een webbrowser is ingesteld.</translation>
+    </message>
 </context>
 </TS>

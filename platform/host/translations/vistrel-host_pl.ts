@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Nie można otworzyć strony internetowej. Sprawdź, czy skonfigurowano przeglądarkę internetową.</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Não foi possível abrir a página da web. Verifique se há um navegador configurado.</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Închidere</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Pagina web nu a putut fi deschisă. Verificați dacă este configurat un browser web.</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Не удалось открыть веб-страницу. Проверьте, настроен ли веб-браузер.</translation>
+    </message>
 </context>
 </TS>

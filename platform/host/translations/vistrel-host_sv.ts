@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>Webbsidan kunde inte öppnas. Kontrollera att en webbläsare är konfigurerad.</translation>
+    </message>
 </context>
 </TS>

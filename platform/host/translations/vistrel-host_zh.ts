@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>无法打开网页。请检查是否已设置网页浏览器。</translation>
+    </message>
 </context>
 </TS>

@@ -585,5 +585,9 @@
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>The web page could not be opened. Check that a web browser is set up.</source>
+        <translation>無法開啟網頁。請檢查是否已設定網頁瀏覽器。</translation>
+    </message>
 </context>
 </TS>

@@ -130,6 +130,8 @@ void VxContext::setColorScheme(int scheme)
 
 void VxContext::setActAsMacos(bool actAsMacos)
 {
+    // The platform keeps the switch, so that C++ (key names, for one) follows it as QML does.
+    VxPlatform::instance()->setActAsMacos(actAsMacos);
     if (m_actAsMacos == actAsMacos)
         return;
     m_actAsMacos = actAsMacos;
@@ -138,15 +140,7 @@ void VxContext::setActAsMacos(bool actAsMacos)
 
 QString VxContext::platformOs() const
 {
-    if (m_actAsMacos)
-        return QStringLiteral("osx");
-#if defined(Q_OS_MACOS)
-    return QStringLiteral("osx");
-#elif defined(Q_OS_WIN)
-    return QStringLiteral("windows");
-#else
-    return QStringLiteral("linux");
-#endif
+    return VxPlatform::instance()->platformOs();
 }
 
 QPointF VxContext::mousePosition() const
@@ -490,6 +484,14 @@ bool VxContext::isOpenableExternalUrl(const QUrl &url)
 }
 
 bool VxContext::openExternalUrl(const QUrl &url)
+{
+    const bool opened = handOnExternalUrl(url);
+    if (!opened)
+        Q_EMIT externalUrlRefused();
+    return opened;
+}
+
+bool VxContext::handOnExternalUrl(const QUrl &url)
 {
     if (!isOpenableExternalUrl(url)) {
         // Only the kind of address: the rest of a refused one may be anything the user typed.

@@ -176,7 +176,8 @@ public:
     /**
      * Opens `url` in the user's browser, the one way package QML opens anything outside the
      * application. Only http and https URLs with a host are opened; anything else is refused
-     * with a warning. Returns whether the URL was handed on.
+     * with a warning. Returns whether the URL was handed on; when not, externalUrlRefused()
+     * tells the window, which says so.
      */
     Q_INVOKABLE bool openExternalUrl(const QUrl &url);
     /** Host and tests: replaces what opens a checked URL (QDesktopServices); empty restores it. */
@@ -237,6 +238,8 @@ Q_SIGNALS:
     /** The application lost activation (another application came to the front). */
     void activeLost();
     void trayBandsChanged();
+    /** openExternalUrl() opened nothing: the address was refused, or no browser took it. */
+    void externalUrlRefused();
 
     // Requests for the host program.
     void monitorListUpdateRequested();
@@ -250,6 +253,8 @@ Q_SIGNALS:
 private:
     explicit VxContext(QObject *parent = nullptr);
     bool isDark(const QVariant &colorScheme) const;
+    /** openExternalUrl() without telling the window: whether `url` was handed on. */
+    bool handOnExternalUrl(const QUrl &url);
     bool hasReceivers(const char *signal) const;
 
     QPointer<QQuickWindow> m_window;

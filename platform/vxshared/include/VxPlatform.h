@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -167,6 +168,19 @@ public:
     /** Opens the system's display settings. */
     void openDisplaySettings();
 
+    // --- the platform the host runs as ---
+
+    /**
+     * The operating system the host presents itself as: "osx" while it acts as macOS (vistrel-host
+     * --act-as-macos), else the one it was built for ("linux", "windows", "osx"). Key names, the
+     * QML's macOS branches and the like follow it. Any thread.
+     */
+    QString platformOs() const;
+    /** Whether the host presents itself as macOS (see platformOs()). */
+    bool actsAsMacos() const { return platformOs() == QLatin1String("osx"); }
+    /** The host's --act-as-macos switch; reset() leaves it as it is (the host sets it once). */
+    void setActAsMacos(bool actAsMacos);
+
     // --- HDR ---
 
     bool isHdrSupported(const QSharedPointer<MonitorInfo> &info) const;
@@ -236,6 +250,7 @@ private:
                        Change change);
 
     mutable QMutex m_mutex;
+    std::atomic<bool> m_actAsMacos{false};
     QStringList m_calls;
     QHash<QString, double> m_brightness;
     QSet<QString> m_brightnessRegistered;

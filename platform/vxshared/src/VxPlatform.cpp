@@ -652,4 +652,22 @@ void VxPlatform::setDisplayFailing(const QSharedPointer<MonitorInfo> &info, bool
         m_failingDisplays.remove(idOf(info));
 }
 
+QString VxPlatform::platformOs() const
+{
+    if (m_actAsMacos.load())
+        return QStringLiteral("osx");
+#if defined(Q_OS_MACOS)
+    return QStringLiteral("osx");
+#elif defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#else
+    return QStringLiteral("linux");
+#endif
+}
+
+void VxPlatform::setActAsMacos(bool actAsMacos)
+{
+    m_actAsMacos.store(actAsMacos);
+}
+
 #include "moc_VxPlatform.cpp"

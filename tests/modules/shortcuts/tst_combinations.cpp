@@ -1,5 +1,7 @@
 #include "VxShortcuts.h"
 
+#include <VxPlatform.h>
+
 #include <QKeySequence>
 #include "TestProgram.h"
 #include <QTest>
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void writtenTextReadsBack();
     void displayLabels_data();
     void displayLabels();
+    void displayLabelsFollowTheHostsPlatform();
     void assignability_data();
     void assignability();
     void refusalLeavesOutUntouched();
@@ -130,26 +133,65 @@ void TestCombinations::writtenTextReadsBack()
 
 void TestCombinations::displayLabels_data()
 {
+    QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("labels");
 
-    QTest::newRow("Meta shows as Ctrl, arrows as arrows")
-        << "Meta+Shift+Left" << QStringList{"Ctrl", "Shift", "\u2190"};
-    QTest::newRow("Alt shows as Opt, Ctrl as Cmd") << "Alt+Ctrl+C" << QStringList{"Opt", "Cmd", "C"};
-    QTest::newRow("every arrow") << "Up+Right+Down+Left" << QStringList{"\u2191", "\u2192", "\u2193", "\u2190"};
-    QTest::newRow("warning word passes through") << "Ctrl+Shift+1+ ! " << QStringList{"Cmd", "Shift", "1", " ! "};
-    QTest::newRow("labels keep the letter case") << "ctrl+meta+alt" << QStringList{"ctrl", "meta", "alt"};
-    QTest::newRow("without modifiers") << "F5" << QStringList{"F5"};
-    QTest::newRow("without a key") << "Shift+Ctrl" << QStringList{"Shift", "Cmd"};
-    QTest::newRow("empty text") << "" << QStringList{""};
+    // macOS: Qt's Control is the Command key and its Meta the Control key.
+    QTest::newRow("macOS: Meta shows as Ctrl, arrows as arrows")
+        << "osx" << "Meta+Shift+Left" << QStringList{"Ctrl", "Shift", "\u2190"};
+    QTest::newRow("macOS: Alt shows as Opt, Ctrl as Cmd") << "osx" << "Alt+Ctrl+C" << QStringList{"Opt", "Cmd", "C"};
+    QTest::newRow("macOS: every arrow")
+        << "osx" << "Up+Right+Down+Left" << QStringList{"\u2191", "\u2192", "\u2193", "\u2190"};
+    QTest::newRow("macOS: warning word passes through")
+        << "osx" << "Ctrl+Shift+1+ ! " << QStringList{"Cmd", "Shift", "1", " ! "};
+    QTest::newRow("macOS: labels keep the letter case") << "osx" << "ctrl+meta+alt" << QStringList{"ctrl", "meta", "alt"};
+    QTest::newRow("macOS: without modifiers") << "osx" << "F5" << QStringList{"F5"};
+    QTest::newRow("macOS: without a key") << "osx" << "Shift+Ctrl" << QStringList{"Shift", "Cmd"};
+    QTest::newRow("macOS: empty text") << "osx" << "" << QStringList{""};
+
+    // Elsewhere each modifier is named after its own key, in the order Ctrl, Alt, Shift, logo key.
+    QTest::newRow("Linux: Meta is the Super key")
+        << "linux" << "Meta+Shift+1" << QStringList{"Shift", "Super", "1"};
+    QTest::newRow("Linux: captured Ctrl+Shift+9 as pressed")
+        << "linux" << "Shift+Ctrl+9" << QStringList{"Ctrl", "Shift", "9"};
+    QTest::newRow("Linux: Alt and Ctrl keep their names") << "linux" << "Alt+Ctrl+C" << QStringList{"Ctrl", "Alt", "C"};
+    QTest::newRow("Linux: every modifier")
+        << "linux" << "Meta+Alt+Shift+Ctrl+Left" << QStringList{"Ctrl", "Alt", "Shift", "Super", "\u2190"};
+    QTest::newRow("Linux: table words read as they trigger")
+        << "linux" << "Opt+Cmd+K" << QStringList{"Alt", "Super", "K"};
+    QTest::newRow("Linux: warning word stays last")
+        << "linux" << "Meta+Shift+1+ ! " << QStringList{"Shift", "Super", "1", " ! "};
+    QTest::newRow("Linux: without a key") << "linux" << "Shift+Ctrl" << QStringList{"Ctrl", "Shift"};
+    QTest::newRow("Linux: empty text") << "linux" << "" << QStringList{""};
+    QTest::newRow("Windows: Meta is the Windows key")
+        << "windows" << "Meta+Alt+C" << QStringList{"Alt", "Win", "C"};
 }
 
 void TestCombinations::displayLabels()
 {
+    QFETCH(QString, platform);
     QFETCH(QString, text);
     QFETCH(QStringList, labels);
 
-    QCOMPARE(VxShortcuts::displayKeyList(text), labels);
+    QCOMPARE(VxShortcuts::displayKeyList(text, platform), labels);
+}
+
+void TestCombinations::displayLabelsFollowTheHostsPlatform()
+{
+    // The host acting as macOS names macOS keys; otherwise the keys of the system it runs on.
+    VxPlatform::instance()->setActAsMacos(true);
+    const QStringList asMacos = VxShortcuts::displayKeyList(QStringLiteral("Meta+Shift+1"));
+    VxPlatform::instance()->setActAsMacos(false);
+    const QStringList asBuilt = VxShortcuts::displayKeyList(QStringLiteral("Meta+Shift+1"));
+
+    QCOMPARE(asMacos, (QStringList{"Ctrl", "Shift", "1"}));
+#if defined(Q_OS_MACOS)
+    QCOMPARE(asBuilt, asMacos);
+#else
+    QCOMPARE(asBuilt, VxShortcuts::displayKeyList(QStringLiteral("Meta+Shift+1"), QStringLiteral("linux")));
+    QCOMPARE(asBuilt.at(1), QStringLiteral("Super"));
+#endif
 }
 
 void TestCombinations::assignability_data()

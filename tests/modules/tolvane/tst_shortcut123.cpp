@@ -35,6 +35,7 @@ constexpr quint8 Pressed = 0xED;
 
 const QString Editor = QStringLiteral("/opt/apps/Editor.app");
 const QString Viewer = QStringLiteral("/opt/apps/Viewer.app");
+const QString Mailer = QStringLiteral("/opt/apps/Mailer.app");
 
 using Write = QPair<int, int>; // register, value
 using Writes = QList<Write>;
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void cacheFollowsTheChoices();
     void sixthPickDropsTheOldestCandidate();
     void applyCommitsTheCache();
+    void applicationsOnlyForEveryKey_data();
+    void applicationsOnlyForEveryKey();
     void defaultCandidatesInListOrderAndReloaded();
     void storedChoicesAreChecked_data();
     void storedChoicesAreChecked();
@@ -110,6 +113,10 @@ private:
     Writes keyWrites() const;
     int pressReads() const;
     void applyApplication(Shortcut *key);
+    /** Picks Editor, Viewer and Mailer for keys 1, 2 and 3 on the page. */
+    static void pickEveryKey(Shortcut *key);
+    /** Starts on a monitor whose keys an earlier run left opening applications: `paths` by key. */
+    Shortcut *startWithStoredApplications(const QHash<int, QString> &paths);
 
     std::unique_ptr<ModuleTestFixture> m_fixture;
 };
@@ -162,6 +169,23 @@ int TestTolvaneShortcut123::pressReads() const
     return reads;
 }
 
+void TestTolvaneShortcut123::pickEveryKey(Shortcut *key)
+{
+    key->setAppPathCache(Shortcut::AppKey1, Editor);
+    key->setAppPathCache(Shortcut::AppKey2, Viewer);
+    key->setAppPathCache(Shortcut::AppKey3, Mailer);
+}
+
+Shortcut *TestTolvaneShortcut123::startWithStoredApplications(const QHash<int, QString> &paths)
+{
+    m_fixture->setMonitor(Shortcut123CommonModel, Shortcut123Serial);
+    store(QStringLiteral("category"), QStringLiteral("Application"));
+    store(QStringLiteral("values"), Application3);
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it)
+        store(QStringLiteral("AppKey%1").arg(it.key()), it.value());
+    return start();
+}
+
 void TestTolvaneShortcut123::applyApplication(Shortcut *key)
 {
     key->apply(QStringLiteral("Application"), Application3);
@@ -207,6 +231,8 @@ void TestTolvaneShortcut123::applyWritesInOrder()
     QFETCH(Writes, writes);
     Shortcut *key = start(model);
     QVERIFY(key);
+    if (category == QLatin1String("Application"))
+        pickEveryKey(key);
 
     key->apply(category, values);
     m_fixture->settle();
@@ -254,7 +280,7 @@ void TestTolvaneShortcut123::failedWriteStoresNothingAndKeepsTheCache()
 {
     QFETCH(int, failing);
     Shortcut *key = start();
-    key->setAppPathCache(Shortcut::AppKey1, Editor);
+    pickEveryKey(key);
     m_fixture->simulator()->setFailing(quint8(failing), true);
     QSignalSpy categoryChanged(key, &VxTolvaneKeySetting::categoryChanged);
 
@@ -404,9 +430,8 @@ void TestTolvaneShortcut123::pressedKeyOpensItsSavedApplication()
     QFETCH(int, launcherAnswer);
     QFETCH(QStringList, opened);
     QFETCH(QString, warning);
-    Shortcut *key = start();
-    key->setAppPathCache(Shortcut::AppKey2, Editor);
-    applyApplication(key);
+    // Key 3 without an application: as an earlier run may have left it.
+    startWithStoredApplications({{Shortcut::AppKey1, Viewer}, {Shortcut::AppKey2, Editor}});
     VxPlatformProgram::instance()->setOpenApplicationAnswer(
         launcherAnswer < 0 ? std::nullopt : std::optional<bool>(launcherAnswer != 0));
     m_fixture->simulator()->setRegister(Pressed, pressed, 0xFF);
@@ -422,8 +447,7 @@ void TestTolvaneShortcut123::pressedKeyOpensItsSavedApplication()
 
 void TestTolvaneShortcut123::cachedChoiceIsNeverOpened()
 {
-    Shortcut *key = start();
-    applyApplication(key);
+    Shortcut *key = startWithStoredApplications({});
     key->setAppPathCache(Shortcut::AppKey1, Viewer);
     m_fixture->simulator()->setValue(Pressed, 1);
 
@@ -436,6 +460,7 @@ void TestTolvaneShortcut123::cachedChoiceIsNeverOpened()
 void TestTolvaneShortcut123::noPollingAfterSwitchingAway()
 {
     Shortcut *key = start();
+    pickEveryKey(key);
     applyApplication(key);
     QVERIFY(key->appKeyState());
 
@@ -452,7 +477,7 @@ void TestTolvaneShortcut123::noPollingAfterSwitchingAway()
 void TestTolvaneShortcut123::modelDestroyedWhilePolling()
 {
     Shortcut *key = start();
-    key->setAppPathCache(Shortcut::AppKey1, Editor);
+    pickEveryKey(key);
     applyApplication(key);
     m_fixture->simulator()->setValue(Pressed, 1);
     m_fixture->holdQueue();
@@ -544,7 +569,8 @@ void TestTolvaneShortcut123::sixthPickDropsTheOldestCandidate()
 
 void TestTolvaneShortcut123::applyCommitsTheCache()
 {
-    Shortcut *key = start();
+    // Key 2 keeps what it was given before; the picks of keys 1 and 3 are applied with it.
+    Shortcut *key = startWithStoredApplications({{Shortcut::AppKey2, Mailer}});
     key->setAppPathCache(Shortcut::AppKey1, Editor);
     key->setAppPathCache(Shortcut::AppKey3, Viewer);
     QSignalSpy pathsChanged(key, &Shortcut::appPathsChanged);
@@ -553,10 +579,53 @@ void TestTolvaneShortcut123::applyCommitsTheCache()
 
     QVERIFY(!key->appPathCacheUsed());
     QCOMPARE(pathsChanged.count(), 1);
-    QCOMPARE(key->appPaths(), (QStringList{Editor, Shortcut::appKeyEmpty(), Viewer}));
+    QCOMPARE(key->appPaths(), (QStringList{Editor, Mailer, Viewer}));
     QCOMPARE(stored(QStringLiteral("AppKey1")).toString(), Editor);
     QCOMPARE(stored(QStringLiteral("AppKey3")).toString(), Viewer);
-    QVERIFY(!stored(QStringLiteral("AppKey2")).isValid());
+    QCOMPARE(stored(QStringLiteral("AppKey2")).toString(), Mailer);
+}
+
+void TestTolvaneShortcut123::applicationsOnlyForEveryKey_data()
+{
+    QTest::addColumn<QStringList>("picks"); // keys 1 to 3; "" leaves a key as it is
+    QTest::addColumn<bool>("applicable");
+
+    const QString none = Shortcut::appKeyEmpty();
+    QTest::newRow("no key has one") << QStringList{"", "", ""} << false;
+    QTest::newRow("every key set to none") << QStringList{none, none, none} << false;
+    QTest::newRow("two of three") << QStringList{Editor, Viewer, ""} << false;
+    QTest::newRow("one set back to none") << QStringList{Editor, none, Mailer} << false;
+    QTest::newRow("every key") << QStringList{Editor, Viewer, Mailer} << true;
+    QTest::newRow("one application for every key") << QStringList{Editor, Editor, Editor} << true;
+}
+
+void TestTolvaneShortcut123::applicationsOnlyForEveryKey()
+{
+    QFETCH(QStringList, picks);
+    QFETCH(bool, applicable);
+    Shortcut *key = start();
+    const QString before = key->category();
+    for (int keyIndex = 1; keyIndex <= 3; ++keyIndex) {
+        if (!picks.at(keyIndex - 1).isEmpty())
+            key->setAppPathCache(keyIndex, picks.at(keyIndex - 1));
+    }
+
+    QCOMPARE(key->applicable(QStringLiteral("Application"), Application3), applicable);
+    key->apply(QStringLiteral("Application"), Application3);
+    m_fixture->settle();
+
+    if (applicable) {
+        QCOMPARE(key->category(), QStringLiteral("Application"));
+        QCOMPARE(keyWrites(), (Writes{{Key1, 0x0800}, {Key2, 0x0800}, {Key3, 0x0800}}));
+        return;
+    }
+    // Nothing reaches the monitor or the settings; the picks stay for the user to complete.
+    QVERIFY(keyWrites().isEmpty());
+    QCOMPARE(key->category(), before);
+    QVERIFY(!stored(QStringLiteral("values")).isValid() || stored(QStringLiteral("values")).toStringList() != Application3);
+    for (const char *name : {"AppKey1", "AppKey2", "AppKey3"})
+        QVERIFY(!stored(QString::fromLatin1(name)).isValid());
+    QVERIFY(!key->appKeyState());
 }
 
 void TestTolvaneShortcut123::defaultCandidatesInListOrderAndReloaded()

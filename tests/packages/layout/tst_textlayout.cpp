@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTranslator>
 #include "TestProgram.h"
 #include <QtTest>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void everyTextFitsItsItem();
     void everyTextFitsItsItemInEachState_data();
     void everyTextFitsItsItemInEachState();
+    void tileNameBreaksBetweenWords_data();
+    void tileNameBreaksBetweenWords();
 
 private:
     bool installTranslator(const QString &package, const QString &language);
@@ -368,6 +371,56 @@ void TestTextLayout::everyTextFitsItsItem()
     removeTranslator();
     QVERIFY2(offenders.isEmpty(),
              qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  " + offenders.join("\n  ")));
+}
+
+void TestTextLayout::tileNameBreaksBetweenWords_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QStringList>("lines"); // as the tile's name shows them, word joiners left out
+
+    // A katakana loanword too long for one line breaks where its parts meet, not before its last kana.
+    for (const char *package : {"OstraPackage", "FenwelPackage", "ZimbaPackage"}) {
+        QTest::newRow(qPrintable(QString::fromLatin1(package) + " ja Shortcuts"))
+            << package << "ja" << "Widgets/VxShortcutsWidget.qml" << QStringList{QString::fromUtf8("ショート"), QString::fromUtf8("カット")};
+    }
+}
+
+void TestTextLayout::tileNameBreaksBetweenWords()
+{
+    QFETCH(QString, package);
+    QFETCH(QString, language);
+    QFETCH(QString, tile);
+    QFETCH(QStringList, lines);
+    if (!m_fixture->packageNames().contains(package))
+        QSKIP("the package is not built");
+    QVERIFY2(installTranslator(package, language), qPrintable("no translations for " + language));
+    auto *widget = qobject_cast<QQuickItem *>(m_fixture->create(m_fixture->packageUrl(package, tile), m_monitors.value(package)));
+    QVERIFY(widget);
+    m_fixture->drain();
+    PageProbe::forceLayout(widget->window());
+    auto *name = widget->findChild<QQuickItem *>(QStringLiteral("tileName"));
+    QVERIFY(name);
+    const QString text = name->property("text").toString();
+    const QFont font = name->property("font").value<QFont>();
+    const qreal width = name->width();
+    m_fixture->destroyObject(widget);
+    removeTranslator();
+
+    // Laid out as the tile's Text lays it out: wrapped at word boundaries, CJK between characters.
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList shown;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        shown << text.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed();
+    }
+    layout.endLayout();
+    QCOMPARE(shown, lines);
 }
 
 QObject *TestTextLayout::stateMonitorOf(const QString &package)

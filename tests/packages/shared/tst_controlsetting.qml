@@ -63,6 +63,12 @@ Item {
             box.activated(index)
         }
         function fileName(url) { return String(url).split("/").slice(-2).join("/") }
+        /** Picks the application `url` for key `keyNumber` through the key's "Others" chooser. */
+        function pickApplication(page, keyNumber, url) {
+            choose(child("appBox" + keyNumber, page), "Others")
+            child("appPicker", page).item.fileSelected(url)
+            child("appPicker", page).close()
+        }
 
         // ---- the home page
 
@@ -350,9 +356,9 @@ Item {
             const before = { category: page.keySetting.category, values: page.keySetting.values }
             chooseCategory(page, data.category)
             if (data.pick !== "") {
-                choose(child("appBox1", page), "Others")
-                child("appPicker", page).item.fileSelected(data.pick)
-                child("appPicker", page).close()
+                pickApplication(page, 1, data.pick)
+                pickApplication(page, 2, "file:///Applications/Editor.app")
+                pickApplication(page, 3, "file:///Applications/Mailer.app")
             }
             const edited = page.currentOptions
             fixture.bus.setCodeFailing(monitor, data.failing, true)
@@ -379,6 +385,45 @@ Item {
                 compare(page.keySetting.appPaths[0], "/Applications/Viewer.app")
         }
 
+        // "Application" asks for an application on every key, as the page says: until each has
+        // one, Apply stays off, the note shows as unmet, and nothing reaches the monitor.
+        function test_applicationNeedsEveryKey() {
+            openHome("FenwelPackage", "FW27U3")
+            const page = openEntry("shortcutEntry")
+            const before = { category: page.keySetting.category, values: page.keySetting.values }
+            chooseCategory(page, "Application")
+            const apply = child("applyButton", page)
+            const unmet = () => Qt.colorEqual(child("shortcutHint", page).color, VxColor._pink)
+            compare([1, 2, 3].map(key => child("appBox" + key, page).displayText), ["-", "-", "-"])
+            compare(apply.enabled, false)
+            verify(unmet())
+
+            pickApplication(page, 1, "file:///Applications/Editor.app")
+            pickApplication(page, 2, "file:///Applications/Viewer.app")
+            compare(apply.enabled, false)
+            pickApplication(page, 3, "file:///Applications/Mailer.app")
+            compare(apply.enabled, true)
+            verify(!unmet())
+            choose(child("appBox2", page), "-")
+            compare(apply.enabled, false)
+            verify(unmet())
+
+            fixture.bus.clearTranscript(monitor)
+            mouseClick(apply)
+            page.apply() // even asked directly
+            fixture.drain()
+            compare(fixture.bus.writesTo(monitor, vcpKey1), [])
+            compare(page.keySetting.category, before.category)
+            compare(page.keySetting.values, before.values)
+
+            pickApplication(page, 2, "file:///Applications/Viewer.app")
+            mouseClick(apply)
+            fixture.drain()
+            compare(page.keySetting.category, "Application")
+            compare(page.keySetting.appPaths, ["/Applications/Editor.app", "/Applications/Viewer.app",
+                                               "/Applications/Mailer.app"])
+        }
+
         // A key's saved application stays on show when it is none of the candidates: stored by an
         // earlier run, or pushed out of the five remembered candidates by newer picks.
         function test_savedApplicationShownOutsideTheCandidates_data() {
@@ -396,11 +441,12 @@ Item {
             chooseCategory(page, "Application")
             const picker = child("appPicker", page)
             if (!data.stored) {
-                choose(child("appBox1", page), "Others")
-                picker.item.fileSelected("file:///Applications/Saved.app")
-                picker.close()
+                pickApplication(page, 1, "file:///Applications/Saved.app")
+                pickApplication(page, 2, "file:///Applications/Two.app")
+                pickApplication(page, 3, "file:///Applications/Three.app")
                 mouseClick(child("applyButton", page))
                 fixture.drain()
+                compare(page.keySetting.category, "Application")
                 for (const name of ["A", "B", "C", "D", "E"]) {
                     choose(child("appBox2", page), "Others")
                     picker.item.fileSelected("file:///Applications/" + name + ".app")
@@ -470,10 +516,9 @@ Item {
             openHome("FenwelPackage", "FW27U3")
             const page = openEntry("shortcutEntry")
             chooseCategory(page, "Application")
-            choose(child("appBox2", page), "Others")
-            const picker = child("appPicker", page)
-            picker.item.fileSelected("file:///Applications/Viewer.app")
-            picker.close()
+            pickApplication(page, 1, "file:///Applications/Editor.app")
+            pickApplication(page, 2, "file:///Applications/Viewer.app")
+            pickApplication(page, 3, "file:///Applications/Mailer.app")
             verify(child("applyButton", page).enabled)
 
             mouseClick(child("applyButton", page))
@@ -481,7 +526,8 @@ Item {
             for (const code of [vcpKey1, vcpKey2, vcpKey3])
                 compare(fixture.bus.registerValue(monitor, code), 0x0800, "register " + code)
             compare(page.keySetting.appPathCacheUsed, false)
-            compare(page.keySetting.appPaths, ["-", "/Applications/Viewer.app", "-"])
+            compare(page.keySetting.appPaths, ["/Applications/Editor.app", "/Applications/Viewer.app",
+                                               "/Applications/Mailer.app"])
 
             fixture.bus.setRegister(monitor, vcpAppKeyPressed, 2)
             fixture.clock.advance(2000)

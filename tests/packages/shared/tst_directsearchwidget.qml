@@ -12,6 +12,11 @@ Item {
     width: 480
     height: 320
 
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
     WidgetTestCase {
         name: "DirectSearchWidget"
         packageName: "OstraPackage"
@@ -34,10 +39,14 @@ Item {
             field.forceActiveFocus()
             field.text = "c++ & 100% Grüße"
 
+            const tileClicks = createTemporaryObject(spyComponent, this, { target: widget, signalName: "clicked" })
             if (data.byButton)
                 mouseClick(child("searchButton"))
             else
                 keyClick(Qt.Key_Return)
+            // Only the search: the tile's own action (opening its page) stays out of it.
+            compare(tileClicks.count, 0)
+            compare(widget.openedPage, null)
 
             const opened = fixture.host.openedUrls()
             compare(opened.length, 1)
@@ -85,6 +94,36 @@ Item {
             field.text = "other words"
             compare(widget.searchRefused, false)
             verify(Qt.colorEqual(field.color, VxStyle.controlPalette.textDefault))
+        }
+
+        // No browser takes the search: nothing counts as searched, the text stays marked, and
+        // the window is told, so that it can say so.
+        function test_searchWithoutABrowser_data() {
+            return [
+                { tag: "Return in the field", byButton: false },
+                { tag: "the search button", byButton: true },
+            ]
+        }
+        function test_searchWithoutABrowser(data) {
+            fixture.settings.setEnv("google.url", "https://www.google.example/search")
+            createWidgetOn("OS27Q1")
+            fixture.host.setBrowserAnswers(false)
+            fixture.usage.clear()
+            const refusals = createTemporaryObject(spyComponent, this,
+                                                   { target: VxContext, signalName: "externalUrlRefused" })
+            const field = child("queryField")
+            field.forceActiveFocus()
+            field.text = "no browser here"
+            if (data.byButton)
+                mouseClick(child("searchButton"))
+            else
+                keyClick(Qt.Key_Return)
+            compare(fixture.host.openedUrls().length, 1)
+            compare(refusals.count, 1)
+            compare(field.text, "no browser here")
+            verify(widget.searchRefused)
+            compare(searchEvents().length, 0)
+            compare(widget.openedPage, null)
         }
 
         function test_refusedChatGptIsNotReported() {

@@ -4,7 +4,8 @@ import QtTest
 import VistrelTest
 import Vistrel
 
-// The shortcuts tile and page on the generic Ostra model, the host acting as macOS.
+// The shortcuts tile and page on the generic Ostra model, the host acting as macOS unless a test
+// says otherwise; and every package's default combinations on its own models.
 Item {
     id: scene
     width: 700
@@ -76,6 +77,123 @@ Item {
             return labels
         }
 
+        // What a person holds for each key-cap label: on macOS Qt's Control is the Command key
+        // and its Meta the Control key; elsewhere every modifier has its own name.
+        readonly property var heldModifiers: ({
+            linux: { Ctrl: Qt.ControlModifier, Alt: Qt.AltModifier, Shift: Qt.ShiftModifier, Super: Qt.MetaModifier },
+            osx: { Cmd: Qt.ControlModifier, Ctrl: Qt.MetaModifier, Opt: Qt.AltModifier, Shift: Qt.ShiftModifier }
+        })
+        readonly property var arrowKeys: ({ "\u2190": Qt.Key_Left, "\u2192": Qt.Key_Right,
+                                            "\u2191": Qt.Key_Up, "\u2193": Qt.Key_Down })
+        /** The key a key-cap label names; undefined for a label that names none. */
+        function keyOfLabel(label) {
+            if (label in arrowKeys)
+                return arrowKeys[label]
+            if (label === "Space")
+                return Qt.Key_Space
+            if (/^F([1-9]|1[0-2])$/.test(label))
+                return Qt.Key_F1 + Number(label.substring(1)) - 1
+            if (/^[A-Z0-9]$/.test(label))
+                return label.charCodeAt(0) // Qt's codes of letters and digits are their ASCII codes
+            return undefined
+        }
+        /** Every action row of the page: [{name, caps}]. */
+        function rowsOf(page) {
+            const rows = []
+            const groups = page.groups
+            for (const group of groups) {
+                for (const action of group.actions)
+                    rows.push({ name: action.item, caps: capsOf(page, action.item) })
+            }
+            return rows
+        }
+
+        // Every default combination of every package: pressing the keys its labels name runs it,
+        // as the host runs on its own system and acting as macOS.
+        function test_labelsNameTheKeysThatTrigger_data() {
+            const rows = []
+            for (const packageName of ["OstraPackage", "FenwelPackage", "ZimbaPackage"]) {
+                for (const platform of ["linux", "osx"])
+                    rows.push({ tag: packageName + " " + platform, packageName: packageName, platform: platform })
+            }
+            return rows
+        }
+        function test_labelsNameTheKeysThatTrigger(data) {
+            fixture.host.setActAsMacos(data.platform === "osx")
+            compare(VxContext.platformOs, data.platform)
+            fixture.settings.setEnv("using.shortcuts", true)
+            const models = fixture.models(data.packageName)
+            verify(models.length > 0)
+            let checked = 0
+            for (const model of models) {
+                attach(model, data.packageName)
+                if (!monitor.shortcuts || !monitor.shortcuts.shortcutsEnable) {
+                    resetScene()
+                    fixture.host.setActAsMacos(data.platform === "osx")
+                    fixture.settings.setEnv("using.shortcuts", true)
+                    continue
+                }
+                ++checked
+                createWidget({}, monitor, data.packageName)
+                widget.setActive(true)
+                fixture.clock.advance(100) // the actions follow the switch a moment later
+                const page = openPage()
+                const rows = rowsOf(page)
+                verify(rows.length > 0, model + " lists no shortcut")
+                for (const row of rows) {
+                    const where = model + " action " + row.name + " " + JSON.stringify(row.caps)
+                    let modifiers = 0
+                    let key = undefined
+                    for (const label of row.caps) {
+                        if (label === "!")
+                            continue // another action shares the combination: both run
+                        if (label in heldModifiers[data.platform])
+                            modifiers |= heldModifiers[data.platform][label]
+                        else if (keyOfLabel(label) !== undefined && key === undefined)
+                            key = keyOfLabel(label)
+                        else
+                            fail(where + ": the label " + label + " names no key here")
+                    }
+                    verify(key !== undefined, where + ": no key")
+                    // An HDR picture mode takes no colour-mode shortcut: leave one the last row chose.
+                    if (monitor.colorMode && monitor.colorMode.isHdr) {
+                        monitor.colorMode = monitor.colorModeList.find(mode => !mode.isHdr)
+                        fixture.drain()
+                    }
+                    fixture.usage.clear()
+                    fixture.platform.pressKey(modifiers, key)
+                    fixture.clock.advance(100)
+                    const used = fixture.usage.events(VxDataCollection.ACT_SHORTCUTS).filter(e => e.value === "use_hotkey")
+                    if (row.caps.indexOf("!") >= 0)
+                        verify(used.length > 0, where + " did not run")
+                    else
+                        compare(used.length, 1, where + " ran " + used.length + " times")
+                }
+                page.destroy()
+                resetScene()
+                fixture.host.setActAsMacos(data.platform === "osx")
+                fixture.settings.setEnv("using.shortcuts", true)
+            }
+            verify(checked > 0, "no model of " + data.packageName + " has shortcuts")
+        }
+
+        // A combination captured while the host runs on its own system shows the keys pressed.
+        function test_captureShowsTheKeysPressed() {
+            fixture.settings.setEnv("using.shortcuts", true)
+            attach("OS-Generic")
+            createWidget({ inputSource: createTemporaryObject(inputSourceStandIn, scene) })
+            widget.setActive(true)
+            const page = openPage()
+            mouseClick(findChild(findChild(page, "action_13"), "keyButton"))
+            fixture.platform.pressKey(Qt.ControlModifier | Qt.ShiftModifier, Qt.Key_unknown)
+            compare(capsOf(page, 13), ["Ctrl", "Shift"])
+            fixture.platform.pressKey(Qt.ControlModifier | Qt.ShiftModifier, Qt.Key_9)
+            compare(monitor.shortcuts.modifyShortcuts, false)
+            compare(capsOf(page, 13), ["Ctrl", "Shift", "9"])
+            // Stored in the combination text's own form.
+            compare(monitor.shortcuts.shortcutCombo(2, 13), "Shift+Ctrl+9")
+        }
+
         function test_tileSwitchesTheFeature() {
             start()
             compare(widget.text, "Shortcuts")
@@ -85,7 +203,7 @@ Item {
                    widget.widgetImage.checked)
             const image = createTemporaryQmlObject("import QtQuick; Image {}", scene)
             for (const url of [widget.widgetImage.normal, widget.widgetImage.checked,
-                               widget.packageImage("tip_img_Shortkey.svg")]) {
+                               widget.packageImage("tip_img_Shortkey.svg"), widget.packageImage("tip_img_Shortkey_pc.svg")]) {
                 image.source = url
                 compare(image.status, Image.Ready, url)
             }

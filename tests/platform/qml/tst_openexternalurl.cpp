@@ -1,6 +1,7 @@
 #include <VxContext.h>
 
 #include "TestProgram.h"
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -24,18 +25,22 @@ private Q_SLOTS:
     void cleanup();
     void onlyWebAddressesWithAHostOpen_data();
     void onlyWebAddressesWithAHostOpen();
+    void theWindowHearsOfWhatDidNotOpen_data();
+    void theWindowHearsOfWhatDidNotOpen();
 
 private:
     QtMessageHandler m_previous = nullptr;
     QList<QUrl> m_opened; // what reached the opener, in place of the browser
+    bool m_browserAnswers = true;
 };
 
 void TestOpenExternalUrl::init()
 {
     m_opened.clear();
+    m_browserAnswers = true;
     VxContext::instance()->setExternalUrlOpener([this](const QUrl &url) {
         m_opened.append(url);
-        return true;
+        return m_browserAnswers;
     });
     g_openerMessages.clear();
     m_previous = qInstallMessageHandler(recordOpenerMessage);
@@ -75,6 +80,31 @@ void TestOpenExternalUrl::onlyWebAddressesWithAHostOpen()
     QCOMPARE(g_openerMessages.size(), opens ? 0 : 1);
     for (const QString &message : std::as_const(g_openerMessages))
         QVERIFY2(!message.contains(QLatin1String("secret")), qPrintable(message));
+}
+
+void TestOpenExternalUrl::theWindowHearsOfWhatDidNotOpen_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<bool>("browserAnswers");
+    QTest::addColumn<bool>("opened");
+
+    const QUrl web(QStringLiteral("https://search.example/find?q=secret"));
+    QTest::newRow("opened") << web << true << true;
+    QTest::newRow("no browser took it") << web << false << false;
+    QTest::newRow("no web address") << QUrl(QStringLiteral("file:///etc/passwd")) << true << false;
+}
+
+void TestOpenExternalUrl::theWindowHearsOfWhatDidNotOpen()
+{
+    QFETCH(QUrl, url);
+    QFETCH(bool, browserAnswers);
+    QFETCH(bool, opened);
+    m_browserAnswers = browserAnswers;
+    QSignalSpy refused(VxContext::instance(), &VxContext::externalUrlRefused);
+
+    QCOMPARE(VxContext::instance()->openExternalUrl(url), opened);
+
+    QCOMPARE(refused.count(), opened ? 0 : 1);
 }
 
 VISTREL_TEST_MAIN(TestOpenExternalUrl)

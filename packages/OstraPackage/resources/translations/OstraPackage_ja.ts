@@ -1084,7 +1084,7 @@ Go to Settings</source>
     <name>VxShortcutsWidget</name>
     <message>
         <source>Shortcuts</source>
-        <translation>ショートカット</translation>
+        <translation>ショー⁠トカッ⁠ト</translation>
     </message>
     <message>
         <source>Input</source>

@@ -1090,7 +1090,7 @@
     <name>VxShortcutsWidget</name>
     <message>
         <source>Shortcuts</source>
-        <translation>ショートカット</translation>
+        <translation>ショー⁠トカッ⁠ト</translation>
     </message>
     <message>
         <source>Input</source>

@@ -34,8 +34,9 @@ VxWidget {
                                                                     VxStyle.colorScheme)
     }
     /**
-     * Opens the query in the browser, clears the field and reports the search. When the opener
-     * refuses the address, the user's text stays and no search is reported.
+     * Opens the query in the browser, clears the field and reports the search. When nothing was
+     * opened (the address refused, no browser), the user's text stays, marked, no search is
+     * reported, and the window says that the page could not be opened.
      */
     function startSearch() {
         if (!directSearch || !knownEngine)
@@ -81,7 +82,9 @@ VxWidget {
                                                  : VxStyle.controlPalette.textDisabled
         enabled: !root.isChatGpt
         placeholderText: root.isChatGpt ? qsTr("Try ChatGPT") : qsTr("Direct Search")
-        onAccepted: root.startSearch()
+        // Return searches, and only that: the tile around the field would open its page too.
+        Keys.onReturnPressed: (event) => { event.accepted = true; root.startSearch() }
+        Keys.onEnterPressed: (event) => { event.accepted = true; root.startSearch() }
         onTextChanged: root.searchRefused = false
     }
 

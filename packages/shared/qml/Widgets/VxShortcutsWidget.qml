@@ -294,7 +294,9 @@ VxBasicWidget {
 
                     VxToolTipHint {
                         type: VxTooltipManager.Shortcuts
-                        imageSource: root.packageImage("tip_img_Shortkey.svg")
+                        // The keys of the colour-mode loop, named as the key caps name them.
+                        imageSource: root.packageImage(VxContext.platformOs === "osx" ? "tip_img_Shortkey.svg"
+                                                                                      : "tip_img_Shortkey_pc.svg")
                         text: qsTr("Customize keyboard hotkeys for quick, effortless adjustments.")
                         getIt: function() { VxContext.tooltipManager.setTooltipShown(VxTooltipManager.Shortcuts, false) }
                     }
@@ -361,7 +363,10 @@ VxBasicWidget {
         property int title
         property int item
         property string itemName
-        readonly property var labels: root.shortcuts ? root.shortcuts.displayKeyList(root.showName(title, item)) : []
+        // Named as the platform the host runs as names its keys; asked again when that changes.
+        readonly property var labels: root.shortcuts ? (VxContext.platformOs,
+                                                         root.shortcuts.displayKeyList(root.showName(title, item)))
+                                                     : []
 
         objectName: "action_" + item
         width: 315

@@ -270,6 +270,71 @@ Item {
             verify(panel.width <= content.width)
         }
 
+        // Every settings section a package ships opens from the window as a person opens it: the
+        // display system settings by the header's button, the others from the Settings panel's list.
+        function test_everySectionOpensFromTheWindow_data() {
+            const models = { OstraPackage: "OS27Q1", FenwelPackage: "FW32U6", LudraPackage: "LD27U3",
+                             ZimbaPackage: "ZB27Q2" }
+            const rows = []
+            for (const packageName of fixture.packages) {
+                const sections = fixture.qmlFiles(packageName).map(url => String(url))
+                    .filter(url => /\/Settings\/Advanced\/Section\w+\.qml$/.test(url))
+                    .map(url => url.split("/").pop().replace(".qml", ""))
+                verify(models[packageName] !== undefined, "no model chosen for " + packageName)
+                for (const typeName of sections)
+                    rows.push({ tag: packageName + " " + typeName, package: packageName,
+                                model: models[packageName], typeName: typeName })
+            }
+            verify(rows.some(row => row.typeName === "SectionAppMode"))
+            return rows
+        }
+        function test_everySectionOpensFromTheWindow(data) {
+            showMonitor(data.package, data.model, ["VxBrightnessWidget.qml"])
+            const id = content.sectionTypeNames.indexOf(data.typeName)
+            verify(id >= 0, "the window knows no section " + data.typeName)
+            const panel = findChild(content, "settingsPanel")
+            if (id === 0) {
+                mouseClick(findChild(content, "systemSettingsButton"))
+            } else {
+                mouseClick(findChild(content, "settingsButton"))
+                openedPanel("settingsPanel")
+                const button = findChild(panel.contentItem, "sectionButton:" + data.typeName)
+                verify(button && button.visible, "the Settings panel offers no " + data.typeName)
+                verify(button.text.length > 0)
+                mouseClick(button)
+            }
+            openedPanel("settingsPanel")
+            compare(panel.sectionId, id)
+            verify(panel.section && panel.section.visible, data.typeName + " does not show")
+            compare(panel.section.section, id)
+        }
+
+        // A link or search that opens nothing says so in the window, whatever kept it shut;
+        // one that opened says nothing.
+        function test_refusedOpenSaysSo_data() {
+            return [
+                { tag: "no browser", url: "https://www.example.org/", browser: false, notice: true },
+                { tag: "no web address", url: "file:///etc/passwd", browser: true, notice: true },
+                { tag: "opened", url: "https://www.example.org/", browser: true, notice: false },
+            ]
+        }
+        function test_refusedOpenSaysSo(data) {
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+            fixture.host.setBrowserAnswers(data.browser)
+            compare(VxContext.openExternalUrl(data.url), !data.notice)
+            const notice = content.refusedOpenNotice
+            if (!data.notice) {
+                verify(!notice || !notice.visible)
+                return
+            }
+            verify(notice)
+            tryCompare(notice, "opened", true)
+            const text = findChild(notice.contentItem, "refusedOpenNoticeText")
+            verify(text.text.indexOf("could not be opened") >= 0, text.text)
+            mouseClick(findChild(notice.contentItem, "refusedOpenNoticeClose"))
+            tryCompare(notice, "visible", false)
+        }
+
         // In a window narrower than a section, the panel takes the window's width and the
         // section scrolls sideways.
         function test_settingsPanelScrollsSidewaysInANarrowWindow() {

@@ -89,6 +89,15 @@ VxSettingControllerInnerPage {
             target: root
             function onCategoryOptionsChanged() { editor.currentOptions = editor.initialOptions() }
         }
+        // Whether "Application" may be applied depends on the keys' picks: a new pick asks again.
+        Connections {
+            target: root.keySetting
+            ignoreUnknownSignals: true
+            function onAppPathsChanged() {
+                if (root.isApplication)
+                    editor.currentOptions = editor.currentOptions.slice()
+            }
+        }
 
         width: parent ? parent.width : 335
         spacing: 14.5
