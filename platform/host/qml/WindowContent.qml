@@ -130,22 +130,30 @@ Item {
         // A tile that opened a page by the mouse gets the keyboard back, as one reached by Tab does.
         const suggested = panel.openerHint
         panel.openerHint = null
-        panel.opener = suggested && !(focused && liesIn(focused, suggested)) ? suggested : focused
+        const byMouse = suggested && !(focused && liesIn(focused, suggested))
+        panel.opener = byMouse ? suggested : focused
+        // A control the keyboard left shows its focus ring again; one clicked shows none.
+        panel.openerReason = byMouse ? Qt.PopupFocusReason : Qt.TabFocusReason
         shownPanels = shownPanels.concat([panel])
         freshPanelTimer.restart()
     }
     function panelHiding(panel) {
         shownPanels = shownPanels.filter(shown => shown !== panel)
     }
-    // After Qt has put the keyboard where it thinks best (the window), it goes to the opener.
+    // Once Qt has put the keyboard where it thinks best (the window's content, late in the
+    // popup's closing), it goes to the opener.
     function panelHidden(panel) {
         panelHiding(panel)
         const opener = panel.opener
+        const reason = panel.openerReason
         panel.opener = null
+        Qt.callLater(() => root.handKeyboardBack(opener, reason))
+    }
+    function handKeyboardBack(opener, reason) {
         if (topPanel && !(opener && liesIn(opener, topPanel.contentItem)))
             topPanel.takeKeyboard()
         else if (opener && opener.visible)
-            opener.forceActiveFocus(Qt.PopupFocusReason)
+            opener.forceActiveFocus(reason)
     }
     /** Focus that left the open panel for the controls beneath the dim goes back into it. */
     function keepKeyboardInPanel() {
@@ -574,6 +582,7 @@ Item {
             property Item opener: null
             /** The opener a caller names (a page's tile) when the keyboard is elsewhere. */
             property Item openerHint: null
+            property int openerReason: Qt.TabFocusReason
             function takeKeyboard() { pageScope.forceActiveFocus(Qt.TabFocusReason) }
             onAboutToShow: root.panelShowing(pagePanel)
             onAboutToHide: root.panelHiding(pagePanel)
@@ -658,6 +667,7 @@ Item {
             property Item opener: null
             /** The opener a caller names (a page's tile) when the keyboard is elsewhere. */
             property Item openerHint: null
+            property int openerReason: Qt.TabFocusReason
             function takeKeyboard() { settingsScope.forceActiveFocus(Qt.TabFocusReason) }
             onAboutToShow: root.panelShowing(settingsPanel)
             onAboutToHide: root.panelHiding(settingsPanel)

@@ -1114,8 +1114,8 @@ Item {
             verify(inPanel(window.activeFocusItem, panel), "Shift+Tab left the panel")
             keyClick(Qt.Key_Escape)
             tryVerify(() => !panel.visible, 2000, "Escape did not close the panel")
-            verify(window.activeFocusItem && liesIn(window.activeFocusItem, opener),
-                   "the keyboard went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+            tryVerify(() => window.activeFocusItem && liesIn(window.activeFocusItem, opener), 1000,
+                      "the keyboard went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
         }
 
         // Escape closes one level at a time: the list, capture or help window open in a panel, then the panel.
