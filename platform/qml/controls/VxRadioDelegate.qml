@@ -56,7 +56,8 @@ RadioDelegate {
     spacing: 4
     hoverEnabled: true
     // Delegates take no focus by default (a view moves between them); these stand alone in pages.
-    focusPolicy: Qt.TabFocus
+    // A click gives the keyboard too, so the arrow keys go on from the choice clicked.
+    focusPolicy: Qt.StrongFocus
 
     // Return and Enter press a focused button as Space does.
     Keys.onReturnPressed: VxContext.pressAsSpace(control)

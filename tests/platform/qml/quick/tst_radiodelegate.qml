@@ -109,13 +109,17 @@ Item {
                 { tag: "Left", key: Qt.Key_Left, from: "second", to: "first" },
                 { tag: "Down from the last, past a hidden one", key: Qt.Key_Down, from: "third", to: "first" },
                 { tag: "Up from the first", key: Qt.Key_Up, from: "first", to: "third" },
+                { tag: "Down after a click on the choice taken", key: Qt.Key_Down, from: "second", to: "third", click: true },
             ]
         }
         function test_arrowKeysMoveBetweenChoices(data) {
             const group = createTemporaryObject(choiceGroup, scene)
             verify(group)
             const choice = name => findChild(group, name)
-            choice(data.from).forceActiveFocus(Qt.TabFocusReason)
+            if (data.click)
+                mouseClick(choice(data.from))
+            else
+                choice(data.from).forceActiveFocus(Qt.TabFocusReason)
             keyClick(data.key)
             verify(choice(data.to).activeFocus, "the keyboard did not move to " + data.to)
             verify(choice(data.to).visualFocus, "the focus ring does not show")
