@@ -133,7 +133,8 @@ Item {
         const byMouse = suggested && !(focused && liesIn(focused, suggested))
         panel.opener = byMouse ? suggested : focused
         // A control the keyboard left shows its focus ring again; one clicked shows none.
-        panel.openerReason = byMouse ? Qt.PopupFocusReason : Qt.TabFocusReason
+        panel.openerReason = byMouse ? Qt.PopupFocusReason
+                           : focused && focused.focusReason !== undefined ? focused.focusReason : Qt.TabFocusReason
         shownPanels = shownPanels.concat([panel])
         freshPanelTimer.restart()
     }
@@ -155,14 +156,39 @@ Item {
         else if (opener && opener.visible)
             opener.forceActiveFocus(reason)
     }
-    /** Focus that left the open panel for the controls beneath the dim goes back into it. */
+    /** The item inside the open panel that had the keyboard last. */
+    property Item lastPanelFocus: null
+    /**
+     * Focus that left the open panel for the controls beneath the dim goes back into it: Tab
+     * past its last control goes round to its first, Shift+Tab past its first to its last.
+     */
     function keepKeyboardInPanel() {
         const panel = topPanel
         const focused = mainWindow ? mainWindow.activeFocusItem : null
         if (!panel || !focused)
             return
-        if (liesIn(focused, root) || focused === mainWindow.contentItem)
+        if (!liesIn(focused, root) && focused !== mainWindow.contentItem) {
+            if (liesIn(focused, panel.contentItem))
+                lastPanelFocus = focused
+            return
+        }
+        const stops = panel.keyboardStops()
+        const last = lastPanelFocus
+        lastPanelFocus = null
+        if (stops.length === 0 || !last || stops.indexOf(last) < 0) {
             panel.takeKeyboard()
+            return
+        }
+        const target = last === stops[0] && stops.length > 1 ? stops[stops.length - 1] : stops[0]
+        target.forceActiveFocus(last === stops[0] && stops.length > 1 ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+    }
+    /** The items Tab stops at inside `scope`, in Tab order. */
+    function keyboardStopsIn(scope) {
+        const stops = []
+        for (let item = scope.nextItemInFocusChain(true); item && item !== scope && liesIn(item, scope)
+             && stops.indexOf(item) < 0; item = item.nextItemInFocusChain(true))
+            stops.push(item)
+        return stops
     }
     Connections {
         target: root.topPanel ? root.mainWindow : null
@@ -584,6 +610,7 @@ Item {
             property Item openerHint: null
             property int openerReason: Qt.TabFocusReason
             function takeKeyboard() { pageScope.forceActiveFocus(Qt.TabFocusReason) }
+            function keyboardStops() { return root.keyboardStopsIn(pageScope) }
             onAboutToShow: root.panelShowing(pagePanel)
             onAboutToHide: root.panelHiding(pagePanel)
             onVisibleChanged: if (!visible) root.panelHidden(pagePanel)
@@ -669,6 +696,7 @@ Item {
             property Item openerHint: null
             property int openerReason: Qt.TabFocusReason
             function takeKeyboard() { settingsScope.forceActiveFocus(Qt.TabFocusReason) }
+            function keyboardStops() { return root.keyboardStopsIn(settingsScope) }
             onAboutToShow: root.panelShowing(settingsPanel)
             onAboutToHide: root.panelHiding(settingsPanel)
             onVisibleChanged: if (!visible) root.panelHidden(settingsPanel)

@@ -1101,15 +1101,19 @@ Item {
             const opener = data.open()
             const panel = openedPanel(data.panel)
             verify(inPanel(window.activeFocusItem, panel), "the panel does not have the keyboard")
+            const stops = panel.keyboardStops()
+            verify(stops.length > 1, "the panel has no controls for the keyboard")
             const reached = []
-            for (let i = 0; i < 30; ++i) {
+            for (let i = 0; i < stops.length + 3; ++i) {
                 keyClick(Qt.Key_Tab)
                 const focused = window.activeFocusItem
                 verify(inPanel(focused, panel), "Tab went to " + (focused ? describe(focused) : "nothing"))
                 if (reached.indexOf(focused) < 0)
                     reached.push(focused)
             }
-            verify(reached.length > 1, "Tab reaches no control in the panel")
+            // Tab goes round: past the last control to the first again.
+            verify(stops.every(stop => reached.indexOf(stop) >= 0),
+                   "Tab never reaches " + stops.filter(stop => reached.indexOf(stop) < 0).map(describe).join(", "))
             keyClick(Qt.Key_Backtab)
             verify(inPanel(window.activeFocusItem, panel), "Shift+Tab left the panel")
             keyClick(Qt.Key_Escape)
