@@ -640,8 +640,6 @@ VxWidget {
         Keys.onSpacePressed: root.openScheduleEditor(row.schedule)
         Keys.onDeletePressed: root.removeSchedule(row.schedule)
 
-        VxFocusFrame {}
-
         MouseArea {
             id: rowArea
             anchors.fill: parent
@@ -683,6 +681,7 @@ VxWidget {
                 onClicked: root.removeSchedule(row.schedule)
             }
         }
+        VxFocusFrame {}
     }
 
     Component {
