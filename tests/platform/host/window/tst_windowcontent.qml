@@ -1131,7 +1131,7 @@ Item {
                       const box = comboBox()
                       mouseClick(box)
                       tryCompare(box.popup, "opened", true)
-                      return () => box.popup.visible
+                      return () => box !== null && box.popup.visible
                   } },
                 { tag: "list opened by the keyboard", package: "OstraPackage", model: "OS27U2", tile: "VxBrightnessWidget.qml",
                   level: () => {
@@ -1139,7 +1139,7 @@ Item {
                       box.forceActiveFocus(Qt.TabFocusReason)
                       keyClick(Qt.Key_Space)
                       tryCompare(box.popup, "opened", true)
-                      return () => box.popup.visible
+                      return () => box !== null && box.popup.visible
                   } },
                 { tag: "shortcut capture", package: "FenwelPackage", model: "FW32U6", tile: "VxShortcutsWidget.qml",
                   level: () => {
