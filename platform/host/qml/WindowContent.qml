@@ -610,6 +610,14 @@ Item {
             property Item openerHint: null
             property int openerReason: Qt.TabFocusReason
             function takeKeyboard() { pageScope.forceActiveFocus(Qt.TabFocusReason) }
+            // Opened again while it closes, the panel first finishes closing (inside open()):
+            // that close keeps what the panel is about to show instead of emptying it.
+            property bool keepsContent: false
+            function openKeepingContent() {
+                keepsContent = true
+                open()
+                keepsContent = false
+            }
             function keyboardStops() { return root.keyboardStopsIn(pageScope) }
             onAboutToShow: root.panelShowing(pagePanel)
             onAboutToHide: root.panelHiding(pagePanel)
@@ -649,7 +657,10 @@ Item {
             }
 
             // The page goes with the panel: opened again, it starts from the module afresh.
-            onClosed: pageComponent = null
+            onClosed: {
+                if (!keepsContent)
+                    pageComponent = null
+            }
 
             FocusScope {
                 id: pageScope
@@ -696,6 +707,14 @@ Item {
             property Item openerHint: null
             property int openerReason: Qt.TabFocusReason
             function takeKeyboard() { settingsScope.forceActiveFocus(Qt.TabFocusReason) }
+            // Opened again while it closes, the panel first finishes closing (inside open()):
+            // that close keeps what the panel is about to show instead of emptying it.
+            property bool keepsContent: false
+            function openKeepingContent() {
+                keepsContent = true
+                open()
+                keepsContent = false
+            }
             function keyboardStops() { return root.keyboardStopsIn(settingsScope) }
             onAboutToShow: root.panelShowing(settingsPanel)
             onAboutToHide: root.panelHiding(settingsPanel)
@@ -732,7 +751,7 @@ Item {
                 controlPageLoader.source = ""
                 controlPageLoader.setSource(url, { monitor: root.currentMonitor.model,
                                                    translator: root.currentMonitor.translator })
-                open()
+                openKeepingContent()
             }
             // The control-setting page drives the current monitor only: another monitor brings its
             // own home page, a monitor without one (or none at all) closes the page.
@@ -784,7 +803,7 @@ Item {
                 innerPages = pages
                 showsInnerPages = true
                 sectionId = -1
-                open()
+                openKeepingContent()
             }
 
             // Sections are found by type name in the current monitor's package.
@@ -823,10 +842,12 @@ Item {
                 innerPages = []
                 showsInnerPages = false
                 controlPageUrl = ""
-                open()
+                openKeepingContent()
             }
 
             onClosed: {
+                if (keepsContent)
+                    return
                 if (section) { section.destroy(); section = null }
                 controlPageUrl = ""
                 sectionId = -1
@@ -975,7 +996,7 @@ Item {
         panel.pageComponent = page
         if (!panel.visible)
             panel.openerHint = tileOf(widget) ? widget : null
-        panel.open()
+        panel.openKeepingContent()
     }
 
     // A monitor switch makes the tiles anew for the monitor shown: what the side panels show

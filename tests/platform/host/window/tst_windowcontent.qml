@@ -1035,6 +1035,33 @@ Item {
             compare(panel.pageComponent, hidpi.page)
         }
 
+        // A page asked for while the panel is still closing (a page's own button that opens
+        // another) shows, never a blank panel; so do the settings.
+        function test_aPanelAskedForWhileClosingShowsIt_data() {
+            return [
+                { tag: "a page", panel: "pagePanel", open: () => tile("VxHiDPIWidget.qml").openPage(),
+                  again: () => tile("VxLowBlueLightWidget.qml").openPage(),
+                  shown: panel => panel.pageComponent === tile("VxLowBlueLightWidget.qml").page
+                                  && findChild(panel.contentItem, "pageLoader").item !== null },
+                { tag: "a settings section", panel: "settingsPanel", open: () => content.settingsPanel.showInnerPages(),
+                  again: () => content.settingsPanel.showSection(0),
+                  shown: panel => panel.sectionId === 0 && panel.section !== null },
+            ]
+        }
+        function test_aPanelAskedForWhileClosingShowsIt(data) {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles)
+            data.open()
+            const panel = openedPanel(data.panel)
+            tryCompare(panel, "opened", true)
+            panel.close()
+            verify(panel.visible, "the panel closed at once")
+            data.again()
+            tryVerify(() => panel.opened, 2000, "the panel did not open again")
+            wait(400)
+            verify(panel.visible, "the panel closed")
+            verify(data.shown(panel), "the panel is blank")
+        }
+
         // "Got it" on a tile's first-use hint, which shows over the dim, dismisses the hint only.
         function test_hintOverTheDimLeavesThePanelOpen() {
             VxContext.tooltipManager.hintsEnabled = true
