@@ -9,7 +9,8 @@ import Vistrel.Style
 // The main window's controls (platform/host/qml/WindowContent.qml) on the packages' simulated
 // monitors, as a person uses them: every settings section and controller page fits the settings
 // panel, a page taller than a small window scrolls, a first-use hint stays inside the window,
-// and the tiles and the header take a colour scheme chosen while they are shown.
+// the tiles and the header take a colour scheme chosen while they are shown, and an open panel
+// takes every press outside it and the keyboard until it closes.
 Item {
     id: scene
     width: 1180
