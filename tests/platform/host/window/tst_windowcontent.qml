@@ -879,7 +879,9 @@ Item {
                     reached.push(name)
             }
             const stops = ["scheduleRow", "addScheduleButton"]
+            // The period arrows are Tab stops while there is a period to go to (a history of records).
             for (const arrow of ["previousButton", "nextButton"]) {
+                verify(pageItem(arrow).focusPolicy & Qt.TabFocus, arrow + " is no Tab stop")
                 if (pageItem(arrow).enabled)
                     stops.push(arrow)
             }
