@@ -1152,6 +1152,55 @@ Item {
                       "the keyboard went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
         }
 
+        // Every page and settings section of every package keeps the keyboard while open: Tab goes
+        // round its controls without leaving it, and Escape closes it.
+        function test_everyPanelKeepsTheKeyboard_data() {
+            return [
+                { tag: "Ostra", package: "OstraPackage", model: "OS27U2" },
+                { tag: "Fenwel", package: "FenwelPackage", model: "FW32U6" },
+                { tag: "Ludra", package: "LudraPackage", model: "LD27U3" },
+                { tag: "Zimba", package: "ZimbaPackage", model: "ZB27Q2" },
+            ]
+        }
+        function test_everyPanelKeepsTheKeyboard(data) {
+            skipUnbuilt([data.package])
+            fixture.settings.setEnv("using.shortcuts", true)
+            const widgets = allWidgetFiles(data.package)
+            showMonitor(data.package, data.model, widgets)
+            const window = scene.Window.window
+            const faults = []
+            const walk = (name, panel) => {
+                tryCompare(panel, "opened", true)
+                const stops = panel.keyboardStops()
+                for (let i = 0; i < stops.length + 2; ++i) {
+                    keyClick(Qt.Key_Tab)
+                    if (!inPanel(window.activeFocusItem, panel)) {
+                        faults.push(name + ": Tab went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+                        break
+                    }
+                }
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => !panel.visible, 2000, name + ": Escape did not close the panel")
+            }
+            for (const file of widgets) {
+                const widget = tile(file)
+                if (!widget.page)
+                    continue
+                widget.openPage()
+                if (!content.pagePanel.visible)
+                    continue // a page the tile opens only while its feature is on
+                walk(file, content.pagePanel)
+            }
+            for (let section = 0; section < content.sectionTypeNames.length; ++section) {
+                if (!content.hasSection(content.currentMonitor, section))
+                    continue
+                content.settingsPanel.showSection(section)
+                if (content.settingsPanel.visible)
+                    walk(content.sectionTypeNames[section], content.settingsPanel)
+            }
+            compare(faults, [])
+        }
+
         // Escape closes one level at a time: the list, capture or help window open in a panel, then the panel.
         function test_escapeClosesOneLevelAtATime_data() {
             const comboBox = () => findChild(content.pagePanel.contentItem, "pageColorComboBox")
