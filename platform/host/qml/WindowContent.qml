@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Vistrel
 import Vistrel.Style
 
@@ -30,6 +31,8 @@ Item {
     // the dark scheme they are painted with the dark palette; in the light one a reset role
     // leaves the style's own colour.
     function schemeColor(dark) { return VxStyle.isDark ? dark : undefined }
+    /** The dim over the window behind an open side panel: as plain on the dark scheme as on the light. */
+    readonly property color dimColor: VxStyle.isDark ? Qt.rgba(0, 0, 0, 0.5) : Qt.rgba(0, 0, 0, 0.2)
     /** The widget of the tile on show for `url`; null while that tile is hidden or loading. */
     function shownWidget(url) {
         for (let i = 0; i < tileRepeater.count; ++i) {
@@ -51,8 +54,12 @@ Item {
      * every state of its controls, and a tool button has no disabled look of its own.
      */
     component HeaderButton: ToolButton {
+        id: headerButton
         palette.buttonText: enabled ? root.schemeColor(VxStyle.controlPalette.textDefault)
                                     : VxStyle.controlPalette.textDisabled
+        // Return and Enter press a focused button as Space does.
+        Keys.onReturnPressed: VxContext.pressAsSpace(headerButton)
+        Keys.onEnterPressed: VxContext.pressAsSpace(headerButton)
     }
 
     readonly property var sectionTypeNames: ["SectionOsdSetting", "SectionAppMode", "SectionFocusSync",
@@ -132,6 +139,115 @@ Item {
     Connections {
         target: root.tilesLoaded && !root.settingsPanel ? root.mainWindow : null
         function onFrameSwapped() { root.buildSidePanels() }
+    }
+
+    // An open side panel takes the window's input, as a dialog would, while staying non-modal
+    // (a modal popup would take the wheel from the lists it opens): a press outside it only
+    // closes it and operates nothing beneath, the keyboard stays inside it, and whatever had
+    // the keyboard before it opened gets it back when it closes.
+    /** The side panels open or opening, the one opened last at the end. */
+    property var shownPanels: []
+    readonly property var topPanel: shownPanels.length > 0 ? shownPanels[shownPanels.length - 1] : null
+    /** Whether `item` is `ancestor` or lies inside it. */
+    function liesIn(item, ancestor) {
+        for (let at = item; at; at = at.parent) {
+            if (at === ancestor)
+                return true
+        }
+        return false
+    }
+    function panelShowing(panel) {
+        if (shownPanels.indexOf(panel) >= 0)
+            return
+        const focused = mainWindow ? mainWindow.activeFocusItem : null
+        // A tile that opened a page by the mouse gets the keyboard back, as one reached by Tab does.
+        const suggested = panel.openerHint
+        panel.openerHint = null
+        const byMouse = suggested && !(focused && liesIn(focused, suggested))
+        panel.opener = byMouse ? suggested : focused
+        // A control the keyboard left shows its focus ring again; one clicked shows none.
+        panel.openerReason = byMouse ? Qt.PopupFocusReason
+                           : focused && focused.focusReason !== undefined ? focused.focusReason : Qt.TabFocusReason
+        shownPanels = shownPanels.concat([panel])
+        freshPanelTimer.restart()
+    }
+    function panelHiding(panel) {
+        shownPanels = shownPanels.filter(shown => shown !== panel)
+    }
+    // Once Qt has put the keyboard where it thinks best (the window's content, late in the
+    // popup's closing), it goes to the opener.
+    function panelHidden(panel) {
+        panelHiding(panel)
+        const opener = panel.opener
+        const reason = panel.openerReason
+        panel.opener = null
+        Qt.callLater(() => root.handKeyboardBack(opener, reason))
+    }
+    function handKeyboardBack(opener, reason) {
+        if (topPanel && !(opener && liesIn(opener, topPanel.contentItem)))
+            topPanel.takeKeyboard()
+        else if (opener && opener.visible)
+            opener.forceActiveFocus(reason)
+    }
+    /** The item inside the open panel that had the keyboard last. */
+    property Item lastPanelFocus: null
+    /**
+     * Focus that left the open panel for the controls beneath the dim goes back into it: Tab
+     * past its last control goes round to its first, Shift+Tab past its first to its last.
+     */
+    function keepKeyboardInPanel() {
+        const panel = topPanel
+        const focused = mainWindow ? mainWindow.activeFocusItem : null
+        if (!panel || !focused)
+            return
+        if (!liesIn(focused, root) && focused !== mainWindow.contentItem) {
+            if (liesIn(focused, panel.contentItem))
+                lastPanelFocus = focused
+            return
+        }
+        const stops = panel.keyboardStops()
+        const last = lastPanelFocus
+        lastPanelFocus = null
+        if (stops.length === 0 || !last || stops.indexOf(last) < 0) {
+            panel.takeKeyboard()
+            return
+        }
+        const target = last === stops[0] && stops.length > 1 ? stops[stops.length - 1] : stops[0]
+        target.forceActiveFocus(last === stops[0] && stops.length > 1 ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+    }
+    /** The items Tab stops at inside `scope`, in Tab order. */
+    function keyboardStopsIn(scope) {
+        const stops = []
+        for (let item = scope.nextItemInFocusChain(true); item && item !== scope && liesIn(item, scope)
+             && stops.indexOf(item) < 0; item = item.nextItemInFocusChain(true))
+            stops.push(item)
+        return stops
+    }
+    Connections {
+        target: root.topPanel ? root.mainWindow : null
+        function onActiveFocusItemChanged() { root.keepKeyboardInPanel() }
+    }
+    // The second press of a double-click that opened a panel belongs to that click: it neither
+    // closes the panel again nor operates what lies beneath.
+    Timer {
+        id: freshPanelTimer
+        interval: Qt.styleHints.mouseDoubleClickInterval
+    }
+    MouseArea {
+        id: panelPressCatcher
+        objectName: "panelPressCatcher"
+        anchors.fill: parent
+        // Above the tiles and the header, below the overlay the panels open in.
+        z: 1000
+        visible: root.topPanel !== null
+        acceptedButtons: Qt.AllButtons
+        // Holds the hover too: no tool tip or hover look beneath the dim.
+        hoverEnabled: true
+        onPressed: {
+            if (!freshPanelTimer.running && root.topPanel)
+                root.topPanel.close()
+        }
+        onWheel: wheel => wheel.accepted = true
     }
 
     ToolBar {
@@ -459,7 +575,7 @@ Item {
         active: host.openedSystemSettings !== ""
         sourceComponent: Popup {
             objectName: "systemSettingsNotice"
-            parent: Overlay.overlay
+            parent: T.Overlay.overlay
             visible: true
             // It takes the keyboard: Escape closes it, Tab reaches its button.
             focus: true
@@ -473,10 +589,11 @@ Item {
             x: Math.round((root.width - width) / 2)
             y: root.height - height - (footer.visible ? footer.height : 0) - 16
             padding: 12
+            // Drawn by this host, not the style: the scheme's colours in light as in dark.
             background: Rectangle {
                 radius: 8
-                color: root.schemeColor(VxStyle.controlPalette.bgTertiary)
-                border.color: root.schemeColor(VxStyle.controlPalette.border)
+                color: VxStyle.controlPalette.bgTertiary
+                border.color: VxStyle.controlPalette.border
                 border.width: 1
             }
             contentItem: RowLayout {
@@ -485,7 +602,7 @@ Item {
                     objectName: "systemSettingsNoticeText"
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
-                    color: root.schemeColor(VxStyle.controlPalette.textDefault)
+                    color: VxStyle.controlPalette.textDefault
                     text: {
                         let panel = qsTr("The system would open its privacy settings (Full Disk Access) here.")
                         if (host.openedSystemSettings === "Display")
@@ -563,6 +680,29 @@ Item {
             // above it, so a drop-down's list in the panel would not scroll by the wheel.
             modal: false
             dim: true
+            // The window's press catcher closes it on a press outside, its own key handler on Escape
+            // (a popup's Escape shortcut would compete with those of the lists and windows it opens).
+            closePolicy: Popup.NoAutoClose
+            focus: true
+            T.Overlay.modeless: Rectangle { color: root.dimColor }
+            /** What gets the keyboard back when the panel closes; set as it opens. */
+            property Item opener: null
+            /** The opener a caller names (a page's tile) when the keyboard is elsewhere. */
+            property Item openerHint: null
+            property int openerReason: Qt.TabFocusReason
+            function takeKeyboard() { pageScope.forceActiveFocus(Qt.TabFocusReason) }
+            // Opened again while it closes, the panel first finishes closing (inside open()):
+            // that close keeps what the panel is about to show instead of emptying it.
+            property bool keepsContent: false
+            function openKeepingContent() {
+                keepsContent = true
+                open()
+                keepsContent = false
+            }
+            function keyboardStops() { return root.keyboardStopsIn(pageScope) }
+            onAboutToShow: root.panelShowing(pagePanel)
+            onAboutToHide: root.panelHiding(pagePanel)
+            onVisibleChanged: if (!visible) root.panelHidden(pagePanel)
             palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
             palette.mid: root.schemeColor(VxStyle.controlPalette.border)
             palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
@@ -598,13 +738,25 @@ Item {
             }
 
             // The page goes with the panel: opened again, it starts from the module afresh.
-            onClosed: pageComponent = null
+            onClosed: {
+                if (!keepsContent)
+                    pageComponent = null
+            }
 
-            Loader {
-                id: pageLoader
+            FocusScope {
+                id: pageScope
                 anchors.fill: parent
-                anchors.margins: 12
-                sourceComponent: pagePanel.pageComponent
+                focus: true
+                // Escape that nothing inside took (an open list, a capture) closes the panel.
+                Keys.onEscapePressed: pagePanel.close()
+
+                Loader {
+                    id: pageLoader
+                    objectName: "pageLoader"
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    sourceComponent: pagePanel.pageComponent
+                }
             }
             // A page's own "Save", "Cancel" or back closes it.
             Connections {
@@ -625,6 +777,29 @@ Item {
             // Dimmed, not modal, as the page panel: its drop-downs' lists scroll by the wheel.
             modal: false
             dim: true
+            // The window's press catcher closes it on a press outside, its own key handler on Escape
+            // (a popup's Escape shortcut would compete with those of the lists and windows it opens).
+            closePolicy: Popup.NoAutoClose
+            focus: true
+            T.Overlay.modeless: Rectangle { color: root.dimColor }
+            /** What gets the keyboard back when the panel closes; set as it opens. */
+            property Item opener: null
+            /** The opener a caller names (a page's tile) when the keyboard is elsewhere. */
+            property Item openerHint: null
+            property int openerReason: Qt.TabFocusReason
+            function takeKeyboard() { settingsScope.forceActiveFocus(Qt.TabFocusReason) }
+            // Opened again while it closes, the panel first finishes closing (inside open()):
+            // that close keeps what the panel is about to show instead of emptying it.
+            property bool keepsContent: false
+            function openKeepingContent() {
+                keepsContent = true
+                open()
+                keepsContent = false
+            }
+            function keyboardStops() { return root.keyboardStopsIn(settingsScope) }
+            onAboutToShow: root.panelShowing(settingsPanel)
+            onAboutToHide: root.panelHiding(settingsPanel)
+            onVisibleChanged: if (!visible) root.panelHidden(settingsPanel)
             palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
             palette.mid: root.schemeColor(VxStyle.controlPalette.border)
             palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
@@ -657,7 +832,7 @@ Item {
                 controlPageLoader.source = ""
                 controlPageLoader.setSource(url, { monitor: root.currentMonitor.model,
                                                    translator: root.currentMonitor.translator })
-                open()
+                openKeepingContent()
             }
             // The control-setting page drives the current monitor only: another monitor brings its
             // own home page, a monitor without one (or none at all) closes the page.
@@ -710,7 +885,7 @@ Item {
                 sectionList = root.offeredSections()
                 showsInnerPages = true
                 sectionId = -1
-                open()
+                openKeepingContent()
             }
             /** The package's settings sections the panel offers with the entries: [{id, title}]. */
             property var sectionList: []
@@ -751,84 +926,94 @@ Item {
                 innerPages = []
                 showsInnerPages = false
                 controlPageUrl = ""
-                open()
+                openKeepingContent()
             }
 
             onClosed: {
+                if (keepsContent)
+                    return
                 if (section) { section.destroy(); section = null }
                 controlPageUrl = ""
                 sectionId = -1
                 showsInnerPages = false
             }
 
-            ScrollView {
-                id: settingsScroll
-                objectName: "settingsScroll"
-                /** Room the vertical scroll bar takes beside the content while it shows. */
-                readonly property real effectiveScrollBarWidth: ScrollBar.vertical && ScrollBar.vertical.visible
-                                                                ? ScrollBar.vertical.width : 0
+            FocusScope {
+                id: settingsScope
                 anchors.fill: parent
-                anchors.margins: 12
-                contentWidth: settingsColumn.width
-                contentHeight: settingsColumn.height
+                focus: true
+                // Escape that nothing inside took (an open list, a help window) closes the panel.
+                Keys.onEscapePressed: settingsPanel.close()
 
-                Column {
-                    id: settingsColumn
-                    /** The widest of what the panel shows, at the width it was designed for. */
-                    readonly property real contentWanted: {
-                        let widest = 0
-                        for (let i = 0; i < children.length; ++i)
-                            widest = Math.max(widest, children[i].width)
-                        return widest
-                    }
-                    width: Math.max(settingsScroll.availableWidth, contentWanted)
-                    spacing: 12
-                    // The package's own settings sections, each opened in this panel.
+                ScrollView {
+                    id: settingsScroll
+                    objectName: "settingsScroll"
+                    /** Room the vertical scroll bar takes beside the content while it shows. */
+                    readonly property real effectiveScrollBarWidth: ScrollBar.vertical && ScrollBar.vertical.visible
+                                                                    ? ScrollBar.vertical.width : 0
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    contentWidth: settingsColumn.width
+                    contentHeight: settingsColumn.height
+
                     Column {
-                        objectName: "sectionList"
-                        visible: settingsPanel.showsInnerPages && settingsPanel.sectionList.length > 0
-                        spacing: 6
+                        id: settingsColumn
+                        /** The widest of what the panel shows, at the width it was designed for. */
+                        readonly property real contentWanted: {
+                            let widest = 0
+                            for (let i = 0; i < children.length; ++i)
+                                widest = Math.max(widest, children[i].width)
+                            return widest
+                        }
+                        width: Math.max(settingsScroll.availableWidth, contentWanted)
+                        spacing: 12
+                        // The package's own settings sections, each opened in this panel.
+                        Column {
+                            objectName: "sectionList"
+                            visible: settingsPanel.showsInnerPages && settingsPanel.sectionList.length > 0
+                            spacing: 6
+                            Repeater {
+                                model: settingsPanel.showsInnerPages ? settingsPanel.sectionList : []
+                                delegate: Button {
+                                    required property var modelData
+                                    objectName: "sectionButton:" + root.sectionTypeNames[modelData.id]
+                                    // Reads as a way to a page of its own, as the widgets' "›" marks do.
+                                    text: modelData.title + "  \u203A"
+                                    palette.button: VxStyle.controlPalette.bgTertiary
+                                    palette.buttonText: VxStyle.controlPalette.textDefault
+                                    onClicked: settingsPanel.showSection(modelData.id)
+                                }
+                            }
+                        }
                         Repeater {
-                            model: settingsPanel.showsInnerPages ? settingsPanel.sectionList : []
-                            delegate: Button {
+                            model: settingsPanel.innerPages
+                            // Each entry keeps the width it was designed for.
+                            delegate: Loader {
                                 required property var modelData
-                                objectName: "sectionButton:" + root.sectionTypeNames[modelData.id]
-                                // Reads as a way to a page of its own, as the widgets' "›" marks do.
-                                text: modelData.title + "  \u203A"
-                                palette.button: VxStyle.controlPalette.bgTertiary
-                                palette.buttonText: VxStyle.controlPalette.textDefault
-                                onClicked: settingsPanel.showSection(modelData.id)
+                                sourceComponent: modelData
+                                // The settings window shows the entries for the current monitor.
+                                onLoaded: {
+                                    if ("monitor" in item)
+                                        item.monitor = Qt.binding(() => root.currentMonitor ? root.currentMonitor.model
+                                                                                            : null)
+                                }
                             }
                         }
-                    }
-                    Repeater {
-                        model: settingsPanel.innerPages
-                        // Each entry keeps the width it was designed for.
-                        delegate: Loader {
-                            required property var modelData
-                            sourceComponent: modelData
-                            // The settings window shows the entries for the current monitor.
-                            onLoaded: {
-                                if ("monitor" in item)
-                                    item.monitor = Qt.binding(() => root.currentMonitor ? root.currentMonitor.model
-                                                                                        : null)
+                        Loader {
+                            id: controlPageLoader
+                            objectName: "controlPage"
+                            active: settingsPanel.controlPageUrl.toString() !== ""
+                            onStatusChanged: {
+                                if (status === Loader.Error)
+                                    console.warn("[Main] control-setting page failed:", settingsPanel.controlPageUrl)
                             }
                         }
-                    }
-                    Loader {
-                        id: controlPageLoader
-                        objectName: "controlPage"
-                        active: settingsPanel.controlPageUrl.toString() !== ""
-                        onStatusChanged: {
-                            if (status === Loader.Error)
-                                console.warn("[Main] control-setting page failed:", settingsPanel.controlPageUrl)
+                        Item {
+                            id: sectionHolder
+                            objectName: "sectionHolder"
+                            width: settingsPanel.section ? settingsPanel.section.width : 0
+                            height: childrenRect.height
                         }
-                    }
-                    Item {
-                        id: sectionHolder
-                        objectName: "sectionHolder"
-                        width: settingsPanel.section ? settingsPanel.section.width : 0
-                        height: childrenRect.height
                     }
                 }
             }
@@ -911,7 +1096,9 @@ Item {
         panel.pageRole = !widget ? "" : page === widget.page ? "page" : page === widget.subPage ? "subPage" : ""
         panel.pageFile = fileOfWidget(widget)
         panel.pageComponent = page
-        panel.open()
+        if (!panel.visible)
+            panel.openerHint = tileOf(widget) ? widget : null
+        panel.openKeepingContent()
     }
 
     // A monitor switch makes the tiles anew for the monitor shown: what the side panels show

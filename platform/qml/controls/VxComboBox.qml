@@ -54,7 +54,9 @@ ComboBox {
     rightPadding: 12 + (indicator ? indicator.width : 0)
     hoverEnabled: true
     displayText: currentIndex < 0 ? placeholderText : shownText(currentText)
-    focusPolicy: Qt.TabFocus
+    // A click gives it the keyboard too: Escape then closes only the list it opened, not the
+    // panel around it, and Tab goes on from here.
+    focusPolicy: Qt.StrongFocus
 
     // Return and Enter open a closed box as Space does; an open one takes them itself.
     Keys.onReturnPressed: (event) => { if (!popup.visible) popup.open(); else event.accepted = false }

@@ -56,11 +56,40 @@ RadioDelegate {
     spacing: 4
     hoverEnabled: true
     // Delegates take no focus by default (a view moves between them); these stand alone in pages.
-    focusPolicy: Qt.TabFocus
+    // A click gives the keyboard too, so the arrow keys go on from the choice clicked.
+    focusPolicy: Qt.StrongFocus
 
     // Return and Enter press a focused button as Space does.
     Keys.onReturnPressed: VxContext.pressAsSpace(control)
     Keys.onEnterPressed: VxContext.pressAsSpace(control)
+
+    /**
+     * The arrow keys move to the previous or next choice of the group (in reading order, round
+     * the ends) and take it, as radio buttons do: a group is one Tab stop.
+     */
+    function _moveInGroup(step) {
+        if (!control.autoExclusive || !control.parent)
+            return
+        const group = []
+        const siblings = control.parent.children
+        for (let i = 0; i < siblings.length; ++i) {
+            const choice = siblings[i]
+            if (choice === control || (choice.autoExclusive === true && choice.visible && choice.enabled
+                                       && typeof choice._moveInGroup === "function"))
+                group.push(choice)
+        }
+        if (group.length < 2)
+            return
+        group.sort((a, b) => a.y !== b.y ? a.y - b.y : a.x - b.x)
+        const next = group[(group.indexOf(control) + step + group.length) % group.length]
+        next.forceActiveFocus(Qt.TabFocusReason)
+        if (!next.checked)
+            VxContext.pressAsSpace(next)
+    }
+    Keys.onUpPressed: _moveInGroup(-1)
+    Keys.onLeftPressed: _moveInGroup(-1)
+    Keys.onDownPressed: _moveInGroup(1)
+    Keys.onRightPressed: _moveInGroup(1)
 
     VxFocusFrame { themePalette: control.themePalette }
 

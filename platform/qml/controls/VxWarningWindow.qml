@@ -17,6 +17,7 @@ VxWindow {
     signal cancelled()
 
     titleText: widgetText
+    onEscapePressed: if (showCancelButton) cancelled()
     width: 302
     modality: Qt.ApplicationModal
 

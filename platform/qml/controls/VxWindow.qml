@@ -35,6 +35,8 @@ Window {
 
     /** The window closed (by the user, a timer or closeWindow()). */
     signal windowClosed()
+    /** Escape closes the window; this comes first, so a window that asks something can take it as "Cancel". */
+    signal escapePressed()
 
     function openFor() {
         if (!transientParent && transientParentCandidate)
@@ -50,7 +52,13 @@ Window {
             requestActivate()
     }
     function closeWindow() {
+        // A window closed while it had the keyboard hands it back to the window it opened over:
+        // without a window manager nothing else would, and the keys would go nowhere.
+        const owner = transientParent
+        const hadKeyboard = activeFocusItem !== null
         close()
+        if (hadKeyboard && owner && owner.visible)
+            owner.requestActivate()
     }
 
     /**
@@ -126,6 +134,15 @@ Window {
     Rectangle {
         id: panel
         anchors.fill: parent
+        // It holds the window's keyboard, so Escape that no control inside took closes the window
+        // (one level at a time: an open list inside closes first).
+        focus: true
+        Keys.onEscapePressed: {
+            if (root.isNotification)
+                return
+            root.escapePressed()
+            root.closeWindow()
+        }
         implicitHeight: header.height + contentColumn.implicitHeight + 2 * root.padding
                         + (header.visible ? 8 : 0)
         radius: VxStyle.pageRadius

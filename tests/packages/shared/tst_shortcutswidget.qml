@@ -352,8 +352,15 @@ Item {
             compare(capsOf(page, 13), ["Opt", "Cmd", "3"])
         }
 
-        // Escape during capture ends the capture and leaves the page (and the panel it is in) open.
-        function test_escapeEndsOnlyTheCapture() {
+        // Escape during capture ends the capture and leaves the page (and the panel it is in) open,
+        // whether the page or the window's key listener (which sees a key first) ends it.
+        function test_escapeEndsOnlyTheCapture_data() {
+            return [
+                { tag: "the page ends it", listenerFirst: false },
+                { tag: "the key listener ends it", listenerFirst: true },
+            ]
+        }
+        function test_escapeEndsOnlyTheCapture(data) {
             start()
             widget.setActive(true)
             const panel = createTemporaryObject(panelComponent, scene)
@@ -361,11 +368,15 @@ Item {
             tryCompare(panel, "opened", true)
             const page = createTemporaryObject(widget.page, panel.contentItem)
             waitForRendering(page)
+            const caps = capsOf(page, 13)
             mouseClick(findChild(findChild(page, "action_13"), "keyButton"))
             compare(monitor.shortcuts.modifyShortcuts, true)
+            if (data.listenerFirst)
+                fixture.platform.pressKey(Qt.NoModifier, Qt.Key_Escape)
             keyClick(Qt.Key_Escape)
             compare(monitor.shortcuts.modifyShortcuts, false)
             verify(panel.opened, "Escape closed the page")
+            compare(capsOf(page, 13), caps)
             keyClick(Qt.Key_Escape) // with no capture running, Escape closes the page as before
             tryCompare(panel, "opened", false)
         }

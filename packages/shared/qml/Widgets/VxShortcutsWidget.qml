@@ -328,30 +328,62 @@ VxBasicWidget {
                 }
 
                 // While capturing, a click anywhere on the page ends it. It holds the keyboard
-                // meanwhile: Escape then ends only the capture, never the page around it.
+                // meanwhile: Escape then ends only the capture, never the page around it. The
+                // window's key listener sees a key before the page does, so the key that ended the
+                // capture (Escape, the last key of a combination) may still be on its way here:
+                // the keyboard is held until that key is released, else it would reach the page.
                 MouseArea {
                     id: captureCatcher
                     objectName: "captureCatcher"
                     anchors.fill: parent
                     readonly property bool capturing: root.shortcuts !== null && root.shortcuts.modifyShortcuts
+                    /** The capture has ended; the keyboard stays here until the key that ended it is released. */
+                    property bool holdingKeys: false
                     property Item returnFocusTo: null
-                    visible: capturing
+                    visible: capturing || holdingKeys
+                    // While only holding the keyboard, clicks reach the page.
+                    acceptedButtons: capturing ? Qt.LeftButton : Qt.NoButton
                     onCapturingChanged: {
                         if (capturing) {
-                            returnFocusTo = page.Window.activeFocusItem
+                            holdingKeys = false
+                            if (!returnFocusTo)
+                                returnFocusTo = page.Window.activeFocusItem
                             forceActiveFocus()
                         } else if (activeFocus) {
+                            holdingKeys = true
+                            heldKeysTimer.restart()
+                        }
+                    }
+                    function giveBackKeys() {
+                        holdingKeys = false
+                        heldKeysTimer.stop()
+                        if (activeFocus) {
                             focus = false // else the page's focus scope hands it straight back
                             const target = returnFocusTo || page
                             target.forceActiveFocus()
-                            returnFocusTo = null
                         }
+                        returnFocusTo = null
                     }
-                    onClicked: root.shortcuts.modifyShortcuts = false
+                    // A capture ended by a click has no key on its way.
+                    onClicked: {
+                        root.shortcuts.modifyShortcuts = false
+                        giveBackKeys()
+                    }
                     Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
                     Keys.onEscapePressed: if (root.shortcuts) root.shortcuts.modifyShortcuts = false
                     // The keys go to capture (the platform's key listener), not to the page's controls.
                     Keys.onPressed: (event) => event.accepted = true
+                    Keys.onReleased: (event) => {
+                        event.accepted = true
+                        if (holdingKeys && !event.isAutoRepeat)
+                            giveBackKeys()
+                    }
+                    // A key released elsewhere (the window lost the keyboard) ends the hold all the same.
+                    Timer {
+                        id: heldKeysTimer
+                        interval: 1500
+                        onTriggered: captureCatcher.giveBackKeys()
+                    }
                 }
             }
         }

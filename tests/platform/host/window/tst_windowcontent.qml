@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtTest
 import VistrelTest
 import Vistrel
@@ -8,7 +9,8 @@ import Vistrel.Style
 // The main window's controls (platform/host/qml/WindowContent.qml) on the packages' simulated
 // monitors, as a person uses them: every settings section and controller page fits the settings
 // panel, a page taller than a small window scrolls, a first-use hint stays inside the window,
-// and the tiles and the header take a colour scheme chosen while they are shown.
+// the tiles and the header take a colour scheme chosen while they are shown, and an open panel
+// takes every press outside it and the keyboard until it closes.
 Item {
     id: scene
     width: 1180
@@ -525,6 +527,10 @@ Item {
                 }
                 if (panel.visible)
                     closePanel(panel)
+                // A tile that opens the settings (the controller's) leaves them open: they would
+                // take the next tile's click.
+                if (content.settingsPanel.visible)
+                    closePanel(content.settingsPanel)
             }
             compare(faults, [])
             const writes = fixture.bus.transcript(models[0]).filter(entry => entry.direction === "write")
@@ -919,6 +925,46 @@ Item {
                 data.then()
         }
 
+        // The Scenario page's schedule rows and period arrows are Tab stops: Return edits a row,
+        // Delete removes it.
+        function test_scenarioPageIsReachedByTheKeyboard() {
+            if (fixture.packages.indexOf("ZimbaPackage") < 0)
+                skip("the Zimba package is not built")
+            showMonitor("ZimbaPackage", fixture.models("ZimbaPackage")[0], scenarioTiles())
+            mouseClick(findChild(openScheduleEditor(), "saveButton"))
+            fixture.drain()
+            compare(monitor.scenario.schedules.count, 1)
+            verify(pageItem("scenarioPage"))
+            const window = scene.Window.window
+            const reached = []
+            for (let i = 0; i < 60; ++i) {
+                keyClick(Qt.Key_Tab)
+                const name = window.activeFocusItem ? window.activeFocusItem.objectName : ""
+                if (reached.indexOf(name) < 0)
+                    reached.push(name)
+            }
+            const stops = ["scheduleRow", "addScheduleButton"]
+            // The period arrows are Tab stops while there is a period to go to (a history of records).
+            for (const arrow of ["previousButton", "nextButton"]) {
+                verify(pageItem(arrow).focusPolicy & Qt.TabFocus, arrow + " is no Tab stop")
+                if (pageItem(arrow).enabled)
+                    stops.push(arrow)
+            }
+            for (const stop of stops)
+                verify(reached.indexOf(stop) >= 0, stop + " is never reached; Tab reached " + reached.join(", "))
+
+            const row = pageItem("scheduleRow")
+            row.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            verify(pageItem("scheduleEditor"), "Return on a row opens no editor")
+            mouseClick(findChild(pageItem("scheduleEditor"), "cancelButton"))
+            tryVerify(() => pageItem("scheduleEditor") === null)
+            pageItem("scheduleRow").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Delete)
+            fixture.drain()
+            compare(monitor.scenario.schedules.count, 0)
+        }
+
         // The Auto Scenario tile opens its list editor only while the assistant runs, as the
         // scenario page's button to it does; off, a click turns it on.
         function test_autoScenarioTileOpensItsPageOnlyWhileOn() {
@@ -971,6 +1017,351 @@ Item {
             compare(focus.model.slice(1), ["Work"])
             focus.activated(1)
             compare(host.focusModeSet, "com.example.work")
+        }
+
+        // An open side panel takes every press outside it: the press closes the panel, operates
+        // nothing beneath the dim, and leaves no blank panel behind.
+        /** A click at (x, y) of `item` once the panel opened before is past a double-click's second press. */
+        function clickOutsidePanel(item, x, y) {
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            mouseClick(item, x, y)
+        }
+        /** A click on the tile of `fileName` outside its controls (its lower left corner). */
+        function clickTile(fileName) {
+            const item = tile(fileName)
+            mouseClick(item, 6, item.height - 6)
+        }
+        readonly property var ostraTiles: ["VxBrightnessWidget.qml", "VxHiDPIWidget.qml", "VxLowBlueLightWidget.qml"]
+        function test_aPressOutsideAnOpenPanelOnlyClosesIt_data() {
+            const brightnessWrites = () => fixture.bus.writesTo(monitor, 0x10)
+            return [
+                { tag: "another tile", package: "OstraPackage", model: "OS27U2", tiles: ostraTiles, panel: "pagePanel",
+                  open: () => clickTile("VxHiDPIWidget.qml"),
+                  press: () => clickOutsidePanel(tile("VxLowBlueLightWidget.qml"), 6, tile("VxLowBlueLightWidget.qml").height - 6),
+                  // The next click opens that tile's page, not a blank panel.
+                  then: () => {
+                      clickTile("VxLowBlueLightWidget.qml")
+                      const panel = openedPanel("pagePanel")
+                      compare(panel.pageComponent, tile("VxLowBlueLightWidget.qml").page)
+                      verify(findChild(panel.contentItem, "pageLoader").item, "the panel is blank")
+                  } },
+                { tag: "brightness slider", package: "OstraPackage", model: "OS27U2", tiles: ostraTiles, panel: "pagePanel",
+                  open: () => clickTile("VxHiDPIWidget.qml"),
+                  press: () => {
+                      monitor.brightness.brightness = 13
+                      fixture.drain()
+                      fixture.bus.clearTranscript(monitor)
+                      const slider = findChild(tile("VxBrightnessWidget.qml"), "brightnessSlider")
+                      clickOutsidePanel(slider, slider.width * 0.87, slider.height / 2)
+                  },
+                  then: () => {
+                      fixture.drain()
+                      compare(monitor.brightness.brightness, 13)
+                      compare(brightnessWrites(), [])
+                  } },
+                { tag: "Display System Settings", package: "OstraPackage", model: "OS27U2", tiles: ostraTiles,
+                  panel: "settingsPanel",
+                  open: () => mouseClick(findChild(content, "settingsButton")),
+                  press: () => clickOutsidePanel(findChild(content, "systemSettingsButton")),
+                  then: () => compare(content.settingsPanel.sectionId, -1) },
+                { tag: "scenario button", package: "ZimbaPackage", tiles: ["VxScenarioWidget.qml", "VxPomodoroTimerWidget.qml"],
+                  panel: "pagePanel",
+                  open: () => tile("VxPomodoroTimerWidget.qml").openPage(),
+                  press: () => {
+                      const scenario = monitor.scenario.currentScenario
+                      const other = [1, 2, 3, 4, 5].map(n => findChild(tile("VxScenarioWidget.qml"), "scenarioButton" + n))
+                                                    .find(button => button && !button.selected)
+                      verify(other, "no scenario to switch to")
+                      clickOutsidePanel(other)
+                      fixture.drain()
+                      compare(monitor.scenario.currentScenario, scenario, "the scenario switched")
+                  },
+                  then: () => {} },
+            ]
+        }
+        function test_aPressOutsideAnOpenPanelOnlyClosesIt(data) {
+            skipUnbuilt([data.package])
+            showMonitor(data.package, data.model || fixture.models(data.package)[0], data.tiles)
+            data.open()
+            const panel = openedPanel(data.panel)
+            data.press()
+            tryVerify(() => !panel.visible, 2000, "the press did not close the panel")
+            wait(200)
+            verify(!panel.visible, "the panel opened again")
+            data.then()
+        }
+
+        // A double-click on a tile opens its page once: its second press neither closes the
+        // page nor leaves a blank panel.
+        function test_doubleClickOnATileOpensItsPage() {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles)
+            const hidpi = tile("VxHiDPIWidget.qml")
+            mouseDoubleClickSequence(hidpi, 6, hidpi.height - 6)
+            const panel = openedPanel("pagePanel")
+            wait(Qt.styleHints.mouseDoubleClickInterval + 100)
+            verify(panel.opened, "the second press closed the page")
+            compare(panel.pageComponent, hidpi.page)
+        }
+
+        // A page asked for while the panel is still closing (a page's own button that opens
+        // another) shows, never a blank panel; so do the settings.
+        function test_aPanelAskedForWhileClosingShowsIt_data() {
+            return [
+                { tag: "a page", panel: "pagePanel", open: () => tile("VxHiDPIWidget.qml").openPage(),
+                  again: () => tile("VxLowBlueLightWidget.qml").openPage(),
+                  shown: panel => panel.pageComponent === tile("VxLowBlueLightWidget.qml").page
+                                  && findChild(panel.contentItem, "pageLoader").item !== null },
+                { tag: "a settings section", panel: "settingsPanel", open: () => content.settingsPanel.showInnerPages(),
+                  again: () => content.settingsPanel.showSection(0),
+                  shown: panel => panel.sectionId === 0 && panel.section !== null },
+            ]
+        }
+        function test_aPanelAskedForWhileClosingShowsIt(data) {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles)
+            data.open()
+            const panel = openedPanel(data.panel)
+            tryCompare(panel, "opened", true)
+            panel.close()
+            verify(panel.visible, "the panel closed at once")
+            data.again()
+            tryVerify(() => panel.opened, 2000, "the panel did not open again")
+            wait(400)
+            verify(panel.visible, "the panel closed")
+            verify(data.shown(panel), "the panel is blank")
+        }
+
+        // "Got it" on a tile's first-use hint, which shows over the dim, dismisses the hint only.
+        function test_hintOverTheDimLeavesThePanelOpen() {
+            VxContext.tooltipManager.hintsEnabled = true
+            VxContext.tooltipManager.resetAll()
+            showMonitor("OstraPackage", "OS27U2", ostraTiles)
+            tile("VxHiDPIWidget.qml").openPage()
+            const panel = openedPanel("pagePanel")
+            const bubble = findHeld(tile("VxBrightnessWidget.qml"), "hintBubble")
+            verify(bubble, "the brightness tile shows no hint")
+            tryCompare(bubble, "opened", true)
+            const confirm = findChild(bubble.contentItem, "hintConfirm")
+            const type = VxContext.tooltipManager.activeHint.type
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            mouseClick(confirm)
+            tryVerify(() => !VxContext.tooltipManager.isTooltipShown(type), 1000, "the hint stays after \"Got it\"")
+            wait(500) // longer than the panel takes to close
+            verify(panel.visible, "\"Got it\" closed the page")
+        }
+
+        /** The first visible item called `name` under `item`. */
+        function visibleNamed(item, name) {
+            if (!item || !item.visible)
+                return null
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = visibleNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function liesIn(item, ancestor) {
+            for (let at = item; at; at = at.parent) {
+                if (at === ancestor)
+                    return true
+            }
+            return false
+        }
+        /** Whether `item` lies in the open panel `panel`. */
+        function inPanel(item, panel) {
+            return item !== null && liesIn(item, panel.contentItem.parent)
+        }
+        // The keyboard stays inside an open panel (Tab goes round its controls, never to the
+        // header or the tiles beneath the dim) and goes back to what opened it when it closes.
+        function test_keyboardStaysInTheOpenPanel_data() {
+            const byKeyboard = (name) => () => {
+                const opener = name.endsWith(".qml") ? tile(name) : findChild(content, name)
+                opener.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Return)
+                return opener
+            }
+            return [
+                { tag: "a tile's page by Return", panel: "pagePanel", open: byKeyboard("VxLowBlueLightWidget.qml") },
+                { tag: "a tile's page by the mouse", panel: "pagePanel",
+                  open: () => { clickTile("VxLowBlueLightWidget.qml"); return tile("VxLowBlueLightWidget.qml") } },
+                { tag: "the settings by Return", panel: "settingsPanel", open: byKeyboard("settingsButton") },
+                { tag: "the display system settings by Return", panel: "settingsPanel", open: byKeyboard("systemSettingsButton") },
+            ]
+        }
+        function test_keyboardStaysInTheOpenPanel(data) {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles)
+            const window = scene.Window.window
+            const opener = data.open()
+            const panel = openedPanel(data.panel)
+            verify(inPanel(window.activeFocusItem, panel), "the panel does not have the keyboard")
+            const stops = panel.keyboardStops()
+            verify(stops.length > 1, "the panel has no controls for the keyboard")
+            const reached = []
+            for (let i = 0; i < stops.length + 3; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = window.activeFocusItem
+                verify(inPanel(focused, panel), "Tab went to " + (focused ? describe(focused) : "nothing"))
+                if (reached.indexOf(focused) < 0)
+                    reached.push(focused)
+            }
+            // Tab goes round: past the last control to the first again.
+            verify(stops.every(stop => reached.indexOf(stop) >= 0),
+                   "Tab never reaches " + stops.filter(stop => reached.indexOf(stop) < 0).map(describe).join(", "))
+            keyClick(Qt.Key_Backtab)
+            verify(inPanel(window.activeFocusItem, panel), "Shift+Tab left the panel")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !panel.visible, 2000, "Escape did not close the panel")
+            tryVerify(() => window.activeFocusItem && liesIn(window.activeFocusItem, opener), 1000,
+                      "the keyboard went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+        }
+
+        // Every page and settings section of every package keeps the keyboard while open: Tab goes
+        // round its controls without leaving it, and Escape closes it.
+        function test_everyPanelKeepsTheKeyboard_data() {
+            return [
+                { tag: "Ostra", package: "OstraPackage", model: "OS27U2" },
+                { tag: "Fenwel", package: "FenwelPackage", model: "FW32U6" },
+                { tag: "Ludra", package: "LudraPackage", model: "LD27U3" },
+                { tag: "Zimba", package: "ZimbaPackage", model: "ZB27Q2" },
+            ]
+        }
+        function test_everyPanelKeepsTheKeyboard(data) {
+            skipUnbuilt([data.package])
+            fixture.settings.setEnv("using.shortcuts", true)
+            const widgets = allWidgetFiles(data.package)
+            showMonitor(data.package, data.model, widgets)
+            const window = scene.Window.window
+            const faults = []
+            const walk = (name, panel) => {
+                tryCompare(panel, "opened", true)
+                const stops = panel.keyboardStops()
+                for (let i = 0; i < stops.length + 2; ++i) {
+                    keyClick(Qt.Key_Tab)
+                    if (!inPanel(window.activeFocusItem, panel)) {
+                        faults.push(name + ": Tab went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+                        break
+                    }
+                }
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => !panel.visible, 2000, name + ": Escape did not close the panel")
+            }
+            for (const file of widgets) {
+                const widget = tile(file)
+                if (!widget.page)
+                    continue
+                widget.openPage()
+                if (!content.pagePanel.visible)
+                    continue // a page the tile opens only while its feature is on
+                walk(file, content.pagePanel)
+            }
+            for (let section = 0; section < content.sectionTypeNames.length; ++section) {
+                if (!content.hasSection(content.currentMonitor, section))
+                    continue
+                content.settingsPanel.showSection(section)
+                if (content.settingsPanel.visible)
+                    walk(content.sectionTypeNames[section], content.settingsPanel)
+            }
+            compare(faults, [])
+        }
+
+        // Escape closes one level at a time: the list, capture or help window open in a panel, then the panel.
+        function test_escapeClosesOneLevelAtATime_data() {
+            const comboBox = () => findChild(content.pagePanel.contentItem, "pageColorComboBox")
+            return [
+                { tag: "list opened by the mouse", package: "OstraPackage", model: "OS27U2", tile: "VxBrightnessWidget.qml",
+                  level: () => {
+                      const box = comboBox()
+                      mouseClick(box)
+                      tryCompare(box.popup, "opened", true)
+                      return () => box !== null && box.popup.visible
+                  } },
+                { tag: "list opened by the keyboard", package: "OstraPackage", model: "OS27U2", tile: "VxBrightnessWidget.qml",
+                  level: () => {
+                      const box = comboBox()
+                      box.forceActiveFocus(Qt.TabFocusReason)
+                      keyClick(Qt.Key_Space)
+                      tryCompare(box.popup, "opened", true)
+                      return () => box !== null && box.popup.visible
+                  } },
+                { tag: "shortcut capture", package: "FenwelPackage", model: "FW32U6", tile: "VxShortcutsWidget.qml",
+                  level: () => {
+                      tile("VxShortcutsWidget.qml").setActive(true)
+                      fixture.drain()
+                      mouseClick(findChild(findChild(content.pagePanel.contentItem, "action_13"), "keyButton"))
+                      verify(monitor.shortcuts.modifyShortcuts, "no capture")
+                      // The window's key listener sees Escape before the page does.
+                      fixture.platform.pressKey(Qt.NoModifier, Qt.Key_Escape)
+                      return () => monitor.shortcuts.modifyShortcuts
+                  } },
+                { tag: "About Dastrel", package: "OstraPackage", model: "OS27U2", tile: "VxLumetraPlusWidget.qml",
+                  level: () => {
+                      const button = visibleNamed(content.pagePanel.contentItem, "helpButton")
+                      verify(button, "no help button")
+                      mouseClick(button)
+                      const window = ancestorWith(button, "hintWindow").hintWindow
+                      verify(window)
+                      tryVerify(() => window.activeFocusItem !== null, 2000, "the help window does not have the keyboard")
+                      return () => ancestorWith(button, "hintWindow").hintWindow !== null
+                                   && ancestorWith(button, "hintWindow").hintWindow.visible
+                  } },
+                { tag: "display system settings hints", package: "OstraPackage", model: "OS27U2", section: 0,
+                  level: () => {
+                      const button = findChild(content.settingsPanel.contentItem, "infoButton")
+                      mouseClick(button)
+                      const loader = findHeld(content.settingsPanel.section, "hintLoader")
+                      verify(loader.isOpened)
+                      tryVerify(() => loader.item.activeFocusItem !== null, 2000, "the hints window does not have the keyboard")
+                      return () => loader.isOpened
+                  } },
+            ]
+        }
+        function test_escapeClosesOneLevelAtATime(data) {
+            skipUnbuilt([data.package])
+            fixture.settings.setEnv("using.shortcuts", true)
+            showMonitor(data.package, data.model, data.tile ? [data.tile] : ["VxBrightnessWidget.qml"])
+            let panel
+            if (data.tile) {
+                tile(data.tile).openPage()
+                panel = openedPanel("pagePanel")
+            } else {
+                content.builtSettingsPanel().showSection(data.section)
+                panel = openedPanel("settingsPanel")
+            }
+            const levelOpen = data.level()
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !levelOpen(), 2000, "Escape left the inner level open")
+            wait(100)
+            verify(panel.opened, "Escape closed the panel around it")
+            tryVerify(() => scene.Window.window.activeFocusItem !== null, 2000, "the main window does not get the keyboard back")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !panel.visible, 2000, "a second Escape did not close the panel")
+        }
+
+        // A notice of the simulated system shows above an open panel, in the scheme's colours,
+        // without a QML warning.
+        function test_systemSettingsNoticeShowsWithoutWarnings_data() {
+            return [ { tag: "light", scheme: VxContext.Light }, { tag: "dark", scheme: VxContext.Dark } ]
+        }
+        function test_systemSettingsNoticeShowsWithoutWarnings(data) {
+            VxContext.colorScheme = data.scheme
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+            content.builtSettingsPanel().showInnerPages()
+            openedPanel("settingsPanel")
+            fixture.log.clear()
+            host.openedSystemSettings = "Display"
+            tryVerify(() => findHeld(content, "systemSettingsNotice") !== null)
+            const notice = findHeld(content, "systemSettingsNotice")
+            tryCompare(notice, "opened", true)
+            compare(fixture.log.messages(), [])
+            compare(notice.parent, T.Overlay.overlay)
+            compare(notice.background.border.color, VxStyle.controlPalette.border)
+            compare(notice.background.color, VxStyle.controlPalette.bgTertiary)
+            keyClick(Qt.Key_Escape)
+            compare(host.openedSystemSettings, "")
+            wait(500) // longer than the panel takes to close
+            verify(content.settingsPanel.visible, "Escape on the notice closed the panel too")
         }
 
         function test_systemSettingsNoticeSaysWhatWouldOpen_data() {

@@ -128,6 +128,18 @@ TestCase {
         compare(box.currentIndex, 2)
     }
 
+    // A click gives the box the keyboard: Escape then closes only its list, and the keys go on from the box.
+    function test_clickTakesTheKeyboard() {
+        const box = createTemporaryObject(boxComponent, this, { fitToWidestText: true, currentIndex: 0 })
+        mouseClick(box)
+        tryCompare(box.popup, "opened", true)
+        verify(box.activeFocus, "a click leaves the keyboard elsewhere")
+        verify(!box.visualFocus, "a click shows the keyboard's focus ring")
+        keyClick(Qt.Key_Escape)
+        tryCompare(box.popup, "visible", false)
+        compare(box.currentIndex, 0)
+    }
+
     function test_timePickerListsWholeTimes_data() {
         return [ { tag: "hours", box: "hourBox", value: "06" }, { tag: "minutes", box: "minuteBox", value: "30" } ]
     }

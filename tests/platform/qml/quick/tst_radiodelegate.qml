@@ -23,6 +23,19 @@ Item {
         VxRadioDelegate { text: "Small" }
     }
 
+    // A group of three text choices in a column, the middle one taken; `toggledTo` records the
+    // choices the user took, as an owner writing its model in onToggled sees them.
+    Component {
+        id: choiceGroup
+        Column {
+            property var toggledTo: []
+            VxRadioDelegate { objectName: "first"; text: "First"; onToggled: parent.toggledTo = parent.toggledTo.concat([objectName]) }
+            VxRadioDelegate { objectName: "second"; text: "Second"; checked: true; onToggled: parent.toggledTo = parent.toggledTo.concat([objectName]) }
+            VxRadioDelegate { objectName: "hidden"; text: "Hidden"; visible: false }
+            VxRadioDelegate { objectName: "third"; text: "Third"; onToggled: parent.toggledTo = parent.toggledTo.concat([objectName]) }
+        }
+    }
+
     TestCase {
         name: "RadioDelegate"
         when: windowShown
@@ -84,6 +97,36 @@ Item {
             compare(caption.truncated, data.elided)
             const right = caption.mapToItem(choice, caption.width, 0).x
             verify(right <= choice.width + 0.5, "the caption ends at " + right + " in a choice " + choice.width + " wide")
+        }
+
+        // The arrow keys move between the choices of a group (round its ends, past hidden ones)
+        // and take the choice they move to, as the user's own click would.
+        function test_arrowKeysMoveBetweenChoices_data() {
+            return [
+                { tag: "Down", key: Qt.Key_Down, from: "second", to: "third" },
+                { tag: "Right", key: Qt.Key_Right, from: "second", to: "third" },
+                { tag: "Up", key: Qt.Key_Up, from: "second", to: "first" },
+                { tag: "Left", key: Qt.Key_Left, from: "second", to: "first" },
+                { tag: "Down from the last, past a hidden one", key: Qt.Key_Down, from: "third", to: "first" },
+                { tag: "Up from the first", key: Qt.Key_Up, from: "first", to: "third" },
+                { tag: "Down after a click on the choice taken", key: Qt.Key_Down, from: "second", to: "third", click: true },
+            ]
+        }
+        function test_arrowKeysMoveBetweenChoices(data) {
+            const group = createTemporaryObject(choiceGroup, scene)
+            verify(group)
+            const choice = name => findChild(group, name)
+            if (data.click)
+                mouseClick(choice(data.from))
+            else
+                choice(data.from).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            verify(choice(data.to).activeFocus, "the keyboard did not move to " + data.to)
+            verify(choice(data.to).visualFocus, "the focus ring does not show")
+            verify(choice(data.to).checked)
+            compare(group.toggledTo, [data.to])
+            verify(!choice(data.from).checked)
+            verify(!choice("hidden").checked)
         }
     }
 }

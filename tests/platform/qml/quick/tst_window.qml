@@ -13,6 +13,10 @@ TestCase {
         VxWindow {}
     }
     Component {
+        id: warningComponent
+        VxWarningWindow { widgetText: "Warning"; showCancelButton: true }
+    }
+    Component {
         id: pageOf302
         Item { implicitWidth: 302; implicitHeight: 40 }
     }
@@ -37,5 +41,26 @@ TestCase {
         compare(window.width, data.width)
         tryCompare(window.contentObject, "width", data.width - 2 * data.padding)
         window.close()
+    }
+
+    // Escape closes a help or info window (a window that asks something takes it as "Cancel");
+    // a notification takes no keyboard.
+    function test_escapeClosesTheWindow_data() {
+        return [
+            { tag: "a help window", component: windowComponent, cancelled: 0 },
+            { tag: "a warning with Cancel", component: warningComponent, cancelled: 1 },
+        ]
+    }
+    function test_escapeClosesTheWindow(data) {
+        const window = createTemporaryObject(data.component, null, { titleText: "Help" })
+        verify(window)
+        let cancelled = 0
+        if (window.cancelled)
+            window.cancelled.connect(() => ++cancelled)
+        window.openFor()
+        tryVerify(() => window.activeFocusItem !== null, 2000, "the window does not have the keyboard")
+        keyClick(Qt.Key_Escape)
+        tryCompare(window, "visible", false)
+        compare(cancelled, data.cancelled)
     }
 }

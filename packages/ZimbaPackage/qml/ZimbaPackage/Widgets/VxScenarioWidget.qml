@@ -622,7 +622,10 @@ VxWidget {
         }
     }
 
-    /** One schedule: its scenario's icon and period; a click edits it, the bin removes it. */
+    /**
+     * One schedule: its scenario's icon and period; a click edits it, the bin removes it. By the
+     * keyboard it is a Tab stop: Return, Enter or Space edits it, Delete removes it.
+     */
     component ScheduleRow: Rectangle {
         id: row
         property var schedule: null
@@ -631,6 +634,11 @@ VxWidget {
         height: 44
         radius: 8
         color: rowHovered ? root.controlPalette.bgHover : root.controlPalette.bgMainBtnPrimary
+        activeFocusOnTab: true
+        Keys.onReturnPressed: root.openScheduleEditor(row.schedule)
+        Keys.onEnterPressed: root.openScheduleEditor(row.schedule)
+        Keys.onSpacePressed: root.openScheduleEditor(row.schedule)
+        Keys.onDeletePressed: root.removeSchedule(row.schedule)
 
         MouseArea {
             id: rowArea
@@ -664,7 +672,7 @@ VxWidget {
             anchors.verticalCenter: parent.verticalCenter
             width: 14
             height: 14
-            visible: row.rowHovered
+            visible: row.rowHovered || row.activeFocus
             source: root.packageImage(deleteArea.containsMouse ? "ico_delete_hov.svg" : "ico_delete.svg")
             MouseArea {
                 id: deleteArea
@@ -673,6 +681,7 @@ VxWidget {
                 onClicked: root.removeSchedule(row.schedule)
             }
         }
+        VxFocusFrame {}
     }
 
     Component {
