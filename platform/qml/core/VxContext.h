@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QHash>
 #include <QJSValue>
 #include <QList>
 #include <QObject>
@@ -251,6 +252,8 @@ private:
     explicit VxContext(QObject *parent = nullptr);
     bool isDark(const QVariant &colorScheme) const;
     bool hasReceivers(const char *signal) const;
+    /** Runs the waiting afterRequestsAnswered() call `id`, if its context is still there (GUI thread). */
+    void runAnsweredCall(quint64 id);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QObject> m_currentMonitorModel;
@@ -263,4 +266,8 @@ private:
     VxToolTipState *m_toolTip = nullptr;
     ExternalUrlOpener m_externalUrlOpener; // empty: QDesktopServices
     QList<QPointer<QObject>> m_trayBands;
+    // The waiting afterRequestsAnswered() calls by id, read and written on the GUI thread only:
+    // the monitors' queues pass the id around, never the call (a child of a QML control).
+    QHash<quint64, QPointer<QObject>> m_answerCalls;
+    quint64 m_nextAnswerCall = 0;
 };
