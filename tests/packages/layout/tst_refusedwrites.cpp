@@ -427,17 +427,15 @@ void TestRefusedWrites::controlShowsTheChoiceThenTheModuleValue()
                               : controlKind == ControlKind::Slider ? SIGNAL(pressedChanged())
                                                                    : SIGNAL(activated(int)),
                      &recorder, SLOT(record()));
-    const QPointF middle = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
     const double chosen = operate(control, controlKind);
     if (std::isnan(chosen))
         QSKIP("offers no other choice");
     if (recorder.changes == 0) {
-        QQuickItem *under = itemUnder(control->window(), control->mapToScene(
-                                                             QPointF(control->width() / 2, control->height() / 2)));
-        QFAIL(qPrintable(QStringLiteral("the mouse did not reach the control at %1,%2 (was at %3,%4): %5 lies over it")
-                             .arg(control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).x())
-                             .arg(control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).y())
-                             .arg(middle.x()).arg(middle.y())
+        const QPointF middle = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+        QQuickItem *under = itemUnder(control->window(), middle);
+        QFAIL(qPrintable(QStringLiteral("the mouse did not reach the control at %1,%2: %3 lies over it")
+                             .arg(middle.x())
+                             .arg(middle.y())
                              .arg(under ? PageProbe::declarationOf(under) : QStringLiteral("nothing"))));
     }
     const double shownAtOnce = recorder.shown;
