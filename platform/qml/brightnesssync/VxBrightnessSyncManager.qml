@@ -46,10 +46,7 @@ QtObject {
             height: 20
             themePalette: VxStyle.settingThemePalette
             checked: manager.brightnessSync.state
-            onToggled: {
-                manager.brightnessSync.state = checked
-                checked = Qt.binding(() => manager.brightnessSync.state)
-            }
+            onToggled: manager.brightnessSync.state = checked
         }
     }
     /** The settings row choosing the light sensor that drives the sync. */

@@ -15,7 +15,7 @@ CheckBox {
     // what its binding says again, so a change the monitor refused never stays on screen.
     onToggled: VxContext.afterRequestsAnswered(control, control._showModelValue)
 
-    VxCheckedRebinding {
+    VxRebinding {
         id: checkedRebinding
         control: control
     }

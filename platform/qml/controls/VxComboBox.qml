@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Vistrel
 import Vistrel.Style
 
 // A drop-down list. `displayTextFunction` turns model texts into shown texts
@@ -8,8 +9,25 @@ import Vistrel.Style
 // The list opens at least as wide as its widest entry, so no entry is cut short, and stays
 // inside the window. Qt's own "widest text" sizing measures only an editable text field, so
 // the widths here are measured from the shown texts.
+//
+// Owners bind `currentIndex` to their model and write the model in onActivated. A pick shows at
+// once; once the model has answered it, taken or refused, the box shows what its binding says
+// again, so an entry the monitor refused never stays chosen (the pick leaves the binding in
+// place, and a refusal changes nothing it reads).
 ComboBox {
     id: control
+
+    function _showModelValue() {
+        currentIndexRebinding.rebind()
+    }
+
+    onActivated: VxContext.afterRequestsAnswered(control, control._showModelValue)
+
+    VxRebinding {
+        id: currentIndexRebinding
+        control: control
+        property: "currentIndex"
+    }
 
     property string placeholderText
     /** Maps an entry's text to what is shown; identity by default. */

@@ -4,8 +4,23 @@ import Vistrel
 import Vistrel.Style
 
 // A button drawn as a picture per state (`imageSource.normal`, `.checked` ...).
+//
+// A checkable one is a switch: owners bind `checked` to their model and write the model in
+// onToggled (or onClicked); a toggle shows at once, and once the model has answered it, taken or
+// refused, the button shows what its binding says again.
 AbstractButton {
     id: control
+
+    function _showModelValue() {
+        checkedRebinding.rebind()
+    }
+
+    onToggled: VxContext.afterRequestsAnswered(control, control._showModelValue)
+
+    VxRebinding {
+        id: checkedRebinding
+        control: control
+    }
 
     property VxImageSource imageSource: VxImageSource {}
     /** Size of the picture; the button's size by default. */

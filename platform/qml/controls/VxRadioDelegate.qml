@@ -29,7 +29,7 @@ RadioDelegate {
 
     onToggled: VxContext.afterRequestsAnswered(control, control._showGroupModelValues)
 
-    VxCheckedRebinding {
+    VxRebinding {
         id: checkedRebinding
         control: control
     }

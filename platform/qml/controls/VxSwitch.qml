@@ -20,7 +20,7 @@ Switch {
 
     onToggled: VxContext.afterRequestsAnswered(control, control._showModelValue)
 
-    VxCheckedRebinding {
+    VxRebinding {
         id: checkedRebinding
         control: control
     }

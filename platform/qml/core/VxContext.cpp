@@ -432,48 +432,95 @@ bool VxContext::writeKeepingBinding(QObject *object, const QString &property, co
     return meta->property(index).write(object, value);
 }
 
+#ifdef VISTREL_QML_HAVE_WREN
+namespace {
+
+/**
+ * One monitor queue's part in an afterRequestsAnswered() call: answered when its marker task has
+ * run, or when the queue dropped the task (its model is going away, the queue stopped), which
+ * destroys this with it; a dropped marker counts as answered, or the control would never show
+ * the module's value again. The last queue to answer hands the call back to the GUI queue under
+ * VxContext, which lives there for good: a worker never touches the call (a QML control's child).
+ */
+class QueueAnswer
+{
+public:
+    QueueAnswer(QObject *guiContext, std::shared_ptr<std::atomic<int>> waiting, XDispatch::Task whenAllAnswered)
+        : m_guiContext(guiContext), m_waiting(std::move(waiting)), m_whenAllAnswered(std::move(whenAllAnswered))
+    {
+    }
+    ~QueueAnswer() { answer(); }
+    QueueAnswer(const QueueAnswer &) = delete;
+    QueueAnswer &operator=(const QueueAnswer &) = delete;
+
+    void answer()
+    {
+        if (m_answered.exchange(true))
+            return;
+        if (m_waiting->fetch_sub(1) == 1)
+            XDispatch::main()->post(m_guiContext, QStringLiteral("afterRequestsAnswered"), m_whenAllAnswered);
+    }
+
+private:
+    QObject *const m_guiContext;
+    const std::shared_ptr<std::atomic<int>> m_waiting;
+    const XDispatch::Task m_whenAllAnswered;
+    std::atomic<bool> m_answered{false};
+};
+
+} // namespace
+#endif
+
 void VxContext::afterRequestsAnswered(QObject *context, const QJSValue &function)
 {
     if (!context || !function.isCallable()) {
         qWarning("[VxContext] afterRequestsAnswered needs a context and a function");
         return;
     }
-    // The function stays on the GUI thread, in a child of the context: the queues' tasks carry
-    // only a guarded pointer to it, and it goes with the context.
+    // The function stays on the GUI thread, in a child of the context, and goes with it.
     auto *call = new QObject(context);
     call->setProperty("function", QVariant::fromValue(function));
-    const auto run = [call] {
-        const QJSValue result = call->property("function").value<QJSValue>().call();
-        if (result.isError())
-            qWarning() << "[VxContext] afterRequestsAnswered function failed:" << result.toString();
-        call->deleteLater();
-    };
+    const quint64 id = ++m_nextAnswerCall;
+    m_answerCalls.insert(id, call);
+    connect(call, &QObject::destroyed, this, [this, id] { m_answerCalls.remove(id); });
 #ifdef VISTREL_QML_HAVE_WREN
     const QString key = QStringLiteral("afterRequestsAnswered");
     // First behind the change's other handlers, which ask the modules for what the user did.
-    XDispatch::main()->post(call, key, [this, call, key, run] {
+    XDispatch::main()->post(call, key, [this, id, key] {
         QList<XDispatch *> queues;
         for (QObject *model : monitorList()) {
             if (auto *monitor = qobject_cast<VxMonitorModel *>(model))
                 queues.append(monitor->dispatch());
         }
         if (queues.isEmpty()) {
-            run();
+            runAnsweredCall(id);
             return;
         }
         // Then behind the user's requests on every monitor's queue: the modules have stored, or
         // signalled the unchanged value of, whatever those requests asked when the last one runs.
+        // A key of its own per call, so that no call's marker replaces another's.
+        const QString markerKey = key + QLatin1Char('/') + QString::number(id);
         auto waiting = std::make_shared<std::atomic<int>>(int(queues.size()));
+        const XDispatch::Task whenAllAnswered = [this, id] { runAnsweredCall(id); };
         for (XDispatch *queue : std::as_const(queues)) {
-            queue->postUniqueAtFront(call, key, [call, key, run, waiting] {
-                if (waiting->fetch_sub(1) == 1)
-                    XDispatch::main()->post(call, key, run);
-            });
+            auto answer = std::make_shared<QueueAnswer>(this, waiting, whenAllAnswered);
+            queue->postUniqueAtFront(this, markerKey, [answer] { answer->answer(); });
         }
     });
 #else
-    QTimer::singleShot(0, call, run);
+    QTimer::singleShot(0, this, [this, id] { runAnsweredCall(id); });
 #endif
+}
+
+void VxContext::runAnsweredCall(quint64 id)
+{
+    QObject *call = m_answerCalls.take(id).data();
+    if (!call)
+        return;
+    const QJSValue result = call->property("function").value<QJSValue>().call();
+    if (result.isError())
+        qWarning() << "[VxContext] afterRequestsAnswered function failed:" << result.toString();
+    call->deleteLater();
 }
 
 bool VxContext::isOpenableExternalUrl(const QUrl &url)

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QHash>
 #include <QJSValue>
 #include <QList>
 #include <QObject>
@@ -256,6 +257,8 @@ private:
     /** openExternalUrl() without telling the window: whether `url` was handed on. */
     bool handOnExternalUrl(const QUrl &url);
     bool hasReceivers(const char *signal) const;
+    /** Runs the waiting afterRequestsAnswered() call `id`, if its context is still there (GUI thread). */
+    void runAnsweredCall(quint64 id);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QObject> m_currentMonitorModel;
@@ -268,4 +271,8 @@ private:
     VxToolTipState *m_toolTip = nullptr;
     ExternalUrlOpener m_externalUrlOpener; // empty: QDesktopServices
     QList<QPointer<QObject>> m_trayBands;
+    // The waiting afterRequestsAnswered() calls by id, read and written on the GUI thread only:
+    // the monitors' queues pass the id around, never the call (a child of a QML control).
+    QHash<quint64, QPointer<QObject>> m_answerCalls;
+    quint64 m_nextAnswerCall = 0;
 };

@@ -23,11 +23,7 @@ VxWidget {
         enabled: widget.functionSupported
         checked: widget.active && widget.functionSupported
         imageSource: widget.widgetImage
-        onClicked: {
-            // The button shows the feature's state, never its own.
-            checked = Qt.binding(() => widget.active && widget.functionSupported)
-            widget.requestActive(!widget.active)
-        }
+        onClicked: widget.requestActive(!widget.active)
     }
     // The name takes a second line before it ends in "…": tile names in many languages are
     // longer than the tile.

@@ -107,10 +107,7 @@ Column {
                                 height: 20
                                 themePalette: VxStyle.settingThemePalette
                                 checked: root.readPath(entry.modelData.propertyPath) === true
-                                onToggled: {
-                                    root.writePath(entry.modelData.propertyPath, checked)
-                                    checked = Qt.binding(() => root.readPath(entry.modelData.propertyPath) === true)
-                                }
+                                onToggled: root.writePath(entry.modelData.propertyPath, checked)
                             }
                         }
                     }

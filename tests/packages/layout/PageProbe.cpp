@@ -1,6 +1,7 @@
 #include "PageProbe.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -38,4 +39,47 @@ void PageProbe::forceLayout(QQuickWindow *window)
     QCoreApplication::processEvents();
     if (window)
         window->grabWindow();
+}
+
+QObject *PageProbe::openPageOf(QQuickItem *tile)
+{
+    // A tile of a function the monitor lacks opens none.
+    const QVariant supported = tile ? tile->property("functionSupported") : QVariant();
+    auto *component = tile && (!supported.isValid() || supported.toBool())
+                          ? qobject_cast<QQmlComponent *>(tile->property("page").value<QObject *>())
+                          : nullptr;
+    if (!component)
+        return nullptr;
+    QObject *object = component->createWithInitialProperties(
+        {{QStringLiteral("width"), hostPageWidth}, {QStringLiteral("height"), hostPageHeight}},
+        component->creationContext());
+    auto *page = qobject_cast<QQuickItem *>(object);
+    if (!page)
+        return object;
+    page->setParentItem(tile->window()->contentItem());
+    QCoreApplication::processEvents();
+    forceLayout(page->window());
+    page->setWidth(qBound(hostPageWidth, page->implicitWidth(), qreal(page->window()->width())));
+    return page;
+}
+
+QList<QQuickItem *> PageProbe::shownItemsOf(QQuickItem *root, const char *className)
+{
+    QList<QQuickItem *> found;
+    if (!root)
+        return found;
+    forceLayout(root->window());
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible())
+            continue;
+        if (item->inherits(className)) {
+            if (shownOnScreen(item))
+                found.append(item);
+        } else {
+            pending += item->childItems();
+        }
+    }
+    return found;
 }

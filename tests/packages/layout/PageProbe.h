@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+class QObject;
 class QQuickItem;
 class QQuickWindow;
 
@@ -24,4 +26,12 @@ public:
     static QString declarationOf(QQuickItem *item);
     /** Runs the polish of every layout, list and positioner of `window`, so sizes are final. */
     static void forceLayout(QQuickWindow *window);
+    /**
+     * The tile's page as the host's page panel shows it (a Loader filling the panel, widened up
+     * to the window for a page that asks for more), in the tile's window; null for a tile of a
+     * function the monitor lacks, or without a page. The caller deletes it.
+     */
+    static QObject *openPageOf(QQuickItem *tile);
+    /** The items of class `className` (a C++ class name) shown inside `root`, in the order of the tree. */
+    static QList<QQuickItem *> shownItemsOf(QQuickItem *root, const char *className);
 };

@@ -233,22 +233,8 @@ QStringList TestDropDowns::offendersIn(QQuickItem *root, QQuickItem *bounds, con
     QStringList offenders;
     if (!root)
         return offenders;
-    PageProbe::forceLayout(root->window());
-    QList<QQuickItem *> comboBoxes;
-    QList<QQuickItem *> pending{root};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (!item->isVisible())
-            continue;
-        if (item->inherits("QQuickComboBox"))
-            comboBoxes.append(item);
-        else
-            pending += item->childItems();
-    }
-    for (QQuickItem *comboBox : std::as_const(comboBoxes)) {
-        if (PageProbe::shownOnScreen(comboBox))
-            offenders += offendersOf(comboBox, bounds, where);
-    }
+    for (QQuickItem *comboBox : PageProbe::shownItemsOf(root, "QQuickComboBox"))
+        offenders += offendersOf(comboBox, bounds, where);
     return offenders;
 }
 
@@ -270,23 +256,11 @@ QStringList TestDropDowns::offendersOfFile(const QString &package, const QUrl &u
     if (window)
         offenders += offendersIn(window->contentItem(), window->contentItem(), file);
 
-    // The tile's page, as the host's page panel shows it: a Loader filling the panel. A tile of a
-    // function the monitor lacks opens none.
-    const QVariant supported = item ? item->property("functionSupported") : QVariant();
-    if (auto *component = item && (!supported.isValid() || supported.toBool())
-                              ? qobject_cast<QQmlComponent *>(item->property("page").value<QObject *>())
-                              : nullptr) {
-        std::unique_ptr<QObject> object(component->createWithInitialProperties(
-            {{QStringLiteral("width"), PageProbe::hostPageWidth}, {QStringLiteral("height"), PageProbe::hostPageHeight}},
-            component->creationContext()));
-        if (auto *page = qobject_cast<QQuickItem *>(object.get())) {
-            page->setParentItem(item->window()->contentItem());
-            m_fixture->drain();
-            // A page that asks for more room than the panel gives widens the panel, up to the window.
-            PageProbe::forceLayout(page->window());
-            page->setWidth(qBound(PageProbe::hostPageWidth, page->implicitWidth(), qreal(page->window()->width())));
-            offenders += offendersIn(page, page, file + " (page)");
-        }
+    // The tile's page, as the host's page panel shows it.
+    if (std::unique_ptr<QObject> page{PageProbe::openPageOf(item)}; page) {
+        m_fixture->drain();
+        auto *pageItem = qobject_cast<QQuickItem *>(page.get());
+        offenders += offendersIn(pageItem, pageItem, file + " (page)");
     }
     // Editors a page opens on its own: the schedule editor.
     if (item && item->metaObject()->indexOfMethod("openScheduleEditor(QVariant)") >= 0) {

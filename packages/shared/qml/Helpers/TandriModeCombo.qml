@@ -23,8 +23,6 @@ VxComboBox {
         const node = combo.nodes[index]
         if (node && combo.selectable(node))
             combo.choose(node)
-        else
-            currentIndex = Qt.binding(() => combo.nodes.indexOf(combo.current))
     }
 
     delegate: ItemDelegate {

@@ -152,8 +152,6 @@ VxWidget {
             onActivated: (index) => {
                 if (index >= 0 && index < root.portList.length)
                     root.choosePort(root.portList[index].mode)
-                // The box shows the monitor's port, not the pick: a refused one must not stay shown.
-                currentIndex = Qt.binding(() => root.currentPortIndex)
             }
         }
         VxText {

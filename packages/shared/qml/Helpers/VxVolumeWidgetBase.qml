@@ -266,8 +266,6 @@ VxWidget {
                                  ? root.translator.audioMode(text) : text
             onActivated: (index) => {
                 root.volume.audioMode = root.volume.audioModeList[index]
-                // The box follows the module, which changes once the monitor took the mode.
-                currentIndex = Qt.binding(() => root.volume ? root.volume.audioModeList.indexOf(root.volume.audioMode) : -1)
             }
         }
         VxSeparator { Layout.fillWidth: true }
@@ -379,8 +377,6 @@ VxWidget {
                     root.mediaDevices.openSystemSettings()
                 else
                     root.volume.setDefaultAudioOutputDevice(outputs[index])
-                // The box shows the system's default output, whatever was chosen.
-                currentIndex = Qt.binding(() => outputBox.defaultIndex())
             }
         }
     }

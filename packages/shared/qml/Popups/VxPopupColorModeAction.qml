@@ -89,7 +89,6 @@ VxPopupAction {
                     const mode = root.modes[index]
                     if (root.selectable(mode))
                         root.writeColorModeName(mode.name)
-                    currentIndex = Qt.binding(() => root.modes.indexOf(root.currentColorMode))
                 }
                 delegate: VxItemDelegate {
                     required property int index

@@ -89,7 +89,6 @@ VxPopupAction {
                 onToggled: {
                     if (root.lowBlueLight)
                         root.lowBlueLight.circadianState = checked
-                    checked = Qt.binding(() => root.lowBlueLight ? root.lowBlueLight.circadianState === true : false)
                 }
                 Component.onCompleted: {
                     const stored = root.actionProperty("circadianState")

@@ -61,7 +61,6 @@ VxPopupAction {
                 checked: root.lumetraPlus ? root.lumetraPlus.state === true : false
                 onToggled: {
                     root.writeState(checked)
-                    checked = Qt.binding(() => root.lumetraPlus ? root.lumetraPlus.state === true : false)
                 }
                 Component.onCompleted: {
                     const stored = root.actionProperty("state")

@@ -91,7 +91,6 @@ VxPopupAction {
                                      ? root.translator.audioMode(text) : text
                 onActivated: (index) => {
                     root.volume.audioMode = root.volume.audioModeList[index]
-                    currentIndex = Qt.binding(() => root.volume ? root.volume.audioModeList.indexOf(root.volume.audioMode) : -1)
                 }
                 Component.onCompleted: {
                     const stored = root.actionProperty("audioMode")

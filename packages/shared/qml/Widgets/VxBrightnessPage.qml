@@ -314,7 +314,6 @@ VxPage {
                     onActivated: (index) => {
                         if (deviceBlock.store && devices[index])
                             deviceBlock.store.deviceId = devices[index].id
-                        currentIndex = Qt.binding(() => currentDeviceIndex())
                     }
                 }
             }
@@ -354,7 +353,6 @@ VxPage {
                 text: qsTr("Synchronize brightness of all monitors")
                 checked: VxBrightnessSyncManager.brightnessSync.state && enabled
                 onToggled: {
-                    checked = Qt.binding(() => VxBrightnessSyncManager.brightnessSync.state && enabled)
                     VxBrightnessSyncManager.toggle(false)
                 }
             }
@@ -539,7 +537,6 @@ VxPage {
                     onToggled: {
                         if (page.tile.brightness)
                             page.tile.brightness.displayUniformity = checked
-                        checked = Qt.binding(() => page.tile.brightness !== null && page.tile.brightness.displayUniformity === true)
                     }
                 }
             }
@@ -622,8 +619,6 @@ VxPage {
                         const entry = iccBlock.entries[index]
                         if (entry && page.tile.telcora)
                             page.tile.telcora.setSystemIccProfile(entry.fileUrl)
-                        currentIndex = Qt.binding(() => page.tile.iccEntryIndex(iccBlock.entries,
-                                                                            page.tile.currentColorMode ? page.tile.currentColorMode.currentIccProfile : ""))
                     }
                 }
                 Row {

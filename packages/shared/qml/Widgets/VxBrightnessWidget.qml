@@ -175,7 +175,6 @@ VxWidget {
                         checked: VxContext.brightnessPavrel.state
                         onClicked: {
                             VxContext.brightnessPavrel.state = checked
-                            checked = Qt.binding(() => VxContext.brightnessPavrel.state)
                         }
                     }
                 }
@@ -192,7 +191,6 @@ VxWidget {
                         checked: VxContext.brightnessPavrel.acceptAlternateKeys
                         onClicked: {
                             VxContext.brightnessPavrel.acceptAlternateKeys = checked
-                            checked = Qt.binding(() => VxContext.brightnessPavrel.acceptAlternateKeys)
                         }
                     }
                 }
@@ -362,8 +360,6 @@ VxWidget {
             const mode = modes[index]
             if (selectable(mode) && mode !== root.currentColorMode)
                 root.monitor.colorMode = mode
-            // The box follows the monitor, which takes the new mode once it switched.
-            currentIndex = Qt.binding(() => modes.indexOf(root.currentColorMode))
         }
 
         delegate: VxItemDelegate {
@@ -420,11 +416,7 @@ VxWidget {
                 hovered: root.packageImage(syncRow.toggleable ? "ico20_ideviceCS_hover.svg" : "ico20_ideviceCS_disabled.svg")
                 checked: root.packageImage(syncRow.toggleable ? "ico20_ideviceCS_active.svg" : "ico20_ideviceCS_disabled.svg")
             }
-            onClicked: {
-                const wanted = checked
-                checked = Qt.binding(() => syncRow.syncActive)
-                syncRow.toggleTo(wanted)
-            }
+            onClicked: syncRow.toggleTo(checked)
         }
         VxText {
             anchors.verticalCenter: parent.verticalCenter
@@ -688,7 +680,6 @@ VxWidget {
                             }
                             if (root.telcora)
                                 root.telcora.state = checked
-                            checked = Qt.binding(() => shownState)
                         }
                     }
                 }

@@ -114,7 +114,6 @@ VxAdvancedWidget {
                     filledColor: "transparent"
                     onMoved: {
                         root.applySliderValue(value)
-                        value = Qt.binding(() => root.sliderValue)
                     }
 
                     // Red on the left half, green on the right, a line at "no filter": over the

@@ -84,7 +84,6 @@ VxBasicWidget {
                         enabled: root.functionSupported
                         onToggled: {
                             root.setActive(checked)
-                            checked = Qt.binding(() => root.active)
                         }
                     }
                 }

@@ -181,7 +181,6 @@ VxAdvancedWidget {
                         onToggled: {
                             if (root.lowBlueLight)
                                 root.lowBlueLight.circadianState = checked
-                            checked = Qt.binding(() => root.isCircadianOn)
                         }
                     }
                 }

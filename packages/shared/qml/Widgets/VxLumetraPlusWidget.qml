@@ -125,11 +125,7 @@ VxAdvancedWidget {
                     VxSwitch {
                         objectName: "lumetraSwitch"
                         checked: root.active
-                        onToggled: {
-                            const wanted = checked
-                            checked = Qt.binding(() => root.active)
-                            root.requestActive(wanted)
-                        }
+                        onToggled: root.requestActive(checked)
                     }
                 }
                 VxSeparator { Layout.fillWidth: true }
@@ -172,7 +168,6 @@ VxAdvancedWidget {
                             onToggled: {
                                 if (root.lumetraPlus)
                                     root.lumetraPlus.lightMeterState = checked
-                                checked = Qt.binding(() => root.lumetraPlus !== null && root.lumetraPlus.lightMeterState === true)
                             }
                         }
                     }

@@ -317,7 +317,6 @@ VxBasicWidget {
                         enabled: root.functionSupported
                         onToggled: {
                             root.setActive(checked)
-                            checked = Qt.binding(() => root.active)
                         }
                     }
                 }
@@ -363,7 +362,6 @@ VxBasicWidget {
                             onToggled: {
                                 if (checked && root.partition)
                                     root.partition.type = type
-                                checked = Qt.binding(() => !isHint && root.currentType === type)
                             }
                         }
                     }

@@ -228,7 +228,6 @@ VxBasicWidget {
                             checked: root.active
                             onToggled: {
                                 root.setActive(checked)
-                                checked = Qt.binding(() => root.active)
                             }
                         }
                     }
@@ -477,8 +476,6 @@ VxBasicWidget {
             onToggled: {
                 if (root.shortcuts)
                     root.shortcuts.setShortcutEnabled(cell.title, cell.item, checked)
-                checked = Qt.binding(() => root.shortcuts !== null
-                                     && (root.revision, root.shortcuts.isShortcutEnabled(cell.title, cell.item)))
             }
         }
     }

@@ -109,10 +109,7 @@ VxWidget {
                 agentWarning.openFor()
                 return
             }
-            const wanted = checked
-            // The button shows the module's state, not its own toggle.
-            checked = Qt.binding(() => root.agentForm || (root.active && !root.isTelcoraPaused))
-            root.setActive(wanted)
+            root.setActive(checked)
         }
     }
 

@@ -28,6 +28,22 @@ TestCase {
             minute: 30
         }
     }
+    // A model the box is bound to, which takes a pick or refuses it (as a monitor does).
+    QtObject {
+        id: choice
+        property int chosen: 0
+        property bool refuses: false
+    }
+    Component {
+        id: boundComponent
+        VxComboBox {
+            x: 20
+            y: 20
+            model: longEntries
+            currentIndex: choice.chosen
+            onActivated: (index) => { if (!choice.refuses) choice.chosen = index }
+        }
+    }
     SignalSpy { id: activatedSpy; signalName: "activated" }
 
     function shownTexts(item) {
@@ -96,6 +112,30 @@ TestCase {
         verify(shown.x + box.popup.contentItem.width <= box.Window.width,
                "the list ends at " + (shown.x + box.popup.contentItem.width) + " in a " + box.Window.width + " wide window")
         verifyEntriesWhole(box, box.popup.contentItem)
+    }
+
+    // A pick shows at once; once the model has answered, the box shows the model's entry: the
+    // pick it took, or again the one it kept after refusing the pick.
+    function test_pickShowsThenTheModelEntry_data() {
+        return [
+            { tag: "taken", refuses: false, shown: 2 },
+            { tag: "refused", refuses: true, shown: 0 },
+        ]
+    }
+    function test_pickShowsThenTheModelEntry(data) {
+        choice.chosen = 0
+        choice.refuses = data.refuses
+        const box = createTemporaryObject(boundComponent, this)
+        mouseClick(box)
+        tryCompare(box.popup, "opened", true)
+        const list = box.popup.contentItem
+        list.forceLayout()
+        mouseClick(list.itemAtIndex(2))
+        compare(box.currentIndex, 2, "the pick shows at once")
+        tryCompare(box, "currentIndex", data.shown)
+        wait(50)
+        compare(box.currentIndex, data.shown)
+        compare(box.displayText, longEntries[data.shown])
     }
 
     function test_keyboard() {

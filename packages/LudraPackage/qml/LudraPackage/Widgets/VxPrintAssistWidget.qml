@@ -426,7 +426,6 @@ VxBasicWidget {
                         enabled: root.functionSupported
                         onToggled: {
                             root.setActive(checked)
-                            checked = Qt.binding(() => root.active)
                         }
                         VxToolTipHint {
                             objectName: "tryItHint"
@@ -467,8 +466,6 @@ VxBasicWidget {
                             onToggled: {
                                 if (root.printAssist)
                                     root.printAssist.type = modelData.type
-                                checked = Qt.binding(() => root.printAssist !== null
-                                                           && root.printAssist.type === modelData.type)
                             }
                         }
                     }
@@ -505,8 +502,6 @@ VxBasicWidget {
                         onToggled: {
                             if (root.printAssist)
                                 root.printAssist.lineColor = modelData.color
-                            checked = Qt.binding(() => root.printAssist !== null
-                                                       && Qt.colorEqual(root.printAssist.lineColor, modelData.color))
                         }
                     }
                 }
@@ -534,8 +529,6 @@ VxBasicWidget {
                             onToggled: {
                                 if (root.printAssist)
                                     root.printAssist.lineWidth = modelData.width
-                                checked = Qt.binding(() => root.printAssist !== null
-                                                           && root.printAssist.lineWidth === modelData.width)
                             }
                         }
                     }

@@ -65,7 +65,6 @@ VxSettingControllerInnerPage {
             checked: editor.currentOptions.indexOf(modelData) >= 0
             onToggled: {
                 editor.setChecked(modelData, checked)
-                checked = Qt.binding(() => editor.currentOptions.indexOf(modelData) >= 0)
             }
         }
     }

@@ -171,7 +171,6 @@ VxSettingControllerInnerPage {
                             appPicker.openFor({ keyNumber: keyRow.keyNumber, box: appBox })
                         } else {
                             root.cacheAppPath(keyRow.keyNumber, entry)
-                            restore()
                         }
                     }
                     onHoveredChanged: root.trackPointer(hovered || popup.visible, keyRow.keyNumber)

@@ -30,7 +30,6 @@ VxVolumeWidgetBase {
                         onClicked: {
                             if (VxContext.volumePavrel)
                                 VxContext.volumePavrel.state = checked
-                            checked = Qt.binding(() => VxContext.volumePavrel ? VxContext.volumePavrel.state === true : false)
                         }
                     }
                 }

@@ -220,28 +220,18 @@ AdvancedSection {
                     Component {
                         id: switchControl
                         VxSwitch {
-                            id: switchItem
                             objectName: "control"
-                            function follow() { checked = Qt.binding(() => root.switchChecked(row.modelData.key, row.fn)) }
                             height: 20
                             themePalette: VxStyle.settingThemePalette
                             enabled: root.controlEnabled(row.modelData.key)
                             checked: root.switchChecked(row.modelData.key, row.fn)
                             onToggled: row.fn.state = checked
-                            // The switch shows the request until the monitor took it or refused it.
-                            Connections {
-                                target: row.fn
-                                function onStateChanged() { switchItem.follow() }
-                                function onWriteRefused() { switchItem.follow() }
-                            }
                         }
                     }
                     Component {
                         id: choiceControl
                         VxComboBox {
-                            id: choiceItem
                             objectName: "control"
-                            function follow() { currentIndex = Qt.binding(() => row.fn.values.indexOf(row.fn.currentValue)) }
                             height: 24
                             fitToWidestText: true
                             model: row.fn.values
@@ -250,11 +240,6 @@ AdvancedSection {
                             enabled: root.controlEnabled(row.modelData.key)
                             onActivated: (index) => row.fn.currentValue = row.fn.values[index]
                             Component.onCompleted: contentItem.horizontalAlignment = Text.AlignRight
-                            Connections {
-                                target: row.fn
-                                function onCurrentValueChanged() { choiceItem.follow() }
-                                function onWriteRefused() { choiceItem.follow() }
-                            }
                         }
                     }
                 }

@@ -4,18 +4,20 @@ import VistrelTest
 import Vistrel
 import OstraPackage
 
-// Every switch and slider of the packages' tiles, pages and settings sections, operated as a
-// person does on a monitor that refuses what it is asked (the codes behind the control fail,
-// or the system refuses HDR, which no simulated display supports): once the queues have run, the control shows the module's value
-// again, never the toggle or drag the monitor refused. Switches whose modules write nothing to
-// the monitor are in the table too: they show the module's value after the toggle as well.
+// Switches, sliders and radio buttons in monitor states that a fresh monitor does not show (the
+// sweep over every control, tst_refusedwrites, operates those of a fresh monitor), operated as a
+// person does on a monitor that refuses what it is asked (the codes behind the control fail, or
+// the system refuses HDR, which no simulated display supports): the control shows the user's
+// choice at once, the bus sees the write, and once the queues have run the control shows the
+// module's value again, never the toggle or drag the monitor refused. Switches whose modules write
+// nothing to the monitor are in the table too: they show the module's value after the toggle.
 Item {
     id: scene
     width: 720
     height: 900
 
     WidgetTestCase {
-        name: "RefusedWrites"
+        name: "RefusedWritesInStates"
 
         // Where the slider puts `value` under the mouse.
         function sliderX(slider, value) {
@@ -131,13 +133,25 @@ Item {
             for (const code of failing)
                 fixture.bus.setCodeFailing(monitor, code, true)
             const before = data.shown(monitor)
+            const shownBefore = data.slider ? control.value : control.checked
+            fixture.bus.clearTranscript(monitor)
 
             if (data.slider)
                 dragSlider(control)
             else
                 mouseClick(control)
+            // The user's choice shows at once (a switch that asks a question first shows no toggle).
+            if (data.slider)
+                verify(control.value !== shownBefore, "the slider went back at once to " + shownBefore)
+            else if (control.checkable)
+                compare(control.checked, !shownBefore, "the switch does not show the toggle")
             fixture.drain()
 
+            if (failing.length > 0) {
+                const refused = fixture.bus.transcript(monitor).filter(t => t.direction === "write" && !t.success
+                                                                            && failing.indexOf(t.code) >= 0)
+                verify(refused.length > 0, "the bus saw no write")
+            }
             if (failing.length > 0 || data.refused)
                 compare(data.shown(monitor), before, "the module took what the monitor refused")
             compare(data.slider ? control.value : control.checked, data.shown(monitor))
@@ -175,8 +189,13 @@ Item {
             for (const code of data.failing)
                 fixture.bus.setCodeFailing(monitor, code, true)
 
+            fixture.bus.clearTranscript(monitor)
             mouseClick(picked)
+            verify(picked.checked, "the choice does not show at once")
             fixture.drain()
+            verify(fixture.bus.transcript(monitor).some(t => t.direction === "write" && !t.success
+                                                           && data.failing.indexOf(t.code) >= 0),
+                   "the bus saw no write")
 
             for (const radio of radios)
                 compare(radio.checked, data.chosen(radio, monitor), (radio.objectName || radio.text) + " checked")
