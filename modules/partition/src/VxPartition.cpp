@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QStandardPaths>
 #include <QtDebug>
@@ -24,9 +25,20 @@ const QString IconBase = QStringLiteral("images/partitions");
 /** Saving a custom layout makes it current once its icons exist. */
 constexpr int SelectSavedLayoutDelayMs = 100;
 
-const QList<VxPartitionView::SnapshotType> IconKinds{
-    VxPartitionView::SnapshotTypeLarge, VxPartitionView::SnapshotTypeNormal, VxPartitionView::SnapshotTypeHovered,
-    VxPartitionView::SnapshotTypeActive};
+/** One icon file of a custom layout: its kind, and whether it is the dark scheme's copy. */
+struct Icon
+{
+    VxPartitionView::SnapshotType kind;
+    bool dark;
+};
+
+// The widget shows the normal and hovered icons on the tile's own background, which the dark
+// scheme darkens: they get a copy in the scheme's colours. The large icon takes the accent colour
+// and the active one is white on the accent, in either scheme.
+const QList<Icon> Icons{
+    {VxPartitionView::SnapshotTypeLarge, false},  {VxPartitionView::SnapshotTypeNormal, false},
+    {VxPartitionView::SnapshotTypeHovered, false}, {VxPartitionView::SnapshotTypeActive, false},
+    {VxPartitionView::SnapshotTypeNormal, true},  {VxPartitionView::SnapshotTypeHovered, true}};
 
 QString typeText(VxPartitionView::PartitionType type)
 {
@@ -139,23 +151,38 @@ QString VxPartition::partitionTypeName(VxPartitionView::PartitionType type)
     }
 }
 
-QString VxPartition::snapshotPath(VxPartitionView::PartitionType type, VxPartitionView::SnapshotType kind) const
+QString VxPartition::snapshotPath(VxPartitionView::PartitionType type, VxPartitionView::SnapshotType kind,
+                                  bool dark) const
 {
     const QString name = partitionTypeName(type);
     if (name.isEmpty() || m_customImageFolder.isEmpty())
         return {};
+    const QString file = VxPartitionView::SNAPSHOT_TYPES().value(kind).arg(name);
     return XS::resolveLocalFile(
-        XS::resolveUrl(m_customImageFolder, VxPartitionView::SNAPSHOT_TYPES().value(kind).arg(name)));
+        XS::resolveUrl(m_customImageFolder, dark ? VxPartitionView::DARK_SNAPSHOT_FOLDER + file : file));
+}
+
+bool VxPartition::drawIcon(VxPartitionView::PartitionType type, VxPartitionView::SnapshotType kind, bool dark)
+{
+    const QString path = snapshotPath(type, kind, dark);
+    if (path.isEmpty())
+        return false;
+    if (dark && !XS::makePath(QFileInfo(path).absolutePath())) {
+        qWarning() << "[VxPartition] cannot create the icon folder" << QFileInfo(path).absolutePath();
+        return false;
+    }
+    return m_view->generateSvg(path, type, kind, dark);
 }
 
 void VxPartition::checkSnapshots(VxPartitionView::PartitionType type)
 {
-    for (const VxPartitionView::SnapshotType kind : IconKinds) {
-        const QString path = snapshotPath(type, kind);
+    // Folders written before the dark copies existed get them here too.
+    for (const Icon &icon : Icons) {
+        const QString path = snapshotPath(type, icon.kind, icon.dark);
         if (path.isEmpty() || QFile::exists(path))
             continue;
         qInfo().noquote() << "[VxPartition] missing snapshot:" << typeText(type);
-        m_view->generateSvg(path, type, kind);
+        drawIcon(type, icon.kind, icon.dark);
     }
 }
 
@@ -227,8 +254,8 @@ void VxPartition::updateCustomPartition(VxPartitionView::PartitionType type, con
         qWarning() << "[VxPartition] custom layout" << name << "is not usable; nothing saved";
         return;
     }
-    for (const VxPartitionView::SnapshotType kind : IconKinds)
-        m_view->generateSvg(snapshotPath(type, kind), type, kind);
+    for (const Icon &icon : Icons)
+        drawIcon(type, icon.kind, icon.dark);
     setModuleSetting(name, fractions);
     XDispatch::runInContextLater(this, SelectSavedLayoutDelayMs, [this, type] { setType(type); });
 }
@@ -241,8 +268,8 @@ void VxPartition::removeCustomPartition(VxPartitionView::PartitionType type)
         qWarning() << "[VxPartition] layout" << int(type) << "is no custom slot; nothing removed";
         return;
     }
-    for (const VxPartitionView::SnapshotType kind : IconKinds) {
-        const QString path = snapshotPath(type, kind);
+    for (const Icon &icon : Icons) {
+        const QString path = snapshotPath(type, icon.kind, icon.dark);
         if (!path.isEmpty())
             QFile::remove(path); // an icon already gone is fine
     }

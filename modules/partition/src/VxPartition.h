@@ -51,8 +51,12 @@ public:
 
     /** "custom1" or "custom2" for the custom slots; empty for every other type. */
     static QString partitionTypeName(VxPartitionView::PartitionType type);
-    /** The file of icon `kind` of custom layout `type`; empty when there is none. */
-    QString snapshotPath(VxPartitionView::PartitionType type, VxPartitionView::SnapshotType kind) const;
+    /**
+     * The file of icon `kind` of custom layout `type` (`dark`: the dark scheme's copy, kept for
+     * the normal and hovered icons); empty when there is none.
+     */
+    QString snapshotPath(VxPartitionView::PartitionType type, VxPartitionView::SnapshotType kind,
+                         bool dark = false) const;
     /** Draws the icons of custom layout `type` whose files are missing. */
     void checkSnapshots(VxPartitionView::PartitionType type);
 
@@ -80,6 +84,7 @@ private:
     static const QHash<VxPartitionView::PartitionType, QString> &usageNames();
     static bool isKnownType(int value);
     QUrl iconFolder() const;
+    bool drawIcon(VxPartitionView::PartitionType type, VxPartitionView::SnapshotType kind, bool dark);
     void loadCustomPartitions(VxPartitionView::PartitionType type);
     void loadType();
     void loadState();

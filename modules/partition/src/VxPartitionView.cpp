@@ -71,6 +71,10 @@ const QColor VxPartitionView::HOVERED_BACKGROUND_COLOR{0, 0, 0, 26};
 const QColor VxPartitionView::NORMAL_LINE_COLOR{0, 0, 0, 128};
 const QColor VxPartitionView::HOVERED_LINE_COLOR{0, 0, 0, 255};
 const QColor VxPartitionView::ACTIVE_LINE_COLOR{255, 255, 255, 255};
+const QColor VxPartitionView::DARK_BACKGROUND_COLOR{255, 255, 255, 26};
+const QColor VxPartitionView::DARK_NORMAL_LINE_COLOR{235, 235, 245, 128};
+const QColor VxPartitionView::DARK_HOVERED_LINE_COLOR{235, 235, 245, 255};
+const QString VxPartitionView::DARK_SNAPSHOT_FOLDER = QStringLiteral("+dark/");
 
 const QMap<VxPartitionView::SnapshotType, QString> &VxPartitionView::SNAPSHOT_TYPES()
 {
@@ -385,7 +389,7 @@ QRectF VxPartitionView::getGlobalGeometry(int partitionIndex) const
 
 // --- icons ---------------------------------------------------------------------------------------
 
-bool VxPartitionView::generateSvg(const QString &path, PartitionType type, SnapshotType kind) const
+bool VxPartitionView::generateSvg(const QString &path, PartitionType type, SnapshotType kind, bool dark) const
 {
     if (path.isEmpty())
         return false;
@@ -404,7 +408,9 @@ bool VxPartitionView::generateSvg(const QString &path, PartitionType type, Snaps
         return false;
     }
     if (kind == SnapshotTypeNormal || kind == SnapshotTypeHovered) {
-        const QColor background = kind == SnapshotTypeNormal ? NORMAL_BACKGROUND_COLOR : HOVERED_BACKGROUND_COLOR;
+        const QColor background = dark                           ? DARK_BACKGROUND_COLOR
+                                  : kind == SnapshotTypeNormal ? NORMAL_BACKGROUND_COLOR
+                                                               : HOVERED_BACKGROUND_COLOR;
         drawBackgroundCircle(&painter,
                              QRectF((canvas.width() - BackgroundCircleDiameter) / 2,
                                     (canvas.height() - BackgroundCircleDiameter) / 2, BackgroundCircleDiameter,
@@ -413,9 +419,9 @@ bool VxPartitionView::generateSvg(const QString &path, PartitionType type, Snaps
     }
     QColor line = m_themeColor;
     if (kind == SnapshotTypeNormal)
-        line = NORMAL_LINE_COLOR;
+        line = dark ? DARK_NORMAL_LINE_COLOR : NORMAL_LINE_COLOR;
     else if (kind == SnapshotTypeHovered)
-        line = HOVERED_LINE_COLOR;
+        line = dark ? DARK_HOVERED_LINE_COLOR : HOVERED_LINE_COLOR;
     else if (kind == SnapshotTypeActive)
         line = ACTIVE_LINE_COLOR;
     const QRectF frameRect((canvas.width() - frame.width()) / 2, (canvas.height() - frame.height()) / 2, frame.width(),

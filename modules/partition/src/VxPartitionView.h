@@ -87,6 +87,12 @@ public:
     static const QColor NORMAL_LINE_COLOR;
     static const QColor HOVERED_LINE_COLOR;
     static const QColor ACTIVE_LINE_COLOR;
+    /** The normal and hovered icons drawn for the dark scheme, where the colours above would vanish. */
+    static const QColor DARK_BACKGROUND_COLOR;
+    static const QColor DARK_NORMAL_LINE_COLOR;
+    static const QColor DARK_HOVERED_LINE_COLOR;
+    /** The sub-folder of the icon folder that holds the dark scheme's icons, as for the package's images. */
+    static const QString DARK_SNAPSHOT_FOLDER;
 
     /** The file-name template of each icon kind ("%1" is the slot name), in kind order. */
     static const QMap<SnapshotType, QString> &SNAPSHOT_TYPES();
@@ -227,8 +233,11 @@ public:
      */
     Q_INVOKABLE QRectF getGlobalGeometry(int partitionIndex) const;
 
-    /** Writes the icon `kind` of layout `type` as an SVG file to `path`; false when it could not. */
-    bool generateSvg(const QString &path, PartitionType type, SnapshotType kind) const;
+    /**
+     * Writes the icon `kind` of layout `type` as an SVG file to `path`; false when it could not.
+     * `dark` draws the normal and hovered icons in the dark scheme's colours.
+     */
+    bool generateSvg(const QString &path, PartitionType type, SnapshotType kind, bool dark = false) const;
     /** Draws the frame `rect` and each of `partitions` inside it. */
     static void drawPartitions(QPainter *painter, const QList<QRectF> &partitions, const QRectF &rect,
                                qreal borderWidth, qreal lineWidth, const QColor &color);

@@ -69,7 +69,8 @@ void VxResolution::readSchemaExt(const QByteArray &xml)
         if (!m_resolutionEnable)
             return;
     }
-    replaceList(buildList());
+    m_listSideways = isScreenSideways();
+    replaceList(buildList(m_listSideways));
     if (!m_connected) {
         connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::screenGeometryChanged, this,
                 &VxResolution::syncResolution);
@@ -77,12 +78,20 @@ void VxResolution::readSchemaExt(const QByteArray &xml)
     }
 }
 
-QList<VxResolutionInfo *> VxResolution::buildList()
+bool VxResolution::isScreenSideways() const
 {
+    const int pivot = VxPlatform::instance()->getMonitorPivot(monitorModel()->info());
+    return pivot == 90 || pivot == 270;
+}
+
+QList<VxResolutionInfo *> VxResolution::buildList(bool sideways)
+{
+    // Sizes as the desktop gets them: those are what the screen reports and takes. The table
+    // lists a panel upright; the platform's modes already stand as the screen does.
     QList<VxResolutionInfo *> list;
     if (monitorModel()->isModelBuiltIn()) {
         for (const QSize &size : builtInResolutionsFromSchema())
-            list.append(new VxResolutionInfo(size, 0, false));
+            list.append(new VxResolutionInfo(sideways ? size.transposed() : size, 0, false));
     }
     if (list.isEmpty()) {
         QList<VxResolutionInfo *> dropped;
@@ -135,6 +144,13 @@ void VxResolution::syncResolution()
         qInfo() << "[VxResolution] sync isVertical changed:" << (vertical ? "true" : "false");
         m_isVertical = vertical;
         Q_EMIT isVerticalChanged();
+    }
+    if (vertical != m_listSideways) {
+        // Turned on its side or back: the sizes offered so far would all be refused.
+        qInfo() << "[VxResolution] sync: the list turns with the screen";
+        m_listSideways = vertical;
+        replaceList(buildList(vertical));
+        Q_EMIT resolutionListChanged();
     }
     if (!isPositive(size)) {
         qWarning() << "[VxResolution] the platform reports no usable size" << size << "; keeping"
@@ -218,7 +234,7 @@ void VxResolution::setCurrentResolution(const QSize &size)
 bool VxResolution::isOffered(const QSize &size) const
 {
     return std::any_of(m_resolutions.cbegin(), m_resolutions.cend(), [&](const VxResolutionInfo *entry) {
-        return entry->size() == size || (m_isVertical && entry->size().transposed() == size);
+        return entry->size() == size;
     });
 }
 

@@ -19,7 +19,7 @@ class VxResolution : public VxModelModuleInterface
 {
     Q_OBJECT
     Q_PROPERTY(bool resolutionEnable READ resolutionEnable CONSTANT)
-    Q_PROPERTY(QQmlListProperty<VxResolutionInfo> resolutionList READ resolutionList CONSTANT)
+    Q_PROPERTY(QQmlListProperty<VxResolutionInfo> resolutionList READ resolutionList NOTIFY resolutionListChanged)
     Q_PROPERTY(
         QSize currentResolution READ currentResolution WRITE setCurrentResolution NOTIFY currentResolutionChanged)
     Q_PROPERTY(bool isVertical READ isVertical NOTIFY isVerticalChanged)
@@ -35,14 +35,17 @@ public:
 
     /** True when the user may change the scaled resolution of this monitor. */
     bool resolutionEnable() const { return m_resolutionEnable; }
-    /** The sizes the user may pick, ascending by pixel count; owned by the module. */
+    /**
+     * The sizes the user may pick, ascending by pixel count, as the desktop gets them: turned
+     * with the screen (1080 x 1920 while it stands on its side). Owned by the module.
+     */
     QQmlListProperty<VxResolutionInfo> resolutionList();
     const QList<VxResolutionInfo *> &resolutions() const { return m_resolutions; }
     /** The size the desktop has (or was last given); invalid (-1 x -1) while unknown. */
     QSize currentResolution() const { return m_currentResolution; }
     /**
-     * Switches the screen to `size`, one of the listed sizes (either orientation while the
-     * screen is on its side). Anything else, or a switch the platform refuses, changes nothing.
+     * Switches the screen to `size`, one of the listed sizes. Anything else, or a switch the
+     * platform refuses, changes nothing.
      */
     void setCurrentResolution(const QSize &size);
     /** True while the screen is rotated by 90 or 270 degrees. */
@@ -54,7 +57,10 @@ public:
     void loadSettings() override;
     void applyValues() override;
 
-    /** Re-reads the screen's size and rotation (GUI thread; the geometry notification calls it). */
+    /**
+     * Re-reads the screen's size and rotation (GUI thread; the geometry notification calls it).
+     * A turn between upright and sideways turns the list with it.
+     */
     void syncResolution();
 
     /** "1920x1080". */
@@ -78,11 +84,13 @@ public:
     static void sortByPixelCount(QList<VxResolutionInfo *> &list);
 
 Q_SIGNALS:
+    void resolutionListChanged();
     void currentResolutionChanged();
     void isVerticalChanged();
 
 private:
-    QList<VxResolutionInfo *> buildList();
+    QList<VxResolutionInfo *> buildList(bool sideways);
+    bool isScreenSideways() const;
     void replaceList(const QList<VxResolutionInfo *> &list);
     bool isOffered(const QSize &size) const;
     bool applyToPlatform(const QSize &size);
@@ -94,5 +102,6 @@ private:
     QList<VxResolutionInfo *> m_resolutions; // children of the module
     QSize m_currentResolution{-1, -1};
     bool m_isVertical = false;
+    bool m_listSideways = false; // the screen stood on its side when the list was built
     bool m_connected = false; // the geometry notification is connected
 };

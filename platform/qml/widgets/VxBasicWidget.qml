@@ -25,21 +25,26 @@ VxWidget {
         imageSource: widget.widgetImage
         onClicked: widget.requestActive(!widget.active)
     }
-    // The name takes a second line before it ends in "…": tile names in many languages are
-    // longer than the tile.
+    // The name takes a second line, then a smaller font, so that it reads in full: tile names
+    // in many languages are longer than the tile ("Снижение синего света", "Цветоаномалия").
     VxText {
         objectName: "tileName"
         anchors.left: mainButton.right
         anchors.leftMargin: 6
         anchors.right: parent.right
-        // Clear of the page mark in the top right corner.
-        anchors.rightMargin: widget.showPageHint ? 24 : 10
+        // The page mark sits in the top right corner, above the first line's glyphs.
+        anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
+        height: 30
+        verticalAlignment: Text.AlignVCenter
         text: widget.text
         typography: VxText.Body2Regular
-        // Between words (and between CJK characters); a single word too long for a line ends in "…".
+        // Between words (and between CJK characters); what still does not fit in two lines'
+        // room shrinks.
         wrapMode: Text.WordWrap
-        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 8
+        // Past the smallest size, the last resort.
         elide: Text.ElideRight
         lineHeight: 0.95
         color: widget.functionSupported ? widget.controlPalette.textDefault : widget.controlPalette.textDisabled

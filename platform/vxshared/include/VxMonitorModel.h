@@ -160,8 +160,9 @@ public:
     QList<VCPNode *> colorModeNodes() const;
     QList<VxVCPNode *> colorModeList() const;
     /**
-     * Restores the current mode's colour defaults on the monitor (VCP 0x08), then re-syncs;
-     * colorDefaultsRestored() tells whether the monitor took it.
+     * Restores the current mode's colour defaults on the monitor (VCP 0x08), then re-reads every
+     * module, the picture controls first, before other background work; colorDefaultsRestored()
+     * tells whether the monitor took it, once what it restored has been read.
      */
     Q_INVOKABLE void resetCurrentColorMode();
 
@@ -317,7 +318,10 @@ Q_SIGNALS:
     void focusActionsCleared();
     /** Emitted first thing in the destructor, while modules and nodes still exist. */
     void aboutToBeDestroyed();
-    /** The monitor answered resetCurrentColorMode(): `restored` is false when it refused. */
+    /**
+     * The monitor answered resetCurrentColorMode(): `restored` is false when it refused; true
+     * comes once the modules have read back what it restored.
+     */
     void colorDefaultsRestored(bool restored);
 
 private Q_SLOTS:
@@ -359,6 +363,8 @@ private:
     bool loadAndApplyModules(const ModuleList &modules);
     /** The modules as guarded pointers, taken on the GUI thread for a queued task. */
     ModuleList guardedModules() const;
+    /** Every module, those that follow the colour mode first: the order of the re-read after a colour reset. */
+    ModuleList colorResetOrder() const;
     /** Builds every listed module's sync list; GUI thread. */
     void addSyncLists(VxSyncRound &round, const ModuleList &modules, bool onlySyncEnabled) const;
     void startPeriodicRound();

@@ -403,12 +403,34 @@ void VxMonitorModel::resetCurrentColorMode()
             XDispatch::main()->post(this, QStringLiteral("resetRefused"), [this] { Q_EMIT colorDefaultsRestored(false); });
             return;
         }
-        // Re-read what the reset changed; the lists are built where the modules live.
-        XDispatch::main()->post(this, QStringLiteral("resyncAfterReset"), [this] {
-            Q_EMIT colorDefaultsRestored(true);
-            startRoundOfAllModules();
+        // Re-read what the reset changed as the next job, ahead of the background work already
+        // waiting: the first reads once the monitor has restored its colours (the bus waits for
+        // it) are the picture controls. Lists are built where the modules live.
+        auto round = std::make_shared<VxSyncRound>();
+        XDispatch::runOnOwner(this, [this, &round] { addSyncLists(*round, colorResetOrder(), false); });
+        round->setFinished([this] {
+            XDispatch::main()->post(this, QStringLiteral("colorDefaultsRestored"),
+                                    [this] { Q_EMIT colorDefaultsRestored(true); });
         });
+        round->start(m_dispatch.get(), this, QStringLiteral("syncAfterColorReset"), VxSyncRound::Start::AsNextStep);
     });
+}
+
+VxMonitorModel::ModuleList VxMonitorModel::colorResetOrder() const
+{
+    // The modules that re-read on a colour-mode change hold what a colour reset changes too.
+    const QMetaMethod modeChanged = QMetaMethod::fromSignal(&VxMonitorModel::colorModeChanged);
+    const auto followsColorMode = [&](const VxModelModuleInterface *module) {
+        return std::any_of(m_forceSyncPairs.cbegin(), m_forceSyncPairs.cend(), [&](const ForceSyncPair &pair) {
+            return pair.sender.data() == static_cast<const QObject *>(this) && pair.signal == modeChanged
+                   && pair.moduleClassName == QLatin1String(module->metaObject()->className());
+        });
+    };
+    ModuleList modules = guardedModules();
+    std::stable_partition(modules.begin(), modules.end(), [&](const QPointer<VxModelModuleInterface> &module) {
+        return module && followsColorMode(module.data());
+    });
+    return modules;
 }
 
 // --- HDR and system display -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <UsageEventFilter.h>
 #include <VxSettingsStore.h>
 #include <VxDataCollection.h>
+#include <VxMonitorModel.h>
 #include <VxPlatform.h>
 #include <VxUtils.h>
 #include <XDispatch.h>
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void userWriteWaitsForOneSyncRead_data();
     void userWriteWaitsForOneSyncRead();
     void dimmingSwitchedDuringSyncKeepsTheBrightness();
+    void colorResetIsReadBackAtOnce();
 
 private:
     void describeDdcMonitor();
@@ -1096,6 +1098,56 @@ void TestBrightnessModule::userWriteWaitsForOneSyncRead()
     QCOMPARE(transcript.at(during + 1).direction, SimulatedMonitor::Direction::Write);
     QCOMPARE(int(transcript.at(during + 1).code), int(VcpContrast));
     QCOMPARE(transcript.at(during + 1).value, contrast);
+}
+
+void TestBrightnessModule::colorResetIsReadBackAtOnce()
+{
+    makeDdcModel();
+    VxBrightness *module = brightness();
+    module->setDisplayColorTemperature(VxVCPNode::ColorTemperature_9300);
+    module->setDisplayGamma(VxVCPNode::Gamma_26);
+    drain();
+    QCOMPARE(module->displayColorTemperature(), VxVCPNode::ColorTemperature_9300);
+    struct Answer
+    {
+        bool restored;
+        VxVCPNode::ColorTemperature temperature;
+        VxVCPNode::Gamma gamma;
+    };
+    QList<Answer> answers;
+    connect(m_fixture->model(), &VxMonitorModel::colorDefaultsRestored, module, [&answers, module](bool restored) {
+        answers.append({restored, module->displayColorTemperature(), module->displayGamma()});
+    });
+    m_fixture->clearTranscript();
+
+    m_fixture->model()->resetCurrentColorMode();
+    drain();
+
+    // The page hears of the reset once the module shows what the monitor restored: 6500 K and 2.2.
+    QCOMPARE(answers.size(), 1);
+    QVERIFY(answers.first().restored);
+    QCOMPARE(answers.first().temperature, VxVCPNode::ColorTemperature_6500);
+    QCOMPARE(answers.first().gamma, VxVCPNode::Gamma_22);
+    QCOMPARE(module->displayColorTemperature(), VxVCPNode::ColorTemperature_6500);
+    // The reads right after the reset, once the monitor's pause is over, are the module's.
+    const QList<SimulatedMonitor::Transaction> transcript = m_fixture->transcript();
+    QVERIFY(!transcript.isEmpty());
+    QCOMPARE(int(transcript.first().code), 0x08);
+    qsizetype colorPresetRead = -1;
+    qsizetype secondBrightnessRead = -1;
+    int brightnessReads = 0;
+    for (qsizetype i = 1; i < transcript.size(); ++i) {
+        const SimulatedMonitor::Transaction &t = transcript.at(i);
+        if (t.direction != SimulatedMonitor::Direction::Read)
+            continue;
+        if (t.code == 0x14 && colorPresetRead < 0)
+            colorPresetRead = i;
+        if (t.code == VcpBrightness && ++brightnessReads == 2)
+            secondBrightnessRead = i;
+    }
+    QVERIFY(colorPresetRead > 0);
+    QVERIFY2(secondBrightnessRead < 0 || colorPresetRead < secondBrightnessRead,
+             "the colours are read in the first sync after the reset");
 }
 
 void TestBrightnessModule::dimmingSwitchedDuringSyncKeepsTheBrightness()

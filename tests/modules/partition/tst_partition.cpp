@@ -56,6 +56,9 @@ QStringList iconFiles(const VxPartition *partition, Type type)
     QStringList files;
     for (const Kind kind : Kinds)
         files.append(partition->snapshotPath(type, kind));
+    // The dark scheme's copies of the icons the tile shows at rest and under the pointer.
+    for (const Kind kind : {VxPartitionView::SnapshotTypeNormal, VxPartitionView::SnapshotTypeHovered})
+        files.append(partition->snapshotPath(type, kind, true));
     return files;
 }
 
@@ -391,35 +394,44 @@ void TestPartitionModule::deletedIconIsRedrawnAlone()
 void TestPartitionModule::iconsShowTheirKind_data()
 {
     QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("canvas");
     QTest::addColumn<QPoint>("onFrame");
     QTest::addColumn<QColor>("frameColor");
-    QTest::addColumn<int>("backgroundAlpha"); // beside the frame, inside the circle
+    QTest::addColumn<QColor>("background"); // beside the frame, inside the circle
 
+    const QColor none(0, 0, 0, 0);
     // The frame's left edge lies on x = 10 (large) or x = 8 (others), 2 wide, at mid-height.
-    QTest::newRow("large") << VxPartitionView::SnapshotTypeLarge << "custom1.svg" << 48 << QPoint(10, 24)
-                           << QColor(0x09, 0x7B, 0xF8) << 0;
-    QTest::newRow("normal") << VxPartitionView::SnapshotTypeNormal << "O_DP_custom1_=nor.svg" << 40 << QPoint(8, 20)
-                            << QColor(0, 0, 0, 141) << 26;
-    QTest::newRow("hovered") << VxPartitionView::SnapshotTypeHovered << "O_DP_custom1_=hover.svg" << 40 << QPoint(8, 20)
-                             << QColor(0, 0, 0, 255) << 26;
-    QTest::newRow("active") << VxPartitionView::SnapshotTypeActive << "O_DP_custom1_=active.svg" << 40 << QPoint(8, 20)
-                            << QColor(255, 255, 255, 255) << 0;
+    QTest::newRow("large") << VxPartitionView::SnapshotTypeLarge << false << "custom1.svg" << 48 << QPoint(10, 24)
+                           << QColor(0x09, 0x7B, 0xF8) << none;
+    QTest::newRow("normal") << VxPartitionView::SnapshotTypeNormal << false << "O_DP_custom1_=nor.svg" << 40
+                            << QPoint(8, 20) << QColor(0, 0, 0, 141) << QColor(0, 0, 0, 26);
+    QTest::newRow("hovered") << VxPartitionView::SnapshotTypeHovered << false << "O_DP_custom1_=hover.svg" << 40
+                             << QPoint(8, 20) << QColor(0, 0, 0, 255) << QColor(0, 0, 0, 26);
+    QTest::newRow("active") << VxPartitionView::SnapshotTypeActive << false << "O_DP_custom1_=active.svg" << 40
+                            << QPoint(8, 20) << QColor(255, 255, 255, 255) << none;
+    // Light lines on a light veil: black ones vanish on the dark tile.
+    QTest::newRow("normal, dark") << VxPartitionView::SnapshotTypeNormal << true << "O_DP_custom1_=nor.svg" << 40
+                                  << QPoint(8, 20) << QColor(235, 235, 245, 141) << QColor(255, 255, 255, 26);
+    QTest::newRow("hovered, dark") << VxPartitionView::SnapshotTypeHovered << true << "O_DP_custom1_=hover.svg" << 40
+                                   << QPoint(8, 20) << QColor(235, 235, 245, 255) << QColor(255, 255, 255, 26);
 }
 
 void TestPartitionModule::iconsShowTheirKind()
 {
     QFETCH(Kind, kind);
+    QFETCH(bool, dark);
     QFETCH(QString, fileName);
     QFETCH(int, canvas);
     QFETCH(QPoint, onFrame);
     QFETCH(QColor, frameColor);
-    QFETCH(int, backgroundAlpha);
+    QFETCH(QColor, background);
     VxPartition *partition = startSeen({{"custom1", Centre}});
-    const QString path = partition->snapshotPath(VxPartitionView::PartitionTypeCustom_1, kind);
+    const QString path = partition->snapshotPath(VxPartitionView::PartitionTypeCustom_1, kind, dark);
     QCOMPARE(QFileInfo(path).fileName(), fileName);
-    QCOMPARE(QFileInfo(path).absolutePath() + '/', XS::resolveLocalFile(partition->customImageFolder()));
+    QCOMPARE(QFileInfo(path).absolutePath() + '/',
+             XS::resolveLocalFile(partition->customImageFolder()) + (dark ? QStringLiteral("+dark/") : QString()));
 
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());
@@ -430,11 +442,17 @@ void TestPartitionModule::iconsShowTheirKind()
     return;
 #endif
     const QImage image = rendered(path);
+    const auto near = [](const QColor &seen, const QColor &wanted) {
+        // Premultiplied: a faint pixel's colour is only as exact as its alpha allows.
+        const int tolerance = wanted.alpha() < 64 ? 12 : 2;
+        return (wanted.alpha() == 0 && seen.alpha() == 0)
+               || (qAbs(seen.red() - wanted.red()) <= tolerance && qAbs(seen.green() - wanted.green()) <= tolerance
+                   && qAbs(seen.blue() - wanted.blue()) <= tolerance && qAbs(seen.alpha() - wanted.alpha()) <= 3);
+    };
     const QColor frame = image.pixelColor(onFrame);
-    QVERIFY2(qAbs(frame.red() - frameColor.red()) <= 2 && qAbs(frame.green() - frameColor.green()) <= 2
-                 && qAbs(frame.blue() - frameColor.blue()) <= 2 && qAbs(frame.alpha() - frameColor.alpha()) <= 3,
-             qPrintable(frame.name(QColor::HexArgb)));
-    QVERIFY(qAbs(image.pixelColor(QPoint(canvas / 2, 3)).alpha() - backgroundAlpha) <= 2);
+    QVERIFY2(near(frame, frameColor), qPrintable(frame.name(QColor::HexArgb)));
+    const QColor inside = image.pixelColor(QPoint(canvas / 2, 3));
+    QVERIFY2(near(inside, background), qPrintable(inside.name(QColor::HexArgb)));
     QCOMPARE(image.pixelColor(QPoint(0, 0)).alpha(), 0); // outside the circle
 }
 

@@ -87,6 +87,8 @@ private Q_SLOTS:
     void setter();
     void geometryNotification_data();
     void geometryNotification();
+    void listTurnsWithTheScreen_data();
+    void listTurnsWithTheScreen();
     void startupSyncReportsFirstConnection_data();
     void startupSyncReportsFirstConnection();
     void startupWithStoredSetting_data();
@@ -339,6 +341,64 @@ void TestResolutionModule::geometryNotification()
     QCOMPARE(events.size(), resolutionSignals);
     if (!events.isEmpty())
         QCOMPARE(events.first().source, int(VxDataCollection::SOURCE_SYNC));
+}
+
+void TestResolutionModule::listTurnsWithTheScreen_data()
+{
+    QTest::addColumn<QString>("computer");
+    QTest::addColumn<bool>("builtIn");
+    QTest::addColumn<QList<QSize>>("upright");
+
+    QTest::newRow("DDC/CI monitor, the platform's modes")
+        << QString() << false
+        << QList<QSize>{QSize(1280, 720), QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)};
+    QTest::newRow("built-in display, the table's sizes")
+        << QStringLiteral("MacBookAir7,2") << true
+        << QList<QSize>{QSize(1024, 640), QSize(1152, 720), QSize(1280, 800)};
+}
+
+void TestResolutionModule::listTurnsWithTheScreen()
+{
+    QFETCH(QString, computer);
+    QFETCH(bool, builtIn);
+    QFETCH(QList<QSize>, upright);
+
+    XPlatform::setDeviceModel(computer);
+    VxDisplayState state = uhdDisplay();
+    if (builtIn) {
+        state = notebookDisplay();
+        state.modes.append(mode(1152, 720)); // every size of the table is a mode of the panel
+    }
+    prepare(builtIn ? ModelOff : ModelOn, state,
+            builtIn ? MonitorInfo::Connection::BuiltIn : MonitorInfo::Connection::DdcCi);
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->start();
+    QCOMPARE(sizesOfModes(module()->resolutions()), upright);
+    QSignalSpy listChanged(module(), &VxResolution::resolutionListChanged);
+    QList<QSize> sideways;
+    for (const QSize &size : upright)
+        sideways.append(size.transposed());
+
+    // Turned as the pivot tile turns it: the platform takes and reports sizes as the desktop gets them.
+    for (const int degrees : {90, 270, 0, 180}) {
+        const bool turned = degrees == 90 || degrees == 270;
+        QVERIFY(VxPlatform::instance()->setMonitorPivot(m_fixture->info(), degrees));
+        m_fixture->settle();
+        QVERIFY2(module()->isVertical() == turned, qPrintable(QString::number(degrees)));
+        QCOMPARE(sizesOfModes(module()->resolutions()), turned ? sideways : upright);
+
+        // A pick from the list is taken by the screen and stays.
+        const QSize pick = module()->resolutions().at(1)->size();
+        module()->setCurrentResolution(pick);
+        m_fixture->settle();
+        QCOMPARE(m_fixture->displayState().desktopSize(), pick);
+        QCOMPARE(module()->currentResolution(), pick);
+        QCOMPARE(sizesOfModes(module()->resolutions()), turned ? sideways : upright);
+    }
+    // Upright to sideways and back once: 90 to 270 and 0 to 180 keep the list.
+    QCOMPARE(listChanged.count(), 2);
+    for (const VxResolutionInfo *entry : module()->resolutions())
+        QCOMPARE(entry->parent(), module());
 }
 
 void TestResolutionModule::startupSyncReportsFirstConnection_data()

@@ -81,7 +81,12 @@ std::unique_ptr<QTranslator> translatorFor(const QString &bundle, const QString 
 QString overflowOf(QQuickItem *item)
 {
     const QString text = item->property("text").toString();
-    if (text.trimmed().isEmpty() || item->property("elide").toInt() != Qt::ElideNone)
+    if (text.trimmed().isEmpty())
+        return {};
+    // A tile's name is what tells the tiles apart: it reads in full, never ending in "…".
+    if (item->objectName() == QLatin1String("tileName") && item->property("truncated").toBool())
+        return QStringLiteral("the tile's name is cut short");
+    if (item->property("elide").toInt() != Qt::ElideNone)
         return {};
     const bool wraps = item->property("wrapMode").toInt() != 0;
     if (item->property("fontSizeMode").toInt() != 0) {

@@ -260,8 +260,18 @@ Item {
             fixture.bus.setCodeFailing(monitor, 0x08, data.refused)
             fixture.bus.clearTranscript(monitor)
 
-            mouseClick(child("resetColorButton", page))
+            const button = child("resetColorButton", page)
+            const resetting = child("colorResettingText", page)
+            mouseClick(button)
+            // Until the monitor answers, the page says it is at work and takes no second reset.
+            compare(resetting.visible, true)
+            compare(resetting.text, "Resetting the colors…")
+            compare(button.enabled, false)
             fixture.drain()
+            compare(resetting.visible, false)
+            compare(button.enabled, true)
+            // The page is told once the module shows what the monitor now holds.
+            compare(page.tile.offeredColorTemperatures().includes(monitor.brightness.displayColorTemperature), true)
 
             const resets = fixture.bus.transcript(monitor).filter(t => t.direction === "write" && t.code === 0x08)
             compare(resets.map(t => t.success), [!data.refused])

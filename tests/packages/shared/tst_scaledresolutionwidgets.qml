@@ -148,18 +148,19 @@ Item {
         function test_releaseAppliesTheEntryUnderTheHandle_data() {
             return [
                 { tag: "upright", vertical: false, list: [[1280, 720], [1920, 1080, true]], w: 1920, h: 1080 },
-                { tag: "on its side, listed turned", vertical: true, list: [[720, 1280], [1080, 1920, true]], w: 1080, h: 1920 },
+                { tag: "on its side", vertical: true, list: [[720, 1280], [1080, 1920, true]], w: 1080, h: 1920 },
             ]
         }
         function test_releaseAppliesTheEntryUnderTheHandle(data) {
             const widget = resolutionWidget(data.list, Qt.size(-1, -1), data.vertical)
             const row = findChild(widget, "monitorRow")
-            // The slider shows sizes turned with the screen.
-            compare(row.entries[1].width, data.vertical ? data.list[1][1] : data.list[1][0])
+            // The module turns its list with the screen: the slider shows and applies the sizes as listed.
+            compare(row.entries[1].width, data.list[1][0])
+            compare(row.entries[1].height, data.list[1][1])
             const slider = row.slider
             mousePress(slider, slider.width - 2, slider.height / 2)
             compare(row.index, 1)
-            compare(findChild(row, "handleText").text, data.vertical ? data.h + "x" + data.w : data.w + "x" + data.h)
+            compare(findChild(row, "handleText").text, data.w + "x" + data.h)
             verify(row.hintShown)
             mouseRelease(slider, slider.width - 2, slider.height / 2)
             compare(monitor.resolution.currentResolution, Qt.size(data.w, data.h))

@@ -350,6 +350,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>The monitor did not reset the colors.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Resetting the colors…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -350,6 +350,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>El monitor no ha restablecido los colores.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Restableciendo los colores…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -350,6 +350,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>Monitor nije vratio boje na zadane.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Vraćanje boja na zadano…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -350,6 +350,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>A monitor nem állította vissza a színeket.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Színek visszaállítása…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

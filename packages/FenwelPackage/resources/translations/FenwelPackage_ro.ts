@@ -350,6 +350,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>Monitorul nu a resetat culorile.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Se resetează culorile…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -350,6 +350,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>Монитор не сбросил цвета.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Сброс цветов…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

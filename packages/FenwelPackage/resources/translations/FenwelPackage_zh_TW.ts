@@ -350,6 +350,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>顯示器未重設色彩。</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>正在重設色彩…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

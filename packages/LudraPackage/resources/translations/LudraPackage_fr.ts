@@ -274,6 +274,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>Le moniteur n&apos;a pas réinitialisé les couleurs.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Réinitialisation des couleurs…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

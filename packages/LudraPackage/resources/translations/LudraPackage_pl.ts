@@ -274,6 +274,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>Monitor nie przywrócił kolorów.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Przywracanie kolorów…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

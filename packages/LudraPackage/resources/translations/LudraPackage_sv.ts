@@ -274,6 +274,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>Bildskärmen återställde inte färgerna.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Återställer färgerna…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

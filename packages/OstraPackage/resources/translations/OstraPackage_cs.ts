@@ -372,6 +372,10 @@ Po zapnutí této funkce port USB-C™ a rozbočovač USB napájejí připojená
         <source>The monitor did not reset the colors.</source>
         <translation>Monitor barvy neobnovil.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Obnovování barev…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

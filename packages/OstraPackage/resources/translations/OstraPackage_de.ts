@@ -372,6 +372,10 @@ Aktivieren Sie diese Funktion, damit der USB-C™-Anschluss und der USB-Hub auch
         <source>The monitor did not reset the colors.</source>
         <translation>Der Monitor hat die Farben nicht zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Farben werden zurückgesetzt…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

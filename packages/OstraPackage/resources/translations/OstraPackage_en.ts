@@ -372,6 +372,10 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
         <source>The monitor did not reset the colors.</source>
         <translation>The monitor did not reset the colors.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Resetting the colors…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

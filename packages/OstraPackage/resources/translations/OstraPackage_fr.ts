@@ -372,6 +372,10 @@ Activez cette fonction pour que le port USB-C™ et le hub USB restent alimenté
         <source>The monitor did not reset the colors.</source>
         <translation>Le moniteur n&apos;a pas réinitialisé les couleurs.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Réinitialisation des couleurs…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -372,6 +372,10 @@ Omogućite ovu funkciju kako bi USB-C™ priključak i USB koncentrator nastavil
         <source>The monitor did not reset the colors.</source>
         <translation>Monitor nije vratio boje na zadane.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Vraćanje boja na zadano…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

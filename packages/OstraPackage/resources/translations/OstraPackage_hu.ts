@@ -372,6 +372,10 @@ Ha bekapcsolja ezt a funkciót, az USB-C™ port és az USB-hub akkor is ellát 
         <source>The monitor did not reset the colors.</source>
         <translation>A monitor nem állította vissza a színeket.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Színek visszaállítása…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -372,6 +372,10 @@ Attivare questa funzione per far sì che la porta USB-C™ e l&apos;hub USB cont
         <source>The monitor did not reset the colors.</source>
         <translation>Il monitor non ha ripristinato i colori.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Ripristino dei colori…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

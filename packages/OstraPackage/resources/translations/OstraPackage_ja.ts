@@ -372,6 +372,10 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
         <source>The monitor did not reset the colors.</source>
         <translation>モニターは色をリセットしませんでした。</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>色をリセットしています…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -372,6 +372,10 @@ Schakel deze functie in om de USB-C™-poort en de USB-hub stroom te laten lever
         <source>The monitor did not reset the colors.</source>
         <translation>De monitor heeft de kleuren niet hersteld.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Kleuren worden hersteld…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -372,6 +372,10 @@ Włącz tę funkcję, aby port USB-C™ i koncentrator USB dostarczały zasilani
         <source>The monitor did not reset the colors.</source>
         <translation>Monitor nie przywrócił kolorów.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Przywracanie kolorów…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -372,6 +372,10 @@ Ative esta função para que a porta USB-C™ e o hub USB continuem fornecendo e
         <source>The monitor did not reset the colors.</source>
         <translation>O monitor não repôs as cores.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>A repor as cores…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -372,6 +372,10 @@ Activați această funcție pentru ca portul USB-C™ și hubul USB să furnizez
         <source>The monitor did not reset the colors.</source>
         <translation>Monitorul nu a resetat culorile.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Se resetează culorile…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -372,6 +372,10 @@ Aktivera funktionen för att USB-C™-porten och USB-hubben ska fortsätta lever
         <source>The monitor did not reset the colors.</source>
         <translation>Bildskärmen återställde inte färgerna.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Återställer färgerna…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -251,6 +251,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>Monitor barvy neobnovil.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Obnovování barev…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -251,6 +251,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>Der Monitor hat die Farben nicht zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Farben werden zurückgesetzt…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

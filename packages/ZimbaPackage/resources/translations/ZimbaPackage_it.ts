@@ -251,6 +251,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>Il monitor non ha ripristinato i colori.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Ripristino dei colori…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

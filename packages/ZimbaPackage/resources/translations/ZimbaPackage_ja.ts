@@ -251,6 +251,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>モニターは色をリセットしませんでした。</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>色をリセットしています…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

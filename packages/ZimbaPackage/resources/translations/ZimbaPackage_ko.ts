@@ -251,6 +251,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>모니터가 색상을 초기화하지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>색상을 초기화하는 중…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

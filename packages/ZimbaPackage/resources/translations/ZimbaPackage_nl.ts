@@ -251,6 +251,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>De monitor heeft de kleuren niet hersteld.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>Kleuren worden hersteld…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -251,6 +251,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>O monitor não repôs as cores.</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>A repor as cores…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

@@ -251,6 +251,10 @@
         <source>The monitor did not reset the colors.</source>
         <translation>显示器未重置颜色。</translation>
     </message>
+    <message>
+        <source>Resetting the colors…</source>
+        <translation>正在重置颜色…</translation>
+    </message>
 </context>
 <context>
     <name>VxBrightnessWidget</name>

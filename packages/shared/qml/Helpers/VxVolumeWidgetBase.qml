@@ -363,6 +363,8 @@ VxWidget {
                 width: ListView.view ? ListView.view.width : implicitWidth
                 height: 26
                 highlighted: outputBox.highlightedIndex === index
+                leftPadding: outputBox.entryPadding / 2
+                rightPadding: outputBox.entryPadding / 2
                 contentItem: VxText {
                     text: modelData
                     textFormat: Text.PlainText
@@ -370,6 +372,13 @@ VxWidget {
                     elide: Text.ElideRight
                     color: outputBox.currentIndex === index ? root.themePalette.seriesPrimary
                                                            : VxStyle.controlPalette.textDefault
+                }
+                // The scheme's row marks, as every other list draws them: the style's own bar is
+                // a light one whatever the scheme.
+                background: Rectangle {
+                    objectName: "outputRowBackground"
+                    radius: 4
+                    color: parent.highlighted ? VxStyle.controlPalette.bgHover : "transparent"
                 }
             }
             onActivated: (index) => {

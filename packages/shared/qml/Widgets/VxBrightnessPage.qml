@@ -27,6 +27,8 @@ VxPage {
     property var removeDialog: null
     /** The monitor refused the last "Reset Color". */
     property bool colorResetRefused: false
+    /** "Reset Color" was asked and the monitor has not answered yet (it takes a few seconds). */
+    property bool colorResetting: false
 
     function toggleHelp(opener) { helpWindow = page.tile.toggleSideWindow(helpWindow, helpComponent, page, opener) }
     function openAddDialog() {
@@ -558,17 +560,33 @@ VxPage {
                 VxTextButton {
                     objectName: "resetColorButton"
                     text: qsTr("Reset Color")
+                    enabled: !page.colorResetting
                     onClicked: {
                         page.colorResetRefused = false
-                        if (page.tile.monitor)
-                            page.tile.monitor.resetCurrentColorMode()
+                        if (!page.tile.monitor)
+                            return
+                        page.colorResetting = true
+                        page.tile.monitor.resetCurrentColorMode()
                     }
                 }
             }
             Connections {
                 target: page.tile ? page.tile.monitor : null
                 ignoreUnknownSignals: true
-                function onColorDefaultsRestored(restored) { page.colorResetRefused = !restored }
+                function onColorDefaultsRestored(restored) {
+                    page.colorResetting = false
+                    page.colorResetRefused = !restored
+                }
+            }
+            // The monitor restores its colours for a few seconds before they can be read back.
+            VxText {
+                objectName: "colorResettingText"
+                width: parent.width
+                visible: page.colorResetting
+                wrapMode: Text.Wrap
+                typography: VxText.Caption1Regular
+                color: page.tile.controlPalette.textSecondary
+                text: qsTr("Resetting the colors…")
             }
             VxText {
                 objectName: "colorResetRefusedText"

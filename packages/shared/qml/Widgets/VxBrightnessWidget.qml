@@ -783,13 +783,6 @@ VxWidget {
                 active: root.isAppleColorSyncEnable && root.isAppleColorSyncMode
                 sourceComponent: AppleColorSyncRow { width: colorComboBox.width }
             }
-
-            VxToolTipHint {
-                placement: VxToolTip.Right
-                type: VxTooltipManager.Brightness
-                text: qsTr("Click to view details")
-                condition: root.isModelSupported
-            }
         }
 
         // Brightness block: a click outside its controls opens the page.
@@ -802,6 +795,21 @@ VxWidget {
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.openPage()
+            }
+
+            // The first-use hints sit on the tile itself, above the brightness row they point at:
+            // beside the tile they would cover the neighbouring tiles' controls (the Audio slider
+            // on the left in every package).
+            VxToolTipHint {
+                placement: VxToolTip.Top
+                type: VxTooltipManager.Brightness
+                text: qsTr("Click to view details")
+                condition: root.isModelSupported
+            }
+            VxToolTipHint {
+                placement: VxToolTip.Top
+                type: VxTooltipManager.TryitBrightness
+                text: qsTr("Try adjusting screen brightness.")
             }
 
             Row {
@@ -818,12 +826,6 @@ VxWidget {
                     elide: Text.ElideRight
                     text: root.isModelSupported && VxContext.monitorList.some(m => m && m.isModelBuiltIn === true)
                           ? (root.monitor.nickName || qsTr("Brightness")) : qsTr("Brightness")
-
-                    VxToolTipHint {
-                        placement: VxToolTip.Left
-                        type: VxTooltipManager.TryitBrightness
-                        text: qsTr("Try adjusting screen brightness.")
-                    }
                 }
                 BrightnessSlider {
                     id: brightnessSlider

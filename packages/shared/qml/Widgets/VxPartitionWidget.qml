@@ -60,8 +60,12 @@ VxBasicWidget {
         // From the type alone, so the template and the kind of picture never disagree mid-update.
         const template = toggleTemplate(currentType)
         if (customSlotName(currentType) !== "") {
-            // The module drew this file; joined by the host it names exactly that file.
-            return VxContext.urlResolved(homeFolder, template.arg(checked ? "active" : "nor"))
+            // The module drew this file; joined by the host it names exactly that file. The dark
+            // scheme takes the module's dark copy, as the package's own pictures do.
+            const file = template.arg(checked ? "active" : "nor")
+            const dark = VxContext.urlResolved(VxContext.urlResolved(homeFolder, "+dark"), file)
+            return VxStyle.isDark && !checked && VxContext.urlFileExists(dark) ? dark
+                                                                                : VxContext.urlResolved(homeFolder, file)
         }
         return VxContext.resolvedResourceUrl(template.arg(checked ? "_active" : ""), root, VxStyle.colorScheme)
     }

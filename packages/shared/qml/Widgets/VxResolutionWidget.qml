@@ -27,18 +27,16 @@ VxWidget {
     function image(name) {
         return VxContext.resolvedResourceUrl("qrc:/images/packages/" + name, root, VxStyle.colorScheme)
     }
-    /** The module's sizes as the slider lists them: turned with the screen. */
+    /** The module's sizes as the slider lists them: the module turns them with the screen. */
     function entriesOf(module) {
         if (!module || !module.resolutionList)
             return []
         const entries = []
-        const vertical = module.isVertical === true
         for (let i = 0; i < module.resolutionList.length; ++i) {
             const info = module.resolutionList[i]
             if (!info)
                 continue
-            entries.push({ width: vertical ? info.height : info.width,
-                           height: vertical ? info.width : info.height,
+            entries.push({ width: info.width, height: info.height,
                            frequency: info.frequency, hidpiSupport: info.hidpiSupport })
         }
         return entries
@@ -54,9 +52,7 @@ VxWidget {
     function apply(module, entries, index) {
         if (!module || index < 0 || index >= entries.length)
             return
-        const entry = entries[index]
-        module.currentResolution = module.isVertical === true ? Qt.size(entry.height, entry.width)
-                                                              : Qt.size(entry.width, entry.height)
+        module.currentResolution = Qt.size(entries[index].width, entries[index].height)
     }
 
     targetWidth: 308
