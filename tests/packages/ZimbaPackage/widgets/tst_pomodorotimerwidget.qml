@@ -55,8 +55,8 @@ Item {
         }
 
         // The widget with a silent alert, or with the package's sound when `withSound`.
-        function createTimer(properties, withSound) {
-            return createWidget(Object.assign(withSound ? {} : { alertSoundSource: "" }, properties || {}))
+        function createTimer(properties, withSound, onMonitor) {
+            return createWidget(Object.assign(withSound ? {} : { alertSoundSource: "" }, properties || {}), onMonitor)
         }
         function popupLoader() { return findChild(widget, "pomodoroPopup") }
         function alert() { return findChild(widget, "alertSound") }
@@ -99,6 +99,16 @@ Item {
             fixture.clock.advance(65 * 1000)
             compare(timer.remainingTime, 1500 - 65)
             compare(findChild(widget, "remainingTimeText").text, "23:55")
+        }
+
+        // The window lists a monitor as soon as it is found, so the tile may read the timer before
+        // the start-up has loaded it: right after the start it shows the session and the rounds.
+        function test_tileMadeAsTheMonitorStartsShowsTheTimer() {
+            const starting = fixture.attachMonitorStarting(packageName, fixture.models(packageName)[0])
+            verify(starting !== null)
+            createTimer(undefined, false, starting)
+            compare(findChild(widget, "remainingTimeText").text, "25:00")
+            compare(findChild(widget, "roundsText").text, "2")
         }
 
         function test_roundsIndicator_data() {
