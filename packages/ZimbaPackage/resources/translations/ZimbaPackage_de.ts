@@ -1087,6 +1087,10 @@
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Zeitplan bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

@@ -1087,6 +1087,10 @@
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Modifica la pianificazione</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

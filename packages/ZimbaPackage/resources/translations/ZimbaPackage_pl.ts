@@ -1089,6 +1089,10 @@
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Edytuj harmonogram</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

@@ -1089,6 +1089,10 @@
         <source>Save</source>
         <translation>Salvare</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Editați programarea</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

@@ -195,6 +195,24 @@ Item {
             verify(!widget.hintTextVisible)
         }
 
+        // The running button keeps its white stop sign on a full colour when hovered or pressed:
+        // the idle button's pale hover shade would all but hide it.
+        function test_runningButtonDeepensOnHover() {
+            createTimer()
+            timer.state = true
+            const button = findChild(widget, "startStopButton")
+            const fill = findChild(button, "runningFill")
+            const resting = Qt.color(fill.color)
+            mouseMove(button, button.width / 2, button.height / 2)
+            verify(button.hovered)
+            verify(!button.background.visible, "the pale hover shade covers the running button")
+            verify(fill.color.a === 1 && fill.color.hslLightness < resting.hslLightness,
+                   "the hovered button is " + fill.color + ", resting " + resting)
+            timer.reset()
+            verify(button.background.visible)
+            compare(fill.color.a, 0)
+        }
+
         function test_popupContents_data() {
             return [
                 { tag: "work ends, its break is next", loops: 2, breakMinutes: 1, sessions: 1,
