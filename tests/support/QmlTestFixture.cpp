@@ -93,6 +93,11 @@ QObject *QmlTestFixture::attachMonitor(const QString &packageName, const QString
     return attach(packageName, model, serial, builtIn, nullptr);
 }
 
+QObject *QmlTestFixture::attachMonitorStarting(const QString &packageName, const QString &model)
+{
+    return attach(packageName, model, QString(), false, nullptr, false);
+}
+
 QHash<QString, QObject *> QmlTestFixture::attachFirstModelOfEachPackage()
 {
     QHash<QString, QObject *> monitors;
@@ -115,7 +120,7 @@ QObject *QmlTestFixture::attachMonitorOnScreen(const QString &packageName, const
 }
 
 QObject *QmlTestFixture::attach(const QString &packageName, const QString &model, const QString &serial, bool builtIn,
-                                QScreen *screen)
+                                QScreen *screen, bool waitForStartup)
 {
     beginTestStep();
     VxPackagesInterface *package = m_packages->package(packageName);
@@ -123,7 +128,8 @@ QObject *QmlTestFixture::attach(const QString &packageName, const QString &model
         qWarning() << "[QmlTestFixture] no package" << packageName << "serving" << model;
         return nullptr;
     }
-    return addMonitor(new QmlTestMonitor(package, packageName, model, nextSerial(serial), builtIn, screen, this));
+    return addMonitor(new QmlTestMonitor(package, packageName, model, nextSerial(serial), builtIn, screen, this),
+                      waitForStartup);
 }
 
 QObject *QmlTestFixture::attachScenarioStandIn(const QString &model, const QString &serial)
@@ -146,7 +152,7 @@ void QmlTestFixture::beginTestStep()
     m_log->ensureRecording();
 }
 
-QObject *QmlTestFixture::addMonitor(QmlTestMonitor *monitor)
+QObject *QmlTestFixture::addMonitor(QmlTestMonitor *monitor, bool waitForStartup)
 {
     if (!monitor->model()) {
         delete monitor;
@@ -159,7 +165,8 @@ QObject *QmlTestFixture::addMonitor(QmlTestMonitor *monitor)
     publishMonitors();
     if (!VxContext::instance()->currentMonitorModel())
         setCurrentMonitor(monitor->model());
-    monitor->drain();
+    if (waitForStartup)
+        monitor->drain();
     return monitor->model();
 }
 

@@ -113,6 +113,12 @@ public:
     Q_INVOKABLE QObject *attachMonitor(const QString &packageName, const QString &model,
                                        const QString &serial = QString(), bool builtIn = false);
     /**
+     * Like attachMonitor(), but returns before the model's start-up has loaded anything, as the
+     * host's window lists a monitor as soon as it is found: what is made for it now reads its
+     * modules before their settings. The start-up goes on at the next drain.
+     */
+    Q_INVOKABLE QObject *attachMonitorStarting(const QString &packageName, const QString &model);
+    /**
      * Attaches a simulated monitor of `model` (a schema of the loaded packages) to a stand-in
      * of the fourth series' monitor model, which has `scenario` and `applicationMode`; QML sees
      * it as the Ostra package's (translator, palettes). Waits for its start-up sync.
@@ -156,12 +162,12 @@ public:
     Q_INVOKABLE void reset();
 
 private:
-    QObject *addMonitor(QmlTestMonitor *monitor);
+    QObject *addMonitor(QmlTestMonitor *monitor, bool waitForStartup = true);
     QVariantMap hostProperties(QObject *monitor, QQuickWindow *window, QQmlEngine *engine, QObject *owner) const;
     QObject *createPackageStrings(const QString &packageName, QQmlEngine *engine) const;
     void publishMonitors();
     QObject *attach(const QString &packageName, const QString &model, const QString &serial, bool builtIn,
-                    QScreen *screen);
+                    QScreen *screen, bool waitForStartup = true);
     QString nextSerial(const QString &serial);
     void beginTestStep();
 

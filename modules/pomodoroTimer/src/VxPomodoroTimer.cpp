@@ -242,12 +242,29 @@ int VxPomodoroTimer::restoredSetting(const QString &key, int current, int minimu
 
 void VxPomodoroTimer::loadSettings()
 {
-    m_loops = restoredSetting(LoopsKey, m_loops, MinLoops, MaxLoops);
-    m_workInterval = restoredSetting(WorkIntervalKey, m_workInterval, MinWorkInterval, MaxWorkInterval);
-    m_breakInterval = restoredSetting(BreakIntervalKey, m_breakInterval, MinBreakInterval, MaxBreakInterval);
-    m_notifications = NotificationTypes(restoredSetting(NotificationsKey, int(m_notifications), 0, AllNotifications));
-    m_remainingLoops = m_loops;
-    m_remainingTime = m_workInterval * 60;
+    // The tile may already show the timer (the window lists a monitor before its start-up has
+    // run), and a monitor seen for the first time gets no applyValues(): every change is
+    // signalled here, or the tile would keep what it read before.
+    const auto restore = [](int &member, int value, void (VxPomodoroTimer::*changed)(), VxPomodoroTimer *timer) {
+        if (member == value)
+            return;
+        member = value;
+        Q_EMIT(timer->*changed)();
+    };
+    restore(m_loops, restoredSetting(LoopsKey, m_loops, MinLoops, MaxLoops), &VxPomodoroTimer::loopsChanged, this);
+    restore(m_workInterval, restoredSetting(WorkIntervalKey, m_workInterval, MinWorkInterval, MaxWorkInterval),
+            &VxPomodoroTimer::workIntervalChanged, this);
+    restore(m_breakInterval, restoredSetting(BreakIntervalKey, m_breakInterval, MinBreakInterval, MaxBreakInterval),
+            &VxPomodoroTimer::breakIntervalChanged, this);
+    const int notifications = restoredSetting(NotificationsKey, int(m_notifications), 0, AllNotifications);
+    if (notifications != int(m_notifications)) {
+        m_notifications = NotificationTypes(notifications);
+        Q_EMIT notificationsChanged();
+    }
+    if (m_started)
+        return; // a run under way keeps its countdown and rounds
+    restore(m_remainingLoops, m_loops, &VxPomodoroTimer::remainingLoopsChanged, this);
+    restore(m_remainingTime, sessionLength(), &VxPomodoroTimer::remainingTimeChanged, this);
 }
 
 void VxPomodoroTimer::applyValues()

@@ -77,7 +77,10 @@ public:
     void syncAtBeginning() override;
     /** None: the timer never reads the monitor. */
     VxSyncTasks *syncPeriodically() override;
-    /** Restores the lengths, rounds and notifications (clamped); the countdown starts idle. */
+    /**
+     * Restores the lengths, rounds and notifications (clamped) and signals what changed; the
+     * countdown starts idle. GUI thread.
+     */
     void loadSettings() override;
     /** Resets the run and signals every property (on the GUI thread), then reports the state. */
     void applyValues() override;
@@ -146,8 +149,9 @@ private:
     int m_breakInterval = 5;
     Session m_session = SessionWork;
     Session m_previousSession = SessionBreak;
-    int m_remainingLoops = 0;
-    int m_remainingTime = 0;
+    // What a widget made before the settings are loaded reads: an idle run of the default lengths.
+    int m_remainingLoops = m_loops;
+    int m_remainingTime = m_workInterval * 60;
     NotificationTypes m_notifications = NotificationTypes(AllNotifications);
     std::int64_t m_deadlineMs = 0; // XClock time the ticking session ends
     bool m_applying = false;       // applyValues runs: started changes report no usage event

@@ -267,7 +267,10 @@ private:
     void onScheduleInserted(VxScenarioSchedule *schedule);
     void onScheduleRemoved(VxScenarioSchedule *schedule);
     void onPeriodModified();
-    void runScheduledSwitch(int scenario);
+    /** The schedule whose period runs at `when`, the last of the list when several do; null when none does. */
+    VxScenarioSchedule *scheduleRunningAt(const QDateTime &when) const;
+    /** The planned switch: applies what the schedules hold when it runs; Work when none runs and it was an end. */
+    void runScheduledSwitch(bool periodEnds);
     void runScheduleRetrigger(const QPointer<VxScenarioSchedule> &schedule);
 
     void loadAssistantSettings();

@@ -120,25 +120,17 @@ void VxScenario::updateNextSchedule()
     }
     const QDateTime current = now();
     QDateTime next;
-    int nextScenario = m_currentScenario;
-    VxScenarioSchedule *ongoing = nullptr;
     for (VxScenarioSchedule *schedule : m_schedules->items()) {
         const VxTimePeriod *period = schedule->timePeriod();
-        if (period->inPeriod(current))
-            ongoing = schedule; // the last running one in the list wins
-        const QDateTime checkTime = period->nextCheckTime(current);
-        if (next.isValid() && period->inPeriod(next)) {
-            nextScenario = schedule->scenario();
+        // A period that runs at the switch found so far has its say there, not at its own times.
+        if (next.isValid() && period->inPeriod(next))
             continue;
-        }
         // A period that never begins or ends has no say in when the next switch comes.
-        if (!checkTime.isValid())
-            continue;
-        if (!next.isValid() || checkTime < next) {
+        const QDateTime checkTime = period->nextCheckTime(current);
+        if (checkTime.isValid() && (!next.isValid() || checkTime < next))
             next = checkTime;
-            nextScenario = period->inPeriod(checkTime) ? schedule->scenario() : ScenarioWork;
-        }
     }
+    VxScenarioSchedule *ongoing = scheduleRunningAt(current);
     if (ongoing) {
         const QPointer<VxScenarioSchedule> guarded(ongoing);
         queue->postUnique(this, RetriggerScheduleTask, [this, guarded] { runScheduleRetrigger(guarded); });
@@ -146,9 +138,11 @@ void VxScenario::updateNextSchedule()
         queue->remove(this, RetriggerScheduleTask, false);
     }
     if (next.isValid()) {
+        // At an end with no other period taking over, the monitor goes back to Work.
+        const bool periodEnds = !scheduleRunningAt(next);
         // A clock set back before now makes this plan wrong (a period may run again): plan anew.
         queue->postUniqueAtTime(
-            this, NextScheduleTask, next, [this, nextScenario] { runScheduledSwitch(nextScenario); },
+            this, NextScheduleTask, next, [this, periodEnds] { runScheduledSwitch(periodEnds); },
             [this] { runOnOwner([this] { updateNextSchedule(); }); });
     } else {
         queue->remove(this, NextScheduleTask, false);
@@ -167,12 +161,33 @@ void VxScenario::runScheduleRetrigger(const QPointer<VxScenarioSchedule> &schedu
     });
 }
 
-void VxScenario::runScheduledSwitch(int scenario)
+VxScenarioSchedule *VxScenario::scheduleRunningAt(const QDateTime &when) const
 {
-    runOnOwner([this, scenario] {
-        qInfo().noquote() << "[VxScenario] scenario switched by schedule:" << scenarioText(scenario);
-        setCurrentScenarioValue(scenario);
-        Q_EMIT scenarioScheduled(Scenario(scenario));
+    VxScenarioSchedule *running = nullptr;
+    for (VxScenarioSchedule *schedule : m_schedules->items()) {
+        if (schedule->timePeriod()->inPeriod(when))
+            running = schedule; // the last running one in the list wins
+    }
+    return running;
+}
+
+void VxScenario::runScheduledSwitch(bool periodEnds)
+{
+    runOnOwner([this, periodEnds] {
+        // The switch may run long after its time (the machine slept, the clock was set on or
+        // jumped): it applies what holds now, as a start now would, so a period passed over
+        // whole is never applied and the starts and ends in between are not played back. Only
+        // the end it was planned for still counts when no period runs: the period it ends was
+        // the one applied.
+        const VxScenarioSchedule *running = scheduleRunningAt(now());
+        const int scenario = running ? int(running->scenario()) : periodEnds ? int(ScenarioWork) : 0;
+        if (scenario) {
+            qInfo().noquote() << "[VxScenario] scenario switched by schedule:" << scenarioText(scenario);
+            setCurrentScenarioValue(scenario);
+            Q_EMIT scenarioScheduled(Scenario(scenario));
+        } else {
+            qInfo().noquote() << "[VxScenario] the schedules' switch came after its period; nothing runs now";
+        }
         updateNextSchedule();
     });
 }

@@ -46,6 +46,8 @@ private Q_SLOTS:
 
     void restoresClampedSettings_data();
     void restoresClampedSettings();
+    void aReaderMadeBeforeTheStartUpShowsTheTimer_data();
+    void aReaderMadeBeforeTheStartUpShowsTheTimer();
     void countdownFollowsTheClock();
     void sessionEnds_data();
     void sessionEnds();
@@ -144,6 +146,50 @@ void TestPomodoroTimer::restoresClampedSettings()
     QCOMPARE(timer()->remainingTime(), expected.at(1) * 60);
     QVERIFY(!timer()->state());
     QVERIFY(!timer()->started());
+}
+
+void TestPomodoroTimer::aReaderMadeBeforeTheStartUpShowsTheTimer_data()
+{
+    QTest::addColumn<bool>("seenBefore");
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("rounds");
+
+    // A monitor seen for the first time gets no applyValues(): only loading tells the reader.
+    QTest::newRow("a new monitor") << false << QVariantMap{} << 25 * 60 << 2;
+    QTest::newRow("a monitor seen before") << true << QVariantMap{{"workInterval", 30}, {"loops", 3}} << 30 * 60 << 3;
+}
+
+// As the tile does: it reads the timer as soon as the window lists the monitor, which may come
+// before the model's start-up has loaded anything, and follows the change signals from then on.
+void TestPomodoroTimer::aReaderMadeBeforeTheStartUpShowsTheTimer()
+{
+    QFETCH(bool, seenBefore);
+    QFETCH(QVariantMap, stored);
+    QFETCH(int, seconds);
+    QFETCH(int, rounds);
+    m_fixture.reset(); // first: its clock leaves the stage before the new one takes it
+    m_fixture = std::make_unique<ModuleTestFixture>();
+    m_fixture->setMonitor(Model, QStringLiteral("PT0002"));
+    m_fixture->addModule<VxPomodoroTimer>();
+    if (seenBefore)
+        m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        m_fixture->storeModuleSetting<VxPomodoroTimer>(it.key(), it.value());
+
+    m_fixture->build();
+    QVERIFY(!m_fixture->model()->isNewMonitor() == seenBefore);
+    QObject reader;
+    int shownSeconds = timer()->remainingTime();
+    int shownRounds = timer()->remainingLoops();
+    QObject::connect(timer(), &VxPomodoroTimer::remainingTimeChanged, &reader,
+                     [&] { shownSeconds = timer()->remainingTime(); });
+    QObject::connect(timer(), &VxPomodoroTimer::remainingLoopsChanged, &reader,
+                     [&] { shownRounds = timer()->remainingLoops(); });
+    m_fixture->settle();
+
+    QCOMPARE(shownSeconds, seconds);
+    QCOMPARE(shownRounds, rounds);
 }
 
 void TestPomodoroTimer::countdownFollowsTheClock()
@@ -374,8 +420,9 @@ void TestPomodoroTimer::applyResetsAndSignalsOnTheGuiThread()
 
     m_fixture->settle();
 
-    QCOMPARE(order, (QStringList{"started", "state", "loops", "session", "work", "break", "remainingLoops",
-                                 "remainingTime", "notifications"}));
+    // Loading signals what it changed (the stored rounds), then applying signals everything.
+    QCOMPARE(order, (QStringList{"loops", "remainingLoops", "started", "state", "loops", "session", "work", "break",
+                                 "remainingLoops", "remainingTime", "notifications"}));
     for (QThread *thread : std::as_const(threads))
         QCOMPARE(thread, QThread::currentThread());
     QCOMPARE(timer()->remainingLoops(), 3);

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void wallClockJumps();
     void clockSetBackPlansAgain_data();
     void clockSetBackPlansAgain();
+    void lateSwitchAppliesWhatHoldsNow_data();
+    void lateSwitchAppliesWhatHoldsNow();
 
 private:
     /** A fixture on the scenario test monitor; made anew by a test that changes the time zone. */
@@ -470,6 +472,89 @@ void TestScenarioSchedules::clockSetBackPlansAgain()
     m_fixture->clearTranscript();
     expectSwitchAt(at(switchAt), switchTo);
     QCOMPARE(scenario()->currentScenarioValue(), switchTo);
+}
+
+void TestScenarioSchedules::lateSwitchAppliesWhatHoldsNow_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("how");   // "sleep", "set" (the clock set on) or "jump" (both clocks at once)
+    QTest::addColumn<int>("stored");    // the scenario the monitor holds before the weekday schedule begins
+    QTest::addColumn<QString>("from");  // "<day> hh:mm", day 0 the Wednesday, 1 the Thursday
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QList<int>>("writes"); // of the scenario, as the time moves on
+    QTest::addColumn<int>("holds");
+    QTest::addColumn<QString>("nextAt"); // the plan afterwards, as a fresh start at `to` makes it
+    QTest::addColumn<int>("nextTo");
+
+    struct Move
+    {
+        const char *name;
+        int stored;
+        const char *from;
+        const char *to;
+        QList<int> writes;
+        int holds;
+        const char *nextAt;
+        int nextTo;
+    };
+    // A Video schedule 09:00 to 18:00 on weekdays.
+    const QList<Move> moves{
+        {"over the whole period", 1, "0 08:00", "0 19:00", {}, 1, "1 09:00", 2},
+        {"over the whole period, Game kept", 3, "0 08:00", "0 19:00", {}, 3, "1 09:00", 2},
+        {"into the period", 1, "0 08:00", "0 10:00", {2}, 2, "0 18:00", 1},
+        {"over an end and the next start", 1, "0 17:00", "1 10:00", {}, 2, "1 18:00", 1},
+        {"over an end, a start and an end", 1, "0 17:00", "1 19:00", {1}, 1, "2 09:00", 2},
+    };
+    for (const QByteArray &zone : TimeZoneTable::zones()) {
+        for (const char *how : {"sleep", "set", "jump"}) {
+            for (const Move &move : moves) {
+                QTest::addRow("%s %s %s", zone.constData(), how, move.name)
+                    << zone << QString::fromLatin1(how) << move.stored << QString::fromLatin1(move.from)
+                    << QString::fromLatin1(move.to) << move.writes << move.holds << QString::fromLatin1(move.nextAt)
+                    << move.nextTo;
+            }
+        }
+    }
+}
+
+void TestScenarioSchedules::lateSwitchAppliesWhatHoldsNow()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, how);
+    QFETCH(int, stored);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QList<int>, writes);
+    QFETCH(int, holds);
+    QFETCH(QString, nextAt);
+    QFETCH(int, nextTo);
+    const TimeZoneScope scope(zone);
+    makeFixture();
+
+    const auto at = [](const QString &reading) {
+        const QStringList parts = reading.split(QLatin1Char(' '));
+        return QDateTime(TimeZoneTable::ordinaryDay().addDays(parts.at(0).toInt()),
+                         QTime::fromString(parts.at(1), QStringLiteral("hh:mm")));
+    };
+    storeSchedules({{2, "09:00", "18:00", {1, 2, 3, 4, 5}}});
+    m_fixture->storeModuleSetting<VxScenario>(QStringLiteral("currentScenario"), stored);
+    m_fixture->clock().setWallTime(at(from));
+    m_fixture->start();
+    m_fixture->clearTranscript();
+
+    const qint64 ms = at(from).msecsTo(at(to));
+    if (how == QLatin1String("sleep"))
+        m_fixture->clock().sleepMachine(ms);
+    else if (how == QLatin1String("set"))
+        m_fixture->clock().setWallTime(at(to));
+    else
+        m_fixture->clock().advance(ms);
+    m_fixture->settle();
+
+    QCOMPARE(m_fixture->writesTo(VcpScenario), writes);
+    QCOMPARE(scenario()->currentScenarioValue(), holds);
+    m_fixture->clearTranscript();
+    expectSwitchAt(at(nextAt), nextTo);
 }
 
 VISTREL_TEST_MAIN(TestScenarioSchedules)

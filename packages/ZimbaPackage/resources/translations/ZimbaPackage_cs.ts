@@ -1093,6 +1093,10 @@
         <source>Save</source>
         <translation>Uložit</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Upravit plán</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

@@ -1091,6 +1091,10 @@
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Zeitplan bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

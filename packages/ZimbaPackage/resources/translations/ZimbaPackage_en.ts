@@ -1091,6 +1091,10 @@
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Edit schedule</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

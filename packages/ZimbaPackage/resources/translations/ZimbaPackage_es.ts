@@ -1091,6 +1091,10 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Editar la programación</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

@@ -1091,6 +1091,10 @@
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Modifier la planification</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

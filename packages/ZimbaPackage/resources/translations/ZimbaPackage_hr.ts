@@ -1093,6 +1093,10 @@
         <source>Save</source>
         <translation>Spremi</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Uredi vremenski plan</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

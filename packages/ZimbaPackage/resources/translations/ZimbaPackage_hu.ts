@@ -1089,6 +1089,10 @@
         <source>Save</source>
         <translation>Mentés</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Ütemezés szerkesztése</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

@@ -1091,6 +1091,10 @@
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Modifica la pianificazione</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

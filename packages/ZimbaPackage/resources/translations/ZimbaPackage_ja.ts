@@ -1089,6 +1089,10 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>スケジュールを編集</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

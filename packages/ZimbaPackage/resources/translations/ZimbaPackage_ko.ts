@@ -1089,6 +1089,10 @@
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>일정 편집</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

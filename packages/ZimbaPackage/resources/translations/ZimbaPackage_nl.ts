@@ -1091,6 +1091,10 @@
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Planning bewerken</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

@@ -1093,6 +1093,10 @@
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Edytuj harmonogram</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

@@ -1091,6 +1091,10 @@
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Editar o agendamento</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

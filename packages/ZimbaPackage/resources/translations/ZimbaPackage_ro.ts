@@ -1093,6 +1093,10 @@
         <source>Save</source>
         <translation>Salvare</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Editați programarea</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

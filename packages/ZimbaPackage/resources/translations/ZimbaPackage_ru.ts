@@ -1093,6 +1093,10 @@
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Изменить расписание</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

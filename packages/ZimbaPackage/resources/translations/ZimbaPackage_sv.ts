@@ -1091,6 +1091,10 @@
         <source>Save</source>
         <translation>Spara</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Redigera schemat</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

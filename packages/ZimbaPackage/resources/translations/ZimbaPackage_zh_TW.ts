@@ -1089,6 +1089,10 @@
         <source>Save</source>
         <translation>儲存</translation>
     </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>編輯排程</translation>
+    </message>
 </context>
 <context>
     <name>VxShortcutsWidget</name>

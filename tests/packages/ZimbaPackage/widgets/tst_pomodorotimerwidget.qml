@@ -55,8 +55,8 @@ Item {
         }
 
         // The widget with a silent alert, or with the package's sound when `withSound`.
-        function createTimer(properties, withSound) {
-            return createWidget(Object.assign(withSound ? {} : { alertSoundSource: "" }, properties || {}))
+        function createTimer(properties, withSound, onMonitor) {
+            return createWidget(Object.assign(withSound ? {} : { alertSoundSource: "" }, properties || {}), onMonitor)
         }
         function popupLoader() { return findChild(widget, "pomodoroPopup") }
         function alert() { return findChild(widget, "alertSound") }
@@ -99,6 +99,16 @@ Item {
             fixture.clock.advance(65 * 1000)
             compare(timer.remainingTime, 1500 - 65)
             compare(findChild(widget, "remainingTimeText").text, "23:55")
+        }
+
+        // The window lists a monitor as soon as it is found, so the tile may read the timer before
+        // the start-up has loaded it: right after the start it shows the session and the rounds.
+        function test_tileMadeAsTheMonitorStartsShowsTheTimer() {
+            const starting = fixture.attachMonitorStarting(packageName, fixture.models(packageName)[0])
+            verify(starting !== null)
+            createTimer(undefined, false, starting)
+            compare(findChild(widget, "remainingTimeText").text, "25:00")
+            compare(findChild(widget, "roundsText").text, "2")
         }
 
         function test_roundsIndicator_data() {
@@ -185,6 +195,24 @@ Item {
             verify(!widget.hintTextVisible)
         }
 
+        // The running button keeps its white stop sign on a full colour when hovered or pressed:
+        // the idle button's pale hover shade would all but hide it.
+        function test_runningButtonDeepensOnHover() {
+            createTimer()
+            timer.state = true
+            const button = findChild(widget, "startStopButton")
+            const fill = findChild(button, "runningFill")
+            const resting = Qt.color(fill.color)
+            mouseMove(button, button.width / 2, button.height / 2)
+            verify(button.hovered)
+            verify(!button.background.visible, "the pale hover shade covers the running button")
+            verify(fill.color.a === 1 && fill.color.hslLightness < resting.hslLightness,
+                   "the hovered button is " + fill.color + ", resting " + resting)
+            timer.reset()
+            verify(button.background.visible)
+            compare(fill.color.a, 0)
+        }
+
         function test_popupContents_data() {
             return [
                 { tag: "work ends, its break is next", loops: 2, breakMinutes: 1, sessions: 1,
@@ -218,30 +246,66 @@ Item {
             compare(findChild(popup, "startButton").visible, data.button)
         }
 
-        // The popup says what ended when it opened: the timer started again from the tile (or
-        // anywhere) while it is open changes none of its text.
-        function test_popupKeepsWhatOpenedIt_data() {
+        // The popup says what ended when it opened: the timer started again while it is open (by
+        // the keyboard on the tile, or anywhere but a press on the main window, which closes it)
+        // changes none of its text. A prompt to start the next session goes once that session
+        // runs: it has been answered.
+        function test_popupWhenTheTimerStartsAgain_data() {
             return [
                 { tag: "run complete, a new run starts", loops: 1, breakMinutes: 0,
-                  message: "Congrats! You've finished your Pomodoro session!", button: false },
+                  message: "Congrats! You've finished your Pomodoro session!", button: false, stays: true },
+                { tag: "work ended without a break, the next work starts", loops: 2, breakMinutes: 0,
+                  message: "Suggest a break", button: false, stays: true },
                 { tag: "work ended, its break starts", loops: 2, breakMinutes: 1,
-                  message: "Click Start Break Time", button: true },
+                  message: "Click Start Break Time", button: true, stays: false },
+                { tag: "break ended, the work starts", loops: 2, breakMinutes: 1, sessions: 2,
+                  message: "Click Start Focus Mode", button: true, stays: false },
             ]
         }
-        function test_popupKeepsWhatOpenedIt(data) {
+        function test_popupWhenTheTimerStartsAgain(data) {
             createTimer()
             useShortSessions(data.loops, data.breakMinutes)
-            runSession()
+            for (let i = 0; i < (data.sessions || 1); ++i) {
+                popupLoader().close()
+                runSession()
+            }
             const popup = popupLoader().item
             verify(popup !== null, "no popup after the session end")
             compare(popup.message, data.message)
-            clickStartButton()
+            compare(findChild(popup, "startButton").visible, data.button)
+            widget.toggleCountdown()
+            fixture.drain()
             verify(timer.state, "the timer did not start again")
             fixture.clock.advance(minute / 2)
+            compare(popupLoader().isOpened, data.stays)
+            if (!data.stays)
+                return
             verify(popupLoader().item === popup)
             compare(findChild(popup, "messageText").text, data.message)
-            compare(findChild(popup, "startButton").visible, data.button)
             compare(findChild(popup, "closeButton").visible, !data.button)
+        }
+
+        // The popup counts as active while the main window has the focus, so losing activation
+        // never closes it there: a press on the main window does, and still reaches what it is on.
+        function test_pressOnTheMainWindowClosesThePopup_data() {
+            return [
+                { tag: "on an empty spot", target: "scene", starts: false },
+                { tag: "on the tile's start button", target: "startStopButton", starts: true },
+            ]
+        }
+        function test_pressOnTheMainWindowClosesThePopup(data) {
+            createTimer()
+            useShortSessions(2, 0) // "Suggest a break": no prompt that the start would answer
+            runSession()
+            const popup = popupLoader().item
+            verify(popup !== null, "no popup after the session end")
+            compare(popup.transientParent, scene.Window.window)
+            if (data.target === "scene")
+                mouseClick(scene, scene.width - 4, scene.height - 4)
+            else
+                mouseClick(findChild(widget, data.target))
+            tryCompare(popupLoader(), "isOpened", false)
+            compare(timer.state, data.starts)
         }
 
         function test_popupStartButtonStartsTheNextSession() {

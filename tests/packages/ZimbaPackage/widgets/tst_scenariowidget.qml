@@ -370,6 +370,7 @@ Item {
             }
             widget.openScheduleEditor(null)
             const editor = widget.openedPage
+            compare(editor.title, "Add a schedule")
             compare(editor.workingScenario, 1)
             compare([editor.startHour, editor.startMinute, editor.endHour, editor.endMinute], [0, 0, 0, 0])
             compare(editor.workingDays, [])
@@ -392,6 +393,7 @@ Item {
             withSchedules([schedule])
             widget.openScheduleEditor(schedule)
             const editor = widget.openedPage
+            compare(editor.title, "Edit schedule")
             compare([editor.workingScenario, editor.startHour, editor.startMinute, editor.endHour, editor.endMinute],
                     [1, 9, 0, 17, 30])
             compare(editor.workingDays, [1, 2, 3, 4, 5])

@@ -910,6 +910,8 @@ Item {
                   leave: popup => mouseClick(findChild(popup.item.contentItem, "messageText")), gone: popupGone },
                 { tag: "focus timer popup: Escape", open: openRunCompletePopup,
                   leave: popup => keyClick(Qt.Key_Escape), gone: popupGone },
+                { tag: "focus timer popup: a press on the main window", open: openRunCompletePopup,
+                  leave: popup => mouseClick(content, content.width - 10, content.height - 10), gone: popupGone },
             ]
         }
         function test_everyEditorAndPopupLeaves(data) {

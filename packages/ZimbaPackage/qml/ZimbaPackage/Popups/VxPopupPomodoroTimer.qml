@@ -6,8 +6,8 @@ import ZimbaPackage
 
 // Shown when a focus-timer session ends: the run is complete, or what comes next, with a
 // button that starts the next session where the user has to start it. It says what ended when
-// it opened, whatever the timer does next, and closes by its button, a click or Escape: without
-// a window manager nothing else takes it away.
+// it opened, whatever the timer does next, and closes by its button, a click on it or on the main
+// window, or Escape; a prompt to start the next session also goes once that session runs.
 VxWindow {
     id: root
 
@@ -64,6 +64,16 @@ VxWindow {
     closeOnActiveLost: true
     padding: 0
 
+    // The session the popup asks the user to start runs (started from the tile or elsewhere):
+    // the prompt has been answered and goes, as its own button would take it.
+    Connections {
+        target: root.pomodoroTimer
+        ignoreUnknownSignals: true
+        function onStateChanged() {
+            if (root.startButtonShown && root.pomodoroTimer.state === true)
+                root.closeWindow()
+        }
+    }
     // With its monitor the timer went: there is no session left to speak of.
     onPomodoroTimerChanged: if (pomodoroTimer === null && visible) closeWindow()
     Component.onCompleted: shownContent = contentFor(pomodoroTimer)
@@ -72,6 +82,19 @@ VxWindow {
     Shortcut {
         sequences: [StandardKey.Cancel]
         onActivated: root.closeWindow()
+    }
+    // A press on the main window dismisses the popup, as a press outside any other popup does.
+    // Losing activation is no sign of it: the popup counts as active while the window it is
+    // transient for has the focus, and without a window manager nothing else takes it away.
+    // The handler only watches (it never grabs), so the press still reaches what it is on.
+    Item {
+        objectName: "outsidePressWatcher"
+        parent: root.transientParent ? root.transientParent.contentItem : null
+        anchors.fill: parent
+        z: 1e7 // above the main window's own popups and panels
+        PointHandler {
+            onActiveChanged: if (active && root.visible) Qt.callLater(root.closeWindow)
+        }
     }
     // A click anywhere but on a button dismisses the popup.
     MouseArea {

@@ -263,22 +263,29 @@ VxWidget {
         }
 
         VxImageButton {
+            id: startStopButton
             objectName: "startStopButton"
             width: 32
             height: 32
             anchors.verticalCenter: parent.verticalCenter
             enabled: root.isInMainWindow && root.pomodoroTimer !== null
             opacity: root.isInMainWindow ? 1 : 0.4
-            showBackground: true
+            // The soft hover shade would pale the running button's colour under its white stop
+            // sign: the running button deepens its own colour instead.
+            showBackground: !root.timerRunning
             radius: 16
             imageSize: Qt.size(20, 20)
             imageSource.normal: root.packageImage(root.timerRunning ? "pomodoro_stop.svg" : "pomodoro_start.svg")
             onClicked: root.toggleCountdown()
             Rectangle {
+                objectName: "runningFill"
                 z: -1
                 anchors.fill: parent
                 radius: 16
-                color: root.timerRunning ? root.themePalette.seriesPrimary : "transparent"
+                color: !root.timerRunning ? "transparent"
+                       : startStopButton.pressed ? Qt.darker(root.themePalette.seriesPrimary, 1.3)
+                       : startStopButton.hovered ? Qt.darker(root.themePalette.seriesPrimary, 1.15)
+                       : root.themePalette.seriesPrimary
             }
         }
 

@@ -689,7 +689,8 @@ VxWidget {
         VxPage {
             id: editor
             objectName: "scheduleEditor"
-            title: qsTr("Add a schedule")
+            // A schedule removed while its editor is open is added anew by "Save": the title says so.
+            title: schedule ? qsTr("Edit schedule") : qsTr("Add a schedule")
             leftPadding: 16
             rightPadding: 16
             topPadding: 10
