@@ -179,10 +179,16 @@ void VxPrintAssistView::setTargetScreen(QScreen *screen)
 
 void VxPrintAssistView::placeOnScreen(QScreen *screen)
 {
+    // A screen that is not part of the same desktop as the current one (another X screen) has
+    // the window made anew there, hidden: an overlay on show stays on show, and its controls
+    // with it.
+    const bool shown = isVisible();
     if (screen)
         setScreen(screen);
     enterFullScreen(false);
     updateGeometries();
+    if (shown && !isVisible())
+        setVisible(true);
 }
 
 void VxPrintAssistView::onScreenGeometryChanged()
@@ -337,10 +343,20 @@ void VxPrintAssistView::updateGridGeometry()
 
 void VxPrintAssistView::updateDelegateGeometry() const
 {
+    if (!m_delegate)
+        return;
+    // The controls go with the overlay to the screen it covers: a position alone leaves a
+    // window on its screen where screens are not one desktop (separate X screens).
+    if (QScreen *covered = screen(); covered && m_delegate->screen() != covered) {
+        const bool delegateShown = m_delegate->isVisible();
+        m_delegate->setScreen(covered);
+        if (delegateShown && !m_delegate->isVisible())
+            m_delegate->setVisible(true);
+    }
     QQuickItem *shown = m_pageView->isVisible()   ? static_cast<QQuickItem *>(m_pageView)
                         : m_gridView->isVisible() ? static_cast<QQuickItem *>(m_gridView)
                                                   : nullptr;
-    if (!shown || !m_delegate)
+    if (!shown)
         return;
     const QPointF topLeft = mapToGlobal(shown->position());
     m_delegate->setGeometry(QRectF(topLeft, shown->size()).toRect());
