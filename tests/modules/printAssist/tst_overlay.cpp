@@ -12,6 +12,7 @@
 #include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QScreen>
+#include <QSignalSpy>
 #include "TestProgram.h"
 #include <QTest>
 
@@ -492,8 +493,12 @@ void TestPrintAssistOverlay::controlsFollowTheOverlayAcrossScreens()
     QList<int> screens{first};
     screens.append(moves);
     for (int i = 0; i < screens.size(); ++i) {
+        QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
         if (i > 0)
             view.setTargetScreen(QGuiApplication::screens().at(screens.at(i)));
+        // Where windows reach a screen, the overlay draws there again after the move.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QTRY_VERIFY(frames.count() > 0);
         QScreen *covered = QGuiApplication::screens().at(screens.at(i));
         const QByteArray where = "on screen " + QByteArray::number(screens.at(i)) + ", step " + QByteArray::number(i);
         QVERIFY2(view.isVisible(), where);
