@@ -9,7 +9,8 @@
 // The periodic sync of the module, as the model's timer starts it: the hand-overs to the GUI
 // thread, the bus reads and the settings flushes of one cycle that finds nothing changed
 // (goal: no hand-over, no settings write) and of one that finds one value changed (goal: one
-// hand-over). Also one forced sync of the module on a monitor whose colour mode offers every
+// hand-over); either way every cycle reads the monitor (a cycle without reads found nothing
+// for nothing). Also one forced sync of the module on a monitor whose colour mode offers every
 // picture control: its bus transactions, and the CPU instructions it costs (all threads taking
 // part), when the kernel lets us count them.
 //
@@ -191,6 +192,7 @@ void periodicCycle(benchmark::State &state)
 
     double handOvers = 0;
     double reads = 0;
+    int fewestReads = -1;
     double flushes = 0;
     int contrast = bus->value(VcpContrast);
     for (auto _ : state) {
@@ -207,8 +209,11 @@ void periodicCycle(benchmark::State &state)
         fixture->advance(VxSettingsStore::FlushIntervalMs);
         settings->waitForDueFlushes();
         flushes += settings->flushCount() - flushesBefore;
+        int cycleReads = 0;
         for (const SimulatedMonitor::Transaction &t : bus->transcript())
-            reads += t.direction == SimulatedMonitor::Direction::Read ? 1 : 0;
+            cycleReads += t.direction == SimulatedMonitor::Direction::Read ? 1 : 0;
+        reads += cycleReads;
+        fewestReads = fewestReads < 0 ? cycleReads : std::min(fewestReads, cycleReads);
     }
     if (oneChanged && fixture->module<VxBrightness>()->displayContrast() != contrast) {
         state.SkipWithError("the contrast changed on the monitor was not adopted");
@@ -218,10 +223,11 @@ void periodicCycle(benchmark::State &state)
     const int handOverGoal = oneChanged ? 1 : 0;
     state.counters["hand_overs"] = handOvers / iterations;
     state.counters["bus_reads"] = reads / iterations;
+    state.counters["fewest_bus_reads"] = fewestReads;
     state.counters["settings_flushes"] = flushes / iterations;
     state.counters["hand_overs_goal"] = handOverGoal;
-    const bool met = handOvers / iterations <= handOverGoal && (oneChanged || flushes == 0);
-    state.SetLabel(QStringLiteral("%1; goal: hand_overs <= %2%3: %4")
+    const bool met = fewestReads > 0 && handOvers / iterations <= handOverGoal && (oneChanged || flushes == 0);
+    state.SetLabel(QStringLiteral("%1; goal: bus_reads > 0 in every cycle, hand_overs <= %2%3: %4")
                        .arg(oneChanged ? QStringLiteral("one value changed") : QStringLiteral("nothing changed"))
                        .arg(handOverGoal)
                        .arg(oneChanged ? QString() : QStringLiteral(", no settings write"))

@@ -5,11 +5,13 @@
 // those models, with serials of their own. kib_per_extra_monitor: the heap in use (glibc's
 // count, mmap-ed blocks included) after them less the heap before them, per extra monitor.
 //
-// Goal: at most 128 KiB per extra monitor of mixed packages.
+// Goal: at most 128 KiB per extra monitor of mixed packages, every monitor with its modules
+// built (a model whose modules did not build costs nothing and proves nothing).
 
 #include <MonitorInfo.h>
 #include <PackageTestSupport.h>
 #include <SimulatedMonitor.h>
+#include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
 #include <VxPackagesInterface.h>
 #include <XClock.h>
@@ -98,6 +100,7 @@ void heapPerExtraMonitor(benchmark::State &state)
     }
     double kibPerExtra = 0;
     int serial = 0;
+    int withoutModules = 0; // monitors whose model built fewer modules than the first of its kind, or none
     for (auto _ : state) {
         std::vector<std::unique_ptr<Monitor>> monitors;
         for (const auto &[package, modelName] : kinds)
@@ -113,13 +116,21 @@ void heapPerExtraMonitor(benchmark::State &state)
         const size_t after = heapInUse();
         const double extras = double(ExtraMonitorsPerPackage * kinds.size());
         kibPerExtra = std::max(kibPerExtra, (double(after) - double(before)) / 1024.0 / extras);
+        for (size_t i = 0; i < monitors.size(); ++i) {
+            const qsizetype built = monitors[i]->model ? monitors[i]->model->modules().size() : 0;
+            const qsizetype firstOfKind = monitors[i % kinds.size()]->model->modules().size();
+            if (built == 0 || built < firstOfKind)
+                ++withoutModules;
+        }
         monitors.clear();
         settle();
     }
-    const bool met = kibPerExtra <= KibPerExtraMonitorGoal;
+    const bool met = state.iterations() > 0 && withoutModules == 0 && kibPerExtra <= KibPerExtraMonitorGoal;
     state.counters["kib_per_extra_monitor"] = kibPerExtra;
     state.counters["kib_per_extra_monitor_goal"] = KibPerExtraMonitorGoal;
-    state.SetLabel(QStringLiteral("%1 extra monitors of four packages; goal: kib_per_extra_monitor <= %2: %3")
+    state.counters["monitors_without_modules"] = withoutModules;
+    state.SetLabel(QStringLiteral("%1 extra monitors of four packages; goal: kib_per_extra_monitor <= %2, every "
+                                  "monitor with its modules built: %3")
                        .arg(ExtraMonitorsPerPackage * int(kinds.size()))
                        .arg(KibPerExtraMonitorGoal)
                        .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))

@@ -4,7 +4,9 @@
 //
 // unchangedRound/<package>: every model the package serves, rounds that find the monitor as the
 // modules show it. hand_overs: the hand-overs to the GUI thread per round, the worst model's.
-// Goal: 0 (a round that finds nothing new never waits for the GUI thread).
+// Goal: 0 (a round that finds nothing new never waits for the GUI thread), in rounds that read
+// the monitor: fewest_reads, the reads of the round that read least, must not be 0 (a round that
+// read nothing found nothing new for nothing).
 //
 // userWriteWait/<package>: one model of the package with the most the round reads (picture by
 // picture on, the controller's keys), rounds one after another, and the user's brightness write
@@ -126,12 +128,26 @@ void unchangedRound(benchmark::State &state, const char *packageName)
     }
     double worstPerRound = 0;
     QString worstModel;
+    int fewestReads = -1;
+    QString leastReadModel;
     for (auto _ : state) {
         for (const QString &modelName : package->monitors()) {
             Monitor monitor(package, modelName, {});
+            std::atomic<int> reads{0};
+            monitor.probe->setProbe([&reads](quint8, bool write) {
+                if (!write)
+                    reads.fetch_add(1);
+            });
             const quint64 before = XDispatch::handOversMade();
-            for (int round = 0; round < UnchangedRounds; ++round)
+            for (int round = 0; round < UnchangedRounds; ++round) {
+                reads = 0;
                 monitor.runRound();
+                if (fewestReads < 0 || reads.load() < fewestReads) {
+                    fewestReads = reads.load();
+                    leastReadModel = modelName;
+                }
+            }
+            monitor.probe->setProbe({});
             const double perRound = double(XDispatch::handOversMade() - before) / UnchangedRounds;
             if (perRound > worstPerRound || worstModel.isEmpty()) {
                 worstPerRound = std::max(worstPerRound, perRound);
@@ -139,12 +155,14 @@ void unchangedRound(benchmark::State &state, const char *packageName)
             }
         }
     }
-    const bool met = worstPerRound == 0;
+    const bool met = fewestReads > 0 && worstPerRound == 0;
     state.counters["hand_overs"] = worstPerRound;
     state.counters["hand_overs_goal"] = 0;
+    state.counters["fewest_reads"] = fewestReads;
     state.counters["models"] = double(package->monitors().size());
-    state.SetLabel(QStringLiteral("worst %1; goal: hand_overs 0 per unchanged round on every model: %2")
-                       .arg(worstModel, met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+    state.SetLabel(QStringLiteral("worst %1, fewest reads %2; goal: hand_overs 0 per unchanged round on every model, "
+                                  "every round reading: %3")
+                       .arg(worstModel, leastReadModel, met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
                        .toStdString());
 }
 

@@ -8,7 +8,10 @@
 // 0xE4) on the bus, the average and the slowest (handover_worst_ms). Goal: every hand-over
 // writes the port, after one running transaction plus nothing else (about 100 ms at most),
 // judged on the slowest; an iteration without the write is counted (missing_writes) and misses
-// the goal.
+// the goal. The round must be running when the crossing comes: each iteration's transcript holds
+// every read of a round (counted, code by code, in a round without a crossing first), and the
+// crossing comes before the last of them ends; an iteration that misses either is counted
+// (crossings_outside_round) and misses the goal, since its hand-over waited for nothing.
 //
 // The clock in force times the bus, so its latency is spent in wall time while the GUI thread
 // reports the crossing. Under the fixture's fake clock a transaction takes no wall time: the
@@ -32,6 +35,8 @@
 #include <XDispatch.h>
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QList>
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +65,34 @@ void serviceFor(int ms)
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+}
+
+using Transcript = QList<SimulatedMonitor::Transaction>;
+
+// The reads of the transcript, code by code.
+QHash<quint8, int> readsByCode(const Transcript &transcript)
+{
+    QHash<quint8, int> reads;
+    for (const SimulatedMonitor::Transaction &t : transcript) {
+        if (t.direction == SimulatedMonitor::Direction::Read)
+            ++reads[t.code];
+    }
+    return reads;
+}
+
+// When the last of the round's reads (`roundReads`, code by code, the earliest of each code)
+// ended; -1 when the transcript lacks one of them.
+qint64 roundEndMs(const Transcript &transcript, const QHash<quint8, int> &roundReads)
+{
+    QHash<quint8, int> seen;
+    qint64 end = -1;
+    for (const SimulatedMonitor::Transaction &t : transcript) {
+        if (t.direction != SimulatedMonitor::Direction::Read || seen[t.code] >= roundReads.value(t.code))
+            continue;
+        ++seen[t.code];
+        end = std::max(end, qint64(t.endMs));
+    }
+    return seen == roundReads ? end : -1;
 }
 
 template<typename M>
@@ -106,23 +139,42 @@ void kvmChangeDuringRound(benchmark::State &state)
     }
     SimulatedMonitor *bus = fixture->simulator();
     bus->useRealisticLatency();
-
-    double totalHandoverMs = 0;
-    double worstHandoverMs = 0;
-    int missingWrites = 0;
-    int iteration = 0;
-    for (auto _ : state) {
-        bus->clearTranscript();
+    const auto postRound = [&] {
         for (VxModelModuleInterface *module : {static_cast<VxModelModuleInterface *>(pipPbp),
                                                static_cast<VxModelModuleInterface *>(fixture->module<VxInputSource>()),
                                                static_cast<VxModelModuleInterface *>(fixture->module<VxKvmSwitch>())})
             model->forceSyncModule(module);
+    };
+
+    // A round without a crossing: the reads every measured round must make.
+    bus->clearTranscript();
+    postRound();
+    fixture->settle();
+    const QHash<quint8, int> roundReads = readsByCode(bus->transcript());
+    int readsPerRound = 0;
+    for (int count : roundReads)
+        readsPerRound += count;
+
+    double totalHandoverMs = 0;
+    double worstHandoverMs = 0;
+    int missingWrites = 0;
+    int outsideRound = 0;
+    int iteration = 0;
+    for (auto _ : state) {
+        bus->clearTranscript();
+        postRound();
         serviceFor(iteration++ * CrossingStepMs % RoundMs);
         const qint64 crossedAt = XClock::now();
         VxKvm::instance()->simulateEdgeCrossing();
         fixture->settle();
+        const Transcript transcript = bus->transcript();
+        // A crossing after the round (or a round that read less) measures a queue with nothing
+        // to wait for.
+        const qint64 roundEnd = readsPerRound > 0 ? roundEndMs(transcript, roundReads) : -1;
+        if (roundEnd < 0 || crossedAt >= roundEnd)
+            ++outsideRound;
         double handoverMs = -1;
-        for (const SimulatedMonitor::Transaction &t : bus->transcript()) {
+        for (const SimulatedMonitor::Transaction &t : transcript) {
             if (t.code == VcpUsbUpstream && t.direction == SimulatedMonitor::Direction::Write) {
                 handoverMs = double(t.startMs - crossedAt);
                 break;
@@ -141,11 +193,15 @@ void kvmChangeDuringRound(benchmark::State &state)
     state.counters["handover_worst_ms"] = worstHandoverMs;
     state.counters["handover_goal_ms"] = HandoverGoalMs;
     state.counters["missing_writes"] = missingWrites;
-    const bool met = state.iterations() > 0 && missingWrites == 0 && worstHandoverMs <= HandoverGoalMs;
-    state.SetLabel(std::string("goal: every hand-over writes the USB upstream port within one running transaction "
-                               "(about 100 ms), judged on the slowest: ")
+    state.counters["round_reads"] = readsPerRound;
+    state.counters["crossings_outside_round"] = outsideRound;
+    const bool met = state.iterations() > 0 && readsPerRound > 0 && missingWrites == 0 && outsideRound == 0
+                     && worstHandoverMs <= HandoverGoalMs;
+    state.SetLabel(std::string("goal: every hand-over, crossing during the round, writes the USB upstream port "
+                               "within one running transaction (about 100 ms), judged on the slowest: ")
                    + (met ? "met" : "NOT MET")
-                   + (missingWrites > 0 ? " (" + std::to_string(missingWrites) + " without the port write)" : ""));
+                   + (missingWrites > 0 ? " (" + std::to_string(missingWrites) + " without the port write)" : "")
+                   + (outsideRound > 0 ? " (" + std::to_string(outsideRound) + " crossing outside the round)" : ""));
     fixture.reset();
     VxKvm::instance()->reset();
 }

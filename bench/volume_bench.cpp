@@ -7,7 +7,8 @@
 //
 // writeWait: a brightness write posted at the front of the model's queue while the sync's k-th
 // transaction is on the bus, for every k of the sync. Goal: it waits for that one transaction at
-// most (50 ms): the sync's band selects and band reads are queue tasks of their own.
+// most (50 ms): the sync's band selects and band reads are queue tasks of their own. A sync that
+// made no transactions left no place to post the write: it misses the goal.
 //
 // The model is started as a package starts it, through the module tests' fixture, on the
 // volume tests' monitors "VXVOHALF" (no audio modes) and "VXVOTEST" (editable "User" mode).
@@ -169,6 +170,7 @@ void writeWait(benchmark::State &state, const Case &monitorCase)
     const int syncTransactions = transactions.load();
 
     double worstWaitMs = 0;
+    int writes = 0;
     for (auto _ : state) {
         for (int position = 0; position < syncTransactions; ++position) {
             brightness = brightness == 40 ? 60 : 40;
@@ -180,16 +182,19 @@ void writeWait(benchmark::State &state, const Case &monitorCase)
                 break;
             }
             worstWaitMs = std::max(worstWaitMs, double(writeStartMs.load() - postedMs.load()));
+            ++writes;
         }
     }
     probe->setProbe({});
+    const bool met = syncTransactions > 0 && writes > 0 && worstWaitMs <= OneTransactionMs;
     state.counters["sync_transactions"] = syncTransactions;
+    state.counters["writes"] = writes;
     state.counters["write_wait_max_ms"] = worstWaitMs;
     state.counters["write_wait_goal_ms"] = OneTransactionMs;
-    state.SetLabel(QStringLiteral("write posted at each of the sync's transactions; goal: write_wait_max_ms <= %1 "
-                                  "(one transaction): %2")
+    state.SetLabel(QStringLiteral("write posted at each of the sync's transactions; goal: a sync with transactions, "
+                                  "write_wait_max_ms <= %1 (one transaction): %2")
                        .arg(OneTransactionMs)
-                       .arg(worstWaitMs <= OneTransactionMs ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+                       .arg(met ? QStringLiteral("met") : QStringLiteral("NOT MET"))
                        .toStdString());
 }
 

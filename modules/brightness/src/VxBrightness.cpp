@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QMetaEnum>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <algorithm>
 #include <limits>
@@ -337,6 +338,9 @@ void VxBrightness::setHardwareBrightnessEnable(bool enable)
 void VxBrightness::setDisplayBrightness(int value, bool force, bool byUser)
 {
     value = std::clamp(value, MinBrightness, MaxBrightness);
+    // Dimming that the desktop could not show may work now: the split below then uses it.
+    if (byUser && QThread::currentThread() == thread())
+        m_softwareDimming->recheckSupport();
     if (!m_pendingRequests.begin(SetBrightnessTask, value, m_displayBrightness) && !force)
         return;
     m_pendingRequests.force(SetBrightnessTask, value);

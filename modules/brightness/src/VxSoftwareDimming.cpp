@@ -44,6 +44,10 @@ VxSoftwareDimming::VxSoftwareDimming(VxBrightness *brightness)
     watchScreens();
     connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::screenGeometryChanged, this,
             &VxSoftwareDimming::updateVisiblity);
+    // A compositing manager started after the host lets dimming work at once (and one that
+    // stopped turns it off), without a restart.
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::translucentWindowsChanged, this,
+            &VxSoftwareDimming::updateVisiblity);
 }
 
 VxSoftwareDimming::~VxSoftwareDimming()
@@ -141,6 +145,15 @@ void VxSoftwareDimming::updateVisiblity()
     applyVisibility();
 }
 
+void VxSoftwareDimming::recheckSupport()
+{
+    if (!m_state || m_supported)
+        return;
+    // The user's brightness that asked is split next, with the answer found here.
+    refreshSupport(false);
+    applyVisibility();
+}
+
 VxSoftwareDimmingMask *VxSoftwareDimming::maskWindow() const
 {
     return m_mask.get();
@@ -231,7 +244,7 @@ void VxSoftwareDimming::applyPendingOpacity()
     m_pendingAlpha.compare_exchange_strong(shown, NoPendingAlpha);
 }
 
-void VxSoftwareDimming::refreshSupport()
+void VxSoftwareDimming::refreshSupport(bool resplit)
 {
     const bool supported = VxPlatform::instance()->canShowTranslucentWindow(m_mask.get());
     if (supported == m_supported)
@@ -248,7 +261,8 @@ void VxSoftwareDimming::refreshSupport()
     if (active() == wasActive)
         return;
     // The monitor took a split that assumed the other answer: give it the brightness anew.
-    m_brightness->setDisplayBrightness(m_brightness->displayBrightness(), true, false);
+    if (resplit)
+        m_brightness->setDisplayBrightness(m_brightness->displayBrightness(), true, false);
     emitIfActiveChanged(wasActive);
 }
 

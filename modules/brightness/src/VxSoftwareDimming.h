@@ -81,6 +81,12 @@ public:
     float pendingOpacity() const;
     /** Shows the mask over its screen while active and not transparent, closes it otherwise. */
     void updateVisiblity();
+    /**
+     * The user asks for a brightness: while switched on but not supported, the desktop is asked
+     * again (a compositing manager may have started unannounced), and dimming works if it can
+     * now. GUI thread.
+     */
+    void recheckSupport();
 
     /** The mask window (for the host and tests); null until the mask first has to show. */
     VxSoftwareDimmingMask *maskWindow() const;
@@ -115,9 +121,10 @@ private:
     VxSoftwareDimmingMask *ensureMask();
     /**
      * Asks the platform again whether the mask can show translucent; when that changed dimming
-     * (in)activates: the brightness is split anew and the mask follows.
+     * (in)activates: the brightness is split anew (unless `resplit` is false: the caller is about
+     * to write one itself) and the mask follows.
      */
-    void refreshSupport();
+    void refreshSupport(bool resplit = true);
     void applyVisibility();
     void emitIfActiveChanged(bool wasActive);
     void followScreen();

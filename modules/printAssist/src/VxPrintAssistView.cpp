@@ -179,10 +179,23 @@ void VxPrintAssistView::setTargetScreen(QScreen *screen)
 
 void VxPrintAssistView::placeOnScreen(QScreen *screen)
 {
+    // A screen that is not part of the same desktop as the current one (another X screen)
+    // takes a window made anew there. The overlay goes hidden and shows again, as when first
+    // shown, and its controls with it.
+    const bool reshow = isVisible() && screen && this->screen() && screen != this->screen()
+                        && !this->screen()->virtualSiblings().contains(screen);
+    if (reshow)
+        setVisible(false);
     if (screen)
         setScreen(screen);
+    // The window made there has none of the old one's shape, while the window still holds the
+    // old region and would take the same again as no change: forget it, to cut anew below.
+    if (reshow && !mask().isEmpty())
+        setMask(QRegion());
     enterFullScreen(false);
     updateGeometries();
+    if (reshow)
+        setVisible(true);
 }
 
 void VxPrintAssistView::onScreenGeometryChanged()
@@ -337,10 +350,23 @@ void VxPrintAssistView::updateGridGeometry()
 
 void VxPrintAssistView::updateDelegateGeometry() const
 {
+    if (!m_delegate)
+        return;
+    // The controls go with the overlay to the screen it covers: a position alone leaves a
+    // window on its screen where screens are not one desktop (separate X screens).
+    if (QScreen *covered = screen(); covered && m_delegate->screen() != covered) {
+        const bool delegateShown = m_delegate->isVisible();
+        m_delegate->setScreen(covered);
+        if (delegateShown && !m_delegate->isVisible())
+            m_delegate->setVisible(true);
+        // The window made there has none of the old one's shape (see placeOnScreen): the next
+        // frame cuts it anew.
+        m_delegateMaskStale = true;
+    }
     QQuickItem *shown = m_pageView->isVisible()   ? static_cast<QQuickItem *>(m_pageView)
                         : m_gridView->isVisible() ? static_cast<QQuickItem *>(m_gridView)
                                                   : nullptr;
-    if (!shown || !m_delegate)
+    if (!shown)
         return;
     const QPointF topLeft = mapToGlobal(shown->position());
     m_delegate->setGeometry(QRectF(topLeft, shown->size()).toRect());
@@ -361,16 +387,37 @@ void VxPrintAssistView::updateDelegateVisibility()
     delegateWindow()->setVisible(shown);
 }
 
+void VxPrintAssistView::applyDelegateMask() const
+{
+    if (!m_delegate)
+        return;
+    QRegion controls;
+    for (QQuickItem *item : m_delegate->contentItem()->childItems()) {
+        if (!item->isVisible())
+            continue;
+        // The layer of open popups (a control's tooltip) spans the whole window: only the
+        // popups on it are controls.
+        if (item->inherits("QQuickOverlay")) {
+            for (QQuickItem *popup : item->childItems()) {
+                if (popup->isVisible())
+                    controls += popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height())).toAlignedRect();
+            }
+            continue;
+        }
+        controls += QRect(item->position().toPoint(), item->size().toSize());
+    }
+    if (m_delegateMaskStale) {
+        m_delegateMaskStale = false;
+        m_delegate->setMask(QRegion());
+    }
+    m_delegate->setMask(controls);
+}
+
 void VxPrintAssistView::repaintDelegate()
 {
     if (!isVisible() || !m_delegate)
         return;
-    QRegion controls;
-    for (QQuickItem *item : m_delegate->contentItem()->childItems()) {
-        if (item->isVisible())
-            controls += QRect(item->position().toPoint(), item->size().toSize());
-    }
-    m_delegate->setMask(controls);
+    applyDelegateMask();
     if (m_delegateNeedsRaise && m_delegate->isVisible()) {
         m_delegateNeedsRaise = false;
         m_delegate->raise();

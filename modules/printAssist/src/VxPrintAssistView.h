@@ -153,6 +153,8 @@ private:
     void updateDelegateGeometry() const;
     void updateDelegateVisibility();
     void repaintDelegate();
+    /** Cuts the controls' window down to its visible controls, so that it takes no other clicks. */
+    void applyDelegateMask() const;
     void applyLineLook();
     /** Where translucent windows cannot show, cuts the window down to drawnRegion(); else shows it whole. */
     void updateShape();
@@ -167,6 +169,8 @@ private:
     VxGridView *m_gridView = nullptr;
     QColor m_lineColor{0x00, 0xFF, 0xFF};
     int m_lineWidth = 1;
+    /** The controls' window was made anew on another screen: its shape is to be set afresh. */
+    mutable bool m_delegateMaskStale = false;
     /** The overlay was shown and the controls' window is still to be raised above it. */
     bool m_delegateNeedsRaise = false;
     /** The unusable-size warning was given; cleared once a usable size is found. */

@@ -12,7 +12,8 @@ class QMediaDevices;
 /**
  * Fills the platform's audio-output table (VxMediaDevices) the way a desktop shows its
  * outputs: the computer's built-in speakers (id "BuiltInSpeakerDevice"), one speaker per
- * attached monitor whose volume module offers speakers (named after its model), and, where
+ * attached monitor whose volume module offers speakers (named after its model, and its serial
+ * number too where several monitors share the model, as the Monitor menu names them), and, where
  * the machine has an audio server, its Qt Multimedia outputs, followed as they come and go.
  * The user's pick in a widget moves only the table's default, which a refresh keeps while
  * that output is still there.

@@ -147,7 +147,8 @@ public:
      * X11 does so only while a compositing manager runs and only for a window whose format has
      * an alpha channel (known once the window is created); without them a translucent colour
      * shows opaque. Other window systems compose every window. Asks the window system each time,
-     * so a compositing manager started or stopped meanwhile counts. GUI thread.
+     * so a compositing manager started or stopped meanwhile counts; one coming or going is
+     * announced by VxPlatformNotifications::translucentWindowsChanged. GUI thread.
      */
     bool canShowTranslucentWindow(QWindow *window) const;
 
@@ -230,7 +231,8 @@ public:
     void setBaseWindowFlags(Qt::WindowFlags flags);
     /**
      * Makes canShowTranslucentWindow() answer `can` whatever the window system says; an empty
-     * value (and reset()) asks the window system again.
+     * value (and reset()) asks the window system again. A change is announced as a compositing
+     * manager's would be (VxPlatformNotifications::translucentWindowsChanged).
      */
     void setTranslucentWindowsOverride(std::optional<bool> can);
 

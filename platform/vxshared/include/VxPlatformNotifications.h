@@ -17,6 +17,7 @@
  * call that caused them (the GUI thread in the host).
  */
 class QScreen;
+class VxCompositorWatch;
 
 class VXSHARED_EXPORT VxPlatformNotifications : public QObject
 {
@@ -32,6 +33,7 @@ public:
     Q_ENUM(SettingsPanel)
 
     static VxPlatformNotifications *instance();
+    ~VxPlatformNotifications() override;
 
     /** The application that is in front now; null before the first change. */
     NSRunningApplication *activeApplication() const { return m_activeApplication.get(); }
@@ -64,6 +66,12 @@ public:
      * many reports a burst brings, and never inside the call that reported it. Any thread.
      */
     void reportScreenGeometryChange();
+    /**
+     * Reports that the desktop may show translucent windows differently now (a compositing
+     * manager started or stopped): translucentWindowsChanged follows once on the GUI queue, as
+     * screenGeometryChanged does. The X11 platform reports it by itself. Any thread.
+     */
+    void reportTranslucentWindowsChange();
 
 Q_SIGNALS:
     /** Another application came to the front; the pointer is valid until the next change. */
@@ -81,6 +89,11 @@ Q_SIGNALS:
      * rotation changed: once per burst, on the GUI thread, after the call that caused it returned.
      */
     void screenGeometryChanged();
+    /**
+     * A compositing manager may have started or stopped: VxPlatform::canShowTranslucentWindow
+     * may answer otherwise now. Once per burst, on the GUI thread.
+     */
+    void translucentWindowsChanged();
     /**
      * The user drags `application`'s window; `globalPosition` is the pointer in global
      * coordinates. The application is the platform's handle, valid while the drag lasts.
@@ -101,4 +114,6 @@ private:
     void followScreens();
     void followScreen(QScreen *screen);
     std::unique_ptr<NSRunningApplication> m_activeApplication;
+    // Follows the X11 compositing manager; null on other window systems.
+    std::unique_ptr<VxCompositorWatch> m_compositorWatch;
 };

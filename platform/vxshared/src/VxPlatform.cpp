@@ -203,8 +203,14 @@ bool VxPlatform::canShowTranslucentWindow(QWindow *window) const
 
 void VxPlatform::setTranslucentWindowsOverride(std::optional<bool> can)
 {
-    QMutexLocker lock(&m_mutex);
-    m_translucentWindows = can;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_translucentWindows == can)
+            return;
+        m_translucentWindows = can;
+    }
+    // As a compositing manager starting or stopping would.
+    VxPlatformNotifications::instance()->reportTranslucentWindowsChange();
 }
 
 void VxPlatform::setBaseWindowFlags(Qt::WindowFlags flags)

@@ -1,5 +1,6 @@
 #include "VxPlatformNotifications.h"
 
+#include "VxCompositorWatch.h"
 #include "VxPlatformProgram.h"
 
 #include <XDispatch.h>
@@ -23,6 +24,8 @@ VxPlatformNotifications::VxPlatformNotifications(QObject *parent)
     followScreens();
 }
 
+VxPlatformNotifications::~VxPlatformNotifications() = default;
+
 void VxPlatformNotifications::followScreens()
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
@@ -39,6 +42,9 @@ void VxPlatformNotifications::followScreens()
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (QScreen *screen : screens)
         followScreen(screen);
+    // Qt announces no compositing manager coming or going: on X11 it is watched here.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_compositorWatch = std::make_unique<VxCompositorWatch>([this] { reportTranslucentWindowsChange(); });
 }
 
 void VxPlatformNotifications::followScreen(QScreen *screen)
@@ -51,6 +57,12 @@ void VxPlatformNotifications::reportScreenGeometryChange()
     // A unique posting replaces the one still waiting, so a burst of changes gives one signal.
     XDispatch::main()->postUnique(this, QStringLiteral("screenGeometryChanged"),
                                   [this] { Q_EMIT screenGeometryChanged(); });
+}
+
+void VxPlatformNotifications::reportTranslucentWindowsChange()
+{
+    XDispatch::main()->postUnique(this, QStringLiteral("translucentWindowsChanged"),
+                                  [this] { Q_EMIT translucentWindowsChanged(); });
 }
 
 void VxPlatformNotifications::playDrag(NSRunningApplication *application, const QList<QPointF> &path)

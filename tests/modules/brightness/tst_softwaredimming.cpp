@@ -70,6 +70,8 @@ private Q_SLOTS:
     void maskFollowsItsOwnScreenOnly();
     void dimmingStaysOffWithoutTranslucentWindows_data();
     void dimmingStaysOffWithoutTranslucentWindows();
+    void compositorStartedLaterIsNoticed_data();
+    void compositorStartedLaterIsNoticed();
 
 private:
     VxBrightness *brightness() const { return m_fixture->module<VxBrightness>(); }
@@ -375,6 +377,51 @@ void TestSoftwareDimming::dimmingStaysOffWithoutTranslucentWindows()
     QCOMPARE(m_fixture->writesTo(0x10), QList<int>{0});
     QVERIFY(dimming()->maskShown());
     QCOMPARE(alphaSteps(), VxSoftwareDimmingTable::toAlphaSteps(0.70));
+}
+
+void TestSoftwareDimming::compositorStartedLaterIsNoticed_data()
+{
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("the window system announces the compositing manager") << true;
+    // One that says nothing: the user's next brightness asks the desktop again.
+    QTest::newRow("unannounced, noticed at the next brightness") << false;
+}
+
+// The host starts on a desktop without a compositing manager and one starts while it runs:
+// dimming works from then on, without a restart. The settings' "unavailable" line follows
+// `supported`, and a drag down dims.
+void TestSoftwareDimming::compositorStartedLaterIsNoticed()
+{
+    QFETCH(bool, announced);
+    m_fixture.reset();
+    m_fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("softwaredimming"));
+    VxPlatform::instance()->setTranslucentWindowsOverride(false); // after the fixture's platform reset
+    m_fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("BRT0001"));
+    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+    m_fixture->addModule<VxBrightness>();
+    m_fixture->start();
+    QVERIFY(!dimming()->supported());
+    QVERIFY(dimming()->state());
+
+    QSignalSpy supportedChanged(dimming(), &VxSoftwareDimming::supportedChanged);
+    {
+        const QSignalBlocker silent(announced ? nullptr : VxPlatformNotifications::instance());
+        VxPlatform::instance()->setTranslucentWindowsOverride(true);
+        drain();
+    }
+    QCOMPARE(dimming()->supported(), announced);
+    QCOMPARE(supportedChanged.count(), announced ? 1 : 0);
+
+    m_fixture->clearTranscript();
+    brightness()->setDisplayBrightness(10);
+    drain();
+    QVERIFY(dimming()->supported());
+    QCOMPARE(supportedChanged.count(), 1);
+    QVERIFY(dimming()->active());
+    QCOMPARE(m_fixture->writesTo(0x10), QList<int>{0});
+    QVERIFY(dimming()->maskShown());
+    QCOMPARE(alphaSteps(), VxSoftwareDimmingTable::toAlphaSteps(0.70));
+    QCOMPARE(brightness()->displayBrightness(), 10);
 }
 
 VISTREL_TEST_MAIN(TestSoftwareDimming)

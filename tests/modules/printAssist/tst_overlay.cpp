@@ -12,6 +12,7 @@
 #include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QScreen>
+#include <QSignalSpy>
 #include "TestProgram.h"
 #include <QTest>
 
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void flagsLayersAndSpaces();
     void surfaceWithoutDepthOrStencil();
     void moveToAnotherScreen();
+    void controlsFollowTheOverlayAcrossScreens_data();
+    void controlsFollowTheOverlayAcrossScreens();
     void goneScreenLendsNoPanelSize();
     void geometryChangeRecoversHiddenOverlay();
     void controlsWindowMadeOnFirstUse_data();
@@ -453,6 +456,60 @@ void TestPrintAssistOverlay::moveToAnotherScreen()
     QVERIFY(near(view.pageView()->width(), 210 / 0.254, 1.0));
     view.setTargetScreen(nullptr);
     QCOMPARE(view.screen(), TestScreens::screenAt(1));
+}
+
+void TestPrintAssistOverlay::controlsFollowTheOverlayAcrossScreens_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<int>("type");
+    // Print assist turned on for the monitor of the second screen, then "other screen" twice.
+    QTest::newRow("on the second screen, to the first and back")
+        << 1 << QList<int>{0, 1} << int(Type::PrintAssistType_A4Vertical);
+    QTest::newRow("on the first screen, to the second and back")
+        << 0 << QList<int>{1, 0} << int(Type::PrintAssistType_A4Vertical);
+    QTest::newRow("a grid, on the second screen, to the first and back")
+        << 1 << QList<int>{0, 1} << int(Type::PrintAssistType_perCm);
+}
+
+// The overlay and its controls' window (close, other screen, move, size badge) stay together and
+// on show wherever the overlay goes, the controls over the frame or grid on the screen it covers.
+void TestPrintAssistOverlay::controlsFollowTheOverlayAcrossScreens()
+{
+    QFETCH(int, first);
+    QFETCH(QList<int>, moves);
+    QFETCH(int, type);
+    // Two screens alike, so that the paper fits on either: the X server's own where it has two
+    // (separate X screens, which the window system does not treat as one desktop), else simulated.
+    if (QGuiApplication::screens().size() < 2 && !useScreens({QRect(0, 0, 2560, 1440), QRect(2560, 0, 2560, 1440)}))
+        QSKIP("this platform has one screen and cannot change screens");
+    VxPrintAssistView view;
+    view.setType(Type(type));
+    view.initialize(QGuiApplication::screens().at(first), QSizeF(596.74, 335.66));
+    auto *control = new QQuickItem;
+    control->setSize({48, 48});
+    view.initDelegate({control});
+    view.setVisible(true);
+    QList<int> screens{first};
+    screens.append(moves);
+    for (int i = 0; i < screens.size(); ++i) {
+        QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
+        if (i > 0)
+            view.setTargetScreen(QGuiApplication::screens().at(screens.at(i)));
+        // Where windows reach a screen, the overlay draws there again after the move.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QTRY_VERIFY(frames.count() > 0);
+        QScreen *covered = QGuiApplication::screens().at(screens.at(i));
+        const QByteArray where = "on screen " + QByteArray::number(screens.at(i)) + ", step " + QByteArray::number(i);
+        QVERIFY2(view.isVisible(), where);
+        QVERIFY2(view.screen() == covered, where);
+        QCOMPARE(view.geometry(), covered->geometry());
+        QVERIFY2(view.delegateWindow()->isVisible(), where);
+        QVERIFY2(view.delegateWindow()->screen() == covered, where);
+        const QQuickItem *shown = view.isGrid() ? static_cast<QQuickItem *>(view.gridView()) : view.pageView();
+        QCOMPARE(view.delegateWindow()->geometry(), QRectF(view.mapToGlobal(shown->position()), shown->size()).toRect());
+        QVERIFY2(covered->geometry().contains(view.delegateWindow()->geometry()), where);
+    }
 }
 
 void TestPrintAssistOverlay::goneScreenLendsNoPanelSize()

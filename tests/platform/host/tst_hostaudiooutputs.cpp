@@ -26,9 +26,11 @@ private Q_SLOTS:
 
         QTest::newRow("no monitor, no audio server")
             << QList<HostAudioOutputs::MonitorSpeaker>{} << Outputs{} << QStringList{"Built-in Speakers"};
+        // Told apart as the Monitor menu tells them apart, by serial number; a model of its own keeps its plain name.
         QTest::newRow("two monitors of one model")
-            << QList<HostAudioOutputs::MonitorSpeaker>{{"OS27Q1", "SN1"}, {"OS27Q1", "SN2"}} << Outputs{}
-            << QStringList{"Built-in Speakers", "OS27Q1 Speakers", "OS27Q1 Speakers"};
+            << QList<HostAudioOutputs::MonitorSpeaker>{{"OS27Q1", "SN1"}, {"OS24F1", "SN3"}, {"OS27Q1", "SN2"}}
+            << Outputs{}
+            << QStringList{"Built-in Speakers", "OS27Q1 (SN1) Speakers", "OS24F1 Speakers", "OS27Q1 (SN2) Speakers"};
         QTest::newRow("the machine's outputs follow, without doubles")
             << QList<HostAudioOutputs::MonitorSpeaker>{{"OS24F1", "SN1"}}
             << Outputs{{"alsa-hdmi", "HDMI Audio"}, {"BuiltInSpeakerDevice", "Twin"}, {"", "Null"}}
