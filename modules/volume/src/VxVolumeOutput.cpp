@@ -67,6 +67,10 @@ bool VxVolume::isMonitorSpeaker(const VxMediaDevices::Output &output) const
     const QString model = monitorModel()->modelName();
     if (output.isNull() || model.isEmpty())
         return false;
+    // Both of two monitors of one model find their model in either speaker's name; where the
+    // platform says whose speakers an output is, that decides.
+    if (!output.monitorModel.isEmpty())
+        return output.monitorModel == model && output.monitorSerial == monitorModel()->serialNumber();
     // A whole word: "OS27Q1" is not the speaker of an "OS27Q1X".
     const QRegularExpression word(QStringLiteral("(?<![\\w])%1(?![\\w])").arg(QRegularExpression::escape(model)));
     return word.match(m_mediaDevices->deviceDisplayName(output)).hasMatch();

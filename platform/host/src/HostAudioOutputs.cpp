@@ -31,15 +31,16 @@ QList<VxMediaDevices::Output> HostAudioOutputs::buildTable(const QList<MonitorSp
     QList<VxMediaDevices::Output> table{{QByteArray(BuiltInSpeakerId), QStringLiteral("Built-in Speakers")}};
     for (const MonitorSpeaker &speaker : speakers) {
         // Two monitors of one model would read the same: like the Monitor menu, their serial
-        // numbers tell them apart. The model stays in the name, which is how a volume module
-        // finds its own monitor's speakers.
+        // numbers tell them apart. The model stays in the name, where a volume module looks for
+        // its monitor's speakers; the monitor's identity goes with the output, so that each of
+        // two monitors of one model claims only its own.
         const bool sharedModel = std::count_if(speakers.cbegin(), speakers.cend(), [&speaker](const MonitorSpeaker &s) {
                                      return s.model == speaker.model;
                                  }) > 1;
         const QString monitorName =
             sharedModel ? QStringLiteral("%1 (%2)").arg(speaker.model, speaker.serial) : speaker.model;
         table.append({QStringLiteral("display-audio-%1").arg(speaker.serial).toUtf8(),
-                      QStringLiteral("%1 Speakers").arg(monitorName)});
+                      QStringLiteral("%1 Speakers").arg(monitorName), speaker.model, speaker.serial});
     }
     for (const VxMediaDevices::Output &output : machineOutputs) {
         const bool taken = std::any_of(table.cbegin(), table.cend(),

@@ -25,7 +25,8 @@
  * emitted on the thread this object lives on (the GUI thread), so QML and modules never see
  * them on a worker.
  *
- * QML sees outputs as entries {id, name}; `id` is the id's bytes one character per byte
+ * QML sees outputs as entries {id, name}, with {monitorModel, monitorSerial} added for a
+ * monitor's speakers; `id` is the id's bytes one character per byte
  * (Latin-1), so entries compare by id with ===. The properties audioOutputs and
  * defaultAudioOutput shadow the inherited ones, which list the machine's own devices.
  */
@@ -44,6 +45,13 @@ public:
     {
         QByteArray id;
         QString name;
+        /**
+         * For a monitor's speakers, the model and serial number of that monitor; empty for
+         * every other output. Two monitors of one model both find their model in either
+         * speaker's name; these tell each its own.
+         */
+        QString monitorModel;
+        QString monitorSerial;
 
         bool isNull() const { return id.isEmpty(); }
         /** Outputs are the same device when their ids are equal byte for byte. */
@@ -88,7 +96,10 @@ public:
      * counts as none) and signals audioOutputsChanged. The host's feed and tests use it.
      */
     void setOutputs(const QList<Output> &outputs, const QByteArray &defaultId);
-    /** The same from entries {id, name} (a JSON file, QML tests); entries without an id are skipped. */
+    /**
+     * The same from entries {id, name} and, for a monitor's speakers, {monitorModel,
+     * monitorSerial} (a JSON file, QML tests); entries without an id are skipped.
+     */
     Q_INVOKABLE void setOutputEntries(const QVariantList &entries, const QString &defaultId);
 
     /** The entry QML sees for `output`. */

@@ -12,6 +12,8 @@ namespace {
 
 const QString IdKey = QStringLiteral("id");
 const QString NameKey = QStringLiteral("name");
+const QString MonitorModelKey = QStringLiteral("monitorModel");
+const QString MonitorSerialKey = QStringLiteral("monitorSerial");
 
 } // namespace
 
@@ -151,14 +153,20 @@ void VxMediaDevices::setOutputEntries(const QVariantList &entries, const QString
             qWarning() << "[VxMediaDevices] audio output without an id skipped:" << entry;
             continue;
         }
-        outputs.append({id, map.value(NameKey).toString()});
+        outputs.append({id, map.value(NameKey).toString(), map.value(MonitorModelKey).toString(),
+                        map.value(MonitorSerialKey).toString()});
     }
     setOutputs(outputs, defaultId.toLatin1());
 }
 
 QVariantMap VxMediaDevices::toEntry(const Output &output)
 {
-    return {{IdKey, QString::fromLatin1(output.id)}, {NameKey, output.name}};
+    QVariantMap entry{{IdKey, QString::fromLatin1(output.id)}, {NameKey, output.name}};
+    if (!output.monitorModel.isEmpty()) {
+        entry.insert(MonitorModelKey, output.monitorModel);
+        entry.insert(MonitorSerialKey, output.monitorSerial);
+    }
+    return entry;
 }
 
 QByteArray VxMediaDevices::idOfEntry(const QVariantMap &entry)

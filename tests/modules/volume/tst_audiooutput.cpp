@@ -81,6 +81,8 @@ private Q_SLOTS:
     void monitorSpeakerIsFoundByName_data();
     void monitorSpeakerIsFoundByName();
     void emptyModelNameMatchesNoSpeaker();
+    void eachMonitorClaimsOnlyItsOwnSpeakers_data();
+    void eachMonitorClaimsOnlyItsOwnSpeakers();
     void outputChangesAreReportedByWhoMadeThem_data();
     void outputChangesAreReportedByWhoMadeThem();
     void replacedOutputIsFollowed();
@@ -88,7 +90,7 @@ private Q_SLOTS:
     void notificationFromAnotherThreadIsHandledOnTheGuiThread();
 
 private:
-    void prepare(const QString &model = Model);
+    void prepare(const QString &model = Model, const QString &serial = OutputSerial);
     VxVolume *module() const { return m_fixture->module<VxVolume>(); }
     bool pressLoopShortcut();
 
@@ -109,9 +111,9 @@ void TestVolumeAudioOutput::cleanup()
     VxDataCollection::clearRecordedEvents();
 }
 
-void TestVolumeAudioOutput::prepare(const QString &model)
+void TestVolumeAudioOutput::prepare(const QString &model, const QString &serial)
 {
-    m_fixture->setMonitor(model, OutputSerial);
+    m_fixture->setMonitor(model, serial);
     m_fixture->addModule<VxVolume>();
     m_fixture->storeConnectedVersion(m_fixture->packageVersion());
     m_fixture->setBeforeStartup([](VxMonitorModel *m) { m->setWidgetNames({QStringLiteral("VxVolumeWidget.qml")}); });
@@ -171,6 +173,53 @@ void TestVolumeAudioOutput::emptyModelNameMatchesNoSpeaker()
     m_fixture->settle();
 
     QCOMPARE(module()->isCurrentAudioOutput(), false);
+}
+
+void TestVolumeAudioOutput::eachMonitorClaimsOnlyItsOwnSpeakers_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QByteArray>("defaultId");
+    QTest::addColumn<bool>("current");
+
+    // Two monitors of one model and one of another that happens to share a serial number
+    // with the first; each name holds its model, the first two names hold it both.
+    struct Speaker
+    {
+        const char *model;
+        const char *serial;
+        QByteArray id;
+    };
+    const QList<Speaker> speakers{{"VXVOTEST", "SN-A", "display-audio-SN-A"},
+                                  {"VXVOTEST", "SN-B", "display-audio-SN-B"},
+                                  {"VXVOHALF", "SN-A", "display-audio-half"}};
+    for (const Speaker &monitor : speakers) {
+        for (const Speaker &output : speakers) {
+            QTest::addRow("%s %s, the speakers of %s %s", monitor.model, monitor.serial, output.model, output.serial)
+                << QString::fromLatin1(monitor.model) << QString::fromLatin1(monitor.serial) << output.id
+                << (&monitor == &output);
+        }
+    }
+}
+
+void TestVolumeAudioOutput::eachMonitorClaimsOnlyItsOwnSpeakers()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, serial);
+    QFETCH(QByteArray, defaultId);
+    QFETCH(bool, current);
+    prepare(model, serial);
+    m_fixture->start();
+
+    const QList<VxMediaDevices::Output> outputs{
+        {BuiltIn, QStringLiteral("MacBook Pro Speakers")},
+        {"display-audio-SN-A", QStringLiteral("VXVOTEST (SN-A) Speakers"), Model, QStringLiteral("SN-A")},
+        {"display-audio-SN-B", QStringLiteral("VXVOTEST (SN-B) Speakers"), Model, QStringLiteral("SN-B")},
+        {"display-audio-half", QStringLiteral("VXVOHALF Speakers"), QStringLiteral("VXVOHALF"), QStringLiteral("SN-A")}};
+    VxMediaDevices::instance()->setOutputs(outputs, defaultId);
+    m_fixture->settle();
+    QCOMPARE(module()->isCurrentAudioOutput(), current);
+    QCOMPARE(outputEvents(), current ? QStringList{"9/1 monitor_speaker"} : QStringList());
 }
 
 void TestVolumeAudioOutput::outputChangesAreReportedByWhoMadeThem_data()

@@ -47,6 +47,16 @@ private Q_SLOTS:
         QCOMPARE(built, names);
     }
 
+    void speakersNameTheirMonitor()
+    {
+        QStringList monitors;
+        for (const VxMediaDevices::Output &o :
+             HostAudioOutputs::buildTable({{"OS27Q1", "SN1"}, {"OS24F1", "SN3"}, {"OS27Q1", "SN2"}},
+                                          {{"alsa-hdmi", "HDMI Audio"}}))
+            monitors.append(o.monitorModel + QLatin1Char('/') + o.monitorSerial);
+        QCOMPARE(monitors, (QStringList{"/", "OS27Q1/SN1", "OS24F1/SN3", "OS27Q1/SN2", "/"}));
+    }
+
     void pickSurvivesARefresh()
     {
         HostAudioOutputs feed;
