@@ -164,6 +164,43 @@ Item {
             compare(child("colorTemperatureBlock", page).visible, offered.length > 0)
         }
 
+        // A mode that offers only the user's own temperature while the monitor stands on a
+        // preset (FW32U6's Brevan, here User under Lumetra Plus) shows the user's own chosen,
+        // and a click on it asks the monitor for it.
+        function test_colorTemperatureShowsAChoice_data() {
+            return [
+                { tag: "an offered preset is shown as it is", sensor: false,
+                  shown: VxVCPNode.ColorTemperature_6500 },
+                { tag: "only the user's own offered: it shows chosen", sensor: true,
+                  shown: VxVCPNode.ColorTemperature_UserDefine },
+            ]
+        }
+        function test_colorTemperatureShowsAChoice(data) {
+            switchMode("User")
+            monitor.brightness.displayColorTemperature = VxVCPNode.ColorTemperature_6500
+            fixture.drain()
+            monitor.lumetraPlus.mode = VxLumetraPlus.ModeLumetraPlus
+            monitor.lumetraPlus.state = data.sensor
+            fixture.drain()
+            compare(fixture.bus.registerValue(monitor, 0x14), 5)
+            const page = openPage()
+            const offered = widget.offeredColorTemperatures()
+            verify(offered.length > 0)
+            for (const t of offered)
+                compare(child("colorTemperature_" + t, page).checked, t === data.shown, "temperature " + t)
+            compare(findChild(page, "colorTemperatureR"), null, "no gains while the monitor stands on a preset")
+
+            fixture.bus.clearTranscript(monitor)
+            mouseClick(child("colorTemperature_" + data.shown, page))
+            fixture.drain()
+            const writes = fixture.bus.transcript(monitor).filter(t => t.direction === "write" && t.code === 0x14)
+            compare(writes.map(t => t.value), data.shown === VxVCPNode.ColorTemperature_UserDefine ? [11] : [])
+            compare(monitor.brightness.displayColorTemperature, data.shown)
+            compare(child("colorTemperature_" + data.shown, page).checked, true)
+            compare(findChild(page, "colorTemperatureR") !== null,
+                    data.shown === VxVCPNode.ColorTemperature_UserDefine, "the gains follow the user's own")
+        }
+
         function test_gammaOffersFollowTheMonitorAndTheFilter_data() {
             return [
                 { tag: "no filter: what the monitor has, in the page's order", filter: [],

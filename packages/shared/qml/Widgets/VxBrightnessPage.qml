@@ -197,9 +197,15 @@ VxPage {
     component ValueRadio: VxRadioDelegate {
         required property int choice
         property string propertyName
+        /** The value the group shows chosen: the module's, unless the block names it otherwise. */
+        property int shownValue: page.tile.brightness !== null ? page.tile.brightness[propertyName] : -1
         width: 130
-        checked: page.tile.brightness !== null && page.tile.brightness[propertyName] === choice
+        checked: page.tile.brightness !== null && shownValue === choice
         onToggled: if (checked && page.tile.brightness) page.tile.brightness[propertyName] = choice
+        // A choice shown for a monitor value no choice names is checked already, so a click
+        // toggles nothing; it still asks the monitor for what it shows.
+        onClicked: if (page.tile.brightness && choice === shownValue && page.tile.brightness[propertyName] !== choice)
+                       page.tile.brightness[propertyName] = choice
     }
     /** A block title of the page. */
     component BlockTitle: VxText {
@@ -449,6 +455,7 @@ VxPage {
                             objectName: "colorTemperature_" + modelData
                             choice: modelData
                             propertyName: "displayColorTemperature"
+                            shownValue: page.tile.shownColorTemperature(temperatureBlock.offered)
                             text: page.tile.translator ? page.tile.translator.colorTemperature(modelData) : String(modelData)
                         }
                     }

@@ -536,6 +536,21 @@ VxWidget {
             offered.push(VxVCPNode.ColorTemperature_UserDefine)
         return offered
     }
+    /**
+     * The colour temperature the page shows chosen among `offered`: the monitor's, when offered.
+     * A mode may hold a preset it does not offer (Brevan offers only the user's own temperature,
+     * yet the monitor reports the preset it stands on): then the user's own entry shows chosen
+     * where the mode has one, as the block never stands with nothing chosen for a mode that
+     * has a temperature. A mode of presets alone shows none then: any preset would be untrue.
+     */
+    function shownColorTemperature(offered) {
+        if (!brightness)
+            return -1
+        const held = brightness.displayColorTemperature
+        if (offered.indexOf(held) >= 0)
+            return held
+        return offered.indexOf(VxVCPNode.ColorTemperature_UserDefine) >= 0 ? VxVCPNode.ColorTemperature_UserDefine : -1
+    }
     function isContrastShown() {
         return isBacklightControlOn ? colorModeAllows("blcOnContrastEnable") : colorModeAllows("contrastEnable")
     }
