@@ -51,6 +51,12 @@ Item {
      * "Got it" is always within reach.
      */
     property int shownPlacement: placement
+    /**
+     * True keeps the bubble on `placement` even without room there: it is pushed inside its
+     * area, over its owner's own surroundings, where the other side would cover other controls
+     * (a row whose tile is low, with other tiles' sliders below it).
+     */
+    property bool keepsSide: false
 
     function opposite(side) {
         switch (side) {
@@ -113,7 +119,7 @@ Item {
         const owner = parent.mapToItem(null, 0, 0, parent.width, parent.height)
         const wanted = roomOn(placement, owner, shownArea)
         const other = roomOn(opposite(placement), owner, shownArea)
-        shownPlacement = wanted < 0 && other > wanted ? opposite(placement) : placement
+        shownPlacement = !keepsSide && wanted < 0 && other > wanted ? opposite(placement) : placement
     }
     onPlacementChanged: updatePlacement()
     // The owner moves with whatever holds it (a side panel sliding in, a page scrolling), and
@@ -128,7 +134,8 @@ Item {
                                         ? Math.max(160, bubbleLoader.item.oneLineWidth + 20) : 200
     /** The widest a one-line bubble grows. */
     readonly property real widestBubble: 360
-    readonly property real bubbleHeight: (bubbleLoader.item ? bubbleLoader.item.textHeight : 0) + 20
+    readonly property real bubbleHeight: (bubbleLoader.item ? bubbleLoader.item.textHeight : 0)
+                                         + 2 * (bubbleLoader.item && bubbleLoader.item.oneLine ? 6 : 10)
 
     // The hint takes no room where it is declared (a column, a layout lays it out like any
     // item): the bubble lives in the window's overlay beside the parent, so the tiles next to
@@ -185,7 +192,7 @@ Item {
                     Item {
                         id: column
                         x: 10
-                        y: 10
+                        y: oneLine ? 6 : 10
                         width: root.bubbleWidth - 20
                         implicitHeight: oneLine ? Math.max(sentence.height, confirmText.height)
                                                 : sentence.y + sentence.height + 6 + confirmText.height

@@ -1172,6 +1172,58 @@ Item {
                       "the tile's hint does not show once the page closed")
         }
 
+        // The brightness tile's first-use hint, in a high tile or a low one, in a large window or
+        // a small one, lies clear of the window's header, of every other tile and of the
+        // brightness slider it points at.
+        function test_brightnessHintCoversNoOtherControl_data() {
+            const rows = []
+            const models = { OstraPackage: "OS27U2", FenwelPackage: "FW32U6", LudraPackage: "LD27U3",
+                             ZimbaPackage: "ZB27Q2" }
+            for (const packageName of fixture.packages) {
+                for (const size of [[1180, 780], [800, 600]])
+                    rows.push({ tag: packageName + " " + size[0] + "x" + size[1], package: packageName,
+                                model: models[packageName], width: size[0], height: size[1] })
+            }
+            return rows
+        }
+        function test_brightnessHintCoversNoOtherControl(data) {
+            const manager = VxContext.tooltipManager
+            manager.hintsEnabled = true
+            manager.resetAll()
+            // Only the brightness tile's hints are due: another tile's would go first.
+            for (let kind = 0; kind < VxTooltipManager.TooltipCount; ++kind) {
+                if (kind !== VxTooltipManager.Brightness && kind !== VxTooltipManager.TryitBrightness)
+                    manager.setTooltipShown(kind, false)
+            }
+            showMonitor(data.package, data.model, allWidgetFiles(data.package))
+            content.width = data.width
+            content.height = data.height
+            const brightness = tile("VxBrightnessWidget.qml")
+            tryVerify(() => findHeld(brightness, "hintBubble") !== null, 2000, "the brightness tile shows no hint")
+            const bubble = findHeld(brightness, "hintBubble")
+            tryCompare(bubble, "opened", true)
+            wait(50) // the bubble takes its side on the next frame
+            const area = bubble.contentItem.mapToItem(null, 0, 0, bubble.width, bubble.height)
+            const overlaps = item => {
+                const r = item.mapToItem(null, 0, 0, item.width, item.height)
+                return r.x < area.x + area.width && area.x < r.x + r.width
+                       && r.y < area.y + area.height && area.y < r.y + r.height
+            }
+            const covered = []
+            if (overlaps(findChild(content, "headerBar")))
+                covered.push("the header")
+            const slider = findChild(brightness, "brightnessSlider")
+            verify(slider)
+            if (overlaps(slider))
+                covered.push("the brightness slider")
+            for (const file of allWidgetFiles(data.package)) {
+                const loader = findChild(content, "tile:" + file)
+                if (loader && loader.item && loader.item !== brightness && loader.item.visible && overlaps(loader.item))
+                    covered.push(file)
+            }
+            compare(covered, [], "the hint from y " + area.y + " to " + (area.y + area.height) + " covers")
+        }
+
         /** The first visible item called `name` under `item`. */
         function visibleNamed(item, name) {
             if (!item || !item.visible)
