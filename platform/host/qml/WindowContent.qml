@@ -174,6 +174,13 @@ Item {
     function panelHiding(panel) {
         shownPanels = shownPanels.filter(shown => shown !== panel)
     }
+    // A tile's first-use hint waits while a panel covers its tile: its bubble would lie over
+    // the panel's page. The panel's own hints show meanwhile; the tile's follows once it closes.
+    onTopPanelChanged: VxContext.tooltipManager.coveringItem = topPanel ? topPanel.contentItem : null
+    Component.onDestruction: {
+        if (topPanel && VxContext.tooltipManager.coveringItem === topPanel.contentItem)
+            VxContext.tooltipManager.coveringItem = null
+    }
     // Once Qt has put the keyboard where it thinks best (the window's content, late in the
     // popup's closing), it goes to the opener.
     function panelHidden(panel) {

@@ -51,6 +51,12 @@ Item {
      * "Got it" is always within reach.
      */
     property int shownPlacement: placement
+    /**
+     * True keeps the bubble on `placement` even without room there: it is pushed inside its
+     * area, over its owner's own surroundings, where the other side would cover other controls
+     * (a row whose tile is low, with other tiles' sliders below it).
+     */
+    property bool keepsSide: false
 
     function opposite(side) {
         switch (side) {
@@ -61,13 +67,42 @@ Item {
         default: return side
         }
     }
-    /** Room left between the bubble on `side` of `owner` (a rectangle in the window) and the window's edge. */
-    function roomOn(side, owner, window) {
+    /**
+     * The part of the window the bubble may cover (a rectangle in the window): the view that
+     * scrolls its owner (the outermost Flickable it lies in), else the whole window. So a tile's
+     * hint never lies over the window's header, nor a page's over what is beside the page.
+     */
+    property rect area: Qt.rect(0, 0, 0, 0)
+    function viewOf(owner) {
+        let view = null
+        for (let at = owner; at; at = at.parent) {
+            if (at instanceof Flickable)
+                view = at
+        }
+        return view
+    }
+    function areaIn(window) {
+        const whole = Qt.rect(0, 0, window.width, window.height)
+        const view = viewOf(parent)
+        if (!view)
+            return whole
+        const seen = view.mapToItem(null, 0, 0, view.width, view.height)
+        const left = Math.max(0, seen.x)
+        const top = Math.max(0, seen.y)
+        const right = Math.min(window.width, seen.x + seen.width)
+        const bottom = Math.min(window.height, seen.y + seen.height)
+        // A view too small for any bubble leaves it the window, as before.
+        if (right - left < bubbleWidth + 2 * gap || bottom - top < bubbleHeight + 2 * gap)
+            return whole
+        return Qt.rect(left, top, right - left, bottom - top)
+    }
+    /** Room left between the bubble on `side` of `owner` (a rectangle in the window) and the edge of `area`. */
+    function roomOn(side, owner, area) {
         switch (side) {
-        case VxToolTip.Left: return owner.x - gap - bubbleWidth - gap
-        case VxToolTip.Right: return window.width - (owner.x + owner.width + gap + bubbleWidth) - gap
-        case VxToolTip.Top: return owner.y - gap - bubbleHeight - gap
-        case VxToolTip.Bottom: return window.height - (owner.y + owner.height + gap + bubbleHeight) - gap
+        case VxToolTip.Left: return owner.x - gap - bubbleWidth - gap - area.x
+        case VxToolTip.Right: return area.x + area.width - (owner.x + owner.width + gap + bubbleWidth) - gap
+        case VxToolTip.Top: return owner.y - gap - bubbleHeight - gap - area.y
+        case VxToolTip.Bottom: return area.y + area.height - (owner.y + owner.height + gap + bubbleHeight) - gap
         default: return 0
         }
     }
@@ -77,10 +112,14 @@ Item {
             shownPlacement = placement
             return
         }
+        const shownArea = areaIn(window)
+        if (shownArea.x !== area.x || shownArea.y !== area.y || shownArea.width !== area.width
+                || shownArea.height !== area.height)
+            area = shownArea
         const owner = parent.mapToItem(null, 0, 0, parent.width, parent.height)
-        const wanted = roomOn(placement, owner, window)
-        const other = roomOn(opposite(placement), owner, window)
-        shownPlacement = wanted < 0 && other > wanted ? opposite(placement) : placement
+        const wanted = roomOn(placement, owner, shownArea)
+        const other = roomOn(opposite(placement), owner, shownArea)
+        shownPlacement = !keepsSide && wanted < 0 && other > wanted ? opposite(placement) : placement
     }
     onPlacementChanged: updatePlacement()
     // The owner moves with whatever holds it (a side panel sliding in, a page scrolling), and
@@ -90,9 +129,13 @@ Item {
         function onAfterAnimating() { root.updatePlacement() }
     }
 
-    /** The bubble's size. */
-    readonly property real bubbleWidth: 200
-    readonly property real bubbleHeight: (bubbleLoader.item ? bubbleLoader.item.textHeight : 0) + 20
+    /** The bubble's size: a sentence that fits one line with "Got it" makes it as wide as they need. */
+    readonly property real bubbleWidth: bubbleLoader.item && bubbleLoader.item.oneLine
+                                        ? Math.max(160, bubbleLoader.item.oneLineWidth + 20) : 200
+    /** The widest a one-line bubble grows. */
+    readonly property real widestBubble: 360
+    readonly property real bubbleHeight: (bubbleLoader.item ? bubbleLoader.item.textHeight : 0)
+                                         + 2 * (bubbleLoader.item && bubbleLoader.item.oneLine ? 6 : 10)
 
     // The hint takes no room where it is declared (a column, a layout lays it out like any
     // item): the bubble lives in the window's overlay beside the parent, so the tiles next to
@@ -110,6 +153,8 @@ Item {
                 objectName: "hintBubble"
                 /** The height of the bubble's text and button. */
                 readonly property real textHeight: column.implicitHeight
+                readonly property bool oneLine: column.oneLine
+                readonly property real oneLineWidth: column.oneLineWidth
                 // A popup asked to open before its item is in a window never opens, so wait for it.
                 visible: root.shown && root.Window.window !== null
                 closePolicy: Popup.NoAutoClose
@@ -123,8 +168,14 @@ Item {
                    : root.shownPlacement === VxToolTip.Top ? -height - root.gap
                    : root.shownPlacement === VxToolTip.Bottom ? parent.height + root.gap
                    : (parent.height - height) / 2
-                // Whatever the side, the bubble stays this far inside the window.
-                margins: root.gap
+                // Whatever the side, the bubble stays this far inside its area of the window.
+                readonly property var shownIn: root.Window.window
+                leftMargin: root.area.x + root.gap
+                topMargin: root.area.y + root.gap
+                rightMargin: shownIn && root.area.width > 0 ? shownIn.width - root.area.x - root.area.width + root.gap
+                                                           : root.gap
+                bottomMargin: shownIn && root.area.height > 0 ? shownIn.height - root.area.y - root.area.height + root.gap
+                                                             : root.gap
                 onAboutToShow: root.updatePlacement()
                 width: root.bubbleWidth
                 height: root.bubbleHeight
@@ -135,14 +186,31 @@ Item {
                     radius: 8
                     color: VxStyle.mainThemePalette.seriesPrimary
 
-                    Column {
+                    // A short sentence and "Got it" share one line: the bubble is then low
+                    // enough to sit above a row with little room over it (the brightness
+                    // tile's), where a taller one would reach the window's header.
+                    Item {
                         id: column
                         x: 10
-                        y: 10
+                        y: oneLine ? 6 : 10
                         width: root.bubbleWidth - 20
-                        spacing: 6
+                        implicitHeight: oneLine ? Math.max(sentence.height, confirmText.height)
+                                                : sentence.y + sentence.height + 6 + confirmText.height
 
+                        /** The width the sentence and "Got it" take side by side on one line. */
+                        readonly property real oneLineWidth: Math.ceil(sentenceMetrics.advanceWidth) + 2 + 12
+                                                             + confirmText.implicitWidth
+                        readonly property bool oneLine: !picture.visible && root.textFormat === Text.PlainText
+                                                        && root.text.indexOf("\n") < 0
+                                                        && oneLineWidth + 20 <= root.widestBubble
+
+                        TextMetrics {
+                            id: sentenceMetrics
+                            font: sentence.font
+                            text: root.text
+                        }
                         Image {
+                            id: picture
                             visible: root.imageSource.toString() !== ""
                             width: parent.width
                             height: visible ? 90 : 0
@@ -150,7 +218,9 @@ Item {
                             source: root.imageSource
                         }
                         VxText {
-                            width: parent.width
+                            id: sentence
+                            y: picture.visible ? picture.height + 6 : 0
+                            width: column.oneLine ? parent.width - confirmText.implicitWidth - 12 : parent.width
                             text: root.text
                             textFormat: root.textFormat
                             wrapMode: Text.Wrap
@@ -158,8 +228,10 @@ Item {
                             color: VxStyle.mainThemePalette.onSeriesPrimary
                         }
                         VxText {
+                            id: confirmText
                             objectName: "hintConfirm"
                             anchors.right: parent.right
+                            y: column.oneLine ? sentence.y : sentence.y + sentence.height + 6
                             text: root.confirmText
                             typography: VxText.Body2Emphasized
                             color: VxStyle.mainThemePalette.onSeriesPrimary

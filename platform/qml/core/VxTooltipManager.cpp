@@ -60,7 +60,35 @@ void VxTooltipManager::resetAll()
 
 QObject *VxTooltipManager::activeHint() const
 {
-    return m_waitingHints.isEmpty() ? nullptr : m_waitingHints.constFirst().hint.data();
+    for (const WaitingHint &waiting : m_waitingHints) {
+        if (waiting.hint && !isHeldBack(waiting.hint))
+            return waiting.hint.data();
+    }
+    return nullptr;
+}
+
+bool VxTooltipManager::isHeldBack(const QObject *hint) const
+{
+    if (!m_coveringItem)
+        return false;
+    // The bubble shows beside the hint's owner: a hint whose owner lies outside the covering
+    // panel points at something under the dim and would cover the panel.
+    for (const QQuickItem *item = qobject_cast<const QQuickItem *>(hint); item; item = item->parentItem()) {
+        if (item == m_coveringItem)
+            return false;
+    }
+    return true;
+}
+
+void VxTooltipManager::setCoveringItem(QQuickItem *item)
+{
+    if (m_coveringItem == item)
+        return;
+    QObject *const before = activeHint();
+    m_coveringItem = item;
+    Q_EMIT coveringItemChanged();
+    if (activeHint() != before)
+        Q_EMIT activeHintChanged();
 }
 
 void VxTooltipManager::requestHint(QObject *hint)
@@ -91,10 +119,11 @@ void VxTooltipManager::releaseHint(QObject *hint)
 {
     if (hint)
         disconnect(hint, &QObject::destroyed, this, nullptr);
+    QObject *const before = activeHint();
     const qsizetype removed = m_waitingHints.removeIf([hint](const WaitingHint &waiting) {
         return waiting.hint.isNull() || waiting.hint.data() == hint;
     });
-    if (removed > 0)
+    if (removed > 0 && activeHint() != before)
         Q_EMIT activeHintChanged();
 }
 

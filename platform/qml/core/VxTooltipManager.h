@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QtQuick/QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 /**
@@ -20,6 +21,10 @@
  * pile up over one another. Hints that ask together (a page being built) keep
  * their order; a later group (a page opened over the window) goes first, so
  * the hints of what the user just opened are not held back by those it covers.
+ *
+ * While a side panel covers the window (`coveringItem`), a hint outside it points
+ * at something under the dim: it keeps its place in the queue but is held back
+ * until the panel goes, and the panel's own hints show meanwhile.
  */
 class VISTRELQML_EXPORT VxTooltipManager : public QObject
 {
@@ -32,6 +37,8 @@ class VISTRELQML_EXPORT VxTooltipManager : public QObject
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
     /** The one hint that may show now; null while no hint waits. */
     Q_PROPERTY(QObject *activeHint READ activeHint NOTIFY activeHintChanged)
+    /** The item (an open side panel's content) that covers the rest of the window; null for none. */
+    Q_PROPERTY(QQuickItem *coveringItem READ coveringItem WRITE setCoveringItem NOTIFY coveringItemChanged)
 
 public:
     /** The first-use hints of the main window and the widget pages. -1 means "no hint". */
@@ -65,6 +72,8 @@ public:
     Q_INVOKABLE void resetAll();
 
     QObject *activeHint() const;
+    QQuickItem *coveringItem() const { return m_coveringItem; }
+    void setCoveringItem(QQuickItem *item);
     /** `hint` wants to show: it joins the end of the queue (once). */
     Q_INVOKABLE void requestHint(QObject *hint);
     /** `hint` no longer wants to show: it leaves the queue, and the next one becomes active. */
@@ -74,11 +83,13 @@ Q_SIGNALS:
     void hintsEnabledChanged();
     void revisionChanged();
     void activeHintChanged();
+    void coveringItemChanged();
     /** The pending state of the hint of `kind` changed. */
     void tooltipShownChanged(int kind, bool shown);
 
 private:
     static bool isKnownKind(int kind);
+    bool isHeldBack(const QObject *hint) const;
     void loadAcknowledged();
     void saveAcknowledged() const;
 
@@ -89,7 +100,8 @@ private:
         QPointer<QObject> hint;
         quint64 group;
     };
-    QList<WaitingHint> m_waitingHints; // the first is active
+    QList<WaitingHint> m_waitingHints; // the first not held back is active
+    QPointer<QQuickItem> m_coveringItem;
     quint64 m_requestGroup = 0;
     bool m_requestGroupOpen = false; // until control returns to the event loop
 };

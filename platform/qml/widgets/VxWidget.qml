@@ -152,6 +152,12 @@ Item {
 
     // The tile is a keyboard stop of its own: Space and Return do what a click on it does.
     activeFocusOnTab: true
+    /**
+     * The tile shows its focus ring only while the keyboard brought it there: the window hands
+     * the keyboard back to the tile whose page the mouse opened, and that shows no ring.
+     */
+    // The attached object is read first: made only once the tile has focus, it would miss how it came.
+    readonly property bool visualFocus: VxKeyboardFocus.byKeyboard && activeFocus
     Keys.onSpacePressed: widget.clicked()
     Keys.onReturnPressed: widget.clicked()
     Keys.onEnterPressed: widget.clicked()

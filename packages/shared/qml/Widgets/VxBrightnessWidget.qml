@@ -814,15 +814,18 @@ VxWidget {
 
             // The first-use hints sit on the tile itself, above the brightness row they point at:
             // beside the tile they would cover the neighbouring tiles' controls (the Audio slider
-            // on the left in every package).
+            // on the left in every package), below it the next row's. A low tile in the first row
+            // has too little room above the row: the hint is then pushed down onto the tile.
             VxToolTipHint {
                 placement: VxToolTip.Top
+                keepsSide: true
                 type: VxTooltipManager.Brightness
                 text: qsTr("Click to view details")
                 condition: root.isModelSupported
             }
             VxToolTipHint {
                 placement: VxToolTip.Top
+                keepsSide: true
                 type: VxTooltipManager.TryitBrightness
                 text: qsTr("Try adjusting screen brightness.")
             }

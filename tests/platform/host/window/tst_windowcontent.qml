@@ -1132,23 +1132,96 @@ Item {
             verify(data.shown(panel), "the panel is blank")
         }
 
-        // "Got it" on a tile's first-use hint, which shows over the dim, dismisses the hint only.
-        function test_hintOverTheDimLeavesThePanelOpen() {
+        // A tile's first-use hint points under the dim: it waits while a page is open, so its
+        // bubble never covers the page, and shows once the page closes. The page's own hints
+        // show meanwhile, and "Got it" on one dismisses the hint only.
+        function test_tileHintsWaitWhileAPageIsOpen_data() {
+            return [
+                { tag: "a page without hints", tile: "VxHiDPIWidget.qml", pageHint: false },
+                { tag: "a page with a hint of its own", tile: "VxLowBlueLightWidget.qml", pageHint: true },
+            ]
+        }
+        function test_tileHintsWaitWhileAPageIsOpen(data) {
             VxContext.tooltipManager.hintsEnabled = true
             VxContext.tooltipManager.resetAll()
             showMonitor("OstraPackage", "OS27U2", ostraTiles)
-            tile("VxHiDPIWidget.qml").openPage()
+            monitor.lowBlueLight.circadianState = true
+            fixture.drain()
+            const tileBubble = () => {
+                const bubble = findHeld(tile("VxBrightnessWidget.qml"), "hintBubble")
+                return bubble && bubble.visible ? bubble : null
+            }
+            tryVerify(() => tileBubble() !== null, 2000, "the brightness tile shows no hint")
+            tile(data.tile).openPage()
             const panel = openedPanel("pagePanel")
-            const bubble = findHeld(tile("VxBrightnessWidget.qml"), "hintBubble")
-            verify(bubble, "the brightness tile shows no hint")
-            tryCompare(bubble, "opened", true)
-            const confirm = findChild(bubble.contentItem, "hintConfirm")
-            const type = VxContext.tooltipManager.activeHint.type
-            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
-            mouseClick(confirm)
-            tryVerify(() => !VxContext.tooltipManager.isTooltipShown(type), 1000, "the hint stays after \"Got it\"")
-            wait(500) // longer than the panel takes to close
+            tryVerify(() => tileBubble() === null, 1000, "the tile's hint shows over the open page")
+            if (data.pageHint) {
+                const bubble = findHeld(panel.contentItem, "hintBubble")
+                verify(bubble, "the page shows no hint of its own")
+                tryCompare(bubble, "opened", true)
+                wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+                mouseClick(findChild(bubble.contentItem, "hintConfirm"))
+                tryVerify(() => !VxContext.tooltipManager.isTooltipShown(VxTooltipManager.LowBlueLight), 1000,
+                          "the hint stays after \"Got it\"")
+            }
+            wait(500) // longer than the panel takes to close, and than a hint takes to show
             verify(panel.visible, "\"Got it\" closed the page")
+            verify(tileBubble() === null, "the tile's hint shows over the open page")
+            panel.close()
+            tryVerify(() => tileBubble() !== null && tileBubble().opened, 2000,
+                      "the tile's hint does not show once the page closed")
+        }
+
+        // The brightness tile's first-use hint, in a high tile or a low one, in a large window or
+        // a small one, lies clear of the window's header, of every other tile and of the
+        // brightness slider it points at.
+        function test_brightnessHintCoversNoOtherControl_data() {
+            const rows = []
+            const models = { OstraPackage: "OS27U2", FenwelPackage: "FW32U6", LudraPackage: "LD27U3",
+                             ZimbaPackage: "ZB27Q2" }
+            for (const packageName of fixture.packages) {
+                for (const size of [[1180, 780], [800, 600]])
+                    rows.push({ tag: packageName + " " + size[0] + "x" + size[1], package: packageName,
+                                model: models[packageName], width: size[0], height: size[1] })
+            }
+            return rows
+        }
+        function test_brightnessHintCoversNoOtherControl(data) {
+            const manager = VxContext.tooltipManager
+            manager.hintsEnabled = true
+            manager.resetAll()
+            // Only the brightness tile's hints are due: another tile's would go first.
+            for (let kind = 0; kind < VxTooltipManager.TooltipCount; ++kind) {
+                if (kind !== VxTooltipManager.Brightness && kind !== VxTooltipManager.TryitBrightness)
+                    manager.setTooltipShown(kind, false)
+            }
+            showMonitor(data.package, data.model, allWidgetFiles(data.package))
+            content.width = data.width
+            content.height = data.height
+            const brightness = tile("VxBrightnessWidget.qml")
+            tryVerify(() => findHeld(brightness, "hintBubble") !== null, 2000, "the brightness tile shows no hint")
+            const bubble = findHeld(brightness, "hintBubble")
+            tryCompare(bubble, "opened", true)
+            wait(50) // the bubble takes its side on the next frame
+            const area = bubble.contentItem.mapToItem(null, 0, 0, bubble.width, bubble.height)
+            const overlaps = item => {
+                const r = item.mapToItem(null, 0, 0, item.width, item.height)
+                return r.x < area.x + area.width && area.x < r.x + r.width
+                       && r.y < area.y + area.height && area.y < r.y + r.height
+            }
+            const covered = []
+            if (overlaps(findChild(content, "headerBar")))
+                covered.push("the header")
+            const slider = findChild(brightness, "brightnessSlider")
+            verify(slider)
+            if (overlaps(slider))
+                covered.push("the brightness slider")
+            for (const file of allWidgetFiles(data.package)) {
+                const loader = findChild(content, "tile:" + file)
+                if (loader && loader.item && loader.item !== brightness && loader.item.visible && overlaps(loader.item))
+                    covered.push(file)
+            }
+            compare(covered, [], "the hint from y " + area.y + " to " + (area.y + area.height) + " covers")
         }
 
         /** The first visible item called `name` under `item`. */
@@ -1217,6 +1290,38 @@ Item {
             tryVerify(() => !panel.visible, 2000, "Escape did not close the panel")
             tryVerify(() => window.activeFocusItem && liesIn(window.activeFocusItem, opener), 1000,
                       "the keyboard went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+        }
+
+        // The tile that opened a page gets the keyboard back when it closes, but shows its focus
+        // ring only when the keyboard brought it there: not after a page the mouse opened.
+        function test_focusRingOnlyForTheKeyboard_data() {
+            const file = "VxLowBlueLightWidget.qml"
+            const byMouse = () => clickTile(file)
+            const byReturn = () => {
+                tile(file).forceActiveFocus(Qt.TabFocusReason)
+                verify(findChild(tile(file), "tileFocusFrame").visible, "a tile reached by Tab shows no focus ring")
+                keyClick(Qt.Key_Return)
+            }
+            const onTheDim = () => clickOutsidePanel(findChild(content, "headerBar"), 10, 10)
+            const byEscape = () => keyClick(Qt.Key_Escape)
+            return [
+                { tag: "opened by the mouse, closed on the dim", open: byMouse, close: onTheDim, ring: false },
+                { tag: "opened by the mouse, closed by Escape", open: byMouse, close: byEscape, ring: false },
+                { tag: "opened by Return, closed on the dim", open: byReturn, close: onTheDim, ring: true },
+                { tag: "opened by Return, closed by Escape", open: byReturn, close: byEscape, ring: true },
+            ]
+        }
+        function test_focusRingOnlyForTheKeyboard(data) {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles)
+            const window = scene.Window.window
+            const opener = tile("VxLowBlueLightWidget.qml")
+            data.open()
+            const panel = openedPanel("pagePanel")
+            data.close()
+            tryVerify(() => !panel.visible, 2000, "the panel did not close")
+            tryVerify(() => window.activeFocusItem === opener, 1000,
+                      "the keyboard went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+            compare(findChild(opener, "tileFocusFrame").visible, data.ring)
         }
 
         // Every page and settings section of every package keeps the keyboard while open: Tab goes

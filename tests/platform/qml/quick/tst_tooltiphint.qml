@@ -54,6 +54,31 @@ Item {
             verify(confirmed, "\"Got it\" did not take the click")
         }
 
+        // A hint in a view that scrolls (the window's tiles below its header, a page beside the
+        // tiles) stays inside that view: above an owner at the view's top it shows below it.
+        function test_staysInsideTheViewOfItsOwner_data() {
+            return [
+                { tag: "above an owner at the view's top", x: 200, y: 10, placement: VxToolTip.Top, shown: VxToolTip.Bottom },
+                { tag: "left of an owner at the view's left edge", x: 20, y: 120, placement: VxToolTip.Left, shown: VxToolTip.Right },
+                { tag: "right of an owner in the middle of the view", x: 60, y: 120, placement: VxToolTip.Right, shown: VxToolTip.Right },
+            ]
+        }
+        function test_staysInsideTheViewOfItsOwner(data) {
+            const view = createTemporaryObject(viewComponent, scene)
+            const owner = createTemporaryObject(ownerComponent, view.contentItem, { x: data.x, y: data.y })
+            const hint = owner.hint
+            hint.placement = data.placement
+            const bubble = findChild(hint, "hintBubble")
+            tryCompare(bubble, "opened", true)
+            compare(hint.shownPlacement, data.shown)
+            const area = bubble.contentItem.mapToItem(null, 0, 0, bubble.width, bubble.height)
+            const seen = view.mapToItem(null, 0, 0, view.width, view.height)
+            verify(area.x >= seen.x && area.x + area.width <= seen.x + seen.width,
+                   "from x " + area.x + " to " + (area.x + area.width) + " in a view from x " + seen.x)
+            verify(area.y >= seen.y && area.y + area.height <= seen.y + seen.height,
+                   "from y " + area.y + " to " + (area.y + area.height) + " in a view from y " + seen.y)
+        }
+
         // A hint whose condition does not hold has no bubble; it gets one when the condition holds.
         function test_bubbleOnlyWhileTheHintShows() {
             const owner = createTemporaryObject(ownerComponent, scene, { x: 200, y: 180 })
@@ -99,5 +124,49 @@ Item {
             tryVerify(() => active() === under.hint)
             tryCompare(findChild(under.hint, "hintBubble"), "opened", true)
         }
-}
+
+        // While a panel covers the window, a hint outside it waits (its bubble would lie over the
+        // panel) and the panel's own hints show; the one that waited shows once the panel goes.
+        function test_hintsUnderACoveringPanelWait() {
+            const manager = VxContext.tooltipManager
+            const under = createTemporaryObject(ownerComponent, scene, { x: 40, y: 40 })
+            tryVerify(() => manager.activeHint === under.hint)
+            tryCompare(findChild(under.hint, "hintBubble"), "opened", true)
+            const panel = createTemporaryObject(panelComponent, scene)
+            manager.coveringItem = panel
+            try {
+                compare(manager.activeHint, null, "a hint under the panel stays active")
+                tryVerify(() => findChild(under.hint, "hintBubble") === null, 1000, "its bubble shows over the panel")
+                const inside = createTemporaryObject(ownerComponent, panel, { x: 20, y: 100 })
+                compare(manager.activeHint, inside.hint, "the panel's own hint waits")
+                tryCompare(findChild(inside.hint, "hintBubble"), "opened", true)
+                inside.hint.condition = false
+                compare(manager.activeHint, null)
+            } finally {
+                manager.coveringItem = null
+            }
+            compare(manager.activeHint, under.hint)
+            tryCompare(findChild(under.hint, "hintBubble"), "opened", true)
+        }
+    }
+    // A view below a header and beside a column, as the window's tiles lie.
+    Component {
+        id: viewComponent
+        Flickable {
+            x: 240
+            y: 160
+            width: 400
+            height: 240
+            contentWidth: width
+            contentHeight: 600
+        }
+    }
+    Component {
+        id: panelComponent
+        Item {
+            x: 320
+            width: 320
+            height: 400
+        }
+    }
 }
