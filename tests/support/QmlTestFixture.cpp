@@ -2,6 +2,7 @@
 
 #include "QmlTestMonitor.h"
 #include "QmlTestPackages.h"
+#include "QmlTestSetup.h"
 #include "ScenarioStandInModel.h"
 #include "TestScreens.h"
 
@@ -36,6 +37,16 @@ QmlTestFixture::~QmlTestFixture()
 QString QmlTestFixture::defaultPluginDir()
 {
     return QStringLiteral(VISTREL_PLUGIN_DIR);
+}
+
+std::unique_ptr<QmlTestFixture> QmlTestFixture::startWithPackages(const QString &settingsDir, QQmlEngine *engine)
+{
+    QmlTestSetup::isolateSettings(settingsDir);
+    auto fixture = std::make_unique<QmlTestFixture>();
+    if (fixture->loadPackages() == 0)
+        return nullptr;
+    fixture->prepareEngine(engine);
+    return fixture;
 }
 
 int QmlTestFixture::loadPackages(const QString &folder)

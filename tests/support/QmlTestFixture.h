@@ -82,6 +82,11 @@ public:
     int loadPackages(const QString &folder = defaultPluginDir());
     /** Adds the import paths of the host modules, the packages and the test types, and the `fixture` property. */
     void prepareEngine(QQmlEngine *engine);
+    /**
+     * What a test of every package's QML starts from: settings kept in `settingsDir`, the
+     * build's package plug-ins loaded and `engine` made ready for them. Null when none loads.
+     */
+    static std::unique_ptr<QmlTestFixture> startWithPackages(const QString &settingsDir, QQmlEngine *engine);
 
     QStringList packageNames() const;
     QQuickWindow *ownWindow();

@@ -9,7 +9,6 @@
 #include <QmlTestFixture.h>
 #include <QmlTestBus.h>
 #include <VxBundleTranslation.h>
-#include <QmlTestSetup.h>
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -88,11 +87,9 @@ QString cutOf(QQuickItem *text)
 void TestDropDowns::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
-    QmlTestSetup::isolateSettings(m_settingsDir.path());
-    m_fixture = std::make_unique<QmlTestFixture>();
-    QVERIFY2(m_fixture->loadPackages() > 0, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     m_engine = std::make_unique<QQmlEngine>();
-    m_fixture->prepareEngine(m_engine.get());
+    m_fixture = QmlTestFixture::startWithPackages(m_settingsDir.path(), m_engine.get());
+    QVERIFY2(m_fixture, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     m_fixture->ownWindow()->resize(800, 600);
     m_fixture->ownWindow()->show();
 }

@@ -8,7 +8,6 @@
 
 #include <QmlTestFixture.h>
 #include <QmlTestMonitor.h>
-#include <QmlTestSetup.h>
 #include <SimulatedMonitor.h>
 
 #include <QPointer>
@@ -184,11 +183,9 @@ private:
 void TestRefusedWrites::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
-    QmlTestSetup::isolateSettings(m_settingsDir.path());
-    m_fixture = std::make_unique<QmlTestFixture>();
-    QVERIFY2(m_fixture->loadPackages() > 0, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     m_engine = std::make_unique<QQmlEngine>();
-    m_fixture->prepareEngine(m_engine.get());
+    m_fixture = QmlTestFixture::startWithPackages(m_settingsDir.path(), m_engine.get());
+    QVERIFY2(m_fixture, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     // Tall enough for a whole page: every control can be reached by the mouse.
     m_fixture->ownWindow()->resize(800, 900);
     m_fixture->ownWindow()->show();

@@ -10,7 +10,6 @@
 
 #include <QmlTestFixture.h>
 #include <VxBundleTranslation.h>
-#include <QmlTestSetup.h>
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -220,11 +219,9 @@ std::pair<QObject *, QByteArray> ownerOf(QObject *root, const char *path)
 void TestTextLayout::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
-    QmlTestSetup::isolateSettings(m_settingsDir.path());
-    m_fixture = std::make_unique<QmlTestFixture>();
-    QVERIFY2(m_fixture->loadPackages() > 0, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     m_engine = std::make_unique<QQmlEngine>();
-    m_fixture->prepareEngine(m_engine.get());
+    m_fixture = QmlTestFixture::startWithPackages(m_settingsDir.path(), m_engine.get());
+    QVERIFY2(m_fixture, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     m_monitors = m_fixture->attachFirstModelOfEachPackage();
     QCOMPARE(m_monitors.size(), m_fixture->packageNames().size());
     m_fixture->ownWindow()->resize(800, 600);

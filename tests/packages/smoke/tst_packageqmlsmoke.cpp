@@ -3,7 +3,6 @@
 // on any warning or error logged while it is created, settles and is destroyed.
 
 #include <QmlTestFixture.h>
-#include <QmlTestSetup.h>
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -33,11 +32,9 @@ private:
 void TestPackageQmlSmoke::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
-    QmlTestSetup::isolateSettings(m_settingsDir.path());
-    m_fixture = std::make_unique<QmlTestFixture>();
-    QVERIFY2(m_fixture->loadPackages() > 0, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     m_engine = std::make_unique<QQmlEngine>();
-    m_fixture->prepareEngine(m_engine.get());
+    m_fixture = QmlTestFixture::startWithPackages(m_settingsDir.path(), m_engine.get());
+    QVERIFY2(m_fixture, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     m_monitors = m_fixture->attachFirstModelOfEachPackage();
     QCOMPARE(m_monitors.size(), m_fixture->packageNames().size());
 }
