@@ -78,6 +78,17 @@ private:
     VxSoftwareDimming *dimming() const { return brightness()->softwareDimming(); }
     int alphaSteps() const { return VxSoftwareDimmingTable::toAlphaSteps(dimming()->maskOpacity()); }
     void drain() { m_fixture->settle(); }
+    /** A returning monitor started on a desktop that cannot show translucent windows. */
+    void startWithoutTranslucentWindows()
+    {
+        m_fixture.reset();
+        m_fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("softwaredimming"));
+        VxPlatform::instance()->setTranslucentWindowsOverride(false); // after the fixture's platform reset
+        m_fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("BRT0001"));
+        m_fixture->storeConnectedVersion(m_fixture->packageVersion());
+        m_fixture->addModule<VxBrightness>();
+        m_fixture->start();
+    }
 
     std::unique_ptr<ModuleTestFixture> m_fixture;
 };
@@ -331,13 +342,7 @@ void TestSoftwareDimming::dimmingStaysOffWithoutTranslucentWindows()
 {
     QFETCH(bool, fromStart);
     if (fromStart) {
-        m_fixture.reset();
-        m_fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("softwaredimming"));
-        VxPlatform::instance()->setTranslucentWindowsOverride(false); // after the fixture's platform reset
-        m_fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("BRT0001"));
-        m_fixture->storeConnectedVersion(m_fixture->packageVersion());
-        m_fixture->addModule<VxBrightness>();
-        m_fixture->start();
+        startWithoutTranslucentWindows();
     } else {
         brightness()->setDisplayBrightness(20);
         drain();
@@ -393,13 +398,7 @@ void TestSoftwareDimming::compositorStartedLaterIsNoticed_data()
 void TestSoftwareDimming::compositorStartedLaterIsNoticed()
 {
     QFETCH(bool, announced);
-    m_fixture.reset();
-    m_fixture = std::make_unique<ModuleTestFixture>(QStringLiteral("softwaredimming"));
-    VxPlatform::instance()->setTranslucentWindowsOverride(false); // after the fixture's platform reset
-    m_fixture->setMonitor(QStringLiteral("VXBRTEST"), QStringLiteral("BRT0001"));
-    m_fixture->storeConnectedVersion(m_fixture->packageVersion());
-    m_fixture->addModule<VxBrightness>();
-    m_fixture->start();
+    startWithoutTranslucentWindows();
     QVERIFY(!dimming()->supported());
     QVERIFY(dimming()->state());
 
