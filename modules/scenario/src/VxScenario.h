@@ -269,8 +269,11 @@ private:
     void onPeriodModified();
     /** The schedule whose period runs at `when`, the last of the list when several do; null when none does. */
     VxScenarioSchedule *scheduleRunningAt(const QDateTime &when) const;
-    /** The planned switch: applies what the schedules hold when it runs; Work when none runs and it was an end. */
-    void runScheduledSwitch(bool periodEnds);
+    /**
+     * The planned switch: applies what the schedules hold when it runs; Work when none runs and
+     * a period was in force when it was planned.
+     */
+    void runScheduledSwitch(bool periodInForce);
     void runScheduleRetrigger(const QPointer<VxScenarioSchedule> &schedule);
 
     void loadAssistantSettings();
