@@ -287,7 +287,6 @@ private:
 
     bool m_assistantEnabled = false;
     int m_currentScenario = ScenarioWork;
-    bool m_scenarioRestored = false; // a valid scenario came from the settings: start-up may write it
     DurationType m_durationType = DurationAll;
     bool m_statisticsVisible = true;
     QDate m_startDate;
