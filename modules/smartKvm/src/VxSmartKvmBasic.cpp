@@ -210,6 +210,8 @@ bool VxSmartKvmBasic::claimService(ServiceClaim claim)
             return false;
         }
         m_kvm->claim(this);
+        if (!ownsService())
+            return false; // the process quits: no session starts any more
     }
     if (m_basicKind) {
         m_kvm->setKvmType(VxKvm::KvmTypeBasic);

@@ -12,6 +12,7 @@
 #include <VxBundleTranslation.h>
 #include <VxContext.h>
 #include <VxFocusAction.h>
+#include <VxKvm.h>
 #include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
 #include <VxPlatformFocusMode.h>
@@ -129,6 +130,9 @@ void HostSession::activateApplication(const QString &appId)
 
 HostSession::~HostSession()
 {
+    // Also where the host ends without its event loop (a screenshot): the smart-KVM session ends
+    // once instead of going from monitor to monitor as they go.
+    VxKvm::instance()->endForQuit();
     for (HostMonitor *monitor : std::as_const(m_monitors)) {
         if (monitor->model())
             monitor->model()->fireExitEvents();
