@@ -32,6 +32,8 @@ private Q_SLOTS:
     void descriptionFiles();
     void firmwareAndPanel_data();
     void firmwareAndPanel();
+    void serialNumber_data();
+    void serialNumber();
 
 private:
     QTemporaryDir m_folder;
@@ -180,6 +182,38 @@ void TestSimulatedMonitorDescription::firmwareAndPanel()
     QCOMPARE(descriptions.size(), 1);
     QCOMPARE(descriptions.first().firmware, firmware);
     QCOMPARE(descriptions.first().panelName, panelName);
+}
+
+void TestSimulatedMonitorDescription::serialNumber_data()
+{
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<QString>("serial");
+
+    QTest::newRow("not given: the host's own") << QByteArray() << false << QString();
+    QTest::newRow("given") << QByteArray(R"(, "serial": "SN1")") << true << QStringLiteral("SN1");
+    // Many monitors report none over DDC/CI.
+    QTest::newRow("empty: the monitor reports none") << QByteArray(R"(, "serial": "")") << true << QString();
+}
+
+void TestSimulatedMonitorDescription::serialNumber()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(bool, given);
+    QFETCH(QString, serial);
+    const QString path = m_folder.filePath(QStringLiteral("serial.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1")" + fields + "}]}");
+    file.close();
+
+    QString error;
+    const QList<SimulatedMonitorDescription> descriptions = SimulatedMonitorDescription::fromFile(path, &error);
+
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(descriptions.size(), 1);
+    QCOMPARE(descriptions.first().serialGiven, given);
+    QCOMPARE(descriptions.first().serial, serial);
 }
 
 VISTREL_TEST_GUILESS_MAIN(TestSimulatedMonitorDescription)
