@@ -163,6 +163,8 @@ private Q_SLOTS:
 private:
     void settleBoth();
     void settleAll();
+    /** A, B and C of `kinds` ("F" full, "B" basic) on three screens; false when the screens cannot be set. */
+    bool prepareThree(const QString &kinds);
     /** The monitor named "A", "B" or "C". */
     TakeoverMonitor &monitor(QChar name);
     /** Whether every monitor that shows smart KVM on has a session running, and none runs when none does. */
@@ -367,6 +369,21 @@ void TestSmartKvmTakeover::settleAll()
     }
 }
 
+bool TestSmartKvmTakeover::prepareThree(const QString &kinds)
+{
+    if (!m_a.fixture->setScreens(TakeoverScreens))
+        return false;
+    const auto kindOf = [&kinds](int index) {
+        return kinds.at(index) == QLatin1Char('F') ? TakeoverKind::Full : TakeoverKind::Basic;
+    };
+    // A's package is the one that ships its kind, B's the other one, C's A's.
+    const bool aFromTwin = kindOf(0) == TakeoverKind::Basic;
+    m_a.prepare(kindOf(0), aFromTwin, QStringLiteral("SKH001"), 0);
+    m_b.prepare(kindOf(1), !aFromTwin, QStringLiteral("SKH002"), 1);
+    m_c.prepare(kindOf(2), aFromTwin, QStringLiteral("SKH003"), 2);
+    return true;
+}
+
 TakeoverMonitor &TestSmartKvmTakeover::monitor(QChar name)
 {
     return name == QLatin1Char('A') ? m_a : name == QLatin1Char('B') ? m_b : m_c;
@@ -461,15 +478,7 @@ void TestSmartKvmTakeover::serviceGoesToTheMonitorTurnedOnLast()
 
     if (!TestScreens::isAvailable())
         QSKIP("the platform cannot change screens");
-    QVERIFY(m_a.fixture->setScreens(TakeoverScreens));
-    const auto kindOf = [&kinds](int index) {
-        return kinds.at(index) == QLatin1Char('F') ? TakeoverKind::Full : TakeoverKind::Basic;
-    };
-    // A's package is the one that ships its kind, B's the other one, C's A's.
-    const bool aFromTwin = kindOf(0) == TakeoverKind::Basic;
-    m_a.prepare(kindOf(0), aFromTwin, QStringLiteral("SKH001"), 0);
-    m_b.prepare(kindOf(1), !aFromTwin, QStringLiteral("SKH002"), 1);
-    m_c.prepare(kindOf(2), aFromTwin, QStringLiteral("SKH003"), 2);
+    QVERIFY(prepareThree(kinds));
     QHash<QChar, VxKvm::KvmDeviceLocation> locations;
     for (QChar name : QStringLiteral("ABC"))
         locations.insert(name, takeoverLocation(name));
@@ -567,14 +576,7 @@ void TestSmartKvmTakeover::quittingPassesNothingOn()
 
     if (!TestScreens::isAvailable())
         QSKIP("the platform cannot change screens");
-    QVERIFY(m_a.fixture->setScreens(TakeoverScreens));
-    const auto kindOf = [&kinds](int index) {
-        return kinds.at(index) == QLatin1Char('F') ? TakeoverKind::Full : TakeoverKind::Basic;
-    };
-    const bool aFromTwin = kindOf(0) == TakeoverKind::Basic;
-    m_a.prepare(kindOf(0), aFromTwin, QStringLiteral("SKQ001"), 0);
-    m_b.prepare(kindOf(1), !aFromTwin, QStringLiteral("SKQ002"), 1);
-    m_c.prepare(kindOf(2), aFromTwin, QStringLiteral("SKQ003"), 2);
+    QVERIFY(prepareThree(kinds));
     VxKvm *kvm = VxKvm::instance();
     m_a.fixture->start();
     m_b.fixture->start();

@@ -36,6 +36,9 @@ private Q_SLOTS:
     void serialNumber();
 
 private:
+    /** A description file of one monitor with `fields`, read. */
+    QList<SimulatedMonitorDescription> readOneMonitor(const QByteArray &fields, QString *error);
+
     QTemporaryDir m_folder;
 };
 
@@ -145,6 +148,20 @@ void TestSimulatedMonitorDescription::descriptionFiles()
         QCOMPARE(descriptions.first().busLatencyMs, expectedLatency);
 }
 
+QList<SimulatedMonitorDescription> TestSimulatedMonitorDescription::readOneMonitor(const QByteArray &fields,
+                                                                                   QString *error)
+{
+    const QString path = m_folder.filePath(QStringLiteral("one.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = QStringLiteral("cannot write %1").arg(path);
+        return {};
+    }
+    file.write("{\"monitors\": [{" + fields + "}]}");
+    file.close();
+    return SimulatedMonitorDescription::fromFile(path, error);
+}
+
 void TestSimulatedMonitorDescription::firmwareAndPanel_data()
 {
     QTest::addColumn<QByteArray>("fields");
@@ -167,16 +184,12 @@ void TestSimulatedMonitorDescription::firmwareAndPanel()
     QFETCH(QString, firmware);
     QFETCH(QString, panelName);
     QFETCH(bool, warns);
-    const QString path = m_folder.filePath(QStringLiteral("firmware.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"({"monitors": [{"package": "FenwelPackage", "model": "FW27U1")" + fields + "}]}");
-    file.close();
     if (warns)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no usable firmware")));
 
     QString error;
-    const QList<SimulatedMonitorDescription> descriptions = SimulatedMonitorDescription::fromFile(path, &error);
+    const QList<SimulatedMonitorDescription> descriptions =
+        readOneMonitor(R"("package": "FenwelPackage", "model": "FW27U1")" + fields, &error);
 
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(descriptions.size(), 1);
@@ -201,14 +214,9 @@ void TestSimulatedMonitorDescription::serialNumber()
     QFETCH(QByteArray, fields);
     QFETCH(bool, given);
     QFETCH(QString, serial);
-    const QString path = m_folder.filePath(QStringLiteral("serial.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"({"monitors": [{"package": "OstraPackage", "model": "OS27Q1")" + fields + "}]}");
-    file.close();
-
     QString error;
-    const QList<SimulatedMonitorDescription> descriptions = SimulatedMonitorDescription::fromFile(path, &error);
+    const QList<SimulatedMonitorDescription> descriptions =
+        readOneMonitor(R"("package": "OstraPackage", "model": "OS27Q1")" + fields, &error);
 
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(descriptions.size(), 1);
