@@ -8,13 +8,17 @@
 #include "VxOsdSetting.h"
 #include "VxPipPbp.h"
 #include "VxScenario.h"
+#include "VxSmartKvm.h"
 #include "VxTandri.h"
 #include "VxTolvane.h"
 #include "VxTolvaneKeySetting.h"
 #include "VxVolume.h"
 
+#include "SmartKvmTestModules.h"
+
 #include <ModuleTestFixture.h>
 #include <SimulatedMonitor.h>
+#include <VxKvm.h>
 #include <VxMonitorModel.h>
 #include <VxUtils.h>
 
@@ -32,7 +36,8 @@ VX_REGISTER_PACKAGE(OstraPackage)
  */
 struct RefusedRestore
 {
-    QList<ModuleTestFixture::ModuleFactory> modules; // in creation order, the restoring one among them
+    /** Adds the restoring module to the fixture, with the modules it needs before it. */
+    std::function<void(ModuleTestFixture &)> addModules;
     QString moduleClass;
     QString model;
     QVariantMap stored; // the module's settings as an earlier run left them
@@ -51,6 +56,7 @@ class TestRefusedRestore : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { VxKvm::instance()->reset(); } // the smart-KVM service is the process's
     void refusedRestoreIsNeverShown_data();
     void refusedRestoreIsNeverShown();
 };
@@ -58,11 +64,11 @@ private Q_SLOTS:
 namespace {
 
 template<typename M>
-ModuleTestFixture::ModuleFactory factoryOf()
+std::function<void(ModuleTestFixture &)> addsModule()
 {
-    // A module that needs another one passes its own factories.
+    // A module that needs others adds them itself.
     if constexpr (std::is_constructible_v<M, VxMonitorModel *>)
-        return [](VxMonitorModel *model) { return new M(model); };
+        return [](ModuleTestFixture &fixture) { fixture.addModule<M>(); };
     else
         return {};
 }
@@ -71,7 +77,7 @@ template<typename M>
 RefusedRestore restoreOf(const QString &model, const QVariantMap &stored, quint8 code, const char *property,
                          std::function<void(QObject *)> request)
 {
-    return {{factoryOf<M>()},  QString::fromLatin1(M::staticMetaObject.className()), model, stored, code, property,
+    return {addsModule<M>(),   QString::fromLatin1(M::staticMetaObject.className()), model, stored, code, property,
             std::move(request)};
 }
 
@@ -116,11 +122,18 @@ void TestRefusedRestore::refusedRestoreIsNeverShown_data()
     QTest::newRow("Tandri") << restoreOf<VxTandri>("VXTANDRI", {{"state", true}}, 0xF4, "state", asks("state", true));
     RefusedRestore pip = restoreOf<VxPipPbp>("VXPIPALL", {{"state", true}, {"mode", int(VxPipPbp::PIP)}}, 0x7D, "state",
                                              asks("state", true));
-    pip.modules = {factoryOf<VxInputSource>(), [](VxMonitorModel *model) {
-                       return new VxPipPbp(
-                           model, static_cast<VxInputSource *>(model->module(QStringLiteral("VxInputSource"))));
-                   }};
+    pip.addModules = [](ModuleTestFixture &fixture) {
+        fixture.addModule<VxInputSource>();
+        fixture.addModule([](VxMonitorModel *model) {
+            return new VxPipPbp(model, static_cast<VxInputSource *>(model->module(QStringLiteral("VxInputSource"))));
+        });
+    };
     QTest::newRow("picture in picture") << pip;
+    RefusedRestore smartKvm = restoreOf<VxSmartKvm>("VXSKVMF", {{"state", true}}, 0x6F, "state", asks("state", true));
+    smartKvm.addModules = [](ModuleTestFixture &fixture) {
+        SmartKvmTestModules::addTo(fixture, SmartKvmTestModules::Kind::Full);
+    };
+    QTest::newRow("smart KVM") << smartKvm;
     RefusedRestore osd =
         restoreOf<VxOsdSetting>("VXOSDFUN", {{"powerLedIndicator", true}}, 0x67, "state", asks("state", true));
     osd.shown = [](QObject *module) { return qvariant_cast<QObject *>(module->property("powerLedIndicator")); };
@@ -150,8 +163,7 @@ void TestRefusedRestore::refusedRestoreIsNeverShown()
     fixture.storeConnectedVersion(fixture.packageVersion());
     for (auto it = restore.stored.cbegin(); it != restore.stored.cend(); ++it)
         fixture.storeModuleSetting(restore.moduleClass, it.key(), it.value());
-    for (const ModuleTestFixture::ModuleFactory &factory : restore.modules)
-        fixture.addModule(factory);
+    restore.addModules(fixture);
     fixture.build();
     QObject *module = fixture.model()->VxMonitorModel::module(restore.moduleClass);
     QObject *shown = restore.shown ? restore.shown(module) : module;
