@@ -1093,6 +1093,103 @@ Item {
             data.then()
         }
 
+        // While a panel shows (opening, open, sliding out until its dim is gone), and for the
+        // second press of a double-click that closed one, a press beside the topmost panel only
+        // closes that panel: nothing beneath is operated, a lower panel included.
+        function test_aPressBesidePanelsOperatesNothingBeneath_data() {
+            const slider = () => findChild(tile("VxBrightnessWidget.qml"), "brightnessSlider")
+            const pressSlider = () => mouseClick(slider(), slider().width * 0.87, slider().height / 2)
+            const doubleClickSlider = () => mouseDoubleClickSequence(slider(), slider().width * 0.87, slider().height / 2)
+            const focusSyncSwitch = () => findChild(content.pagePanel.contentItem, "focusSyncTitle").switchItem
+            const hidpiPage = () => {
+                clickTile("VxHiDPIWidget.qml")
+                return [openedPanel("pagePanel")]
+            }
+            // The Mirovel page's link opens the settings over it.
+            const settingsOverFocusSyncPage = () => {
+                const focusSync = tile("VxFocusSyncWidget.qml")
+                mouseClick(focusSync, focusSync.width - 12, focusSync.height / 2) // beside its switch
+                const page = openedPanel("pagePanel")
+                wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+                mouseClick(findChild(page.contentItem, "focusSyncSettingsLink"), 8, 8)
+                return [page, openedPanel("settingsPanel")]
+            }
+            return [
+                { tag: "double-click on the dim over the brightness slider", open: hidpiPage,
+                  press: doubleClickSlider },
+                { tag: "double-click on the dim over another tile", open: hidpiPage,
+                  press: () => {
+                      const other = tile("VxLowBlueLightWidget.qml")
+                      mouseDoubleClickSequence(other, 6, other.height - 6)
+                  } },
+                { tag: "a press while the page slides out after Escape", open: hidpiPage,
+                  press: () => {
+                      keyClick(Qt.Key_Escape)
+                      verify(content.pagePanel.visible, "the page was gone at once")
+                      pressSlider()
+                  } },
+                { tag: "a double-click's second press once the page has slid out", open: hidpiPage,
+                  press: () => {
+                      const panel = content.pagePanel
+                      fixture.clock.holdAnimations()
+                      mouseClick(slider(), slider().width * 0.87, slider().height / 2)
+                      let slid = 0
+                      // The slide's end waits for a short timer of its own, beside the animation.
+                      for (; panel.visible && slid < 1000; slid += 16) {
+                          fixture.clock.advance(16)
+                          wait(10)
+                      }
+                      verify(!panel.visible && slid < Qt.styleHints.mouseDoubleClickInterval,
+                             "the page took " + slid + " ms to slide out")
+                      pressSlider()
+                      fixture.clock.advance(Qt.styleHints.mouseDoubleClickInterval)
+                  } },
+                { tag: "a press on the Mirovel page beneath the settings", open: settingsOverFocusSyncPage,
+                  press: () => mouseClick(focusSyncSwitch()) },
+                { tag: "a double-click on the Mirovel page beneath the settings", open: settingsOverFocusSyncPage,
+                  press: () => mouseDoubleClickSequence(focusSyncSwitch()) },
+            ]
+        }
+        function test_aPressBesidePanelsOperatesNothingBeneath(data) {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles.concat(["VxFocusSyncWidget.qml"]))
+            monitor.brightness.brightness = 13
+            fixture.drain()
+            fixture.bus.clearTranscript(monitor)
+            const panels = data.open()
+            const top = panels[panels.length - 1]
+            const pageShown = content.pagePanel.pageComponent
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50) // past the second press of the opening click
+            data.press()
+            tryVerify(() => !top.visible, 2000, "the press did not close the topmost panel")
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            fixture.drain()
+            compare(fixture.bus.writesTo(monitor, 0x10), [], "the brightness slider beneath was operated")
+            compare(monitor.brightness.brightness, 13)
+            compare(monitor.focusSync.state, false, "the Mirovel switch beneath was operated")
+            verify(!top.visible, "the panel opened again")
+            const lower = panels.length > 1 ? panels[0] : null
+            verify(!lower || lower.opened, "the panel beneath closed too")
+            if (lower)
+                compare(lower.pageComponent, pageShown, "the panel beneath shows another page")
+            else
+                verify(!content.pagePanel.visible, "a page opened beneath")
+        }
+
+        // Only the window opens its panels: a drag from its edge opens none, empty or half-way.
+        function test_aDragFromTheWindowEdgeOpensNoPanel_data() {
+            return [ { tag: "left edge", from: 1, to: 400 }, { tag: "right edge", from: scene.width - 2, to: scene.width - 400 } ]
+        }
+        function test_aDragFromTheWindowEdgeOpensNoPanel(data) {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles)
+            const y = content.height - 40
+            mousePress(content, data.from, y)
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(content, data.from + (data.to - data.from) * step / 10, y, 16)
+            mouseRelease(content, data.to, y, Qt.LeftButton, Qt.NoModifier, 16)
+            wait(500) // longer than a panel takes to open
+            verify(!content.pagePanel.visible && !content.settingsPanel.visible, "the drag opened a panel")
+        }
+
         // A double-click on a tile opens its page once: its second press neither closes the
         // page nor leaves a blank panel.
         function test_doubleClickOnATileOpensItsPage() {
