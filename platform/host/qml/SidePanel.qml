@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Vistrel
 import Vistrel.Style
 
 // A side panel of the main window (a widget's page, the settings). It takes the window's input
@@ -58,7 +59,7 @@ Drawer {
     // Only the window opens it: a drag from the window's edge would open an empty panel.
     interactive: false
     focus: true
-    height: parent ? parent.height : 0
+    height: windowContent.height
     onAboutToShow: windowContent.panelShowing(panel)
     onAboutToHide: windowContent.panelHiding(panel)
     onVisibleChanged: {
@@ -91,5 +92,7 @@ Drawer {
         focus: true
         // Escape that nothing inside took (an open list, a capture, a help window) closes the panel.
         Keys.onEscapePressed: panel.close()
+        // Tab goes round the panel's controls, never to those beneath the dim.
+        VxTabFence.enabled: true
     }
 }

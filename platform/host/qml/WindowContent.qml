@@ -164,8 +164,8 @@ Item {
         const byMouse = suggested && !(focused && liesIn(focused, suggested))
         panel.opener = byMouse ? suggested : focused
         // A control the keyboard left shows its focus ring again; one clicked shows none.
-        panel.openerReason = byMouse ? Qt.PopupFocusReason
-                           : focused && focused.focusReason !== undefined ? focused.focusReason : Qt.TabFocusReason
+        panel.openerReason = !byMouse && focused && focused.visualFocus === true ? Qt.TabFocusReason
+                                                                                 : Qt.PopupFocusReason
         shownPanels = shownPanels.concat([panel])
         freshPanelTimer.restart()
     }
@@ -194,31 +194,24 @@ Item {
         else if (opener && opener.visible)
             opener.forceActiveFocus(reason)
     }
-    /** The item inside the open panel that had the keyboard last. */
-    property Item lastPanelFocus: null
-    /**
-     * Focus that left the open panel for the controls beneath the dim goes back into it: Tab
-     * past its last control goes round to its first, Shift+Tab past its first to its last.
-     */
-    function keepKeyboardInPanel() {
-        const panel = topPanel
+    // Tab goes round inside the open panel (see SidePanel). Focus that still lands beneath the
+    // dim (a control of the panel that went away) comes back into the panel once Qt has finished
+    // moving it, and leaves nothing beneath holding the keyboard for later.
+    function focusLiesBeneath() {
         const focused = mainWindow ? mainWindow.activeFocusItem : null
-        if (!panel || !focused)
+        return focused !== null && (liesIn(focused, root) || focused === mainWindow.contentItem)
+    }
+    function keepKeyboardInPanel() {
+        if (topPanel && focusLiesBeneath())
+            Qt.callLater(takeKeyboardBackIntoPanel)
+    }
+    function takeKeyboardBackIntoPanel() {
+        if (!topPanel || !focusLiesBeneath())
             return
-        if (!liesIn(focused, root) && focused !== mainWindow.contentItem) {
-            if (liesIn(focused, panel.contentItem))
-                lastPanelFocus = focused
-            return
-        }
-        const stops = panel.keyboardStops()
-        const last = lastPanelFocus
-        lastPanelFocus = null
-        if (stops.length === 0 || !last || stops.indexOf(last) < 0) {
-            panel.takeKeyboard()
-            return
-        }
-        const target = last === stops[0] && stops.length > 1 ? stops[stops.length - 1] : stops[0]
-        target.forceActiveFocus(last === stops[0] && stops.length > 1 ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+        const focused = mainWindow.activeFocusItem
+        topPanel.takeKeyboard()
+        if (focused !== mainWindow.contentItem)
+            focused.focus = false
     }
     Connections {
         target: root.topPanel ? root.mainWindow : null

@@ -399,8 +399,10 @@ Item {
 
         function test_pageScrollsInASmallWindow_data() {
             return [
-                { tag: "wheel", wheel: true },
-                { tag: "drag", wheel: false },
+                { tag: "wheel", move: "wheel" },
+                { tag: "drag", move: "drag" },
+                // Tab to the last button, as a person without a mouse does.
+                { tag: "Tab", move: "tab" },
             ]
         }
         // Fenwel's brightness page is taller than a small window: it scrolls to its last button.
@@ -420,11 +422,14 @@ Item {
             const panelItem = panel.contentItem.parent
             const bottomOf = item => item.mapToItem(panelItem, 0, 0, item.width, item.height).y + item.height
             verify(bottomOf(resetButton) > panel.height, "the last button fits without scrolling")
-            for (let step = 0; step < 40 && bottomOf(resetButton) > panel.height; ++step) {
-                if (data.wheel)
+            for (let step = 0; step < 40 && (data.move === "tab" ? !resetButton.activeFocus
+                                                               : bottomOf(resetButton) > panel.height); ++step) {
+                if (data.move === "wheel")
                     mouseWheel(page, page.width / 2, page.height / 2, 0, -120)
-                else
+                else if (data.move === "drag")
                     dragUp(flickable, 4, flickable.height - 20, 120)
+                else
+                    keyClick(Qt.Key_Tab)
                 wait(20)
             }
             verify(flickable.contentY > 0)
@@ -1381,12 +1386,17 @@ Item {
             // Tab goes round: past the last control to the first again.
             verify(stops.every(stop => reached.indexOf(stop) >= 0),
                    "Tab never reaches " + stops.filter(stop => reached.indexOf(stop) < 0).map(describe).join(", "))
-            keyClick(Qt.Key_Backtab)
-            verify(inPanel(window.activeFocusItem, panel), "Shift+Tab left the panel")
+            for (let i = 0; i < stops.length + 1; ++i) {
+                keyClick(Qt.Key_Backtab)
+                verify(inPanel(window.activeFocusItem, panel), "Shift+Tab left the panel")
+            }
             keyClick(Qt.Key_Escape)
             tryVerify(() => !panel.visible, 2000, "Escape did not close the panel")
             tryVerify(() => window.activeFocusItem && liesIn(window.activeFocusItem, opener), 1000,
                       "the keyboard went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+            // Tab took no control beneath the dim on its way round, not even for a moment: the
+            // Monitor box would keep a focus ring beside the panel's and take the keyboard again.
+            verify(!findChild(content, "monitorSwitcher").focus, "Tab went through the Monitor box beneath the dim")
         }
 
         // The tile that opened a page gets the keyboard back when it closes, but shows its focus
@@ -1406,6 +1416,15 @@ Item {
                 { tag: "opened by the mouse, closed by Escape", open: byMouse, close: byEscape, ring: false },
                 { tag: "opened by Return, closed on the dim", open: byReturn, close: onTheDim, ring: true },
                 { tag: "opened by Return, closed by Escape", open: byReturn, close: byEscape, ring: true },
+                // The tile has the keyboard from the first time (given back without a ring) as the mouse opens it again.
+                { tag: "opened by the mouse a second time", open: () => {
+                      byMouse()
+                      openedPanel("pagePanel")
+                      byEscape()
+                      tryVerify(() => !content.pagePanel.visible, 2000, "Escape did not close the page")
+                      tryVerify(() => scene.Window.window.activeFocusItem === tile(file), 1000)
+                      byMouse()
+                  }, close: byEscape, ring: false },
             ]
         }
         function test_focusRingOnlyForTheKeyboard(data) {
@@ -1421,8 +1440,25 @@ Item {
             compare(findChild(opener, "tileFocusFrame").visible, data.ring)
         }
 
+        /** Why `item` cannot be seen in `panel` (outside a scrolling area around it or the panel); "" when it shows. */
+        function outOfView(item, panel) {
+            const panelItem = panel.contentItem.parent
+            for (let area = item.parent; area && area !== panelItem; area = area.parent) {
+                const scrolls = "contentY" in area && "flickableDirection" in area
+                if (!scrolls && area !== panel.contentItem)
+                    continue
+                const r = item.mapToItem(area, 0, 0, item.width, item.height)
+                const shown = (r.y >= -1 || r.y + r.height > area.height) && (r.y + r.height <= area.height + 1 || r.y <= 1)
+                              && (r.x >= -1 || r.x + r.width > area.width) && (r.x + r.width <= area.width + 1 || r.x <= 1)
+                if (!shown)
+                    return "lies at " + Math.round(r.x) + "," + Math.round(r.y) + " outside " + describe(area)
+                                       + " of " + Math.round(area.width) + "x" + Math.round(area.height)
+            }
+            return ""
+        }
         // Every page and settings section of every package keeps the keyboard while open: Tab goes
-        // round its controls without leaving it, and Escape closes it.
+        // round its controls without leaving it, each control it reaches scrolls into view (the
+        // smallest window makes most pages scroll), and Escape closes the panel.
         function test_everyPanelKeepsTheKeyboard_data() {
             return [
                 { tag: "Ostra", package: "OstraPackage", model: "OS27U2" },
@@ -1436,17 +1472,27 @@ Item {
             fixture.settings.setEnv("using.shortcuts", true)
             const widgets = allWidgetFiles(data.package)
             showMonitor(data.package, data.model, widgets)
+            content.width = 800
+            content.height = 600
             const window = scene.Window.window
             const faults = []
             const walk = (name, panel) => {
+                if (!panel.visible) {
+                    faults.push(name + ": did not open")
+                    return
+                }
                 tryCompare(panel, "opened", true)
                 const stops = panel.keyboardStops()
                 for (let i = 0; i < stops.length + 2; ++i) {
                     keyClick(Qt.Key_Tab)
-                    if (!inPanel(window.activeFocusItem, panel)) {
-                        faults.push(name + ": Tab went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+                    const focused = window.activeFocusItem
+                    if (!inPanel(focused, panel)) {
+                        faults.push(name + ": Tab went to " + (focused ? describe(focused) : "nothing"))
                         break
                     }
+                    const hidden = outOfView(focused, panel)
+                    if (hidden !== "")
+                        faults.push(name + ": " + describe(focused) + " " + hidden)
                 }
                 keyClick(Qt.Key_Escape)
                 tryVerify(() => !panel.visible, 2000, name + ": Escape did not close the panel")
@@ -1456,16 +1502,13 @@ Item {
                 if (!widget.page)
                     continue
                 widget.openPage()
-                if (!content.pagePanel.visible)
-                    continue // a page the tile opens only while its feature is on
                 walk(file, content.pagePanel)
             }
             for (let section = 0; section < content.sectionTypeNames.length; ++section) {
                 if (!content.hasSection(content.currentMonitor, section))
                     continue
                 content.settingsPanel.showSection(section)
-                if (content.settingsPanel.visible)
-                    walk(content.sectionTypeNames[section], content.settingsPanel)
+                walk(content.sectionTypeNames[section], content.settingsPanel)
             }
             compare(faults, [])
         }
