@@ -1180,6 +1180,29 @@ Item {
                 verify(!content.pagePanel.visible, "a page opened beneath")
         }
 
+        // The wheel on the dim turns nothing beneath: the tiles do not scroll, the panel stays.
+        function test_theWheelOnTheDimTurnsNothingBeneath() {
+            showMonitor("OstraPackage", "OS27U2", allWidgetFiles("OstraPackage"))
+            content.width = 800
+            content.height = 400
+            const brightness = tile("VxBrightnessWidget.qml")
+            let tiles = brightness.parent
+            while (tiles && !("contentY" in tiles && "flickableDirection" in tiles))
+                tiles = tiles.parent
+            verify(tiles && tiles.contentHeight > tiles.height, "the tiles do not scroll in a small window")
+            tile("VxHiDPIWidget.qml").openPage()
+            const panel = openedPanel("pagePanel")
+            fixture.bus.clearTranscript(monitor)
+            mouseWheel(brightness, 20, brightness.height / 2, 0, -360)
+            const slider = findChild(brightness, "brightnessSlider")
+            mouseWheel(slider, slider.width / 2, slider.height / 2, 0, -360)
+            wait(100)
+            fixture.drain()
+            compare(tiles.contentY, 0, "the tiles beneath the dim scrolled")
+            compare(fixture.bus.writesTo(monitor, 0x10), [], "the brightness slider beneath the dim turned")
+            verify(panel.opened, "the wheel closed the panel")
+        }
+
         // Only the window opens its panels: a drag from its edge opens none, empty or half-way.
         function test_aDragFromTheWindowEdgeOpensNoPanel_data() {
             return [ { tag: "left edge", from: 1, to: 400 }, { tag: "right edge", from: scene.width - 2, to: scene.width - 400 } ]
