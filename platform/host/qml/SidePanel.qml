@@ -31,20 +31,7 @@ Drawer {
     }
     function takeKeyboard() { scope.forceActiveFocus(Qt.TabFocusReason) }
     /** The items Tab stops at inside the panel, in Tab order. */
-    function keyboardStops() {
-        const stops = []
-        for (let item = scope.nextItemInFocusChain(true); item && item !== scope && liesInScope(item)
-             && stops.indexOf(item) < 0; item = item.nextItemInFocusChain(true))
-            stops.push(item)
-        return stops
-    }
-    function liesInScope(item) {
-        for (let at = item; at; at = at.parent) {
-            if (at === scope)
-                return true
-        }
-        return false
-    }
+    function keyboardStops() { return scope.keyboardStops() }
 
     // Dimmed, not modal: Qt 6.4 gives a modal popup every wheel turn over a popup opened above
     // it (a drop-down's list in the panel would not scroll by the wheel), even when that popup
@@ -94,5 +81,6 @@ Drawer {
         Keys.onEscapePressed: panel.close()
         // Tab goes round the panel's controls, never to those beneath the dim.
         VxTabFence.enabled: true
+        function keyboardStops() { return VxTabFence.stops() }
     }
 }

@@ -34,7 +34,7 @@ public:
     void setEnabled(bool enabled);
 
     /** The items inside the fenced item that Tab stops at, in Tab order. */
-    QList<QQuickItem *> stops() const;
+    Q_INVOKABLE QList<QQuickItem *> stops() const;
 
 Q_SIGNALS:
     void enabledChanged();
