@@ -63,7 +63,7 @@ Drawer {
         // Holds the hover and the wheel too: no tool tip, hover look or scrolling beneath the dim.
         hoverEnabled: true
         // From the moment the panel starts opening until its dim is gone.
-        onPressed: panel.windowContent.pressBesidePanels()
+        onPressed: panel.windowContent.pressBesidePanels(panel)
         onWheel: wheel => wheel.accepted = true
 
         Rectangle {

@@ -217,12 +217,13 @@ Item {
         target: root.topPanel ? root.mainWindow : null
         function onActiveFocusItemChanged() { root.keepKeyboardInPanel() }
     }
-    // A press on a panel's dim closes the topmost panel and operates nothing else, a lower panel
-    // included: the dim of each panel lies just beneath it (see SidePanel) until it has faded out.
-    function pressBesidePanels() {
-        if (freshPanelTimer.running || closingPressTimer.running || !topPanel)
+    // A press on the dim of `panel` operates nothing beneath, a lower panel included: the dim of
+    // each panel lies just beneath it (see SidePanel) until it has faded out. It closes the panel
+    // when that is the topmost one; on the dim of a panel sliding out it only ends there.
+    function pressBesidePanels(panel) {
+        if (panel !== topPanel || freshPanelTimer.running || closingPressTimer.running)
             return
-        topPanel.close()
+        panel.close()
         closingPressTimer.restart()
     }
     // The second press of a double-click that opened a panel belongs to that click: it does

@@ -1153,6 +1153,12 @@ Item {
                   press: () => mouseClick(focusSyncSwitch()) },
                 { tag: "a double-click on the Mirovel page beneath the settings", open: settingsOverFocusSyncPage,
                   press: () => mouseDoubleClickSequence(focusSyncSwitch()) },
+                { tag: "a press on the Mirovel page while the settings slide out", open: settingsOverFocusSyncPage,
+                  press: () => {
+                      keyClick(Qt.Key_Escape)
+                      verify(content.settingsPanel.visible, "the settings were gone at once")
+                      mouseClick(focusSyncSwitch())
+                  } },
             ]
         }
         function test_aPressBesidePanelsOperatesNothingBeneath(data) {
