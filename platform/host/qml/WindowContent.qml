@@ -196,6 +196,10 @@ Item {
         else if (opener && opener.visible)
             opener.forceActiveFocus(reason)
     }
+    /** What had the keyboard before a notice took it (`item`) gets it back as it had it. */
+    function giveKeyboardBack(item) {
+        handKeyboardBack(item, item && item.focusReason !== undefined ? item.focusReason : Qt.OtherFocusReason)
+    }
     /** The item inside the open panel that had the keyboard last. */
     property Item lastPanelFocus: null
     /**
@@ -584,10 +588,16 @@ Item {
             objectName: "systemSettingsNotice"
             parent: T.Overlay.overlay
             visible: true
-            // It takes the keyboard: Escape closes it, Tab reaches its button.
+            // It takes the keyboard: Escape closes it, Tab reaches its button; then what had the
+            // keyboard gets it back.
             focus: true
             closePolicy: Popup.CloseOnEscape
-            onClosed: host.dismissSystemSettingsNotice()
+            property Item keyboardOwner: null
+            onAboutToShow: keyboardOwner = VxContext.keyboardItemOf(root.mainWindow)
+            onClosed: {
+                root.giveKeyboardBack(keyboardOwner)
+                host.dismissSystemSettingsNotice()
+            }
             palette.button: root.schemeColor(VxStyle.controlPalette.bgSecondary)
             palette.buttonText: root.schemeColor(VxStyle.controlPalette.textDefault)
             palette.mid: root.schemeColor(VxStyle.controlPalette.border)
@@ -643,9 +653,13 @@ Item {
         id: refusedOpenNoticeComponent
         Popup {
             objectName: "refusedOpenNotice"
-            // It takes the keyboard: Escape closes it, Tab reaches its button.
+            // It takes the keyboard: Escape closes it, Tab reaches its button; then what had the
+            // keyboard gets it back.
             focus: true
             closePolicy: Popup.CloseOnEscape
+            property Item keyboardOwner: null
+            onAboutToShow: keyboardOwner = VxContext.keyboardItemOf(root.mainWindow)
+            onClosed: root.giveKeyboardBack(keyboardOwner)
             width: Math.min(root.width - 32, 560)
             x: Math.round((root.width - width) / 2)
             y: root.height - height - (footer.visible ? footer.height : 0) - 16

@@ -1446,6 +1446,174 @@ Item {
             tryVerify(() => !panel.visible, 2000, "a second Escape did not close the panel")
         }
 
+        // ---- the keyboard around dialogs and editors
+
+        function focusText() {
+            const focused = scene.Window.window.activeFocusItem
+            return focused ? describe(focused) : "nothing"
+        }
+        /**
+         * The keyboard works in `panel` again: Tab moves it to another item of the panel, and
+         * Escape then closes the panel, the next level.
+         */
+        function verifyPanelTakesKeys(panel, what) {
+            const window = scene.Window.window
+            tryVerify(() => window.active, 2000, what + ": the main window did not get the keyboard back")
+            const before = window.activeFocusItem
+            keyClick(Qt.Key_Tab)
+            const after = window.activeFocusItem
+            verify(after !== before && inPanel(after, panel) && after.visible,
+                   what + ": Tab went from " + (before ? describe(before) : "nothing") + " to " + focusText())
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !panel.visible, 2000, what + ": Escape did not close the panel")
+        }
+        /** The panel `data` names: its tile's page, or its settings section. */
+        function openPanelOf(data) {
+            if (data.tile) {
+                tile(data.tile).openPage()
+                return openedPanel("pagePanel")
+            }
+            content.builtSettingsPanel().showSection(data.section)
+            return openedPanel("settingsPanel")
+        }
+
+        /**
+         * Fenwel's "Switch to HDMI 2" captured from the keyboard as Super+Shift+2, which "Switch to
+         * HDMI 1" holds: the warning that says so, once the user has read it a while.
+         */
+        function captureTakenCombination(panel) {
+            tile("VxShortcutsWidget.qml").setActive(true)
+            fixture.drain()
+            const keyButton = findChild(findChild(panel.contentItem, "action_4"), "keyButton")
+            keyButton.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            verify(monitor.shortcuts.modifyShortcuts, "Return on the key box starts no capture")
+            // The keys reach the window and the system's key listener; the warning takes the
+            // keyboard before they are released.
+            const keys = Qt.MetaModifier | Qt.ShiftModifier
+            keyPress(Qt.Key_2, keys)
+            fixture.platform.pressKey(keys, Qt.Key_2)
+            const loader = findChild(panel.contentItem, "repeatWarning")
+            verify(loader.isOpened, "the taken combination shows no warning")
+            tryVerify(() => loader.item.active, 2000, "the warning does not have the keyboard")
+            keyRelease(Qt.Key_2, keys)
+            fixture.clock.advance(2000)
+            return { window: loader.item, isOpen: () => loader.isOpened, opener: keyButton }
+        }
+        /** The window the button `name` of `panel` opens by the keyboard; `windowOf(button)` finds it. */
+        function openByKeyboard(panel, name, windowOf) {
+            const button = visibleNamed(panel.contentItem, name)
+            verify(button, "no " + name)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            const window = windowOf(button)
+            verify(window && window.visible, name + " opened no window")
+            tryVerify(() => window.active, 2000, "the window of " + name + " does not have the keyboard")
+            return { window: window, isOpen: () => windowOf(button) !== null && windowOf(button).visible, opener: button }
+        }
+        /** A notice of the window, shown while the keyboard is at the panel's first control. */
+        function showNotice(panel, show, noticeOf) {
+            const first = panel.keyboardStops().find(stop => stop.visible)
+            first.forceActiveFocus(Qt.TabFocusReason)
+            show()
+            tryVerify(() => noticeOf() !== null && noticeOf().opened, 2000, "no notice")
+            const notice = noticeOf()
+            tryVerify(() => notice.activeFocus || liesIn(scene.Window.window.activeFocusItem, notice.contentItem), 1000,
+                      "the notice does not have the keyboard")
+            return { window: notice, isOpen: () => noticeOf() !== null && noticeOf().visible, opener: first }
+        }
+        function test_everyDialogGivesTheKeyboardBack_data() {
+            const shortcuts = { package: "FenwelPackage", model: "FW32U6", tile: "VxShortcutsWidget.qml" }
+            const escape = () => keyClick(Qt.Key_Escape)
+            const press = key => () => keyClick(key)
+            const clickOn = text => dialog => mouseClick(buttonWithText(dialog.window.contentItem, text))
+            const resetQuestion = panel => openByKeyboard(panel, "resetButton",
+                                                          () => findChild(panel.contentItem, "resetConfirmation").item)
+            const rows = [
+                { tag: "taken combination, Escape", open: captureTakenCombination, close: escape },
+                { tag: "taken combination, Return", open: captureTakenCombination, close: press(Qt.Key_Return) },
+                { tag: "taken combination, Space", open: captureTakenCombination, close: press(Qt.Key_Space) },
+                { tag: "taken combination, a click on OK", open: captureTakenCombination, close: clickOn("OK") },
+                { tag: "Reset All Shortcuts, Escape", open: resetQuestion, close: escape },
+                { tag: "Reset All Shortcuts, Return", open: resetQuestion, close: press(Qt.Key_Return) },
+            ].map(row => Object.assign(row, shortcuts))
+            return rows.concat([
+                { tag: "About Dastrel, Escape", package: "OstraPackage", model: "OS27U2", tile: "VxLumetraPlusWidget.qml",
+                  open: panel => openByKeyboard(panel, "helpButton", button => ancestorWith(button, "hintWindow").hintWindow),
+                  close: escape },
+                { tag: "display system settings hints, Escape", package: "OstraPackage", model: "OS27Q1", section: 0,
+                  open: panel => openByKeyboard(panel, "infoButton",
+                                                () => findHeld(content.settingsPanel.section, "hintLoader").item),
+                  close: escape },
+                { tag: "application chooser, Escape", package: "OstraPackage", model: "OS27Q1", section: 1,
+                  open: panel => openByKeyboard(panel, "addButton",
+                                                () => findHeld(content.settingsPanel.section, "appPicker").item),
+                  close: escape },
+                { tag: "system settings notice, Escape", package: "OstraPackage", model: "OS27Q1", section: 1,
+                  open: panel => showNotice(panel, () => host.openedSystemSettings = "Display",
+                                            () => findHeld(content, "systemSettingsNotice")),
+                  close: escape },
+                { tag: "web page notice, Escape", package: "OstraPackage", model: "OS27Q1", section: 1,
+                  open: panel => showNotice(panel, () => {
+                      fixture.host.setBrowserAnswers(false)
+                      VxContext.openExternalUrl("https://www.example.org/")
+                  }, () => content.refusedOpenNotice),
+                  close: escape },
+            ])
+        }
+        // A dialog, help window or notice a page or section opens gives the keyboard back to what
+        // opened it, however it is closed: Tab then moves inside the panel and Escape closes it.
+        function test_everyDialogGivesTheKeyboardBack(data) {
+            skipUnbuilt([data.package])
+            fixture.settings.setEnv("using.shortcuts", true)
+            showMonitor(data.package, data.model, [data.tile || "VxBrightnessWidget.qml"])
+            const panel = openPanelOf(data)
+            const dialog = data.open(panel)
+            data.close(dialog)
+            tryVerify(() => !dialog.isOpen(), 2000, "the dialog stays open")
+            const window = scene.Window.window
+            tryVerify(() => window.active, 2000, "the main window did not get the keyboard back")
+            tryVerify(() => window.activeFocusItem === dialog.opener, 1000,
+                      "the keyboard went to " + focusText() + ", not to " + describe(dialog.opener))
+            verifyPanelTakesKeys(panel, data.tag)
+        }
+
+        function test_dialogLiesInsideThePanel_data() {
+            const shortcuts = { package: "FenwelPackage", model: "FW32U6", tile: "VxShortcutsWidget.qml" }
+            return [
+                Object.assign({ tag: "taken combination", width: 1180, height: 780, open: captureTakenCombination }, shortcuts),
+                Object.assign({ tag: "taken combination, 800x600", width: 800, height: 600, open: captureTakenCombination },
+                              shortcuts),
+                Object.assign({ tag: "Reset All Shortcuts, 800x600", width: 800, height: 600,
+                                open: panel => openByKeyboard(panel, "resetButton",
+                                                              () => findChild(panel.contentItem, "resetConfirmation").item) },
+                              shortcuts),
+                { tag: "application chooser, 800x600", package: "OstraPackage", model: "OS27Q1", section: 1,
+                  width: 800, height: 600,
+                  open: panel => openByKeyboard(panel, "addButton",
+                                                () => findHeld(content.settingsPanel.section, "appPicker").item) },
+            ]
+        }
+        // A dialog that a page or section asks opens over that panel, not half beside it.
+        function test_dialogLiesInsideThePanel(data) {
+            skipUnbuilt([data.package])
+            if (!fixture.displays.setScreens([Qt.rect(0, 0, 1920, 1080)]))
+                skip("the screens cannot be set")
+            fixture.settings.setEnv("using.shortcuts", true)
+            showMonitor(data.package, data.model, [data.tile || "VxBrightnessWidget.qml"])
+            content.width = data.width
+            content.height = data.height
+            const panel = openPanelOf(data)
+            const dialog = data.open(panel).window
+            const panelItem = panel.contentItem.parent
+            const at = panelItem.mapToGlobal(0, 0)
+            verify(dialog.x >= at.x && dialog.x + dialog.width <= at.x + panelItem.width
+                   && dialog.y >= at.y && dialog.y + dialog.height <= at.y + panelItem.height,
+                   "the dialog lies at " + dialog.x + "," + dialog.y + " " + dialog.width + "x" + dialog.height
+                   + ", the panel at " + at.x + "," + at.y + " " + panelItem.width + "x" + panelItem.height)
+            keyClick(Qt.Key_Escape)
+        }
+
         // A notice of the simulated system shows above an open panel, in the scheme's colours,
         // without a QML warning.
         function test_systemSettingsNoticeShowsWithoutWarnings_data() {
