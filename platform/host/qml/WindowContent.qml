@@ -724,6 +724,16 @@ Item {
             onAboutToShow: root.panelShowing(pagePanel)
             onAboutToHide: root.panelHiding(pagePanel)
             onVisibleChanged: if (!visible) root.panelHidden(pagePanel)
+            // Its way back: a page a page opens in its place (an editor) is a level above it.
+            readonly property PanelHistory history: PanelHistory {
+                panel: pagePanel
+                window: root.mainWindow
+                showing: root.shownPanels.indexOf(pagePanel) >= 0
+            }
+            function currentView() { return pageComponent ? { widget: pageWidget, page: pageComponent } : null }
+            function showView(view) { root.showPage(view.widget, view.page) }
+            function sameView(a, b) { return a.widget === b.widget && a.page === b.page }
+            function shownContent() { return pageLoader.item }
             palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
             palette.mid: root.schemeColor(VxStyle.controlPalette.border)
             palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
@@ -731,6 +741,8 @@ Item {
             width: Math.min(root.width, Math.max(360, pageLoader.implicitWidth + 24))
             height: root.height
             property var pageComponent: null
+            /** The widget whose page is on show. */
+            property var pageWidget: null
             /** The widget file whose page is on show, and which of its pages ("page", "subPage"). */
             property string pageFile
             property string pageRole
@@ -738,6 +750,7 @@ Item {
             // The page on show drives the monitor it was made for: it goes with that monitor, and
             // the same widget's page of the monitor now shown takes its place once its tiles are built.
             function leaveMonitor() {
+                history.clear()
                 pageComponent = null
                 if (pageFile === "" || pageRole === "" || !root.currentMonitor)
                     close()
@@ -760,16 +773,18 @@ Item {
 
             // The page goes with the panel: opened again, it starts from the module afresh.
             onClosed: {
-                if (!keepsContent)
-                    pageComponent = null
+                if (keepsContent)
+                    return
+                pageComponent = null
+                history.clear()
             }
 
             FocusScope {
                 id: pageScope
                 anchors.fill: parent
                 focus: true
-                // Escape that nothing inside took (an open list, a capture) closes the panel.
-                Keys.onEscapePressed: pagePanel.close()
+                // Escape that nothing inside took (an open list, a capture) goes one level back.
+                Keys.onEscapePressed: pagePanel.history.stepBack()
 
                 Loader {
                     id: pageLoader
@@ -779,11 +794,12 @@ Item {
                     sourceComponent: pagePanel.pageComponent
                 }
             }
-            // A page's own "Save", "Cancel" or back closes it.
+            // A page's own "Save", "Cancel" or back closes it, or goes back where it came from.
             Connections {
                 target: pageLoader.item
                 ignoreUnknownSignals: true
                 function onClosePageRequested() { pagePanel.close() }
+                function onBackRequested() { pagePanel.history.stepBack() }
             }
         }
     }
@@ -821,6 +837,26 @@ Item {
             onAboutToShow: root.panelShowing(settingsPanel)
             onAboutToHide: root.panelHiding(settingsPanel)
             onVisibleChanged: if (!visible) root.panelHidden(settingsPanel)
+            // Its way back: a section chosen from the settings entries is a level above them.
+            readonly property PanelHistory history: PanelHistory {
+                panel: settingsPanel
+                window: root.mainWindow
+                showing: root.shownPanels.indexOf(settingsPanel) >= 0
+            }
+            function currentView() {
+                return sectionId >= 0 ? { section: sectionId } : showsInnerPages ? { entries: true }
+                     : controlPageUrl.toString() !== "" ? { controlPage: true } : null
+            }
+            function showView(view) {
+                if (view.section !== undefined)
+                    showSection(view.section)
+                else if (view.entries)
+                    showInnerPages()
+                else
+                    showControlSetting()
+            }
+            function sameView(a, b) { return JSON.stringify(a) === JSON.stringify(b) }
+            function shownContent() { return section || controlPageLoader.item }
             palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
             palette.mid: root.schemeColor(VxStyle.controlPalette.border)
             palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
@@ -844,6 +880,7 @@ Item {
                     console.info("[Main] no control-setting page for the current monitor")
                     return
                 }
+                history.showingView({ controlPage: true })
                 innerPages = []
                 showsInnerPages = false
                 sectionId = -1
@@ -894,6 +931,7 @@ Item {
             property bool showsInnerPages: false
 
             function showInnerPages() {
+                history.showingView({ entries: true })
                 controlPageUrl = ""
                 if (section) { section.destroy(); section = null }
                 const pages = []
@@ -940,6 +978,7 @@ Item {
                     created.destroy()
                     return
                 }
+                history.showingView({ section: id })
                 if (section)
                     section.destroy()
                 section = created
@@ -953,6 +992,7 @@ Item {
             onClosed: {
                 if (keepsContent)
                     return
+                history.clear()
                 if (section) { section.destroy(); section = null }
                 controlPageUrl = ""
                 sectionId = -1
@@ -963,8 +1003,8 @@ Item {
                 id: settingsScope
                 anchors.fill: parent
                 focus: true
-                // Escape that nothing inside took (an open list, a help window) closes the panel.
-                Keys.onEscapePressed: settingsPanel.close()
+                // Escape that nothing inside took (an open list, a help window) goes one level back.
+                Keys.onEscapePressed: settingsPanel.history.stepBack()
 
                 ScrollView {
                     id: settingsScroll
@@ -996,6 +1036,7 @@ Item {
                             Repeater {
                                 model: settingsPanel.showsInnerPages ? settingsPanel.sectionList : []
                                 delegate: Button {
+                                    id: sectionButton
                                     required property var modelData
                                     objectName: "sectionButton:" + root.sectionTypeNames[modelData.id]
                                     // Reads as a way to a page of its own, as the widgets' "›" marks do.
@@ -1003,6 +1044,9 @@ Item {
                                     palette.button: VxStyle.controlPalette.bgTertiary
                                     palette.buttonText: VxStyle.controlPalette.textDefault
                                     onClicked: settingsPanel.showSection(modelData.id)
+                                    // Return and Enter press it as Space does.
+                                    Keys.onReturnPressed: VxContext.pressAsSpace(sectionButton)
+                                    Keys.onEnterPressed: VxContext.pressAsSpace(sectionButton)
                                 }
                             }
                         }
@@ -1114,8 +1158,10 @@ Item {
     function showPage(widget, page) {
         const panel = builtPagePanel()
         // Which of the widget's pages this is, so that another monitor's widget can show its own.
+        panel.history.showingView({ widget: widget, page: page })
         panel.pageRole = !widget ? "" : page === widget.page ? "page" : page === widget.subPage ? "subPage" : ""
         panel.pageFile = fileOfWidget(widget)
+        panel.pageWidget = widget
         panel.pageComponent = page
         if (!panel.visible)
             panel.openerHint = tileOf(widget) ? widget : null

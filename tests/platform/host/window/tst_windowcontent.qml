@@ -813,6 +813,18 @@ Item {
             verify(page, "no list editor on the panel")
             return page
         }
+        /** The list editor opened by the Scenario page's "Edit the scenario list", the assistant on. */
+        function openListEditorFromTheScenarioPage() {
+            monitor.scenario.assistantAcknowledged = true
+            monitor.scenario.assistantState = true
+            fixture.drain()
+            tile("VxScenarioWidget.qml").clicked()
+            openedPanel("pagePanel")
+            mouseClick(pageItem("editScenarioListButton"))
+            const page = pageItem("autoScenarioEditPage")
+            verify(page, "no list editor on the panel")
+            return page
+        }
         /** The application chooser, opened from the list editor's "Add" > "Application". */
         function openChooser() {
             const page = openListEditor()
@@ -875,6 +887,8 @@ Item {
         function test_everyEditorAndPopupLeaves_data() {
             const editorGone = () => pageItem("scheduleEditor") === null
             const listEditorGone = () => pageItem("autoScenarioEditPage") === null && !content.pagePanel.visible
+            const backOnTheScenarioPage = () => pageItem("autoScenarioEditPage") === null && pageItem("scenarioPage") !== null
+                                                && content.pagePanel.opened
             const popupGone = loader => () => !loader.isOpened
             return [
                 { tag: "schedule editor: Save", open: openScheduleEditor,
@@ -891,6 +905,10 @@ Item {
                   leave: page => mouseClick(findChild(page, "saveButton")), gone: () => listEditorGone },
                 { tag: "scenario list editor: Cancel", open: openListEditor,
                   leave: page => mouseClick(findChild(page, "cancelButton")), gone: () => listEditorGone },
+                { tag: "scenario list editor from the Scenario page: Save", open: openListEditorFromTheScenarioPage,
+                  leave: page => mouseClick(findChild(page, "saveButton")), gone: () => backOnTheScenarioPage },
+                { tag: "scenario list editor from the Scenario page: Cancel", open: openListEditorFromTheScenarioPage,
+                  leave: page => mouseClick(findChild(page, "cancelButton")), gone: () => backOnTheScenarioPage },
                 { tag: "application chooser: Cancel", open: openChooser,
                   leave: chooser => mouseClick(findChild(chooser.item.contentItem, "cancelButton")),
                   gone: popupGone },
@@ -1612,6 +1630,214 @@ Item {
                    "the dialog lies at " + dialog.x + "," + dialog.y + " " + dialog.width + "x" + dialog.height
                    + ", the panel at " + at.x + "," + at.y + " " + panelItem.width + "x" + panelItem.height)
             keyClick(Qt.Key_Escape)
+        }
+
+        /** The settings sections each package lists in its Settings panel: [{tag, package, model, typeName}]. */
+        function listedSectionRows() {
+            const models = { OstraPackage: "OS27Q1", FenwelPackage: "FW32U6", LudraPackage: "LD27U3", ZimbaPackage: "ZB27Q2" }
+            const rows = []
+            for (const packageName of fixture.packages) {
+                const sections = fixture.qmlFiles(packageName).map(url => String(url))
+                    .filter(url => /\/Settings\/Advanced\/Section\w+\.qml$/.test(url))
+                    .map(url => url.split("/").pop().replace(".qml", ""))
+                    // The display system settings have a header button of their own.
+                    .filter(typeName => typeName !== "SectionOsdSetting")
+                for (const typeName of sections)
+                    rows.push({ tag: packageName + " settings " + typeName, package: packageName,
+                                model: models[packageName], typeName: typeName })
+            }
+            return rows
+        }
+        /** The Settings panel opened by a click, then its section `typeName` by a click on its button. */
+        function openSectionFromTheList(typeName) {
+            mouseClick(findChild(content, "settingsButton"))
+            const panel = openedPanel("settingsPanel")
+            const button = findChild(panel.contentItem, "sectionButton:" + typeName)
+            verify(button && button.visible, "the Settings panel offers no " + typeName)
+            mouseClick(button)
+            return panel
+        }
+        /** The controller's home page on the settings panel; null while it shows none. */
+        function controllerPage() {
+            return content.settingsPanel ? findChild(content.settingsPanel.contentItem, "controlPage").item : null
+        }
+        /** The controller's page opened by a click on the Tolvane tile, then its entry `name` by a click. */
+        function openControllerEntry(name) {
+            clickTile("VxTolvaneWidget.qml")
+            const panel = openedPanel("settingsPanel")
+            const entry = findChild(controllerPage(), "entry:" + name)
+            verify(entry && entry.visible && entry.enabled, "the controller's page offers no " + name)
+            mouseClick(entry)
+            return panel
+        }
+        function openScenarioPage() {
+            tile("VxScenarioWidget.qml").clicked()
+            return openedPanel("pagePanel")
+        }
+        /**
+         * Every editor a page or section shows in place of itself, each as a person opens it:
+         * `open()` returns the panel, `editor()` is the editor while it shows, `origin()` tells that
+         * the page or section it came from shows again.
+         */
+        function editorRows() {
+            const rows = []
+            const scenarioPageShown = () => pageItem("scenarioPage") !== null
+            if (fixture.packages.indexOf("ZimbaPackage") >= 0) {
+                const zimba = { package: "ZimbaPackage", model: fixture.models("ZimbaPackage")[0], tiles: scenarioTiles() }
+                rows.push(Object.assign({
+                    tag: "Zimba schedule editor, new schedule",
+                    open: () => {
+                        const panel = openScenarioPage()
+                        mouseClick(pageItem("addScheduleButton"))
+                        return panel
+                    },
+                    editor: () => pageItem("scheduleEditor"), origin: scenarioPageShown,
+                    scenarioChoice: "editorScenario" }, zimba))
+                rows.push(Object.assign({
+                    tag: "Zimba schedule editor, a schedule",
+                    open: () => {
+                        mouseClick(findChild(openScheduleEditor(), "saveButton"))
+                        fixture.drain()
+                        mouseClick(pageItem("scheduleRow"))
+                        return content.pagePanel
+                    },
+                    editor: () => pageItem("scheduleEditor"), origin: scenarioPageShown }, zimba))
+                rows.push(Object.assign({
+                    tag: "Zimba scenario list from the Scenario page",
+                    open: () => {
+                        openListEditorFromTheScenarioPage()
+                        return content.pagePanel
+                    },
+                    editor: () => pageItem("autoScenarioEditPage"), origin: scenarioPageShown,
+                    scenarioChoice: "pageScenario" }, zimba))
+            }
+            for (const row of listedSectionRows()) {
+                const id = () => content.sectionTypeNames.indexOf(row.typeName)
+                rows.push(Object.assign(row, {
+                    tiles: ["VxBrightnessWidget.qml"],
+                    open: () => openSectionFromTheList(row.typeName),
+                    editor: () => content.settingsPanel.sectionId === id() ? content.settingsPanel.section : null,
+                    origin: () => content.settingsPanel.showsInnerPages }))
+            }
+            const controllerModels = { FenwelPackage: "FW32U6", LudraPackage: "LD27U3" }
+            for (const packageName of fixture.packages) {
+                const home = fixture.qmlFiles(packageName).map(url => String(url))
+                    .find(url => url.endsWith("/Settings/ControlSetting/HomePageGen3.qml"))
+                if (!home)
+                    continue
+                verify(controllerModels[packageName] !== undefined, "no controller model chosen for " + packageName)
+                for (const entry of ["shortcutEntry", "loopingEntry", "dialEntry", "channelEntry"]) {
+                    rows.push({
+                        tag: packageName + " Tolvane " + entry, package: packageName, model: controllerModels[packageName],
+                        tiles: ["VxTolvaneWidget.qml"], open: () => openControllerEntry(entry),
+                        editor: () => controllerPage() ? controllerPage().currentInnerPage : null,
+                        origin: () => controllerPage() !== null && controllerPage().currentIndex === -1 })
+                }
+            }
+            return rows
+        }
+        /** `data`'s editor, opened as a person opens it; returns the panel it shows in. */
+        function openEditor(data) {
+            showMonitor(data.package, data.model, data.tiles)
+            const panel = data.open()
+            tryVerify(() => data.editor() !== null, 2000, "the editor did not open")
+            tryCompare(panel, "opened", true)
+            return panel
+        }
+
+        function test_escapeLeavesAnEditorForWhereItCameFrom_data() {
+            return editorRows()
+        }
+        // Escape in an editor shown in a page's or section's place goes back to that page or
+        // section, with the keyboard in the panel; the next Escape closes the panel.
+        function test_escapeLeavesAnEditorForWhereItCameFrom(data) {
+            const panel = openEditor(data)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => data.editor() === null, 2000, "Escape did not leave the editor")
+            verify(panel.opened, "Escape closed the panel")
+            verify(data.origin(), "Escape did not go back to where the editor came from")
+            verify(inPanel(scene.Window.window.activeFocusItem, panel), "the keyboard went to " + focusText())
+            verifyPanelTakesKeys(panel, data.tag)
+        }
+
+        /** What a person operates inside `root`: controls, items that take Tab, and click areas. */
+        function inputItemsIn(root) {
+            const found = []
+            const walk = item => {
+                if (!item.visible || !item.enabled || item.opacity === 0 || !(item.width > 0 && item.height > 0))
+                    return
+                const takesTab = item.activeFocusOnTab === true
+                const control = item.focusPolicy !== undefined && item.pressed !== undefined
+                                && (item.checked !== undefined || item.value !== undefined || item.currentIndex !== undefined)
+                const clickArea = "pressAndHoldInterval" in item && (item.acceptedButtons & Qt.LeftButton)
+                if (takesTab || control || clickArea)
+                    found.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(root)
+            return found
+        }
+        function test_everyControlOfAnEditorIsATabStop_data() {
+            return editorRows()
+        }
+        // Tab reaches every control of every editor: each is a Tab stop or lies inside one.
+        function test_everyControlOfAnEditorIsATabStop(data) {
+            const panel = openEditor(data)
+            const editor = data.editor()
+            const inputs = inputItemsIn(editor)
+            verify(inputs.length > 1, "the editor shows no controls")
+            const window = scene.Window.window
+            const reached = []
+            for (let i = 0; i < panel.keyboardStops().length + 2; ++i) {
+                keyClick(Qt.Key_Tab)
+                if (reached.indexOf(window.activeFocusItem) < 0)
+                    reached.push(window.activeFocusItem)
+            }
+            const missed = inputs.filter(input => !reached.some(stop => stop && liesIn(input, stop)))
+            verify(missed.length === 0, "Tab never reaches " + missed.map(describe).join(", "))
+        }
+
+        function test_returnOpensEverySettingsSection_data() {
+            return listedSectionRows()
+        }
+        // The Settings panel's buttons to its sections open them by Return, as by Space.
+        function test_returnOpensEverySettingsSection(data) {
+            showMonitor(data.package, data.model, ["VxBrightnessWidget.qml"])
+            const settingsButton = findChild(content, "settingsButton")
+            settingsButton.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            const panel = openedPanel("settingsPanel")
+            const button = findChild(panel.contentItem, "sectionButton:" + data.typeName)
+            const window = scene.Window.window
+            for (let i = 0; i < panel.keyboardStops().length && window.activeFocusItem !== button; ++i)
+                keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, button, "Tab never reaches the button of " + data.typeName)
+            keyClick(Qt.Key_Return)
+            compare(panel.sectionId, content.sectionTypeNames.indexOf(data.typeName))
+        }
+
+        function test_editorsScenarioIsChosenByTheKeyboard_data() {
+            const rows = editorRows().filter(row => row.scenarioChoice !== undefined)
+            const keyed = []
+            for (const row of rows) {
+                for (const key of [{ name: "Space", key: Qt.Key_Space }, { name: "Return", key: Qt.Key_Return }])
+                    keyed.push(Object.assign({}, row, { tag: row.tag + ", " + key.name, key: key.key }))
+            }
+            return keyed
+        }
+        // The scenario an editor's "Select Scenario" buttons choose is chosen by Tab and Space or Return too.
+        function test_editorsScenarioIsChosenByTheKeyboard(data) {
+            openEditor(data)
+            const editor = data.editor()
+            const window = scene.Window.window
+            const other = editor.workingScenario % 3 + 1
+            const button = findChild(editor, data.scenarioChoice + other)
+            for (let i = 0; i < 40 && window.activeFocusItem !== button; ++i)
+                keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, button, "Tab never reaches the button of scenario " + other)
+            keyClick(data.key)
+            compare(editor.workingScenario, other)
         }
 
         // A notice of the simulated system shows above an open panel, in the scheme's colours,
