@@ -1,5 +1,6 @@
 #include "VxContext.h"
 
+#include "VxFocusScroller.h"
 #include "VxPavrel.h"
 #include "VxResourceUrlResolver.h"
 #include "VxToolTipState.h"
@@ -59,6 +60,8 @@ VxContext::VxContext(QObject *parent)
             if (state != Qt::ApplicationActive)
                 Q_EMIT activeLost();
         });
+        // In every window of the process, pages and lists alike, Tab shows the control it reaches.
+        app->installEventFilter(new VxFocusScroller(this));
     }
 }
 

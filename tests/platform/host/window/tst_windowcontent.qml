@@ -399,8 +399,10 @@ Item {
 
         function test_pageScrollsInASmallWindow_data() {
             return [
-                { tag: "wheel", wheel: true },
-                { tag: "drag", wheel: false },
+                { tag: "wheel", move: "wheel" },
+                { tag: "drag", move: "drag" },
+                // Tab to the last button, as a person without a mouse does.
+                { tag: "Tab", move: "tab" },
             ]
         }
         // Fenwel's brightness page is taller than a small window: it scrolls to its last button.
@@ -420,11 +422,14 @@ Item {
             const panelItem = panel.contentItem.parent
             const bottomOf = item => item.mapToItem(panelItem, 0, 0, item.width, item.height).y + item.height
             verify(bottomOf(resetButton) > panel.height, "the last button fits without scrolling")
-            for (let step = 0; step < 40 && bottomOf(resetButton) > panel.height; ++step) {
-                if (data.wheel)
+            for (let step = 0; step < 40 && (data.move === "tab" ? !resetButton.activeFocus
+                                                               : bottomOf(resetButton) > panel.height); ++step) {
+                if (data.move === "wheel")
                     mouseWheel(page, page.width / 2, page.height / 2, 0, -120)
-                else
+                else if (data.move === "drag")
                     dragUp(flickable, 4, flickable.height - 20, 120)
+                else
+                    keyClick(Qt.Key_Tab)
                 wait(20)
             }
             verify(flickable.contentY > 0)
@@ -1111,6 +1116,132 @@ Item {
             data.then()
         }
 
+        // While a panel shows (opening, open, sliding out until its dim is gone), and for the
+        // second press of a double-click that closed one, a press beside the topmost panel only
+        // closes that panel: nothing beneath is operated, a lower panel included.
+        function test_aPressBesidePanelsOperatesNothingBeneath_data() {
+            const slider = () => findChild(tile("VxBrightnessWidget.qml"), "brightnessSlider")
+            const pressSlider = () => mouseClick(slider(), slider().width * 0.87, slider().height / 2)
+            const doubleClickSlider = () => mouseDoubleClickSequence(slider(), slider().width * 0.87, slider().height / 2)
+            const focusSyncSwitch = () => findChild(content.pagePanel.contentItem, "focusSyncTitle").switchItem
+            const hidpiPage = () => {
+                clickTile("VxHiDPIWidget.qml")
+                return [openedPanel("pagePanel")]
+            }
+            // The Mirovel page's link opens the settings over it.
+            const settingsOverFocusSyncPage = () => {
+                const focusSync = tile("VxFocusSyncWidget.qml")
+                mouseClick(focusSync, focusSync.width - 12, focusSync.height / 2) // beside its switch
+                const page = openedPanel("pagePanel")
+                wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+                mouseClick(findChild(page.contentItem, "focusSyncSettingsLink"), 8, 8)
+                return [page, openedPanel("settingsPanel")]
+            }
+            return [
+                { tag: "double-click on the dim over the brightness slider", open: hidpiPage,
+                  press: doubleClickSlider },
+                { tag: "double-click on the dim over another tile", open: hidpiPage,
+                  press: () => {
+                      const other = tile("VxLowBlueLightWidget.qml")
+                      mouseDoubleClickSequence(other, 6, other.height - 6)
+                  } },
+                { tag: "a press while the page slides out after Escape", open: hidpiPage,
+                  press: () => {
+                      keyClick(Qt.Key_Escape)
+                      verify(content.pagePanel.visible, "the page was gone at once")
+                      pressSlider()
+                  } },
+                { tag: "a double-click's second press once the page has slid out", open: hidpiPage,
+                  press: () => {
+                      const panel = content.pagePanel
+                      fixture.clock.holdAnimations()
+                      mouseClick(slider(), slider().width * 0.87, slider().height / 2)
+                      let slid = 0
+                      // The slide's end waits for a short timer of its own, beside the animation.
+                      for (; panel.visible && slid < 1000; slid += 16) {
+                          fixture.clock.advance(16)
+                          wait(10)
+                      }
+                      verify(!panel.visible && slid < Qt.styleHints.mouseDoubleClickInterval,
+                             "the page took " + slid + " ms to slide out")
+                      pressSlider()
+                      fixture.clock.advance(Qt.styleHints.mouseDoubleClickInterval)
+                  } },
+                { tag: "a press on the Mirovel page beneath the settings", open: settingsOverFocusSyncPage,
+                  press: () => mouseClick(focusSyncSwitch()) },
+                { tag: "a double-click on the Mirovel page beneath the settings", open: settingsOverFocusSyncPage,
+                  press: () => mouseDoubleClickSequence(focusSyncSwitch()) },
+                { tag: "a press on the Mirovel page while the settings slide out", open: settingsOverFocusSyncPage,
+                  press: () => {
+                      keyClick(Qt.Key_Escape)
+                      verify(content.settingsPanel.visible, "the settings were gone at once")
+                      mouseClick(focusSyncSwitch())
+                  } },
+            ]
+        }
+        function test_aPressBesidePanelsOperatesNothingBeneath(data) {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles.concat(["VxFocusSyncWidget.qml"]))
+            monitor.brightness.brightness = 13
+            fixture.drain()
+            fixture.bus.clearTranscript(monitor)
+            const panels = data.open()
+            const top = panels[panels.length - 1]
+            const pageShown = content.pagePanel.pageComponent
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50) // past the second press of the opening click
+            data.press()
+            tryVerify(() => !top.visible, 2000, "the press did not close the topmost panel")
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            fixture.drain()
+            compare(fixture.bus.writesTo(monitor, 0x10), [], "the brightness slider beneath was operated")
+            compare(monitor.brightness.brightness, 13)
+            compare(monitor.focusSync.state, false, "the Mirovel switch beneath was operated")
+            verify(!top.visible, "the panel opened again")
+            const lower = panels.length > 1 ? panels[0] : null
+            verify(!lower || lower.opened, "the panel beneath closed too")
+            if (lower)
+                compare(lower.pageComponent, pageShown, "the panel beneath shows another page")
+            else
+                verify(!content.pagePanel.visible, "a page opened beneath")
+        }
+
+        // The wheel on the dim turns nothing beneath: the tiles do not scroll, the panel stays.
+        function test_theWheelOnTheDimTurnsNothingBeneath() {
+            showMonitor("OstraPackage", "OS27U2", allWidgetFiles("OstraPackage"))
+            content.width = 800
+            content.height = 400
+            const brightness = tile("VxBrightnessWidget.qml")
+            let tiles = brightness.parent
+            while (tiles && !("contentY" in tiles && "flickableDirection" in tiles))
+                tiles = tiles.parent
+            verify(tiles && tiles.contentHeight > tiles.height, "the tiles do not scroll in a small window")
+            tile("VxHiDPIWidget.qml").openPage()
+            const panel = openedPanel("pagePanel")
+            fixture.bus.clearTranscript(monitor)
+            mouseWheel(brightness, 20, brightness.height / 2, 0, -360)
+            const slider = findChild(brightness, "brightnessSlider")
+            mouseWheel(slider, slider.width / 2, slider.height / 2, 0, -360)
+            wait(100)
+            fixture.drain()
+            compare(tiles.contentY, 0, "the tiles beneath the dim scrolled")
+            compare(fixture.bus.writesTo(monitor, 0x10), [], "the brightness slider beneath the dim turned")
+            verify(panel.opened, "the wheel closed the panel")
+        }
+
+        // Only the window opens its panels: a drag from its edge opens none, empty or half-way.
+        function test_aDragFromTheWindowEdgeOpensNoPanel_data() {
+            return [ { tag: "left edge", from: 1, to: 400 }, { tag: "right edge", from: scene.width - 2, to: scene.width - 400 } ]
+        }
+        function test_aDragFromTheWindowEdgeOpensNoPanel(data) {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles)
+            const y = content.height - 40
+            mousePress(content, data.from, y)
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(content, data.from + (data.to - data.from) * step / 10, y, 16)
+            mouseRelease(content, data.to, y, Qt.LeftButton, Qt.NoModifier, 16)
+            wait(500) // longer than a panel takes to open
+            verify(!content.pagePanel.visible && !content.settingsPanel.visible, "the drag opened a panel")
+        }
+
         // A double-click on a tile opens its page once: its second press neither closes the
         // page nor leaves a blank panel.
         function test_doubleClickOnATileOpensItsPage() {
@@ -1302,12 +1433,17 @@ Item {
             // Tab goes round: past the last control to the first again.
             verify(stops.every(stop => reached.indexOf(stop) >= 0),
                    "Tab never reaches " + stops.filter(stop => reached.indexOf(stop) < 0).map(describe).join(", "))
-            keyClick(Qt.Key_Backtab)
-            verify(inPanel(window.activeFocusItem, panel), "Shift+Tab left the panel")
+            for (let i = 0; i < stops.length + 1; ++i) {
+                keyClick(Qt.Key_Backtab)
+                verify(inPanel(window.activeFocusItem, panel), "Shift+Tab left the panel")
+            }
             keyClick(Qt.Key_Escape)
             tryVerify(() => !panel.visible, 2000, "Escape did not close the panel")
             tryVerify(() => window.activeFocusItem && liesIn(window.activeFocusItem, opener), 1000,
                       "the keyboard went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+            // Tab took no control beneath the dim on its way round, not even for a moment: the
+            // Monitor box would keep a focus ring beside the panel's and take the keyboard again.
+            verify(!findChild(content, "monitorSwitcher").focus, "Tab went through the Monitor box beneath the dim")
         }
 
         // The tile that opened a page gets the keyboard back when it closes, but shows its focus
@@ -1327,6 +1463,15 @@ Item {
                 { tag: "opened by the mouse, closed by Escape", open: byMouse, close: byEscape, ring: false },
                 { tag: "opened by Return, closed on the dim", open: byReturn, close: onTheDim, ring: true },
                 { tag: "opened by Return, closed by Escape", open: byReturn, close: byEscape, ring: true },
+                // The tile has the keyboard from the first time (given back without a ring) as the mouse opens it again.
+                { tag: "opened by the mouse a second time", open: () => {
+                      byMouse()
+                      openedPanel("pagePanel")
+                      byEscape()
+                      tryVerify(() => !content.pagePanel.visible, 2000, "Escape did not close the page")
+                      tryVerify(() => scene.Window.window.activeFocusItem === tile(file), 1000)
+                      byMouse()
+                  }, close: byEscape, ring: false },
             ]
         }
         function test_focusRingOnlyForTheKeyboard(data) {
@@ -1342,8 +1487,25 @@ Item {
             compare(findChild(opener, "tileFocusFrame").visible, data.ring)
         }
 
+        /** Why `item` cannot be seen in `panel` (outside a scrolling area around it or the panel); "" when it shows. */
+        function outOfView(item, panel) {
+            const panelItem = panel.contentItem.parent
+            for (let area = item.parent; area && area !== panelItem; area = area.parent) {
+                const scrolls = "contentY" in area && "flickableDirection" in area
+                if (!scrolls && area !== panel.contentItem)
+                    continue
+                const r = item.mapToItem(area, 0, 0, item.width, item.height)
+                const shown = (r.y >= -1 || r.y + r.height > area.height) && (r.y + r.height <= area.height + 1 || r.y <= 1)
+                              && (r.x >= -1 || r.x + r.width > area.width) && (r.x + r.width <= area.width + 1 || r.x <= 1)
+                if (!shown)
+                    return "lies at " + Math.round(r.x) + "," + Math.round(r.y) + " outside " + describe(area)
+                                       + " of " + Math.round(area.width) + "x" + Math.round(area.height)
+            }
+            return ""
+        }
         // Every page and settings section of every package keeps the keyboard while open: Tab goes
-        // round its controls without leaving it, and Escape closes it.
+        // round its controls without leaving it, each control it reaches scrolls into view (the
+        // smallest window makes most pages scroll), and Escape closes the panel.
         function test_everyPanelKeepsTheKeyboard_data() {
             return [
                 { tag: "Ostra", package: "OstraPackage", model: "OS27U2" },
@@ -1357,17 +1519,27 @@ Item {
             fixture.settings.setEnv("using.shortcuts", true)
             const widgets = allWidgetFiles(data.package)
             showMonitor(data.package, data.model, widgets)
+            content.width = 800
+            content.height = 600
             const window = scene.Window.window
             const faults = []
             const walk = (name, panel) => {
+                if (!panel.visible) {
+                    faults.push(name + ": did not open")
+                    return
+                }
                 tryCompare(panel, "opened", true)
                 const stops = panel.keyboardStops()
                 for (let i = 0; i < stops.length + 2; ++i) {
                     keyClick(Qt.Key_Tab)
-                    if (!inPanel(window.activeFocusItem, panel)) {
-                        faults.push(name + ": Tab went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+                    const focused = window.activeFocusItem
+                    if (!inPanel(focused, panel)) {
+                        faults.push(name + ": Tab went to " + (focused ? describe(focused) : "nothing"))
                         break
                     }
+                    const hidden = outOfView(focused, panel)
+                    if (hidden !== "")
+                        faults.push(name + ": " + describe(focused) + " " + hidden)
                 }
                 keyClick(Qt.Key_Escape)
                 tryVerify(() => !panel.visible, 2000, name + ": Escape did not close the panel")
@@ -1377,16 +1549,13 @@ Item {
                 if (!widget.page)
                     continue
                 widget.openPage()
-                if (!content.pagePanel.visible)
-                    continue // a page the tile opens only while its feature is on
                 walk(file, content.pagePanel)
             }
             for (let section = 0; section < content.sectionTypeNames.length; ++section) {
                 if (!content.hasSection(content.currentMonitor, section))
                     continue
                 content.settingsPanel.showSection(section)
-                if (content.settingsPanel.visible)
-                    walk(content.sectionTypeNames[section], content.settingsPanel)
+                walk(content.sectionTypeNames[section], content.settingsPanel)
             }
             compare(faults, [])
         }
