@@ -126,6 +126,8 @@ Item {
             const panel = findChild(content, objectName)
             verify(panel)
             tryCompare(panel, "position", 1)
+            // Fully open only once the slide has ended, a frame or so after the last position.
+            tryCompare(panel, "opened", true)
             return panel
         }
 
