@@ -6,8 +6,9 @@ import Vistrel.Style
 
 // A side panel of the main window (a widget's page, the settings). It takes the window's input
 // as a dialog would while it shows: its dim takes every press outside it, its scope keeps the
-// keyboard, Escape that nothing inside took closes it. The window decides what a press on the
-// dim does and where the keyboard goes when the panel closes.
+// keyboard, Escape that nothing inside took goes one level back (out of an editor, else the
+// panel closes). The window decides what a press on the dim does and where the keyboard goes
+// when the panel closes.
 Drawer {
     id: panel
 
@@ -32,6 +33,20 @@ Drawer {
     function takeKeyboard() { scope.forceActiveFocus(Qt.TabFocusReason) }
     /** The items Tab stops at inside the panel, in Tab order. */
     function keyboardStops() { return scope.keyboardStops() }
+    /**
+     * Its way back: a page or section shown in place of another while it is open is a level
+     * above that one. The panel says what it shows: currentView(), showView(view),
+     * sameView(a, b), shownContent().
+     */
+    readonly property PanelHistory history: PanelHistory {
+        panel: panel
+        window: panel.windowContent.mainWindow
+        showing: panel.windowContent.shownPanels.indexOf(panel) >= 0
+    }
+    onClosed: {
+        if (!keepsContent)
+            history.clear()
+    }
 
     // Dimmed, not modal: Qt 6.4 gives a modal popup every wheel turn over a popup opened above
     // it (a drop-down's list in the panel would not scroll by the wheel), even when that popup
@@ -77,8 +92,8 @@ Drawer {
         id: scope
         anchors.fill: parent
         focus: true
-        // Escape that nothing inside took (an open list, a capture, a help window) closes the panel.
-        Keys.onEscapePressed: panel.close()
+        // Escape that nothing inside took (an open list, a capture, a help window) goes one level back.
+        Keys.onEscapePressed: panel.history.stepBack()
         // Tab goes round the panel's controls, never to those beneath the dim.
         VxTabFence.enabled: true
         function keyboardStops() { return VxTabFence.stops() }

@@ -617,6 +617,8 @@ Item {
             // A page wider than the panel (the shortcut table) widens it, up to the window.
             width: Math.min(root.width, Math.max(360, pageLoader.implicitWidth + 24))
             property var pageComponent: null
+            /** The widget whose page is on show. */
+            property var pageWidget: null
             /** The widget file whose page is on show, and which of its pages ("page", "subPage"). */
             property string pageFile
             property string pageRole
@@ -624,6 +626,7 @@ Item {
             // The page on show drives the monitor it was made for: it goes with that monitor, and
             // the same widget's page of the monitor now shown takes its place once its tiles are built.
             function leaveMonitor() {
+                history.clear()
                 pageComponent = null
                 if (pageFile === "" || pageRole === "" || !root.currentMonitor)
                     close()
@@ -643,6 +646,11 @@ Item {
                 target: root
                 function onTilesFollowedMonitor() { pagePanel.followMonitor() }
             }
+            // What it shows, for its way back: a page an open page shows in its place is a level above it.
+            function currentView() { return pageComponent ? { widget: pageWidget, page: pageComponent } : null }
+            function showView(view) { root.showPage(view.widget, view.page) }
+            function sameView(a, b) { return a.widget === b.widget && a.page === b.page }
+            function shownContent() { return pageLoader.item }
 
             // The page goes with the panel: opened again, it starts from the module afresh.
             onClosed: {
@@ -657,11 +665,12 @@ Item {
                 anchors.margins: 12
                 sourceComponent: pagePanel.pageComponent
             }
-            // A page's own "Save", "Cancel" or back closes it.
+            // A page's own "Save", "Cancel" or back closes it, or goes back where it came from.
             Connections {
                 target: pageLoader.item
                 ignoreUnknownSignals: true
                 function onClosePageRequested() { pagePanel.close() }
+                function onBackRequested() { pagePanel.history.stepBack() }
             }
         }
     }
@@ -682,6 +691,21 @@ Item {
             property var section: null
             /** The control-setting page on show: the current monitor's controller home page. */
             property url controlPageUrl
+            // What it shows, for its way back: a section chosen from the settings entries is a level above them.
+            function currentView() {
+                return sectionId >= 0 ? { section: sectionId } : showsInnerPages ? { entries: true }
+                     : controlPageUrl.toString() !== "" ? { controlPage: true } : null
+            }
+            function showView(view) {
+                if (view.section !== undefined)
+                    showSection(view.section)
+                else if (view.entries)
+                    showInnerPages()
+                else
+                    showControlSetting()
+            }
+            function sameView(a, b) { return JSON.stringify(a) === JSON.stringify(b) }
+            function shownContent() { return section || controlPageLoader.item }
 
             // PageControlSetting: the home page the monitor's controller module names, if any.
             function showControlSetting() {
@@ -692,6 +716,7 @@ Item {
                     console.info("[Main] no control-setting page for the current monitor")
                     return
                 }
+                history.showingView({ controlPage: true })
                 innerPages = []
                 showsInnerPages = false
                 sectionId = -1
@@ -742,6 +767,7 @@ Item {
             property bool showsInnerPages: false
 
             function showInnerPages() {
+                history.showingView({ entries: true })
                 controlPageUrl = ""
                 if (section) { section.destroy(); section = null }
                 const pages = []
@@ -788,6 +814,7 @@ Item {
                     created.destroy()
                     return
                 }
+                history.showingView({ section: id })
                 if (section)
                     section.destroy()
                 section = created
@@ -837,6 +864,7 @@ Item {
                         Repeater {
                             model: settingsPanel.showsInnerPages ? settingsPanel.sectionList : []
                             delegate: Button {
+                                id: sectionButton
                                 required property var modelData
                                 objectName: "sectionButton:" + root.sectionTypeNames[modelData.id]
                                 // Reads as a way to a page of its own, as the widgets' "›" marks do.
@@ -844,6 +872,9 @@ Item {
                                 palette.button: VxStyle.controlPalette.bgTertiary
                                 palette.buttonText: VxStyle.controlPalette.textDefault
                                 onClicked: settingsPanel.showSection(modelData.id)
+                                // Return and Enter press it as Space does.
+                                Keys.onReturnPressed: VxContext.pressAsSpace(sectionButton)
+                                Keys.onEnterPressed: VxContext.pressAsSpace(sectionButton)
                             }
                         }
                     }
@@ -954,8 +985,10 @@ Item {
     function showPage(widget, page) {
         const panel = builtPagePanel()
         // Which of the widget's pages this is, so that another monitor's widget can show its own.
+        panel.history.showingView({ widget: widget, page: page })
         panel.pageRole = !widget ? "" : page === widget.page ? "page" : page === widget.subPage ? "subPage" : ""
         panel.pageFile = fileOfWidget(widget)
+        panel.pageWidget = widget
         panel.pageComponent = page
         if (!panel.visible)
             panel.openerHint = tileOf(widget) ? widget : null
