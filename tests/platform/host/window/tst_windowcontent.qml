@@ -953,7 +953,7 @@ Item {
         }
 
         // The Scenario page's schedule rows and period arrows are Tab stops: Return edits a row,
-        // Delete removes it.
+        // Delete removes it, and so does Space on its bin, the next Tab stop.
         function test_scenarioPageIsReachedByTheKeyboard() {
             if (fixture.packages.indexOf("ZimbaPackage") < 0)
                 skip("the Zimba package is not built")
@@ -988,6 +988,16 @@ Item {
             tryVerify(() => pageItem("scheduleEditor") === null)
             pageItem("scheduleRow").forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Delete)
+            fixture.drain()
+            compare(monitor.scenario.schedules.count, 0)
+
+            // The row's bin, which shows while the row has the keyboard, is the next Tab stop.
+            mouseClick(findChild(openScheduleEditor(), "saveButton"))
+            fixture.drain()
+            pageItem("scheduleRow").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, findChild(pageItem("scheduleRow"), "deleteSchedule"), "Tab does not reach the bin")
+            keyClick(Qt.Key_Space)
             fixture.drain()
             compare(monitor.scenario.schedules.count, 0)
         }
@@ -1931,42 +1941,194 @@ Item {
             verifyPanelTakesKeys(panel, data.tag)
         }
 
-        /** What a person operates inside `root`: controls, items that take Tab, and click areas. */
-        function inputItemsIn(root) {
+        /**
+         * What the mouse operates inside `root` as it shows, each as { input, stop }: a control
+         * (button, switch, slider, drop-down) is its own keyboard stop; a click area or tap
+         * handler makes the item it lies in clickable, so that item is; a link and a text box
+         * are their own. Scroll bars only move the view: Tab scrolls it instead.
+         */
+        function mouseOperableIn(root) {
             const found = []
             const walk = item => {
                 if (!item.visible || !item.enabled || item.opacity === 0 || !(item.width > 0 && item.height > 0))
                     return
-                const takesTab = item.activeFocusOnTab === true
-                const control = item.focusPolicy !== undefined && item.pressed !== undefined
-                                && (item.checked !== undefined || item.value !== undefined || item.currentIndex !== undefined)
+                const control = item.focusPolicy !== undefined && item.pressed !== undefined && !(item instanceof T.ScrollBar)
                 const clickArea = "pressAndHoldInterval" in item && (item.acceptedButtons & Qt.LeftButton)
-                if (takesTab || control || clickArea)
-                    found.push(item)
+                const link = "hoveredLink" in item && item.textFormat !== Text.PlainText && /<a\s/i.test(item.text)
+                const textBox = "cursorPosition" in item && item.activeFocusOnPress === true && item.readOnly === false
+                if (control || link || textBox)
+                    found.push({ input: item, stop: item })
+                else if (clickArea)
+                    found.push({ input: item, stop: item.parent })
+                for (const held of Array.from(item.data)) {
+                    if (held instanceof TapHandler && held.enabled)
+                        found.push({ input: held, stop: item })
+                }
                 for (let i = 0; i < item.children.length; ++i)
                     walk(item.children[i])
             }
             walk(root)
             return found
         }
+        /** The items Tab reaches in `window` (which has the keyboard) in `presses` presses. */
+        function tabRound(window, presses) {
+            const reached = []
+            for (let i = 0; i < presses; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = window.activeFocusItem
+                if (focused && reached.indexOf(focused) < 0)
+                    reached.push(focused)
+            }
+            return reached
+        }
+        /** How many items of `root`'s window Tab goes through before it comes back. */
+        function focusChainLength(root) {
+            let length = 0
+            for (let at = root.nextItemInFocusChain(true); at && at !== root && length < 1000;
+                 at = at.nextItemInFocusChain(true))
+                ++length
+            return length
+        }
+        /** Where `item` lies, by the names of the items around it, for a failure message. */
+        function placeOf(item) {
+            const names = []
+            for (let at = item; at && names.length < 5; at = at.parent)
+                names.push(at.objectName || String(at).replace(/\(.*$/, "").replace(/_QML(TYPE)?_\d+$/, ""))
+            return names.join(" in ") + (item.text ? " \"" + item.text.replace(/<[^>]*>/g, "") + "\"" : "")
+        }
+        /** What the mouse operates in `root` and Tab never reached: a list of texts. */
+        function unreachedIn(root, reached) {
+            return mouseOperableIn(root).filter(found => reached.indexOf(found.stop) < 0).map(found => placeOf(found.input))
+        }
         function test_everyControlOfAnEditorIsATabStop_data() {
             return editorRows()
         }
-        // Tab reaches every control of every editor: each is a Tab stop or lies inside one.
+        // Tab reaches every control of every editor.
         function test_everyControlOfAnEditorIsATabStop(data) {
             const panel = openEditor(data)
             const editor = data.editor()
-            const inputs = inputItemsIn(editor)
-            verify(inputs.length > 1, "the editor shows no controls")
-            const window = scene.Window.window
-            const reached = []
-            for (let i = 0; i < panel.keyboardStops().length + 2; ++i) {
-                keyClick(Qt.Key_Tab)
-                if (reached.indexOf(window.activeFocusItem) < 0)
-                    reached.push(window.activeFocusItem)
+            verify(mouseOperableIn(editor).length > 1, "the editor shows no controls")
+            compare(unreachedIn(editor, tabRound(scene.Window.window, panel.keyboardStops().length + 2)), [])
+        }
+
+        /**
+         * The items the mouse operates on the page or section `panel` shows, which Tab does not
+         * reach there: "what: where".
+         */
+        function unreachedInPanel(panel, what) {
+            tryCompare(panel, "opened", true)
+            wait(0) // what the panel showed before goes
+            // What the panel showed before went with the keyboard in it.
+            if (!inPanel(scene.Window.window.activeFocusItem, panel))
+                panel.takeKeyboard()
+            return unreachedIn(panel.contentItem, tabRound(scene.Window.window, panel.keyboardStops().length + 2)).map(text => what + ": " + text)
+        }
+        function test_everyControlTheMouseOperatesIsATabStop_data() {
+            const rows = []
+            for (const packageName of fixture.packages) {
+                for (const model of fixture.models(packageName))
+                    rows.push({ tag: packageName + " " + model, package: packageName, model: model })
             }
-            const missed = inputs.filter(input => !reached.some(stop => stop && liesIn(input, stop)))
-            verify(missed.length === 0, "Tab never reaches " + missed.map(describe).join(", "))
+            return rows
+        }
+        // On every monitor model, whatever the mouse operates in the window (a tile, a page,
+        // a settings section or the settings' entries) is reached by Tab: a control itself, a
+        // click area the item it makes clickable, which Space and Return then press.
+        function test_everyControlTheMouseOperatesIsATabStop(data) {
+            fixture.settings.setEnv("using.shortcuts", true)
+            const widgets = allWidgetFiles(data.package)
+            showMonitor(data.package, data.model, widgets)
+            const faults = unreachedIn(content, tabRound(scene.Window.window, focusChainLength(content) + 2)).map(text => "window: " + text)
+            // Each page shows in place of the one before, as a page's own links show another.
+            for (const file of widgets) {
+                const widget = tile(file)
+                for (const page of [widget.page, widget.subPage].filter(page => page)) {
+                    content.showPage(widget, page)
+                    faults.push(...unreachedInPanel(content.pagePanel, file + (page === widget.subPage ? " (sub-page)" : "")))
+                }
+            }
+            if (content.pagePanel.visible)
+                closePanel(content.pagePanel)
+            const settings = content.builtSettingsPanel()
+            settings.showInnerPages()
+            faults.push(...unreachedInPanel(settings, "settings"))
+            for (let section = 0; section < content.sectionTypeNames.length; ++section) {
+                if (!content.hasSection(content.currentMonitor, section))
+                    continue
+                settings.showSection(section)
+                faults.push(...unreachedInPanel(settings, content.sectionTypeNames[section]))
+            }
+            settings.showControlSetting()
+            if (controllerPage() !== null)
+                faults.push(...unreachedInPanel(settings, "controller"))
+            compare(faults, [])
+        }
+
+        /** The page of `file`'s tile, opened; `name` on it. */
+        function onPageOf(file, name) {
+            return () => {
+                tile(file).openPage()
+                openedPanel("pagePanel")
+                return pageItem(name)
+            }
+        }
+        function test_returnAndSpaceOperateWhatTabReaches_data() {
+            const brightness = "VxBrightnessWidget.qml"
+            const rows = [
+                { tag: "Hue ›", package: "FenwelPackage", model: "FW32U6", tiles: [brightness],
+                  target: onPageOf(brightness, "hueHeader"), state: () => tile(brightness).hueExpanded },
+                { tag: "Saturation ›", package: "FenwelPackage", model: "FW32U6", tiles: [brightness],
+                  target: onPageOf(brightness, "saturationHeader"), state: () => tile(brightness).saturationExpanded },
+                { tag: "colour sync on the page", package: "OstraPackage", model: "OS27Q1", tiles: [brightness],
+                  target: onPageOf(brightness, "appleColorSyncSwitch"), state: () => monitor.telcora.appleColorSync.state },
+                { tag: "colour sync on the tile", package: "OstraPackage", model: "OS27Q1", tiles: [brightness],
+                  target: () => findChild(tile(brightness), "appleColorSyncSwitch"), state: () => monitor.telcora.appleColorSync.state },
+                { tag: "About Telcora", package: "OstraPackage", model: "OS27Q1", tiles: [brightness],
+                  target: () => {
+                      fixture.settings.setEnv("knowledge.telcora.api", "https://www.example.org/telcora")
+                      content.showPage(tile(brightness), tile(brightness).subPage)
+                      openedPanel("pagePanel")
+                      return pageItem("aboutTelcoraLink")
+                  }, state: () => fixture.host.openedUrls().join() },
+                { tag: "Mirovel Setting", package: "OstraPackage", model: "OS27Q1", tiles: ["VxFocusSyncWidget.qml"],
+                  target: onPageOf("VxFocusSyncWidget.qml", "focusSyncSettingsLink"),
+                  state: () => content.settingsPanel.visible && content.settingsPanel.sectionId },
+                { tag: "the brightness tile", package: "OstraPackage", model: "OS27Q1", tiles: [brightness],
+                  target: () => tile(brightness), state: () => content.pagePanel.visible },
+            ]
+            if (fixture.packages.indexOf("ZimbaPackage") >= 0) {
+                for (const scenario of [1, 2, 3]) {
+                    rows.push({ tag: "scenario " + scenario + " on the tile", package: "ZimbaPackage",
+                                model: fixture.models("ZimbaPackage")[0], tiles: ["VxScenarioWidget.qml"],
+                                target: () => {
+                                    monitor.scenario.currentScenario = scenario % 3 + 1
+                                    fixture.drain()
+                                    return findChild(tile("VxScenarioWidget.qml"), "scenarioButton" + scenario)
+                                }, state: () => monitor.scenario.currentScenario })
+                }
+            }
+            const keyed = []
+            for (const row of rows) {
+                for (const key of [{ name: "Return", key: Qt.Key_Return }, { name: "Space", key: Qt.Key_Space }])
+                    keyed.push(Object.assign({}, row, { tag: row.tag + ", " + key.name, key: key.key }))
+            }
+            return keyed
+        }
+        // What a click operates is reached by Tab and operated by Return and Space: the block
+        // headers and links of the pages, the colour sync switch, a tile, the scenario buttons.
+        function test_returnAndSpaceOperateWhatTabReaches(data) {
+            skipUnbuilt([data.package])
+            showMonitor(data.package, data.model, data.tiles)
+            const target = data.target()
+            verify(target && target.visible, "nothing to reach")
+            const before = data.state()
+            const window = scene.Window.window
+            for (let i = 0; i < 100 && window.activeFocusItem !== target; ++i)
+                keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, target, "Tab never reaches it")
+            keyClick(data.key)
+            fixture.drain()
+            tryVerify(() => data.state() !== before, 2000, "the key did nothing")
         }
 
         function test_returnOpensEverySettingsSection_data() {
