@@ -2255,7 +2255,7 @@ Item {
             const panel = openEditor(data)
             const editor = data.editor()
             verify(mouseOperableIn(editor).length > 1, "the editor shows no controls")
-            compare(unreachedIn(editor, tabRound(scene.Window.window, panel.keyboardStops().length + 2)), [])
+            compare(unreachedIn(editor, tabRound(scene.Window.window, settledStops(panel).length + 2)), [])
         }
 
         /**
@@ -2264,11 +2264,34 @@ Item {
          */
         function unreachedInPanel(panel, what) {
             tryCompare(panel, "opened", true)
-            wait(0) // what the panel showed before goes
             // What the panel showed before went with the keyboard in it.
             if (!inPanel(scene.Window.window.activeFocusItem, panel))
                 panel.takeKeyboard()
-            return unreachedIn(panel.contentItem, tabRound(scene.Window.window, panel.keyboardStops().length + 2)).map(text => what + ": " + text)
+            return unreachedIn(panel.contentItem, tabRound(scene.Window.window, settledStops(panel).length + 2))
+                .map(text => what + ": " + text)
+        }
+        /** Lays out the lists under `item` now, as the next frame would. */
+        function layOutLists(item) {
+            if (typeof item.forceLayout === "function")
+                item.forceLayout()
+            for (let i = 0; i < item.children.length; ++i)
+                layOutLists(item.children[i])
+        }
+        /**
+         * The keyboard stops of `panel` once what it shows has settled: what it showed before
+         * is gone, and a list as tall as its rows has made them all (it grows a row at a time).
+         */
+        function settledStops(panel) {
+            let stops = []
+            for (let i = 0; i < 50; ++i) {
+                wait(0)
+                layOutLists(panel.contentItem)
+                const now = panel.keyboardStops()
+                if (i > 0 && now.length === stops.length)
+                    return now
+                stops = now
+            }
+            return stops
         }
         function test_everyControlTheMouseOperatesIsATabStop_data() {
             const rows = []
@@ -2319,6 +2342,8 @@ Item {
                 return pageItem(name)
             }
         }
+        /** How often the question of a row was confirmed. */
+        property int confirmations: 0
         function test_returnAndSpaceOperateWhatTabReaches_data() {
             const brightness = "VxBrightnessWidget.qml"
             const rows = [
@@ -2341,7 +2366,20 @@ Item {
                   target: onPageOf("VxFocusSyncWidget.qml", "focusSyncSettingsLink"),
                   state: () => content.settingsPanel.visible && content.settingsPanel.sectionId },
                 { tag: "the brightness tile", package: "OstraPackage", model: "OS27Q1", tiles: [brightness],
-                  target: () => tile(brightness), state: () => content.pagePanel.visible },
+                  target: () => tile(brightness), state: () => content.pagePanel.visible, opensPage: true },
+                { tag: "Cancel of Reset All Shortcuts", package: "FenwelPackage", model: "FW32U6",
+                  tiles: ["VxShortcutsWidget.qml"],
+                  target: () => {
+                      tile("VxShortcutsWidget.qml").openPage()
+                      const panel = openedPanel("pagePanel")
+                      const question = openByKeyboard(panel, "resetButton",
+                                                      () => findChild(panel.contentItem, "resetConfirmation").item).window
+                      confirmations = 0
+                      question.confirmed.connect(() => ++confirmations)
+                      return buttonWithText(question.contentItem, "Cancel")
+                  }, state: () => findChild(content.pagePanel.contentItem, "resetConfirmation").isOpened,
+                  // The question's default button does not take the key too.
+                  untouched: () => confirmations },
             ]
             if (fixture.packages.indexOf("ZimbaPackage") >= 0) {
                 rows.push({ tag: "the focus timer's start", package: "ZimbaPackage", model: fixture.models("ZimbaPackage")[0],
@@ -2368,15 +2406,18 @@ Item {
             }
             return keyed
         }
-        // What a click operates is reached by Tab and operated by Return and Space: the block
-        // headers and links of the pages, the colour sync switch, a tile, the scenario buttons,
-        // the focus timer's start.
+        // What a click operates is reached by Tab and operated by Return and Space, and nothing
+        // around it is: the block headers and links of the pages, the colour sync switch, a tile,
+        // the scenario buttons, the focus timer's start, a question's Cancel.
         function test_returnAndSpaceOperateWhatTabReaches(data) {
             skipUnbuilt([data.package])
             showMonitor(data.package, data.model, data.tiles)
             const target = data.target()
             verify(target && target.visible, "nothing to reach")
             const before = data.state()
+            // The key operates only what has the keyboard, nothing around it: no tile opens its page.
+            const untouched = data.untouched || (() => data.opensPage || content.pagePanel.visible)
+            const around = untouched()
             const window = target.Window.window
             for (let i = 0; i < 100 && window.activeFocusItem !== target; ++i)
                 keyClick(Qt.Key_Tab)
@@ -2384,6 +2425,7 @@ Item {
             keyClick(data.key)
             fixture.drain()
             tryVerify(() => data.state() !== before, 2000, "the key did nothing")
+            compare(untouched(), around, "the key operated something else too")
         }
 
         function test_returnOpensEverySettingsSection_data() {
