@@ -24,10 +24,9 @@ ItemDelegate {
 
     VxFocusFrame { themePalette: control.themePalette }
 
-    contentItem: VxText {
+    contentItem: VxFitText {
         text: control.text
         typography: control.typography
-        elide: Text.ElideRight
         color: control.enabled ? VxStyle.controlPalette.textDefault : VxStyle.controlPalette.textDisabled
     }
 

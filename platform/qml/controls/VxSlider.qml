@@ -170,14 +170,13 @@ Slider {
             }
         }
 
-        VxText {
+        VxFitText {
             visible: control.caption.length > 0 && parent.horizontal
             anchors.fill: parent
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             text: control.caption
             typography: VxText.Caption2Regular
-            elide: Text.ElideRight
             horizontalAlignment: control.captionAlignment === Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
             color: VxStyle.controlPalette.textSecondary
         }

@@ -49,11 +49,10 @@ Button {
         border.color: VxStyle.controlPalette.border
     }
 
-    contentItem: VxText {
+    contentItem: VxFitText {
         text: control.text
         typography: control.typography
         horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
         color: control.buttonStyle === VxTextButton.ButtonStyleNormal
                ? (control.enabled ? VxStyle.controlPalette.textDefault : VxStyle.controlPalette.textDisabled)
                : control.themePalette.onSeriesPrimary

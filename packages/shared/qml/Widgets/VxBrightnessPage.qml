@@ -124,11 +124,10 @@ VxPage {
             radius: 5
             color: page.tile.axisToColor(axisRow.colorAxis)
         }
-        VxText {
+        VxFitText {
             anchors.verticalCenter: parent.verticalCenter
             width: 50
             text: page.tile.axisToString(axisRow.colorAxis)
-            elide: Text.ElideRight
         }
         VxSlider {
             id: axisSlider

@@ -290,8 +290,8 @@ VxAdvancedWidget {
                 RowLayout {
                     objectName: "weatherNote"
                     visible: root.isCircadianAuto
-                    // Elides rather than widening the column (and every text in it) past the page.
-                    VxElidedText {
+                    // Wraps and shrinks rather than widening the column (and every text in it) past the page.
+                    VxFitText {
                         Layout.fillWidth: true
                         Layout.preferredWidth: Math.ceil(implicitWidth)
                         Layout.maximumWidth: Math.ceil(implicitWidth)

@@ -289,10 +289,10 @@ VxWidget {
         anchors.rightMargin: 12
         spacing: 4
 
-        VxText {
+        VxFitText {
             Layout.preferredWidth: 68
+            Layout.preferredHeight: 32
             text: root.text
-            elide: Text.ElideRight
         }
         Row {
             spacing: 8

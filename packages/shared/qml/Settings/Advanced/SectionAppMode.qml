@@ -166,15 +166,15 @@ AdvancedSection {
                             enabled: !row.placeholder
                             onClicked: root.currentRow = row.index
                             contentItem: Item {
-                                VxText {
+                                VxFitText {
                                     objectName: "appName"
                                     anchors.left: parent.left
                                     anchors.right: modeCombo.left
                                     anchors.rightMargin: 8
                                     anchors.verticalCenter: parent.verticalCenter
+                                    height: parent.height
                                     // Application names come from the system: never read as markup.
                                     textFormat: Text.PlainText
-                                    elide: Text.ElideRight
                                     color: row.placeholder ? VxStyle.controlPalette.textDisabled
                                                            : VxStyle.controlPalette.textDefault
                                     text: row.placeholder ? root.hintText : VxContext.appDisplayName(row.modelData)
