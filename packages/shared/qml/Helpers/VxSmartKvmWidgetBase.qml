@@ -244,9 +244,9 @@ VxWidget {
                         sourceSize: Qt.size(252, 90)
                         source: root.statusImage
                     }
-                    VxText {
+                    VxStatusText {
                         objectName: "statusLine"
-                        visible: text.length > 0
+                        shown: text.length > 0
                         Layout.alignment: Qt.AlignHCenter
                         Layout.topMargin: 6
                         text: root.statusText

@@ -278,11 +278,10 @@ VxAdvancedWidget {
                     onClicked: page.apply()
                 }
 
-                VxText {
+                VxStatusText {
                     objectName: "failureText"
                     Layout.fillWidth: true
-                    visible: root.isCircadianAuto && !root.sunTimesUsable
-                    wrapMode: Text.WordWrap
+                    shown: root.isCircadianAuto && !root.sunTimesUsable
                     color: VxColor._pink
                     text: qsTr("Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.")
                 }
