@@ -173,7 +173,7 @@ void VxKvmSwitch::syncKvmSwitch()
 
 void VxKvmSwitch::loadSettings()
 {
-    m_restored = false;
+    m_restoredPort = NotRead;
     if (!m_enabled || !hasModuleSetting(KvmSwitchKey))
         return;
     const QVariant stored = moduleSetting(KvmSwitchKey);
@@ -183,29 +183,29 @@ void VxKvmSwitch::loadSettings()
         qWarning() << "[VxKvmSwitch] stored port" << stored << "is no port value; not restored";
         return;
     }
-    m_kvmSwitch = value;
-    m_restored = true;
+    m_restoredPort = value;
 }
 
 void VxKvmSwitch::applyValues()
 {
     if (!m_enabled)
         return;
-    int value = Auto;
-    bool restored = false;
-    if (!runOnOwner([&] {
-            value = m_kvmSwitch.load();
-            restored = m_restored;
-        }))
+    int value = NotRead;
+    if (!runOnOwner([&] { value = m_restoredPort; }))
         return;
-    if (!restored)
-        return; // never the constructor's Auto: the first sync adopts the monitor's port
+    if (!isPortValue(value))
+        return; // nothing stored: the first sync adopts the monitor's port
     qInfo().noquote() << "[VxKvmSwitch] apply KVM Switch:" << portText(value);
     if (!setVCP(VcpUsbUpstream, value)) {
         qWarning() << "[VxKvmSwitch] the monitor refused the stored port" << portText(value);
         return;
     }
-    runOnOwner([this] { Q_EMIT kvmSwitchChanged(); });
+    runOnOwner([this, value] {
+        if (value == m_kvmSwitch.load())
+            return;
+        m_kvmSwitch = value;
+        Q_EMIT kvmSwitchChanged();
+    });
 }
 
 // --- shortcut ---
