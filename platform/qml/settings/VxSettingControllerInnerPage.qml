@@ -1,11 +1,14 @@
 import QtQuick
+import Vistrel
 import Vistrel.Style
 import Vistrel.Controls
 
 // The editor of one controller key: the category choice, the package's option
 // editor (`optionsComponent`, which offers `currentOptions`, `adjusted` and
 // reset()), a footer, and "Reset" / "Apply". Applying hands the category and
-// the options to the key object's apply().
+// the options to the key object's apply(); once the monitor has answered, the
+// editor shows what the key holds: the new assignment, or the one it kept when
+// the monitor refused it.
 Item {
     id: root
 
@@ -49,8 +52,10 @@ Item {
             optionsItem.reset()
     }
     function apply() {
-        if (keySetting && applicable)
-            keySetting.apply(currentCategory, currentOptions)
+        if (!keySetting || !applicable)
+            return
+        keySetting.apply(currentCategory, currentOptions)
+        VxContext.afterRequestsAnswered(root, root.reset)
     }
 
     implicitWidth: 660
