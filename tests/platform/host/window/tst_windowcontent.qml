@@ -37,6 +37,9 @@ Item {
         function activateApplication(appId) { activated = appId }
         function setFocusMode(modeId) { focusModeSet = modeId }
         function dismissSystemSettingsNotice() { openedSystemSettings = "" }
+        function registerFocusAction(model, modeId, module, properties) {
+            return fixture.focus.registerAction(model, modeId, module, properties) !== null
+        }
     }
 
     WidgetTestCase {
@@ -1649,6 +1652,59 @@ Item {
                    + page.flickable.height + " high view)")
             if (data.act === "reset colours")
                 fixture.bus.releaseQueue(monitor)
+        }
+
+        // A focus action's editor shows its values on the monitor while it is open; once it
+        // closes, the monitor holds what the Focus mode in force asks for: the saved values only
+        // where the edited action is that mode's own.
+        function test_focusActionEditorLeavesWhatTheModeInForceAsks_data() {
+            return [
+                { tag: "another mode's action, saved", edited: "sleep", mirovel: true, save: true, held: 3 },
+                { tag: "another mode's action, cancelled", edited: "sleep", mirovel: true, save: false, held: 3 },
+                { tag: "the action of the mode in force, saved", edited: "work", mirovel: true, save: true, held: 1 },
+                { tag: "Mirovel off, saved", edited: "work", mirovel: false, save: true, held: 2 },
+            ]
+        }
+        function test_focusActionEditorLeavesWhatTheModeInForceAsks(data) {
+            const lowBlueLight = 9 // the focus-action title
+            const vcpLowBlueLight = 0x19
+            const monitor = showMonitor("OstraPackage", "OS27Q1", ["VxLowBlueLightWidget.qml"])
+            monitor.lowBlueLight.level = 2
+            fixture.drain()
+            verify(host.registerFocusAction(monitor, "work", monitor.lowBlueLight, { level: 3, circadianState: false }))
+            // Mirovel's actions run on a queue of their own, a step at a time on the clock.
+            const holds = level => () => {
+                fixture.clock.advance(500)
+                return fixture.bus.registerValue(monitor, vcpLowBlueLight) === level && monitor.lowBlueLight.level === level
+            }
+            monitor.focusSync.state = data.mirovel
+            fixture.focus.setMode("work")
+            fixture.bus.syncModule(monitor, "VxFocusSync")
+            tryVerify(holds(data.mirovel ? 3 : 2), 3000, "the mode in force does not hold")
+
+            const owner = createTemporaryQmlObject("import QtQuick; Window { width: 400; height: 400; visible: true }", scene)
+            const editors = createTemporaryObject(Qt.createComponent(Qt.resolvedUrl("../../../../platform/host/qml/FocusActionEditors.qml")),
+                                                  scene, { mainWindow: owner })
+            const dialog = editors.open(monitor, data.edited, lowBlueLight)
+            verify(dialog, "no editor opened")
+            tryVerify(() => dialog.visible && dialog.editorObject !== null, 2000, "the editor did not open")
+            const slider = findChild(dialog.editorObject, "levelSlider")
+            verify(slider)
+            waitForRendering(slider)
+            // The user sets level 1; the monitor shows it while the editor is open.
+            const extent = slider.availableWidth - slider.handle.width
+            mouseClick(slider, slider.leftPadding + slider.handle.width / 2 + extent * 1 / (slider.to - slider.from),
+                       slider.height / 2)
+            fixture.drain()
+            compare(fixture.bus.registerValue(monitor, vcpLowBlueLight), 1)
+
+            mouseClick(buttonWithText(dialog.contentItem, data.save ? "Save" : "Cancel"))
+            tryVerify(holds(data.held), 3000, "the monitor holds " + fixture.bus.registerValue(monitor, vcpLowBlueLight))
+            const saved = monitor.focusActions(data.edited).find(action => Number(action.title) === lowBlueLight)
+            if (data.save)
+                compare(Number(saved.actionProperty("level")), 1)
+            else if (saved)
+                compare(Number(saved.actionProperty("level")), 3)
         }
     }
 }
