@@ -3,10 +3,13 @@ import Vistrel
 import Vistrel.Style
 
 // The application picker: lists the applications the system reports installed (the platform's
-// application service) and reports the chosen one's file URL through `fileSelected`.
+// application service), leaving out those the asking list holds already, and reports the chosen
+// one's file URL through `fileSelected`. With none to offer it says so.
 VxWindow {
     id: root
 
+    /** Identifiers (as VxContext.appUrlId gives them) of applications the asking list holds already. */
+    property var excludedIds: []
     /** The applications on offer, read when the picker opens (see VxContext.installedApplications). */
     property var applications: []
 
@@ -16,6 +19,12 @@ VxWindow {
 
     property bool _answered: false
 
+    /** Reads what the system has installed, leaving out what the asking list holds. */
+    function readApplications() {
+        const excluded = excludedIds || []
+        applications = VxContext.installedApplications()
+            .filter(application => excluded.indexOf(VxContext.appUrlId(application.url)) < 0)
+    }
     function choose(application) {
         _answered = true
         fileSelected(application.url)
@@ -25,10 +34,13 @@ VxWindow {
     titleText: qsTr("Select an application")
     width: 320
     modality: Qt.ApplicationModal
+    // Made for each opening (VxPopupLoader), it reads the list at once: a window whose owner
+    // is not shown yet tells of its showing only later.
+    Component.onCompleted: readApplications()
     onVisibleChanged: {
         if (visible) {
             _answered = false
-            applications = VxContext.installedApplications()
+            readApplications()
         } else if (!_answered) {
             _answered = true
             cancelled()
@@ -39,20 +51,33 @@ VxWindow {
         sequences: [StandardKey.Cancel]
         onActivated: root.closeWindow()
     }
-    VxScrollView {
+    Item {
         width: parent.width
         height: 260
-        ListView {
-            id: list
-            objectName: "applicationList"
-            model: root.applications
-            delegate: VxItemDelegate {
-                required property var modelData
-                objectName: "application:" + modelData.id
-                width: ListView.view.width
-                text: modelData.name
-                onClicked: root.choose(modelData)
+        VxScrollView {
+            anchors.fill: parent
+            ListView {
+                id: list
+                objectName: "applicationList"
+                model: root.applications
+                delegate: VxItemDelegate {
+                    required property var modelData
+                    objectName: "application:" + modelData.id
+                    width: ListView.view.width
+                    text: modelData.name
+                    onClicked: root.choose(modelData)
+                }
             }
+        }
+        VxText {
+            objectName: "noApplicationText"
+            anchors.centerIn: parent
+            width: parent.width - 24
+            visible: root.applications.length === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: VxStyle.controlPalette.textSecondary
+            text: qsTr("There are no applications to choose from.")
         }
     }
     VxTextButton {

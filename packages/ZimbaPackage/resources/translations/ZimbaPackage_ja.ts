@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>ス⁠ケ⁠ー⁠リ⁠ン⁠グ解⁠像⁠度</translation>
+        <source>Display Scaling</source>
+        <translation>表⁠示ス⁠ケ⁠ー⁠リ⁠ン⁠グ</translation>
     </message>
 </context>
 <context>

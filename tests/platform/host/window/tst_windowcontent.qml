@@ -1706,5 +1706,28 @@ Item {
             else if (saved)
                 compare(Number(saved.actionProperty("level")), 3)
         }
+
+        // Each entry of the Tiles menu names its tile apart from the others, in every package.
+        function test_tilesMenuNamesEveryTileOnce_data() {
+            return fixture.packages.map(packageName => ({ tag: packageName, package: packageName,
+                                                          model: fixture.models(packageName)[1] ?? fixture.models(packageName)[0] }))
+        }
+        function test_tilesMenuNamesEveryTileOnce(data) {
+            attach(data.model, data.package)
+            const tiles = allWidgetFiles(data.package).filter(file => monitor.inWidgets(file.replace(".qml", "")))
+            host.current = hostMonitor(monitor, data.package, data.model + " SER-1", tiles)
+            host.monitors = [host.current]
+            createContentOnly()
+            tryVerify(() => content.tilesLoaded, 5000, "the tiles did not load")
+            const menu = findHeld(content, "tilesMenu")
+            mouseClick(findHeld(content, "tilesButton"))
+            tryCompare(menu, "opened", true)
+            const names = []
+            for (let i = 0; i < menu.count; ++i)
+                names.push(menu.itemAt(i).text)
+            menu.close()
+            compare(names.length, tiles.length)
+            compare(names.filter((name, i) => names.indexOf(name) !== i), [], "named twice in " + names.join(", "))
+        }
     }
 }

@@ -56,6 +56,9 @@ AdvancedSection {
     function addApplication(fileUrl) {
         if (!appMode || !fileUrl || fileUrl.toString() === "")
             return
+        // An application the list holds already keeps the colour mode it has.
+        if (appIds.indexOf(VxContext.appUrlId(fileUrl)) >= 0)
+            return
         if (colorModes.length === 0) {
             console.warn("[SectionAppMode] the monitor has no colour mode to map an application to")
             return
@@ -276,6 +279,7 @@ AdvancedSection {
         objectName: "appPicker"
         VxPopupSelectApplication {
             transientParent: root.mainWindow
+            excludedIds: root.appIds
             onFileSelected: (fileUrl) => root.addApplication(fileUrl)
         }
     }
