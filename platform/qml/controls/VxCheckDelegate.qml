@@ -40,6 +40,7 @@ CheckDelegate {
         rightPadding: control.indicator.width + control.spacing
         text: control.text
         typography: control.typography
+        oneLine: true
         color: control.enabled ? VxStyle.controlPalette.textDefault : VxStyle.controlPalette.textDisabled
     }
 

@@ -94,6 +94,7 @@ ComboBox {
     contentItem: VxFitText {
         text: control.displayText
         typography: control.typography
+        oneLine: true
         color: control.enabled && control.currentIndex >= 0 ? VxStyle.controlPalette.textDefault
                                                              : VxStyle.controlPalette.textDisabled
     }
@@ -131,6 +132,7 @@ ComboBox {
         contentItem: VxFitText {
             text: control.entryText(index)
             typography: control.typography
+            oneLine: true
             color: control.currentIndex === index ? control.themePalette.seriesPrimary
                                                   : VxStyle.controlPalette.textDefault
         }

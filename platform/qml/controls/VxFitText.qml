@@ -6,9 +6,11 @@ import Vistrel.Style
 // font, down to `minimumPixelSize`. Only a text too long even then ends in "…" and shows its whole
 // text as a tool tip while the pointer rests on it.
 //
-// Given a height (a row's, a box's), it wraps within it and shrinks to fit; without one it grows a
-// line at a time and shrinks only for a word wider than its width. A word too wide for the box even
-// at the smallest size breaks where it must rather than run past the box's side.
+// Given a height that holds a line (a row's, a box's), it wraps within it and shrinks to fit;
+// without one (or in a control's content area, lower than a line) it grows a line at a time and
+// shrinks only for a word wider than its width. A word too wide for the box even at the smallest
+// size breaks where it must rather than run past the box's side. A label of one line (a button's,
+// a list entry's) only shrinks.
 VxText {
     id: root
 
@@ -16,6 +18,8 @@ VxText {
     readonly property bool readsWhole: !truncated && contentWidth <= width + 0.5
     /** Whether a text that does not read whole offers itself as a tool tip (a marquee scrolls instead). */
     property bool offersToolTip: true
+    /** Keeps to one line (a button's, a list entry's): the text only shrinks. */
+    property bool oneLine: false
     /** True while the pointer rests on a shortened text and its tool tip is showing. */
     readonly property bool fullTextShown: hover.hovered && fullText.item !== null
 
@@ -29,12 +33,16 @@ VxText {
             .split(/\s+/).every(word => smallest.advanceWidth(word) <= boxWidth + 0.5)
     }
 
-    wrapMode: wordsFitWidth(width) ? Text.WordWrap : Text.Wrap
-    fontSizeMode: Text.Fit
+    wrapMode: oneLine ? Text.NoWrap : wordsFitWidth(width) ? Text.WordWrap : Text.Wrap
+    fontSizeMode: height + 0.5 >= fullSize.height ? Text.Fit : Text.HorizontalFit
     minimumPixelSize: 8
     // Past the smallest size, the last resort.
     elide: Text.ElideRight
 
+    FontMetrics {
+        id: fullSize
+        font: root.font
+    }
     FontMetrics {
         id: smallest
         font.family: root.font.family

@@ -27,6 +27,7 @@ ItemDelegate {
     contentItem: VxFitText {
         text: control.text
         typography: control.typography
+        oneLine: true
         color: control.enabled ? VxStyle.controlPalette.textDefault : VxStyle.controlPalette.textDisabled
     }
 

@@ -53,6 +53,7 @@ Button {
     contentItem: VxFitText {
         text: control.text
         typography: control.typography
+        oneLine: true
         horizontalAlignment: Text.AlignHCenter
         color: !control.enabled ? VxStyle.controlPalette.textDisabled
              : control.buttonStyle === VxTextButton.ButtonStyleNormal ? VxStyle.controlPalette.textDefault

@@ -246,8 +246,10 @@ void TestTextLayout::initTestCase()
     QVERIFY2(m_fixture, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
     // The outputs the host starts with where the machine lists none of its own: the audio tile
     // names the default one on its slider.
-    VxMediaDevices::instance()->setOutputs({{"BuiltInSpeakerDevice", QStringLiteral("Built-in Speakers")}},
-                                           "BuiltInSpeakerDevice");
+    VxMediaDevices::Output builtIn;
+    builtIn.id = "BuiltInSpeakerDevice";
+    builtIn.name = QStringLiteral("Built-in Speakers");
+    VxMediaDevices::instance()->setOutputs({builtIn}, builtIn.id);
     m_monitors = m_fixture->attachFirstModelOfEachPackage();
     QCOMPARE(m_monitors.size(), m_fixture->packageNames().size());
     m_fixture->ownWindow()->resize(800, 600);

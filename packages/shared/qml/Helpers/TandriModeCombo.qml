@@ -37,6 +37,7 @@ VxComboBox {
         contentItem: VxFitText {
             text: combo.entryText(index)
             typography: combo.typography
+            oneLine: true
             opacity: parent.enabled ? 1 : 0.4
             color: combo.currentIndex === index ? combo.themePalette.seriesPrimary : VxStyle.controlPalette.textDefault
         }

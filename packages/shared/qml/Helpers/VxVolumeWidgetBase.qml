@@ -354,6 +354,7 @@ VxWidget {
                 text: outputBox.displayText
                 textFormat: Text.PlainText
                 typography: outputBox.typography
+                oneLine: true
             }
             delegate: ItemDelegate {
                 required property int index
@@ -367,6 +368,7 @@ VxWidget {
                     text: modelData
                     textFormat: Text.PlainText
                     typography: outputBox.typography
+                    oneLine: true
                     color: outputBox.currentIndex === index ? root.themePalette.seriesPrimary
                                                            : VxStyle.controlPalette.textDefault
                 }

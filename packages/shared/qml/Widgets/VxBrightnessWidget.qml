@@ -381,6 +381,7 @@ VxWidget {
             contentItem: VxFitText {
                 text: entry.text
                 typography: entry.typography
+                oneLine: true
                 color: !entry.enabled ? root.controlPalette.textDisabled
                      : comboBox.currentIndex === entry.index || entry.syncHighlighted ? root.themePalette.seriesPrimary
                      : root.controlPalette.textDefault

@@ -178,6 +178,7 @@ AdvancedSection {
                                     height: parent.height
                                     // Application names come from the system: never read as markup.
                                     textFormat: Text.PlainText
+                                    oneLine: true
                                     color: row.placeholder ? VxStyle.controlPalette.textDisabled
                                                            : VxStyle.controlPalette.textDefault
                                     text: row.placeholder ? root.hintText : VxContext.appDisplayName(row.modelData)

@@ -145,6 +145,7 @@ AdvancedSection {
                                     height: parent.height
                                     // Mode names come from the system: never read as markup.
                                     textFormat: Text.PlainText
+                                    oneLine: true
                                     text: modeRow.modelData.name
                                 }
                                 VxText {
@@ -199,6 +200,7 @@ AdvancedSection {
                             contentItem: Item {
                                 VxFitText {
                                     objectName: "focusActionName"
+                                    oneLine: true
                                     anchors.left: parent.left
                                     anchors.right: openButton.left
                                     anchors.verticalCenter: parent.verticalCenter
