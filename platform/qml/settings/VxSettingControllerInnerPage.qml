@@ -31,8 +31,11 @@ Item {
     readonly property var translator: controllerPage ? controllerPage.translator : null
     readonly property var monitor: controllerPage ? controllerPage.monitor : null
     readonly property VxControlPalette controlPalette: VxStyle.controlPalette
-    /** The category being edited; the key's assigned one to begin with. */
-    property string currentCategory: keySetting ? (keySetting.category || (keySetting.categories.length > 0 ? keySetting.categories[0] : "")) : ""
+    /**
+     * The category being edited; the key's assigned one to begin with, none while the monitor has
+     * not told the key's function (the user picks one).
+     */
+    property string currentCategory: keySetting ? keySetting.category : ""
     readonly property bool adjustable: keySetting ? keySetting.adjustable(currentCategory) : false
     readonly property var optionsItem: optionsLoader.item
     /**
@@ -47,7 +50,7 @@ Item {
                                      || (optionsItem && optionsItem.adjusted === true)
 
     function reset() {
-        currentCategory = Qt.binding(() => keySetting ? (keySetting.category || (keySetting.categories.length > 0 ? keySetting.categories[0] : "")) : "")
+        currentCategory = Qt.binding(() => keySetting ? keySetting.category : "")
         if (optionsItem && typeof optionsItem.reset === "function")
             optionsItem.reset()
     }

@@ -389,6 +389,31 @@ Item {
                 compare(page.keySetting.appPaths[0], "/Applications/Viewer.app")
         }
 
+        // A monitor that never told a key's function: the editor chooses none and offers no Apply
+        // until the user picks one, also after the monitor refused an Apply.
+        function test_keyWithoutAKnownFunctionShowsNone() {
+            // The start-up reads the keys while they fail: nothing about them is known.
+            monitor = fixture.attachMonitorStarting("FenwelPackage", "FW27U3")
+            verify(monitor)
+            for (const code of [vcpKey1, vcpKey2, vcpKey3])
+                fixture.bus.setCodeFailing(monitor, code, true)
+            fixture.drain()
+            widget = createFile(monitor.tolvane.homePageUrl)
+            const page = openEntry("shortcutEntry")
+            compare(page.keySetting.category, "")
+            compare(page.currentCategory, "")
+            compare(child("categoryBox", page).currentIndex, -1)
+            compare(child("applyButton", page).enabled, false)
+
+            chooseCategory(page, "Input")
+            verify(child("applyButton", page).enabled)
+            mouseClick(child("applyButton", page))
+            fixture.drain()
+            compare(page.keySetting.category, "")
+            compare(page.currentCategory, "")
+            compare(child("applyButton", page).enabled, false)
+        }
+
         // "Application" asks for an application on every key, as the page says: until each has
         // one, Apply stays off, the note shows as unmet, and nothing reaches the monitor.
         function test_applicationNeedsEveryKey() {
