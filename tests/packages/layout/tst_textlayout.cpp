@@ -38,8 +38,8 @@ private Q_SLOTS:
     void everyTextFitsItsItem();
     void everyTextFitsItsItemInEachState_data();
     void everyTextFitsItsItemInEachState();
-    void tileNameBreaksBetweenWords_data();
-    void tileNameBreaksBetweenWords();
+    void labelBreaksBetweenWords_data();
+    void labelBreaksBetweenWords();
     void noTextIsCutShort_data();
     void noTextIsCutShort();
 
@@ -409,25 +409,34 @@ void TestTextLayout::everyTextFitsItsItem()
              qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  " + offenders.join("\n  ")));
 }
 
-void TestTextLayout::tileNameBreaksBetweenWords_data()
+void TestTextLayout::labelBreaksBetweenWords_data()
 {
     QTest::addColumn<QString>("package");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("label");     // the label's object name in the tile
     QTest::addColumn<QStringList>("lines"); // where the name may break, word joiners left out
 
     // A katakana loanword shows whole on one line, or breaks where its parts meet, never before its last kana.
     for (const char *package : {"OstraPackage", "FenwelPackage", "ZimbaPackage"}) {
         QTest::newRow(qPrintable(QString::fromLatin1(package) + " ja Shortcuts"))
-            << package << "ja" << "Widgets/VxShortcutsWidget.qml" << QStringList{QString::fromUtf8("ショート"), QString::fromUtf8("カット")};
+            << package << "ja" << "Widgets/VxShortcutsWidget.qml" << "tileName"
+            << QStringList{QString::fromUtf8("ショート"), QString::fromUtf8("カット")};
+        QTest::newRow(qPrintable(QString::fromLatin1(package) + " ja Scaled Resolution"))
+            << package << "ja" << "Widgets/VxResolutionWidget.qml" << "restingText"
+            << QStringList{QString::fromUtf8("スケーリング"), QString::fromUtf8("解像度")};
     }
+    QTest::newRow("ZimbaPackage ja Pomodoro Timer") << "ZimbaPackage" << "ja" << "Widgets/VxPomodoroTimerWidget.qml"
+                                                    << "title"
+                                                    << QStringList{QString::fromUtf8("ポモドーロ"), QString::fromUtf8("タイマー")};
 }
 
-void TestTextLayout::tileNameBreaksBetweenWords()
+void TestTextLayout::labelBreaksBetweenWords()
 {
     QFETCH(QString, package);
     QFETCH(QString, language);
     QFETCH(QString, tile);
+    QFETCH(QString, label);
     QFETCH(QStringList, lines);
     if (!m_fixture->packageNames().contains(package))
         QSKIP("the package is not built");
@@ -436,10 +445,12 @@ void TestTextLayout::tileNameBreaksBetweenWords()
     QVERIFY(widget);
     m_fixture->drain();
     PageProbe::forceLayout(widget->window());
-    auto *name = widget->findChild<QQuickItem *>(QStringLiteral("tileName"));
+    auto *name = widget->findChild<QQuickItem *>(label);
     QVERIFY(name);
     const QString text = name->property("text").toString();
-    const QFont font = name->property("font").value<QFont>();
+    // At the size it shows: a label may have shrunk to fit its lines.
+    QFont font = name->property("font").value<QFont>();
+    font.setPixelSize(name->property("fontInfo").toMap().value(QStringLiteral("pixelSize"), font.pixelSize()).toInt());
     const qreal width = name->width();
     m_fixture->destroyObject(widget);
     removeTranslator();

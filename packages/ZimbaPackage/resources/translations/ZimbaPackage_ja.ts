@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Pomodoro Timer</source>
-        <translation>ポモドーロタイマー</translation>
+        <translation>ポ⁠モ⁠ド⁠ー⁠ロタ⁠イ⁠マ⁠ー</translation>
     </message>
     <message>
         <source>Try it!</source>
