@@ -173,7 +173,6 @@ void VxKvmSwitch::syncKvmSwitch()
 
 void VxKvmSwitch::loadSettings()
 {
-    m_restoredPort = NotRead;
     if (!m_enabled || !hasModuleSetting(KvmSwitchKey))
         return;
     const QVariant stored = moduleSetting(KvmSwitchKey);
@@ -183,29 +182,24 @@ void VxKvmSwitch::loadSettings()
         qWarning() << "[VxKvmSwitch] stored port" << stored << "is no port value; not restored";
         return;
     }
-    m_restoredPort = value;
+    keepRestoredValue(KvmSwitchKey, value);
 }
 
 void VxKvmSwitch::applyValues()
 {
     if (!m_enabled)
         return;
-    int value = NotRead;
-    if (!runOnOwner([&] { value = m_restoredPort; }))
-        return;
-    if (!isPortValue(value))
-        return; // nothing stored: the first sync adopts the monitor's port
-    qInfo().noquote() << "[VxKvmSwitch] apply KVM Switch:" << portText(value);
-    if (!setVCP(VcpUsbUpstream, value)) {
-        qWarning() << "[VxKvmSwitch] the monitor refused the stored port" << portText(value);
-        return;
-    }
-    runOnOwner([this, value] {
-        if (value == m_kvmSwitch.load())
-            return;
-        m_kvmSwitch = value;
-        Q_EMIT kvmSwitchChanged();
-    });
+    // Without a stored port the first sync adopts the monitor's.
+    applyRestoredValue(
+        KvmSwitchKey,
+        [this](const QVariant &stored) {
+            qInfo().noquote() << "[VxKvmSwitch] apply KVM Switch:" << portText(stored.toInt());
+            return setVCP(VcpUsbUpstream, stored.toInt());
+        },
+        [this](const QVariant &stored) {
+            m_kvmSwitch = stored.toInt();
+            Q_EMIT kvmSwitchChanged();
+        });
 }
 
 // --- shortcut ---

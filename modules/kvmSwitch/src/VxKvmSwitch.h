@@ -89,6 +89,5 @@ private:
     QList<KvmSwitch> m_kvmSwitchList;
     // Written on the GUI thread only; read by the smart-KVM modules' calls on the queue too.
     std::atomic<int> m_kvmSwitch{NotRead};
-    int m_restoredPort = NotRead; // the port the settings hold, written back at the start
     VxPendingRequests m_pendingRequests;
 };

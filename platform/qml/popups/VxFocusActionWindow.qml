@@ -43,6 +43,7 @@ VxWindow {
     }
 
     showCloseButton: true
+    defaultButton: saveButton
     modality: Qt.ApplicationModal
     width: Math.max(320, (editorObject ? editorObject.implicitWidth : 0) + 2 * padding)
     onVisibleChanged: if (!visible && !_answered) cancel()
@@ -63,6 +64,7 @@ VxWindow {
         spacing: 8
         VxTextButton { text: qsTr("Cancel"); onClicked: root.cancel() }
         VxTextButton {
+            id: saveButton
             text: qsTr("Save")
             buttonStyle: VxTextButton.ButtonStyleHighlight
             onClicked: root.save()
