@@ -34,13 +34,14 @@ VxWindow {
     titleText: qsTr("Select an application")
     width: 320
     modality: Qt.ApplicationModal
-    // Made for each opening (VxPopupLoader), it reads the list at once: a window whose owner
-    // is not shown yet tells of its showing only later.
-    Component.onCompleted: readApplications()
+    // Read once the window shows: filled before, its list would be laid out in no room.
+    onOpening: {
+        _answered = false
+        Qt.callLater(readApplications)
+    }
     onVisibleChanged: {
         if (visible) {
             _answered = false
-            readApplications()
         } else if (!_answered) {
             _answered = true
             cancelled()
@@ -51,33 +52,32 @@ VxWindow {
         sequences: [StandardKey.Cancel]
         onActivated: root.closeWindow()
     }
-    Item {
+    VxScrollView {
         width: parent.width
         height: 260
-        VxScrollView {
-            anchors.fill: parent
-            ListView {
-                id: list
-                objectName: "applicationList"
-                model: root.applications
-                delegate: VxItemDelegate {
-                    required property var modelData
-                    objectName: "application:" + modelData.id
-                    width: ListView.view.width
-                    text: modelData.name
-                    onClicked: root.choose(modelData)
-                }
+        ListView {
+            id: list
+            objectName: "applicationList"
+            model: root.applications
+            delegate: VxItemDelegate {
+                required property var modelData
+                objectName: "application:" + modelData.id
+                width: ListView.view.width
+                text: modelData.name
+                onClicked: root.choose(modelData)
             }
-        }
-        VxText {
-            objectName: "noApplicationText"
-            anchors.centerIn: parent
-            width: parent.width - 24
-            visible: root.applications.length === 0
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            color: VxStyle.controlPalette.textSecondary
-            text: qsTr("There are no applications to choose from.")
+            // With nothing to offer the list says so.
+            header: VxText {
+                objectName: "noApplicationText"
+                width: ListView.view ? ListView.view.width : 0
+                height: visible ? 120 : 0
+                visible: root.applications.length === 0
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignBottom
+                wrapMode: Text.WordWrap
+                color: VxStyle.controlPalette.textSecondary
+                text: qsTr("There are no applications to choose from.")
+            }
         }
     }
     VxTextButton {

@@ -360,7 +360,7 @@ void TestKvmSwitch::portShowsOnceTheMonitorTellsIt()
     m_fixture->simulator()->setReadHook(VcpPort, [](int &, int &) { return false; });
     m_fixture->simulator()->setWriteHook(VcpPort, [writesTaken](int) { return writesTaken; });
     if (storedPort.isValid() && !writesTaken)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused the stored port")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused the stored KvmSwitch")));
 
     m_fixture->start();
     syncOnce();

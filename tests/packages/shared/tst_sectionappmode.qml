@@ -196,8 +196,8 @@ Item {
 
             mouseClick(child("addButton"))
             verify(picker.isOpened)
+            tryVerify(() => offered(picker).indexOf("Viewer") >= 0, 1000, "the chooser leaves Viewer out")
             verify(offered(picker).indexOf("Editor") < 0, "the chooser offers Editor, which the list holds")
-            verify(offered(picker).indexOf("Viewer") >= 0, "the chooser leaves Viewer out")
             compare(findChild(picker.item, "noApplicationText").visible, false)
             // Chosen again all the same (a stale answer), a listed application keeps its mode.
             picker.item.fileSelected("file:///Applications/Editor.app")
@@ -211,9 +211,9 @@ Item {
             fixture.drain()
             mouseClick(child("addButton"))
             verify(picker.isOpened)
-            compare(offered(picker), [])
             const empty = findChild(picker.item, "noApplicationText")
-            verify(empty.visible, "the empty chooser says nothing")
+            tryVerify(() => empty.visible, 1000, "the empty chooser says nothing")
+            compare(offered(picker), [])
             compare(empty.text, "There are no applications to choose from.")
             picker.close()
         }
