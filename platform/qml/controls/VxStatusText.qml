@@ -1,4 +1,5 @@
 import QtQuick
+import Vistrel
 import Vistrel.Style
 
 // A status line: what a page says in answer to the user ("Resetting the colors…", "The monitor
@@ -8,22 +9,9 @@ import Vistrel.Style
 VxText {
     id: root
 
-    /** Scrolls the areas around the line, innermost first, until all of it is in sight. */
+    /** Scrolls the areas around the line until all of it is in sight. */
     function bringIntoView() {
-        for (let area = root.parent; area; area = area.parent) {
-            const scrolls = area.contentY !== undefined && area.contentItem !== undefined
-                            && area.flickableDirection !== undefined
-            if (!scrolls || area.contentHeight <= area.height)
-                continue
-            const top = root.mapToItem(area.contentItem, 0, 0).y - area.originY
-            const bottom = top + root.height
-            let contentY = area.contentY - area.originY
-            if (bottom > contentY + area.height)
-                contentY = bottom - area.height
-            if (top < contentY)
-                contentY = top
-            area.contentY = Math.max(0, Math.min(contentY, area.contentHeight - area.height)) + area.originY
-        }
+        VxContext.showInScrollingAreas(root)
     }
 
     /** Whether the line says something now; it is shown only then. */
