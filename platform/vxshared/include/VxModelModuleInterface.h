@@ -20,6 +20,7 @@
 #include <atomic>
 #include <optional>
 
+class QLoggingCategory;
 class VxMonitorModel;
 class VxSyncTasks;
 
@@ -118,6 +119,12 @@ public:
      * module held when the list was built.
      */
     VxSyncTasks *newSyncTasks();
+    /**
+     * Where the module logs what it does on every periodic sync whatever the monitor answers
+     * ("[VxVolume] sync: OS27Q1"): "corvane.<package>.<module>.ROUND", off unless
+     * QT_LOGGING_RULES turns it on, so an idle host prints nothing. Any thread.
+     */
+    const QLoggingCategory &roundLog() const;
 
     /**
      * The stored on/off module setting `key`: empty when unset, and when it is neither
@@ -201,6 +208,8 @@ private:
 
     VxMonitorModel *const m_model;
     std::atomic<bool> m_syncEnable{true};
+    // Found on first use: the package that owns the module is known only once it is built.
+    mutable std::atomic<const QLoggingCategory *> m_roundLog{nullptr};
     QVariantHash m_snapshot;
     bool m_hasSnapshot = false;
 };
