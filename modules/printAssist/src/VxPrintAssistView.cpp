@@ -4,6 +4,7 @@
 #include "VxPageView.h"
 
 #include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
 #include <WrenSolidShapeBorder.h>
 
 #include <QHash>
@@ -88,6 +89,10 @@ VxPrintAssistView::VxPrintAssistView(QWindow *parent)
     m_gridView->setVisible(isGrid());
 
     connect(this, &QWindow::visibleChanged, this, &VxPrintAssistView::updateDelegateVisibility);
+    // A compositing manager that stops would leave the clear pixels black over the whole
+    // screen; one that starts lets the window show whole again.
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::translucentWindowsChanged, this,
+            &VxPrintAssistView::updateShape);
     connect(this, &QQuickWindow::frameSwapped, this, &VxPrintAssistView::repaintDelegate);
     platform->setWindowJoinActiveSpaces(this, true);
 }

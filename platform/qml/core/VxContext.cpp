@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -59,6 +60,8 @@ VxContext::VxContext(QObject *parent)
                 Q_EMIT activeLost();
         });
     }
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::translucentWindowsChanged, this,
+            &VxContext::translucentWindowsChanged);
 }
 
 VxContext *VxContext::instance()

@@ -191,14 +191,25 @@ bool VxPlatform::canShowTranslucentWindow(QWindow *window) const
         if (m_translucentWindows)
             return *m_translucentWindows;
     }
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
-    QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    // The X11 platform answers a non-null resource while a compositing manager owns the screen.
-    if (!native || !screen || !native->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), screen))
+    if (!canShowTranslucentWindowsOn(window ? window->screen() : nullptr))
         return false;
     return !window || !window->handle() || window->format().hasAlpha();
+}
+
+bool VxPlatform::canShowTranslucentWindowsOn(QScreen *screen) const
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_translucentWindows)
+            return *m_translucentWindows;
+    }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    // The X11 platform answers a non-null resource while a compositing manager owns the screen.
+    return native && screen && native->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), screen);
 }
 
 void VxPlatform::setTranslucentWindowsOverride(std::optional<bool> can)
