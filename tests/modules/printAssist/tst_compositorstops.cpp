@@ -211,8 +211,8 @@ void TestCompositorStops::overlayFollowsTheCompositor()
         printAssist->initialize(screen, QSizeF(screen->size()));
         printAssist->setType(kind == Overlay::Sheet ? VxPrintAssistView::PrintAssistType_A4Vertical
                                                     : VxPrintAssistView::PrintAssistType_perInch);
-        // The widget's close button, in the top right corner of the sheet or grid.
-        component.setData("import QtQuick\nRectangle { color: 'red'; width: 48; height: 48 }", QUrl());
+        // The widget's round close button, in the top right corner of the sheet or grid.
+        component.setData("import QtQuick\nRectangle { color: 'red'; width: 48; height: 48; radius: 24 }", QUrl());
         control = qobject_cast<QQuickItem *>(component.create());
         QVERIFY2(control, qPrintable(component.errorString()));
         printAssist->initDelegate({control});
@@ -241,12 +241,12 @@ void TestCompositorStops::overlayFollowsTheCompositor()
         break;
     }
 
-    // What print assist draws: its outline or lines, and its controls.
+    // What print assist draws: its outline or lines, and its round controls.
     const auto drawnByPrintAssist = [&] {
         const QRect controlRect(printAssist->delegateWindow()->position() - screen->geometry().topLeft()
                                     + control->position().toPoint(),
                                 control->size().toSize());
-        return printAssist->drawnRegion().united(controlRect);
+        return printAssist->drawnRegion().united(QRegion(controlRect, QRegion::Ellipse));
     };
 
     // What the screen shows without a compositing manager: the overlay's own pixels over the
