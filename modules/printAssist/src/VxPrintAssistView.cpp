@@ -67,14 +67,14 @@ QList<QPair<int, int>> lineSpans(double length, double shift, double spacing, do
     return spans;
 }
 
-// The pixels a control covers: a round button (its own or its background's radius at least half
-// its side) only its disc, so that without a compositing manager no corner of it shows black.
+// The pixels a control covers: a round one (what it draws, its background where it has one, with a
+// radius of at least half its side) only its disc, so that without a compositing manager no corner
+// of it shows black.
 QRegion shapeOf(const QQuickItem *item)
 {
     const QRect rect(item->position().toPoint(), item->size().toSize());
-    qreal radius = item->property("radius").toReal();
-    if (const auto *background = item->property("background").value<QQuickItem *>(); background && radius <= 0)
-        radius = background->property("radius").toReal();
+    const auto *background = item->property("background").value<QQuickItem *>();
+    const qreal radius = (background ? background : item)->property("radius").toReal();
     if (radius > 0 && 2 * radius >= std::min(rect.width(), rect.height()))
         return QRegion(rect, QRegion::Ellipse);
     return rect;
