@@ -341,12 +341,14 @@ void VxSmartKvm::setDeviceLocation(VxKvm::KvmDeviceLocation location)
     const bool changed = remembered != location || ownLocation() != location;
     remembered = location;
     setOwnLocation(location);
+    // Stored even when it is the place shown already: a place never stored is, at the next start,
+    // wherever the service then is, which may be another monitor's session.
+    setModuleSetting(portrait ? PortraitKey : LandscapeKey, int(location));
     if (!drivesService()) {
         // Kept for this monitor's next session; the service may be another monitor's.
         if (!changed)
             return;
         qInfo().noquote() << "[VxSmartKvm] keep Device Location: " + locationText(location);
-        setModuleSetting(portrait ? PortraitKey : LandscapeKey, int(location));
         Q_EMIT deviceLocationChanged();
         return;
     }
@@ -354,7 +356,6 @@ void VxSmartKvm::setDeviceLocation(VxKvm::KvmDeviceLocation location)
         return;
     setServiceLocation(location);
     qInfo().noquote() << "[VxSmartKvm] set Device Location: " + locationText(location);
-    setModuleSetting(portrait ? PortraitKey : LandscapeKey, int(location));
 }
 
 void VxSmartKvm::onPivotChanged()

@@ -210,6 +210,8 @@ bool VxSmartKvmBasic::claimService(ServiceClaim claim)
             return false;
         }
         m_kvm->claim(this);
+        if (!ownsService())
+            return false; // the process quits: no session starts any more
     }
     if (m_basicKind) {
         m_kvm->setKvmType(VxKvm::KvmTypeBasic);
@@ -508,22 +510,23 @@ void VxSmartKvmBasic::setDeviceLocation(VxKvm::KvmDeviceLocation location)
         qWarning() << "[VxSmartKvmBasic] setDeviceLocation refused:" << int(location) << "is no location";
         return;
     }
+    const bool ownChanged = location != m_ownLocation;
+    m_ownLocation = location;
+    // Stored even when it is the place shown already: a place never stored is, at the next start,
+    // wherever the service then is, which may be another monitor's session.
+    setModuleSetting(BasicLocationKey, int(location));
     if (!drivesService()) {
         // Kept for this monitor's next session; the service may be another monitor's.
-        if (location == m_ownLocation)
+        if (!ownChanged)
             return;
-        m_ownLocation = location;
         qInfo().noquote() << "[VxSmartKvmBasic] keep Device Location: " + locationText(location);
-        setModuleSetting(BasicLocationKey, int(location));
         Q_EMIT deviceLocationChanged();
         return;
     }
-    m_ownLocation = location;
     if (location == m_kvm->getKvmDeviceLocation())
         return;
     setServiceLocation(location);
     qInfo().noquote() << "[VxSmartKvmBasic] set Device Location: " + locationText(location);
-    setModuleSetting(BasicLocationKey, int(location));
     updateTargetKvmUsb();
     Q_EMIT deviceLocationChanged();
 }

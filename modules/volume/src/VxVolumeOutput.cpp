@@ -1,6 +1,7 @@
 #include "VxVolume.h"
 
 #include <VxDataCollection.h>
+#include <MonitorInfo.h>
 #include <VxMonitorModel.h>
 
 #include <QDebug>
@@ -68,7 +69,12 @@ bool VxVolume::isMonitorSpeaker(const VxMediaDevices::Output &output) const
     if (output.isNull() || model.isEmpty())
         return false;
     // Both of two monitors of one model find their model in either speaker's name; where the
-    // platform says whose speakers an output is, that decides.
+    // platform says whose speakers an output is, that decides: the display first, as two monitors
+    // may report the same serial number, or none.
+    if (output.monitorDisplay != 0) {
+        const QSharedPointer<MonitorInfo> info = monitorModel()->info();
+        return info && output.monitorDisplay == info->nativeDisplayId;
+    }
     if (!output.monitorModel.isEmpty())
         return output.monitorModel == model && output.monitorSerial == monitorModel()->serialNumber();
     // A whole word: "OS27Q1" is not the speaker of an "OS27Q1X".

@@ -1,5 +1,7 @@
 #include "HostAudioOutputs.h"
 
+#include "HostMonitorNames.h"
+
 #include <QAudioDevice>
 #include <QDebug>
 #include <QFile>
@@ -29,18 +31,21 @@ QList<VxMediaDevices::Output> HostAudioOutputs::buildTable(const QList<MonitorSp
                                                            const QList<VxMediaDevices::Output> &machineOutputs)
 {
     QList<VxMediaDevices::Output> table{{QByteArray(BuiltInSpeakerId), QStringLiteral("Built-in Speakers")}};
-    for (const MonitorSpeaker &speaker : speakers) {
-        // Two monitors of one model would read the same: like the Monitor menu, their serial
-        // numbers tell them apart. The model stays in the name, where a volume module looks for
-        // its monitor's speakers; the monitor's identity goes with the output, so that each of
-        // two monitors of one model claims only its own.
-        const bool sharedModel = std::count_if(speakers.cbegin(), speakers.cend(), [&speaker](const MonitorSpeaker &s) {
-                                     return s.model == speaker.model;
-                                 }) > 1;
-        const QString monitorName =
-            sharedModel ? QStringLiteral("%1 (%2)").arg(speaker.model, speaker.serial) : speaker.model;
-        table.append({QStringLiteral("display-audio-%1").arg(speaker.serial).toUtf8(),
-                      QStringLiteral("%1 Speakers").arg(monitorName), speaker.model, speaker.serial});
+    // Two monitors may report the same model and serial number, or none: like the Monitor menu,
+    // the names tell them apart. The model stays in the name, where a volume module looks for its
+    // monitor's speakers. The id and the output name the monitor's display, which is each
+    // monitor's own, so that each monitor claims only its own speakers.
+    QList<HostMonitorNames::Monitor> monitors;
+    for (const MonitorSpeaker &speaker : speakers)
+        monitors.append({speaker.model, speaker.serial});
+    const QStringList monitorNames = HostMonitorNames::shortNames(monitors);
+    for (qsizetype i = 0; i < speakers.size(); ++i) {
+        const MonitorSpeaker &speaker = speakers.at(i);
+        VxMediaDevices::Output output{QByteArrayLiteral("display-audio-") + QByteArray::number(speaker.display),
+                                      QStringLiteral("%1 Speakers").arg(monitorNames.at(i)), speaker.model,
+                                      speaker.serial};
+        output.monitorDisplay = speaker.display;
+        table.append(output);
     }
     for (const VxMediaDevices::Output &output : machineOutputs) {
         const bool taken = std::any_of(table.cbegin(), table.cend(),

@@ -13,7 +13,8 @@ class QMediaDevices;
  * Fills the platform's audio-output table (VxMediaDevices) the way a desktop shows its
  * outputs: the computer's built-in speakers (id "BuiltInSpeakerDevice"), one speaker per
  * attached monitor whose volume module offers speakers (named after its model, and its serial
- * number too where several monitors share the model, as the Monitor menu names them), and, where
+ * number too where several monitors share the model, and a number where they would still read
+ * the same, as HostMonitorNames names them; its id names the monitor's display), and, where
  * the machine has an audio server, its Qt Multimedia outputs, followed as they come and go.
  * The user's pick in a widget moves only the table's default, which a refresh keeps while
  * that output is still there.
@@ -26,11 +27,12 @@ class HostAudioOutputs : public QObject
     Q_OBJECT
 
 public:
-    /** One monitor's speaker: the monitor's model and serial (its id). */
+    /** One monitor's speaker: the monitor's model and serial, and its display (MonitorInfo::nativeDisplayId). */
     struct MonitorSpeaker
     {
         QString model;
         QString serial;
+        uint display = 0;
     };
 
     static constexpr const char *BuiltInSpeakerId = "BuiltInSpeakerDevice";

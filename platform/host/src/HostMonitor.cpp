@@ -1,5 +1,6 @@
 #include "HostMonitor.h"
 
+#include "HostMonitorNames.h"
 #include "HostTileChoices.h"
 #include "PackageLoader.h"
 
@@ -26,6 +27,7 @@ HostMonitor::HostMonitor(const LoadedPackage &package, std::shared_ptr<Simulated
         qInfo() << "[HostMonitor]" << m_packageName << "does not ship" << name;
     m_widgetUrls = shownWidgets(package, m_tiles);
     m_themePaletteIndex = package.interface->themePaletteIndex();
+    m_title = HostMonitorNames::titles({{m_info->modelName, m_info->serialNumber}}).constFirst();
 }
 
 QList<QUrl> HostMonitor::shownWidgets(const LoadedPackage &package, const HostTileChoices &tiles)
@@ -104,9 +106,22 @@ void HostMonitor::updateTiles()
     Q_EMIT widgetUrlsChanged();
 }
 
-QString HostMonitor::title() const
+void HostMonitor::setTitle(const QString &title)
 {
-    return QStringLiteral("%1 (%2)").arg(m_info->modelName, m_info->serialNumber);
+    if (m_title == title)
+        return;
+    m_title = title;
+    Q_EMIT titleChanged();
+}
+
+QString HostMonitor::modelName() const
+{
+    return m_info->modelName;
+}
+
+QString HostMonitor::serialNumber() const
+{
+    return m_info->serialNumber;
 }
 
 void HostMonitor::setTranslator(QObject *translator)

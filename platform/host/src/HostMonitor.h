@@ -24,7 +24,8 @@ class HostMonitor : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QObject *model READ modelObject CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
+    /** How the Monitor menu names it; each monitor's own (see HostMonitorNames::titles). */
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString packageName READ packageName CONSTANT)
     Q_PROPERTY(QList<QUrl> widgetUrls READ widgetUrls NOTIFY widgetUrlsChanged)
     /**
@@ -54,7 +55,12 @@ public:
 
     VxMonitorModel *model() const { return m_model; }
     QObject *modelObject() const;
-    QString title() const;
+    QString title() const { return m_title; }
+    /** The session names it anew when a monitor joins that looks alike. */
+    void setTitle(const QString &title);
+    /** The model and serial number the monitor reports. */
+    QString modelName() const;
+    QString serialNumber() const;
     QString packageName() const { return m_packageName; }
     /** The tiles on show: the package's widgets minus the hidden ones. */
     QList<QUrl> widgetUrls() const { return m_widgetUrls; }
@@ -67,6 +73,7 @@ public:
     SimulatedMonitor *simulator() const { return m_simulator.get(); }
 
 Q_SIGNALS:
+    void titleChanged();
     void translatorChanged();
     void widgetUrlsChanged();
 
@@ -75,6 +82,7 @@ private:
     const QString m_packageName;
     std::shared_ptr<SimulatedMonitor> m_simulator;
     QSharedPointer<MonitorInfo> m_info;
+    QString m_title;
     const HostTileChoices &m_tiles;
     QPointer<VxMonitorModel> m_model;
     QList<QUrl> m_shippedUrls;

@@ -4,6 +4,7 @@
 
 #include "HostDisplayDescription.h"
 #include "HostMonitor.h"
+#include "HostMonitorNames.h"
 #include "HostSettingDefaults.h"
 #include "SimulatedMonitorDescription.h"
 
@@ -12,6 +13,7 @@
 #include <VxBundleTranslation.h>
 #include <VxContext.h>
 #include <VxFocusAction.h>
+#include <VxKvm.h>
 #include <VxMediaDevices.h>
 #include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
@@ -130,6 +132,9 @@ void HostSession::activateApplication(const QString &appId)
 
 HostSession::~HostSession()
 {
+    // Also where the host ends without its event loop (a screenshot): the smart-KVM session ends
+    // once instead of going from monitor to monitor as they go.
+    VxKvm::instance()->endForQuit();
     for (HostMonitor *monitor : std::as_const(m_monitors)) {
         if (monitor->model())
             monitor->model()->fireExitEvents();
@@ -208,7 +213,8 @@ QList<HostAudioOutputs::MonitorSpeaker> HostSession::monitorSpeakers() const
         const QObject *volume =
             monitor->modelObject() ? monitor->modelObject()->property("volume").value<QObject *>() : nullptr;
         if (volume && volume->property("volumeEnable").toBool())
-            speakers.append({monitor->model()->modelName(), monitor->model()->serialNumber()});
+            speakers.append({monitor->model()->modelName(), monitor->model()->serialNumber(),
+                             monitor->model()->info()->nativeDisplayId});
     }
     return speakers;
 }
@@ -322,8 +328,8 @@ HostMonitor *HostSession::attach(const SimulatedMonitorDescription &description,
     auto info = QSharedPointer<MonitorInfo>::create();
     info->displayId = QString::number(ordinal);
     info->modelName = description.model;
-    info->serialNumber = description.serial.isEmpty() ? QStringLiteral("SIM%1").arg(ordinal, 5, 10, QLatin1Char('0'))
-                                                      : description.serial;
+    info->serialNumber = description.serialGiven ? description.serial
+                                                 : QStringLiteral("SIM%1").arg(ordinal, 5, 10, QLatin1Char('0'));
     info->connection = description.builtIn ? MonitorInfo::Connection::BuiltIn : MonitorInfo::Connection::DdcCi;
     info->firmwareVersion = description.firmware.isEmpty() ? QStringLiteral("1.0.0") : description.firmware;
     info->panelName = description.panelName.isEmpty() ? description.model : description.panelName;
@@ -545,8 +551,15 @@ HostMonitor *HostSession::current() const
 void HostSession::publishToQml()
 {
     QList<QObject *> models;
-    for (HostMonitor *monitor : std::as_const(m_monitors))
+    QList<HostMonitorNames::Monitor> reported;
+    for (HostMonitor *monitor : std::as_const(m_monitors)) {
         models.append(monitor->model());
+        reported.append({monitor->modelName(), monitor->serialNumber()});
+    }
+    // A monitor that joins may look like one already there: both are named anew.
+    const QStringList titles = HostMonitorNames::titles(reported);
+    for (qsizetype i = 0; i < m_monitors.size(); ++i)
+        m_monitors.at(i)->setTitle(titles.at(i));
     VxContext::instance()->setMonitorList(models);
 }
 

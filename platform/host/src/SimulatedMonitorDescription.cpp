@@ -60,6 +60,7 @@ bool SimulatedMonitorDescription::fromCommandLine(const QString &text, Simulated
     description->package = fields[0];
     description->model = fields[1];
     description->serial = fields.value(2);
+    description->serialGiven = !description->serial.isEmpty();
     return true;
 }
 
@@ -156,7 +157,9 @@ QList<SimulatedMonitorDescription> SimulatedMonitorDescription::fromFile(const Q
         }
         description.package = XS::optString(object, "package");
         description.model = XS::optString(object, "model");
-        description.serial = XS::optString(object, "serial");
+        const QJsonValue serial = object.value(QLatin1String("serial"));
+        description.serialGiven = serial.isString();
+        description.serial = serial.toString();
         description.builtIn = XS::optString(object, "connection") == QLatin1String("builtin");
         description.simulator = object.value("simulator").toObject();
         QJsonValue badLatency;

@@ -16,6 +16,8 @@
  *                                  "modes": [ { "width": 1920, "height": 1080, "frequency": 60, "hidpi": false } ] },
  *                     "firmware": "26", "panelName": "<panel id>",
  *                     "simulator": { ...SimulatedMonitor description... } } ] }
+ * "serial" is the serial number the monitor reports; "" is a monitor that reports none, as many do
+ * over DDC/CI (default: "SIM" and the monitor's place in five digits, "SIM00001").
  * "screen" is an index into the screens (default: monitor i on screen i, else the primary one);
  * "display" changes what it names of the display the platform reports (default: a 4K or QHD panel
  * with several modes and scalings; see HostDisplayDescription::defaultDescription).
@@ -35,6 +37,7 @@ struct SimulatedMonitorDescription
     QString package;
     QString model;
     QString serial;
+    bool serialGiven = false; ///< the description names the serial ("" for none); else the host's default
     bool builtIn = false;
     int busLatencyMs = -1; ///< -1: the host's --bus-latency, else none
     QJsonObject simulator; ///< register values, latency and failures for SimulatedMonitor

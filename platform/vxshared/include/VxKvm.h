@@ -72,6 +72,12 @@ public:
      * be the one turned off). True when `owner` owned it.
      */
     bool release(QObject *owner);
+    /**
+     * The process quits: the running session ends, once, and from here on the service goes to no
+     * monitor (no claim, no offer), however the monitors go afterwards. Runs at the application's
+     * aboutToQuit; a program that ends without its event loop calls it before its monitors go.
+     */
+    void endForQuit();
     /** The module that owns the service; null when none does. */
     QObject *owner() const;
     bool isOwnedBy(const QObject *candidate) const;
@@ -149,6 +155,7 @@ private:
     bool m_connected = false;
     bool m_driverInstalled = false;
     bool m_driverInstallFailing = false;
+    bool m_quitting = false; // endForQuit() ran: nothing is handed on any more. GUI thread.
     QStringList m_calls;
     QList<QThread *> m_callThreads; // beside m_calls
 };

@@ -52,6 +52,13 @@ public:
          */
         QString monitorModel;
         QString monitorSerial;
+        /**
+         * For a monitor's speakers, the system's numeric id of that monitor's display
+         * (MonitorInfo::nativeDisplayId); 0 for every other output and where it is not known.
+         * Where it is known it decides whose speakers these are: two monitors may report the
+         * same model and serial number (or none).
+         */
+        uint monitorDisplay = 0;
 
         bool isNull() const { return id.isEmpty(); }
         /** Outputs are the same device when their ids are equal byte for byte. */

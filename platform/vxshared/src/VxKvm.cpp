@@ -2,6 +2,7 @@
 
 #include "VxGuiThreadRule.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QThread>
 #include <QtDebug>
@@ -15,6 +16,8 @@ VxKvm *VxKvm::instance()
 VxKvm::VxKvm(QObject *parent)
     : QObject(parent)
 {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &VxKvm::endForQuit);
 }
 
 void VxKvm::claim(QObject *owner)
@@ -24,7 +27,7 @@ void VxKvm::claim(QObject *owner)
         qWarning() << "[VxKvm] claim without an owner ignored";
         return;
     }
-    if (m_owner == owner)
+    if (m_owner == owner || m_quitting)
         return;
     m_turnedOn.removeAll(owner);
     m_turnedOn.append(owner);
@@ -39,7 +42,7 @@ void VxKvm::standBy(QObject *module)
         qWarning() << "[VxKvm] standBy without a module ignored";
         return;
     }
-    if (!m_turnedOn.contains(module))
+    if (!m_quitting && !m_turnedOn.contains(module))
         m_turnedOn.append(module);
 }
 
@@ -61,6 +64,23 @@ bool VxKvm::release(QObject *owner)
     if (!m_owner)
         offerToLastTurnedOn();
     return owned;
+}
+
+void VxKvm::endForQuit()
+{
+    VxGuiThreadRule::check("VxKvm", QStringLiteral("endForQuit()"));
+    if (m_quitting)
+        return;
+    // The monitors go one after another now: a session handed to each in turn would start and
+    // end again for nothing.
+    m_quitting = true;
+    m_turnedOn.clear();
+    if (m_active)
+        deactivate();
+    if (m_owner) {
+        m_owner = nullptr;
+        Q_EMIT ownerChanged();
+    }
 }
 
 void VxKvm::offerToLastTurnedOn()
@@ -198,6 +218,7 @@ void VxKvm::simulateEdgeCrossing()
 
 void VxKvm::reset()
 {
+    m_quitting = false;
     m_turnedOn.clear();
     if (m_owner) {
         m_owner = nullptr;

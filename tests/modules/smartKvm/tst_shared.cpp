@@ -79,18 +79,26 @@ struct Monitor
         }
     }
     /** Smart KVM on in a PBP layout, this computer's picture on the right. */
-    void turnOn()
+    void turnOn() { turnOnAt(VxKvm::RightLocation); }
+    void turnOnAt(Location location)
     {
-        if (kind == Kind::Full) {
+        showLayout();
+        smartKvm()->setDeviceLocation(location);
+        switchOn(true);
+    }
+    /** A PBP layout with this computer's input as the main picture. */
+    void showLayout()
+    {
+        if (kind == Kind::Full)
             SmartKvmTestModules::showLayout(*fixture, VxPipPbp::PBP, QStringLiteral("USB-C"), QStringLiteral("HDMI1"));
-            smartKvm()->setDeviceLocation(VxKvm::RightLocation);
-            fixture->module<VxSmartKvm>()->setState(true, true);
-        } else {
+        else
             SmartKvmTestModules::showLayout(*fixture, VxPipPbp::PBP, QStringLiteral("Thunderbolt4"),
                                             QStringLiteral("HDMI"));
-            smartKvm()->setDeviceLocation(VxKvm::RightLocation);
-            smartKvm()->setBasicState(true);
-        }
+    }
+    /** The user's switch, as the widget writes it. */
+    void switchOn(bool on)
+    {
+        smartKvm()->setProperty(kind == Kind::Full ? "state" : "basicState", on);
         fixture->settle();
     }
     bool isOn() const
@@ -115,6 +123,8 @@ private Q_SLOTS:
     void idleMonitorLeavesTheSessionAlone();
     void monitorTurnedOnTakesTheServiceOver_data();
     void monitorTurnedOnTakesTheServiceOver();
+    void pickedLocationHoldsAcrossAReplug_data();
+    void pickedLocationHoldsAcrossAReplug();
 
 private:
     /** The owner's smart KVM on, on the first screen; the other monitor prepared on the second. */
@@ -318,6 +328,74 @@ void TestSmartKvmShared::monitorTurnedOnTakesTheServiceOver()
     QVERIFY(m_owner.isOn());
     QCOMPARE(m_owner.smartKvm()->deviceLocation(), VxKvm::RightLocation);
     QCOMPARE(m_owner.smartKvm()->targetKvmUsb(), VxKvmSwitch::TBT);
+    QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
+}
+
+void TestSmartKvmShared::pickedLocationHoldsAcrossAReplug_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("onAtPick");
+    QTest::addColumn<Location>("picked");
+
+    // The monitor shows the left place when the user picks; the other monitor's session runs at
+    // the place not picked while this one is away.
+    for (Kind kind : {Kind::Basic, Kind::Full}) {
+        for (bool on : {false, true}) {
+            const char *kindName = kind == Kind::Full ? "full" : "basic";
+            const char *state = on ? "on" : "off";
+            QTest::addRow("%s, %s, the shown place", kindName, state) << kind << on << VxKvm::LeftLocation;
+            QTest::addRow("%s, %s, another place", kindName, state) << kind << on << VxKvm::RightLocation;
+        }
+    }
+}
+
+// The user picks this computer's place, the monitor is unplugged while another monitor's session
+// runs elsewhere, and comes back: its own session runs at the place picked, whatever it showed
+// at the pick.
+void TestSmartKvmShared::pickedLocationHoldsAcrossAReplug()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, onAtPick);
+    QFETCH(Location, picked);
+
+    if (!TestScreens::isAvailable())
+        QSKIP("the platform cannot change screens");
+    QVERIFY(m_owner.fixture->setScreens(Screens));
+    m_other.prepare(kind, QStringLiteral("SKS002"), 1);
+    m_owner.prepare(Kind::Basic, QStringLiteral("SKS001"), 0);
+    VxKvm *kvm = VxKvm::instance();
+    kvm->setConnected(true);
+    m_other.fixture->start();
+    m_other.showLayout();
+    if (onAtPick)
+        m_other.switchOn(true);
+    QCOMPARE(m_other.isOn(), onAtPick);
+    QCOMPARE(m_other.smartKvm()->deviceLocation(), VxKvm::LeftLocation);
+
+    m_other.smartKvm()->setProperty("deviceLocation", int(picked));
+    m_other.fixture->settle();
+    QCOMPARE(m_other.smartKvm()->deviceLocation(), picked);
+    m_other.fixture->destroyModel();
+    m_owner.fixture->start();
+    m_owner.turnOnAt(VxSmartKvmBasic::mirrored(picked));
+    QCOMPARE(kvm->getKvmDeviceLocation(), VxSmartKvmBasic::mirrored(picked));
+    m_other.fixture->start();
+    settleBoth();
+
+    // Back, it keeps its own place while the other monitor's session runs.
+    QCOMPARE(kvm->owner(), static_cast<QObject *>(m_owner.smartKvm()));
+    QCOMPARE(m_other.isOn(), onAtPick);
+    QCOMPARE(m_other.smartKvm()->deviceLocation(), picked);
+    // Its own session: turned on, or, still on, offered the service when the other one is turned off.
+    if (onAtPick)
+        m_owner.switchOn(false);
+    else
+        m_other.switchOn(true);
+    settleBoth();
+    QCOMPARE(kvm->owner(), static_cast<QObject *>(m_other.smartKvm()));
+    QVERIFY(kvm->isActive());
+    QCOMPARE(kvm->getKvmDeviceLocation(), picked);
+    QCOMPARE(m_other.smartKvm()->deviceLocation(), picked);
     QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
 }
 

@@ -8,10 +8,12 @@
 #include <VxUtils.h>
 
 #include "TestProgram.h"
+#include <QCoreApplication>
 #include <QHash>
 #include <QLibrary>
 #include <QMetaEnum>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -37,6 +39,19 @@ enum class TakeoverEvent {
     EdgeCrossing,  ///< the cursor crosses the edge of the running session
     BothOnAtStart, ///< A and B start with smart KVM stored on, A first
 };
+
+/** Where the monitor named "A", "B" or "C" puts this computer's picture: A's and C's on the right, B's on the left. */
+VxKvm::KvmDeviceLocation takeoverLocation(QChar name)
+{
+    return name == QLatin1Char('B') ? VxKvm::LeftLocation : VxKvm::RightLocation;
+}
+
+/** The process quits as the host does: its event loop ends (aboutToQuit); the monitors go afterwards. */
+void takeoverQuitEventLoop()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
 
 QString takeoverRectCall(const QRect &rect)
 {
@@ -142,10 +157,14 @@ private Q_SLOTS:
     void monitorThatLostTheServiceLeavesItAlone();
     void serviceGoesToTheMonitorTurnedOnLast_data();
     void serviceGoesToTheMonitorTurnedOnLast();
+    void quittingPassesNothingOn_data();
+    void quittingPassesNothingOn();
 
 private:
     void settleBoth();
     void settleAll();
+    /** A, B and C of `kinds` ("F" full, "B" basic) on three screens; false when the screens cannot be set. */
+    bool prepareThree(const QString &kinds);
     /** The monitor named "A", "B" or "C". */
     TakeoverMonitor &monitor(QChar name);
     /** Whether every monitor that shows smart KVM on has a session running, and none runs when none does. */
@@ -350,6 +369,21 @@ void TestSmartKvmTakeover::settleAll()
     }
 }
 
+bool TestSmartKvmTakeover::prepareThree(const QString &kinds)
+{
+    if (!m_a.fixture->setScreens(TakeoverScreens))
+        return false;
+    const auto kindOf = [&kinds](int index) {
+        return kinds.at(index) == QLatin1Char('F') ? TakeoverKind::Full : TakeoverKind::Basic;
+    };
+    // A's package is the one that ships its kind, B's the other one, C's A's.
+    const bool aFromTwin = kindOf(0) == TakeoverKind::Basic;
+    m_a.prepare(kindOf(0), aFromTwin, QStringLiteral("SKH001"), 0);
+    m_b.prepare(kindOf(1), !aFromTwin, QStringLiteral("SKH002"), 1);
+    m_c.prepare(kindOf(2), aFromTwin, QStringLiteral("SKH003"), 2);
+    return true;
+}
+
 TakeoverMonitor &TestSmartKvmTakeover::monitor(QChar name)
 {
     return name == QLatin1Char('A') ? m_a : name == QLatin1Char('B') ? m_b : m_c;
@@ -444,18 +478,10 @@ void TestSmartKvmTakeover::serviceGoesToTheMonitorTurnedOnLast()
 
     if (!TestScreens::isAvailable())
         QSKIP("the platform cannot change screens");
-    QVERIFY(m_a.fixture->setScreens(TakeoverScreens));
-    const auto kindOf = [&kinds](int index) {
-        return kinds.at(index) == QLatin1Char('F') ? TakeoverKind::Full : TakeoverKind::Basic;
-    };
-    // A's package is the one that ships its kind, B's the other one, C's A's.
-    const bool aFromTwin = kindOf(0) == TakeoverKind::Basic;
-    m_a.prepare(kindOf(0), aFromTwin, QStringLiteral("SKH001"), 0);
-    m_b.prepare(kindOf(1), !aFromTwin, QStringLiteral("SKH002"), 1);
-    m_c.prepare(kindOf(2), aFromTwin, QStringLiteral("SKH003"), 2);
-    const QHash<QChar, VxKvm::KvmDeviceLocation> locations{
-        {QLatin1Char('A'), VxKvm::RightLocation}, {QLatin1Char('B'), VxKvm::LeftLocation},
-        {QLatin1Char('C'), VxKvm::RightLocation}};
+    QVERIFY(prepareThree(kinds));
+    QHash<QChar, VxKvm::KvmDeviceLocation> locations;
+    for (QChar name : QStringLiteral("ABC"))
+        locations.insert(name, takeoverLocation(name));
     VxKvm *kvm = VxKvm::instance();
 
     if (start == HandOverStart::TurnedOnInTurn) {
@@ -517,6 +543,62 @@ void TestSmartKvmTakeover::serviceGoesToTheMonitorTurnedOnLast()
     QCOMPARE(kvm->screenRect(), next.rect());
     QCOMPARE(kvm->getKvmDeviceLocation(), locations.value(owner.at(0)));
     QCOMPARE(next.location(), int(locations.value(owner.at(0))));
+    QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
+}
+
+void TestSmartKvmTakeover::quittingPassesNothingOn_data()
+{
+    QTest::addColumn<QString>("kinds");    // A, B, C: F full, B basic
+    QTest::addColumn<QString>("turnedOn"); // the monitors the user turns on, in turn: the last owns the service
+    QTest::addColumn<QString>("goOrder");  // the order in which the monitors go once the event loop ended
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList endsOnce{QStringLiteral("deactivate()")};
+    for (const char *kinds : {"FBF", "BFB"}) {
+        auto row = [kinds](const char *what) { return (QByteArray(kinds) + ": " + what); };
+        QTest::newRow(row("C owns, the monitors go A, B, C")) << kinds << "ABC" << "ABC" << endsOnce;
+        QTest::newRow(row("C owns, the monitors go C, B, A")) << kinds << "ABC" << "CBA" << endsOnce;
+        QTest::newRow(row("B owns, the monitors go A, B, C")) << kinds << "CAB" << "ABC" << endsOnce;
+        QTest::newRow(row("A owns, the monitors go A, B, C")) << kinds << "BCA" << "ABC" << endsOnce;
+        QTest::newRow(row("A alone on, the monitors go A, B, C")) << kinds << "A" << "ABC" << endsOnce;
+        QTest::newRow(row("none on")) << kinds << "" << "ABC" << QStringList();
+    }
+}
+
+// A quitting process ends the running session once and hands the service to none of the monitors
+// that go after the owner.
+void TestSmartKvmTakeover::quittingPassesNothingOn()
+{
+    QFETCH(QString, kinds);
+    QFETCH(QString, turnedOn);
+    QFETCH(QString, goOrder);
+    QFETCH(QStringList, calls);
+
+    if (!TestScreens::isAvailable())
+        QSKIP("the platform cannot change screens");
+    QVERIFY(prepareThree(kinds));
+    VxKvm *kvm = VxKvm::instance();
+    m_a.fixture->start();
+    m_b.fixture->start();
+    m_c.fixture->start();
+    kvm->setConnected(true);
+    for (QChar name : turnedOn) {
+        monitor(name).turnOn(takeoverLocation(name));
+        settleAll();
+    }
+    if (!turnedOn.isEmpty())
+        QCOMPARE(kvm->owner(), monitor(turnedOn.back()).smartKvm());
+    kvm->clearCalls();
+
+    takeoverQuitEventLoop();
+    for (QChar name : goOrder) {
+        monitor(name).fixture->destroyModel();
+        settleAll();
+    }
+
+    QCOMPARE(kvm->calls(), calls);
+    QCOMPARE(kvm->owner(), nullptr);
+    QVERIFY(!kvm->isActive());
     QVERIFY(SmartKvmTestModules::kvmCalledOnGuiThreadOnly());
 }
 

@@ -1,6 +1,7 @@
 #include "VxVolume.h"
 
 #include <ModuleTestFixture.h>
+#include <MonitorInfo.h>
 #include <UsageEventFilter.h>
 #include <VxDataCollection.h>
 #include <VxMediaDevices.h>
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void emptyModelNameMatchesNoSpeaker();
     void eachMonitorClaimsOnlyItsOwnSpeakers_data();
     void eachMonitorClaimsOnlyItsOwnSpeakers();
+    void lookAlikeMonitorsClaimOnlyTheirOwnSpeakers_data();
+    void lookAlikeMonitorsClaimOnlyTheirOwnSpeakers();
     void outputChangesAreReportedByWhoMadeThem_data();
     void outputChangesAreReportedByWhoMadeThem();
     void replacedOutputIsFollowed();
@@ -95,6 +98,7 @@ private:
     bool pressLoopShortcut();
 
     std::unique_ptr<ModuleTestFixture> m_fixture;
+    std::unique_ptr<ModuleTestFixture> m_lookAlike; // a second monitor, made after m_fixture
 };
 
 void TestVolumeAudioOutput::init()
@@ -106,7 +110,9 @@ void TestVolumeAudioOutput::init()
 
 void TestVolumeAudioOutput::cleanup()
 {
+    // The settings folder is that of the fixture made last: the other one goes first.
     m_fixture.reset();
+    m_lookAlike.reset();
     VxMediaDevices::instance()->setOutputs({}, {});
     VxDataCollection::clearRecordedEvents();
 }
@@ -220,6 +226,57 @@ void TestVolumeAudioOutput::eachMonitorClaimsOnlyItsOwnSpeakers()
     m_fixture->settle();
     QCOMPARE(module()->isCurrentAudioOutput(), current);
     QCOMPARE(outputEvents(), current ? QStringList{"9/1 monitor_speaker"} : QStringList());
+}
+
+void TestVolumeAudioOutput::lookAlikeMonitorsClaimOnlyTheirOwnSpeakers_data()
+{
+    QTest::addColumn<QStringList>("first");  // model, serial
+    QTest::addColumn<QStringList>("second"); // model, serial
+    QTest::addColumn<int>("defaultOf");      // whose speakers are the default output
+
+    const QStringList noSerial{Model, QString()};
+    const QStringList serialA{Model, QStringLiteral("SN-A")};
+    const QStringList otherModelSerialA{QStringLiteral("VXVOHALF"), QStringLiteral("SN-A")};
+    for (int owner : {0, 1}) {
+        QTest::addRow("two monitors without a serial number, the speakers of monitor %d", owner + 1)
+            << noSerial << noSerial << owner;
+        QTest::addRow("two monitors with one serial number, the speakers of monitor %d", owner + 1)
+            << serialA << serialA << owner;
+        QTest::addRow("two models with one serial number, the speakers of monitor %d", owner + 1)
+            << serialA << otherModelSerialA << owner;
+    }
+}
+
+// The platform's speakers of a monitor name its display: two monitors that report the same model
+// and serial number (or none) each take only their own speakers for their audio output.
+void TestVolumeAudioOutput::lookAlikeMonitorsClaimOnlyTheirOwnSpeakers()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(int, defaultOf);
+    m_lookAlike = std::make_unique<ModuleTestFixture>();
+    const QList<ModuleTestFixture *> monitors{m_fixture.get(), m_lookAlike.get()};
+    const QList<QStringList> reported{first, second};
+    QList<VxMediaDevices::Output> outputs{{BuiltIn, QStringLiteral("MacBook Pro Speakers")}};
+    for (int i = 0; i < monitors.size(); ++i) {
+        ModuleTestFixture *monitor = monitors.at(i);
+        monitor->setMonitor(reported.at(i).at(0), reported.at(i).at(1));
+        monitor->addModule<VxVolume>();
+        monitor->storeConnectedVersion(monitor->packageVersion());
+        monitor->start();
+        VxMediaDevices::Output speakers{"display-audio-" + QByteArray::number(monitor->info()->nativeDisplayId),
+                                        QStringLiteral("%1 #%2 Speakers").arg(reported.at(i).at(0)).arg(i + 1),
+                                        reported.at(i).at(0), reported.at(i).at(1)};
+        speakers.monitorDisplay = monitor->info()->nativeDisplayId;
+        outputs.append(speakers);
+    }
+
+    VxMediaDevices::instance()->setOutputs(outputs, outputs.at(defaultOf + 1).id);
+    m_fixture->settle();
+    m_lookAlike->settle();
+
+    for (int i = 0; i < monitors.size(); ++i)
+        QCOMPARE(monitors.at(i)->module<VxVolume>()->isCurrentAudioOutput(), i == defaultOf);
 }
 
 void TestVolumeAudioOutput::outputChangesAreReportedByWhoMadeThem_data()

@@ -57,15 +57,63 @@ private Q_SLOTS:
         QCOMPARE(monitors, (QStringList{"/", "OS27Q1/SN1", "OS24F1/SN3", "OS27Q1/SN2", "/"}));
     }
 
+    void lookAlikeMonitorsGetSpeakersOfTheirOwn_data()
+    {
+        QTest::addColumn<Speakers>("speakers");
+        QTest::addColumn<QStringList>("names");
+
+        QTest::newRow("two monitors without a serial number")
+            << Speakers{{"OS27Q1", "", 11}, {"OS27Q1", "", 12}}
+            << QStringList{"OS27Q1 #1 Speakers", "OS27Q1 #2 Speakers"};
+        QTest::newRow("two monitors with one serial number")
+            << Speakers{{"OS27Q1", "SN1", 11}, {"OS27Q1", "SN1", 12}}
+            << QStringList{"OS27Q1 (SN1) #1 Speakers", "OS27Q1 (SN1) #2 Speakers"};
+        QTest::newRow("two models with one serial number")
+            << Speakers{{"OS27Q1", "SN1", 11}, {"OS24F1", "SN1", 12}}
+            << QStringList{"OS27Q1 Speakers", "OS24F1 Speakers"};
+        QTest::newRow("one of two monitors of a model without a serial number")
+            << Speakers{{"OS27Q1", "", 11}, {"OS27Q1", "SN1", 12}}
+            << QStringList{"OS27Q1 Speakers", "OS27Q1 (SN1) Speakers"};
+        QTest::newRow("three alike beside another model")
+            << Speakers{{"OS27Q1", "", 11}, {"OS24F1", "", 12}, {"OS27Q1", "", 13}, {"OS27Q1", "", 14}}
+            << QStringList{"OS27Q1 #1 Speakers", "OS24F1 Speakers", "OS27Q1 #2 Speakers", "OS27Q1 #3 Speakers"};
+    }
+    // Each monitor's speakers are an output of their own: a name of their own and an id that
+    // names the monitor's display; picking one picks that monitor's, not a look-alike's.
+    void lookAlikeMonitorsGetSpeakersOfTheirOwn()
+    {
+        QFETCH(Speakers, speakers);
+        QFETCH(QStringList, names);
+        const Outputs table = HostAudioOutputs::buildTable(speakers, {});
+        QCOMPARE(table.size(), speakers.size() + 1);
+        QStringList built;
+        for (qsizetype i = 0; i < speakers.size(); ++i) {
+            const VxMediaDevices::Output &output = table.at(i + 1);
+            built.append(output.name);
+            QCOMPARE(output.id, "display-audio-" + QByteArray::number(speakers.at(i).display));
+            QCOMPARE(output.monitorDisplay, speakers.at(i).display);
+        }
+        QCOMPARE(built, names);
+
+        HostAudioOutputs feed;
+        feed.start(speakers);
+        VxMediaDevices *devices = VxMediaDevices::instance();
+        for (qsizetype i = 0; i < speakers.size(); ++i) {
+            QVERIFY(devices->setDefaultAudioOutputDevice(table.at(i + 1).id));
+            QCOMPARE(devices->defaultOutput().monitorDisplay, speakers.at(i).display);
+            QCOMPARE(devices->deviceDisplayName(devices->defaultOutput()), names.at(i));
+        }
+    }
+
     void pickSurvivesARefresh()
     {
         HostAudioOutputs feed;
-        feed.start({{"OS27Q1", "SN1"}});
+        feed.start({{"OS27Q1", "SN1", 7}});
         VxMediaDevices *devices = VxMediaDevices::instance();
         QCOMPARE(devices->defaultOutputId(), QByteArray(HostAudioOutputs::BuiltInSpeakerId));
-        QVERIFY(devices->setDefaultAudioOutputDevice(QByteArray("display-audio-SN1")));
-        feed.start({{"OS27Q1", "SN1"}});
-        QCOMPARE(devices->defaultOutputId(), QByteArray("display-audio-SN1"));
+        QVERIFY(devices->setDefaultAudioOutputDevice(QByteArray("display-audio-7")));
+        feed.start({{"OS27Q1", "SN1", 7}});
+        QCOMPARE(devices->defaultOutputId(), QByteArray("display-audio-7"));
         feed.start({});
         QCOMPARE(devices->defaultOutputId(), QByteArray(HostAudioOutputs::BuiltInSpeakerId));
     }

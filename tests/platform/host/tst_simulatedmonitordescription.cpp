@@ -32,8 +32,13 @@ private Q_SLOTS:
     void descriptionFiles();
     void firmwareAndPanel_data();
     void firmwareAndPanel();
+    void serialNumber_data();
+    void serialNumber();
 
 private:
+    /** A description file of one monitor with `fields`, read. */
+    QList<SimulatedMonitorDescription> readOneMonitor(const QByteArray &fields, QString *error);
+
     QTemporaryDir m_folder;
 };
 
@@ -143,6 +148,20 @@ void TestSimulatedMonitorDescription::descriptionFiles()
         QCOMPARE(descriptions.first().busLatencyMs, expectedLatency);
 }
 
+QList<SimulatedMonitorDescription> TestSimulatedMonitorDescription::readOneMonitor(const QByteArray &fields,
+                                                                                   QString *error)
+{
+    const QString path = m_folder.filePath(QStringLiteral("one.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = QStringLiteral("cannot write %1").arg(path);
+        return {};
+    }
+    file.write("{\"monitors\": [{" + fields + "}]}");
+    file.close();
+    return SimulatedMonitorDescription::fromFile(path, error);
+}
+
 void TestSimulatedMonitorDescription::firmwareAndPanel_data()
 {
     QTest::addColumn<QByteArray>("fields");
@@ -165,21 +184,44 @@ void TestSimulatedMonitorDescription::firmwareAndPanel()
     QFETCH(QString, firmware);
     QFETCH(QString, panelName);
     QFETCH(bool, warns);
-    const QString path = m_folder.filePath(QStringLiteral("firmware.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"({"monitors": [{"package": "FenwelPackage", "model": "FW27U1")" + fields + "}]}");
-    file.close();
     if (warns)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no usable firmware")));
 
     QString error;
-    const QList<SimulatedMonitorDescription> descriptions = SimulatedMonitorDescription::fromFile(path, &error);
+    const QList<SimulatedMonitorDescription> descriptions =
+        readOneMonitor(R"("package": "FenwelPackage", "model": "FW27U1")" + fields, &error);
 
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(descriptions.size(), 1);
     QCOMPARE(descriptions.first().firmware, firmware);
     QCOMPARE(descriptions.first().panelName, panelName);
+}
+
+void TestSimulatedMonitorDescription::serialNumber_data()
+{
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<QString>("serial");
+
+    QTest::newRow("not given: the host's own") << QByteArray() << false << QString();
+    QTest::newRow("given") << QByteArray(R"(, "serial": "SN1")") << true << QStringLiteral("SN1");
+    // Many monitors report none over DDC/CI.
+    QTest::newRow("empty: the monitor reports none") << QByteArray(R"(, "serial": "")") << true << QString();
+}
+
+void TestSimulatedMonitorDescription::serialNumber()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(bool, given);
+    QFETCH(QString, serial);
+    QString error;
+    const QList<SimulatedMonitorDescription> descriptions =
+        readOneMonitor(R"("package": "OstraPackage", "model": "OS27Q1")" + fields, &error);
+
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(descriptions.size(), 1);
+    QCOMPARE(descriptions.first().serialGiven, given);
+    QCOMPARE(descriptions.first().serial, serial);
 }
 
 VISTREL_TEST_GUILESS_MAIN(TestSimulatedMonitorDescription)
