@@ -191,6 +191,8 @@ bool VxPlatform::canShowTranslucentWindow(QWindow *window) const
         if (m_translucentWindows)
             return *m_translucentWindows;
     }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
     if (!canShowTranslucentWindowsOn(window ? window->screen() : nullptr))
         return false;
     return !window || !window->handle() || window->format().hasAlpha();
