@@ -4,7 +4,8 @@
 //
 // A benchmark that ends in an error (SkipWithError: the host crashed, the monitor never
 // answered) measured nothing, and the program exits non-zero so that a run that checks the
-// exit code fails. A goal that is not met is a printed verdict ("NOT MET"), not an error.
+// exit code fails. A goal that is not met is a printed verdict ("NOT MET"), not an error:
+// --help says so above the library's options.
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -16,6 +17,21 @@
 #include <vector>
 
 namespace {
+
+const char *const Verdicts =
+    "Each benchmark with a goal prints its verdict in its label: \"met\", or \"NOT MET\" when the\n"
+    "work it judges fell short (too slow, too large, or expected reads and writes missing).\n"
+    "Exit status: 0 when every benchmark ran, a goal NOT MET included; 1 when one ended in an\n"
+    "error (it measured nothing). Check the labels for NOT MET, not the exit status.\n\n";
+
+bool asksForHelp(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help")
+            return true;
+    }
+    return false;
+}
 
 // Shows the results as the reporter the command line chose would, and notes the runs that ended
 // in an error.
@@ -61,6 +77,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.info=false"));
 
+    if (asksForHelp(argc, argv))
+        std::cout << Verdicts; // the library's options follow, and it quits
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -72,6 +72,12 @@ struct Monitor
     }
 };
 
+/** The modules the monitor's model built; none when the package built no model. */
+qsizetype moduleCount(const Monitor &monitor)
+{
+    return monitor.model ? monitor.model->modules().size() : 0;
+}
+
 size_t heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
@@ -117,9 +123,8 @@ void heapPerExtraMonitor(benchmark::State &state)
         const double extras = double(ExtraMonitorsPerPackage * kinds.size());
         kibPerExtra = std::max(kibPerExtra, (double(after) - double(before)) / 1024.0 / extras);
         for (size_t i = 0; i < monitors.size(); ++i) {
-            const qsizetype built = monitors[i]->model ? monitors[i]->model->modules().size() : 0;
-            const qsizetype firstOfKind = monitors[i % kinds.size()]->model->modules().size();
-            if (built == 0 || built < firstOfKind)
+            const qsizetype built = moduleCount(*monitors[i]);
+            if (built == 0 || built < moduleCount(*monitors[i % kinds.size()]))
                 ++withoutModules;
         }
         monitors.clear();

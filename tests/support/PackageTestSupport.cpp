@@ -43,6 +43,8 @@ VxMonitorModel *buildModel(VxPackagesInterface *package, const Monitor &monitor,
     VxMonitorModel::setAutoSyncEnabled(autoSync);
     VxMonitorModel *model = package->modelConstructor()(nullptr, monitor.info);
     VxMonitorModel::setAutoSyncEnabled(true);
+    if (!model)
+        return nullptr;
     model->dispatch()->sync();
     XDispatch::main()->sync();
     return model;

@@ -37,7 +37,8 @@ void isolateSettings(const QTemporaryDir &folder);
 /// A simulated monitor seeded as `model` answers, with the given serial number.
 Monitor simulatedMonitor(const QString &model, const QString &serial);
 
-/// A model built through `package` with auto-sync as given, its start-up finished. The caller owns it.
+/// A model built through `package` with auto-sync as given, its start-up finished; null when the package
+/// built none. The caller owns it.
 VxMonitorModel *buildModel(VxPackagesInterface *package, const Monitor &monitor, bool autoSync = true);
 
 /// The meta-object that the type of `object`'s property `name` names, as QML sees it; null without the property.

@@ -120,32 +120,27 @@ void VxAiContrast::syncState(VxSyncTasks *tasks)
 
 void VxAiContrast::loadSettings()
 {
-    m_restored = false;
     if (!m_aiContrastEnable)
         return;
-    if (const std::optional<bool> stored = storedBool(StateKey)) {
-        m_state = *stored;
-        m_restored = true;
-    }
+    if (const std::optional<bool> stored = storedBool(StateKey))
+        keepRestoredValue(StateKey, *stored);
 }
 
 void VxAiContrast::applyValues()
 {
-    bool on = false;
-    bool restored = false;
-    if (!runOnOwner([&] {
-            on = m_state;
-            restored = m_aiContrastEnable && m_restored;
-        }))
+    if (!m_aiContrastEnable)
         return;
-    if (!restored)
-        return; // never the constructor's off: the first sync adopts the monitor's state
-    qInfo().noquote() << "[VxAiContrast] apply VxAiContrast state:" << onOffText(on);
-    if (!setVCP(VcpAiContrast, on ? 1 : 0)) {
-        qWarning().noquote() << "[VxAiContrast] the monitor refused the stored state" << onOffText(on);
-        return;
-    }
-    runOnOwner([this] { Q_EMIT stateChanged(); });
+    // Never the constructor's off: without a stored state the first sync adopts the monitor's.
+    applyRestoredValue(
+        StateKey,
+        [this](const QVariant &stored) {
+            qInfo().noquote() << "[VxAiContrast] apply VxAiContrast state:" << onOffText(stored.toBool());
+            return setVCP(VcpAiContrast, stored.toBool() ? 1 : 0);
+        },
+        [this](const QVariant &stored) {
+            m_state = stored.toBool();
+            Q_EMIT stateChanged();
+        });
 }
 
 #include "moc_VxAiContrast.cpp"

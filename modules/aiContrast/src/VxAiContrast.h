@@ -72,6 +72,5 @@ private:
     AiContrastDisplayNameType m_displayNameType = NameAiContrast;
     bool m_aiContrastEnable = false;
     bool m_state = false;
-    bool m_restored = false; // the state came from the settings, so start-up may write it
     VxPendingRequests m_pendingRequests;
 };

@@ -893,19 +893,15 @@ std::optional<bool> VxBrightness::loadBool(const QString &key) const
 
 void VxBrightness::loadSettings()
 {
-    m_restored.clear();
+    // The values for the monitor are kept apart until it takes them: the module shows what it read.
     m_restoredMode = monitorModel()->colorMode();
     m_storedValuesPending = monitorModel()->isDDC() && !monitorModel()->colorModeNodes().isEmpty() && !m_restoredMode;
-    if (const std::optional<int> brightness = loadInt(BrightnessKey, MinBrightness, MaxBrightness)) {
-        m_displayBrightness = *brightness;
-        m_restored.insert(BrightnessKey);
-    }
+    if (const std::optional<int> brightness = loadInt(BrightnessKey, MinBrightness, MaxBrightness))
+        keepRestoredValue(BrightnessKey, *brightness);
     if (monitorModel()->isDDC() && m_restoredMode)
         loadPictureSettings(m_restoredMode);
     migrateLegacyDimmingSetting();
     restoreDimmingSwitch();
-    if (m_restored.contains(BrightnessKey) && isDimmingActive())
-        m_softwareDimming->adjustOpacity(m_displayBrightness);
     bool ok = false;
     const int baseline = moduleSetting(SyncBaselineKey, m_syncBaseline).toInt(&ok);
     if (ok)
@@ -936,10 +932,8 @@ void VxBrightness::loadIntControl(const IntControl &control)
     // The level is offered per colour mode and is taken from the monitor, never restored.
     Q_ASSERT(!control.listed);
     const QString name = QString::fromLatin1(control.property);
-    if (const std::optional<int> value = loadInt(name, control.minimum, control.maximum)) {
-        this->*control.member = *value;
-        m_restored.insert(name);
-    }
+    if (const std::optional<int> value = loadInt(name, control.minimum, control.maximum))
+        keepRestoredValue(name, *value);
 }
 
 void VxBrightness::loadPictureSettings(VxVCPNode *mode)
@@ -952,11 +946,9 @@ void VxBrightness::loadPictureSettings(VxVCPNode *mode)
         loadIntControl(intControl("displaySharpness"));
     if (on(mode->customColorTempEnable()) || on(mode->presetColorTempEnable())) {
         const QString name = QStringLiteral("displayColorTemperature");
-        if (const auto temperature = loadEnum<VxVCPNode::ColorTemperature>(name)) {
-            m_displayColorTemperature = *temperature;
-            m_restored.insert(name);
-        }
-        if (m_displayColorTemperature == VxVCPNode::ColorTemperature_UserDefine) {
+        if (const auto temperature = loadEnum<VxVCPNode::ColorTemperature>(name))
+            keepRestoredValue(name, int(*temperature));
+        if (restoredColorTemperature() == VxVCPNode::ColorTemperature_UserDefine) {
             for (const char *gain :
                  {"displayColorTemperatureR", "displayColorTemperatureG", "displayColorTemperatureB"})
                 loadIntControl(intControl(gain));
@@ -972,25 +964,19 @@ void VxBrightness::loadPictureSettings(VxVCPNode *mode)
     }
     if (on(mode->gammaEnable())) {
         const QString name = QStringLiteral("displayGamma");
-        if (const auto gamma = loadEnum<VxVCPNode::Gamma>(name)) {
-            m_displayGamma = *gamma;
-            m_restored.insert(name);
-        }
+        if (const auto gamma = loadEnum<VxVCPNode::Gamma>(name))
+            keepRestoredValue(name, int(*gamma));
     }
     if (on(mode->gamutEnable())) {
         const QString name = QStringLiteral("displayGamut");
-        if (const auto gamut = loadEnum<VxVCPNode::Gamut>(name)) {
-            m_displayGamut = *gamut;
-            m_restored.insert(name);
-        }
+        if (const auto gamut = loadEnum<VxVCPNode::Gamut>(name))
+            keepRestoredValue(name, int(*gamut));
     }
     if (on(mode->uniformityEnable())) {
         const QString name = QStringLiteral("displayUniformity");
         const QString key = brightnessSettingKey(name);
-        if (const std::optional<bool> uniformity = key.isEmpty() ? std::nullopt : loadBool(key)) {
-            m_displayUniformity = *uniformity;
-            m_restored.insert(name);
-        }
+        if (const std::optional<bool> uniformity = key.isEmpty() ? std::nullopt : loadBool(key))
+            keepRestoredValue(name, *uniformity);
     }
 }
 
@@ -998,78 +984,98 @@ void VxBrightness::loadPictureSettings(VxVCPNode *mode)
 
 void VxBrightness::applyValues()
 {
-    // Values and flags are taken on the GUI thread, the monitor is written here on the queue.
-    int brightness = 0;
+    // Flags are taken on the GUI thread, the monitor is written here on the queue.
     bool dimming = false;
     bool dimmingState = false;
     bool dimmingRestored = false;
-    QSet<QString> restored;
     VxVCPNode *mode = nullptr;
     runOnOwner([&] {
-        brightness = m_displayBrightness;
         dimming = isDimmingActive();
         dimmingState = m_softwareDimming->state();
         dimmingRestored = m_dimmingRestored;
-        restored = m_restored;
         mode = m_restoredMode;
     });
 
     // What was loaded belongs to the colour mode it was stored for; the first sync of
     // another mode adopts that mode's values from the monitor instead.
-    if (mode != monitorModel()->colorMode()) {
+    const bool modeChanged = mode != monitorModel()->colorMode();
+    if (modeChanged)
         qCInfo(logCategory(LogTag::Apply)).noquote() << "colour mode changed since loading; nothing restored";
-        restored.clear();
-    }
-    if (restored.contains(BrightnessKey))
-        applyBrightness(brightness, dimming);
+    else
+        applyBrightness(dimming);
     if (!monitorModel()->isDDC())
         return;
     // Start-up applies twice when the colour mode was read late: the switch is reported once.
     if (dimmingRestored && !m_dimmingRestoreReported.exchange(true))
         fireOnOffEvent(VxDataCollection::ACT_SOFTWARE_DIMMING, dimmingState, VxDataCollection::SOURCE_RESTORE, {});
-    if (mode && !restored.isEmpty())
-        applyPictureValues(mode, restored);
+    if (mode && !modeChanged)
+        applyPictureValues(mode);
 }
 
-void VxBrightness::applyBrightness(int brightness, bool dimming)
+void VxBrightness::applyBrightness(bool dimming)
 {
-    const bool written = m_path->write(brightness, dimming, logCategory(LogTag::Apply));
-    if (!written)
-        return;
-    runOnOwner([this] { Q_EMIT displayBrightnessChanged(false); });
-    fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), VxDataCollection::SOURCE_RESTORE,
-                    {QString::number(brightness)});
+    applyRestoredValue(
+        BrightnessKey,
+        [&](const QVariant &brightness) {
+            return m_path->write(brightness.toInt(), dimming, logCategory(LogTag::Apply));
+        },
+        [&](const QVariant &brightness) {
+            m_displayBrightness = brightness.toInt();
+            // The mask follows only a split the monitor took, so both halves stay together.
+            if (dimming)
+                m_softwareDimming->adjustOpacity(m_displayBrightness);
+            Q_EMIT displayBrightnessChanged(false);
+            fireCustomEvent(VxDataCollection::ACT_BRIGHTNESS, QString(), VxDataCollection::SOURCE_RESTORE,
+                            {QString::number(m_displayBrightness)});
+        });
 }
 
-void VxBrightness::applyPictureValues(VxVCPNode *mode, const QSet<QString> &restored)
+int VxBrightness::restoredColorTemperature() const
+{
+    return restoredValue(QStringLiteral("displayColorTemperature"))
+        .value_or(QVariant(int(m_displayColorTemperature)))
+        .toInt();
+}
+
+void VxBrightness::applyPictureValues(VxVCPNode *mode)
 {
     // One monitor write of the apply step: the line to log before it (none when an
-    // earlier line covers it) and the signal to emit once the monitor took it.
+    // earlier line covers it), and what makes the value the module's once the monitor took it.
     struct Write
     {
         QString line;
         quint8 code;
         int value;
-        Changed changed;
+        std::function<void()> adopt;
     };
     QList<Write> writes;
     const auto on = [](int flag) { return flag == VxVCPNode::FunctionOn; };
-    const auto isRestored = [&restored](const char *property) { return restored.contains(QLatin1String(property)); };
+    const auto restored = [this](const char *property) { return restoredValue(QString::fromLatin1(property)); };
     // The integer controls of one group that were restored, with one log line for the group.
-    const auto addInts = [this, &writes, &isRestored](const QList<const IntControl *> &controls, const QString &title) {
-        QList<const IntControl *> taken;
+    const auto addInts = [this, &writes, &restored](const QList<const IntControl *> &controls, const QString &title) {
+        QList<std::pair<const IntControl *, int>> taken;
         QStringList values;
         for (const IntControl *control : controls) {
-            if (isRestored(control->property)) {
-                taken.append(control);
-                values.append(QString::number(this->*control->member));
+            if (const std::optional<QVariant> value = restored(control->property)) {
+                taken.append({control, value->toInt()});
+                values.append(QString::number(value->toInt()));
             }
         }
         QString line = title + values.join(QLatin1Char(' '));
-        for (const IntControl *control : taken) {
-            writes.append({line, control->code, this->*control->member, control->changed});
+        for (const auto &[control, value] : taken) {
+            writes.append({line, control->code, value, [this, control, value = value] {
+                               this->*control->member = value;
+                               Q_EMIT(this->*control->changed)();
+                           }});
             line.clear();
         }
+    };
+    const auto addChoice = [this, &writes, &restored](const char *property, const QString &title, quint8 code,
+                                                      std::optional<int> vcpValue, std::function<void(int)> adopt) {
+        const std::optional<QVariant> value = restored(property);
+        if (!value || !vcpValue)
+            return;
+        writes.append({title, code, *vcpValue, [adopt, value = value->toInt()] { adopt(value); }});
     };
 
     runOnOwner([&] {
@@ -1078,13 +1084,14 @@ void VxBrightness::applyPictureValues(VxVCPNode *mode, const QSet<QString> &rest
         if (on(mode->sharpnessEnable()))
             addInts({&intControl("displaySharpness")}, QStringLiteral("sharpness: "));
         if (on(mode->customColorTempEnable()) || on(mode->presetColorTempEnable())) {
-            const std::optional<int> preset = VxPictureVcpMaps::colorTemperatureToVcp(m_displayColorTemperature);
-            if (preset && isRestored("displayColorTemperature")) {
-                writes.append({QStringLiteral("color temperature: ") + valueText(m_displayColorTemperature),
-                               VxPictureVcpMaps::VcpColorPreset, *preset,
-                               &VxBrightness::displayColorTemperatureChanged});
-            }
-            if (m_displayColorTemperature == VxVCPNode::ColorTemperature_UserDefine) {
+            const auto temperature = VxVCPNode::ColorTemperature(restoredColorTemperature());
+            addChoice("displayColorTemperature", QStringLiteral("color temperature: ") + valueText(temperature),
+                      VxPictureVcpMaps::VcpColorPreset, VxPictureVcpMaps::colorTemperatureToVcp(temperature),
+                      [this](int value) {
+                          m_displayColorTemperature = VxVCPNode::ColorTemperature(value);
+                          Q_EMIT displayColorTemperatureChanged();
+                      });
+            if (temperature == VxVCPNode::ColorTemperature_UserDefine) {
                 addInts({&intControl("displayColorTemperatureR"), &intControl("displayColorTemperatureG"),
                          &intControl("displayColorTemperatureB")},
                         QStringLiteral("custom color temperature: "));
@@ -1094,36 +1101,47 @@ void VxBrightness::applyPictureValues(VxVCPNode *mode, const QSet<QString> &rest
             addInts(axisControls(true, m_sixAxisEnable), QStringLiteral("hue: "));
         if (on(mode->saturationEnable()))
             addInts(axisControls(false, m_sixAxisEnable), QStringLiteral("saturation: "));
-        if (on(mode->gammaEnable()) && isRestored("displayGamma")) {
-            if (const std::optional<int> value = VxPictureVcpMaps::gammaToVcp(m_displayGamma))
-                writes.append({QStringLiteral("gamma: ") + valueText(m_displayGamma), VxPictureVcpMaps::VcpGamma,
-                               *value, &VxBrightness::displayGammaChanged});
+        if (on(mode->gammaEnable())) {
+            const auto gamma = VxVCPNode::Gamma(restored("displayGamma").value_or(QVariant()).toInt());
+            addChoice("displayGamma", QStringLiteral("gamma: ") + valueText(gamma), VxPictureVcpMaps::VcpGamma,
+                      VxPictureVcpMaps::gammaToVcp(gamma), [this](int value) {
+                          m_displayGamma = VxVCPNode::Gamma(value);
+                          Q_EMIT displayGammaChanged();
+                      });
         }
-        if (on(mode->gamutEnable()) && isRestored("displayGamut")) {
-            if (const std::optional<int> value = VxPictureVcpMaps::gamutToVcp(m_displayGamut))
-                writes.append({QStringLiteral("gamut: ") + valueText(m_displayGamut), VxPictureVcpMaps::VcpGamut,
-                               *value, &VxBrightness::displayGamutChanged});
+        if (on(mode->gamutEnable())) {
+            const auto gamut = VxVCPNode::Gamut(restored("displayGamut").value_or(QVariant()).toInt());
+            addChoice("displayGamut", QStringLiteral("gamut: ") + valueText(gamut), VxPictureVcpMaps::VcpGamut,
+                      VxPictureVcpMaps::gamutToVcp(gamut), [this](int value) {
+                          m_displayGamut = VxVCPNode::Gamut(value);
+                          Q_EMIT displayGamutChanged();
+                      });
         }
-        if (on(mode->uniformityEnable()) && isRestored("displayUniformity")) {
-            writes.append({QStringLiteral("uniformity: ") + valueText(m_displayUniformity),
-                           VxPictureVcpMaps::VcpUniformity, m_displayUniformity ? 1 : 0,
-                           &VxBrightness::displayUniformityChanged});
+        if (on(mode->uniformityEnable())) {
+            const bool uniformity = restored("displayUniformity").value_or(QVariant()).toBool();
+            addChoice("displayUniformity", QStringLiteral("uniformity: ") + valueText(uniformity),
+                      VxPictureVcpMaps::VcpUniformity, uniformity ? 1 : 0, [this](int value) {
+                          m_displayUniformity = value != 0;
+                          Q_EMIT displayUniformityChanged();
+                      });
         }
     });
 
-    QList<Changed> taken;
+    QList<std::function<void()>> taken;
     for (const Write &write : writes) {
         if (!write.line.isEmpty())
             qCInfo(logCategory(LogTag::Apply)).noquote() << write.line;
         if (setVCP(write.code, write.value))
-            taken.append(write.changed);
+            taken.append(write.adopt);
         else
             qCWarning(logCategory(LogTag::Apply)).noquote()
-                << "the monitor refused" << write.value << "at VCP" << Qt::hex << write.code;
+                << "the monitor refused" << write.value << "at VCP" << Qt::hex << write.code
+                << "; the control keeps what the monitor reported";
     }
+    // Only what the monitor took becomes the module's, in one hand-over.
     runOnOwner([&] {
-        for (Changed changed : taken)
-            Q_EMIT(this->*changed)();
+        for (const std::function<void()> &adopt : taken)
+            adopt();
     });
 }
 

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QMutex>
-#include <QSet>
 #include <QString>
 #include <QVariantHash>
 
@@ -328,8 +327,10 @@ private:
 
     void loadPictureSettings(VxVCPNode *mode);
     void loadIntControl(const IntControl &control);
-    void applyBrightness(int brightness, bool dimming);
-    void applyPictureValues(VxVCPNode *mode, const QSet<QString> &restored);
+    void applyBrightness(bool dimming);
+    void applyPictureValues(VxVCPNode *mode);
+    /** The colour temperature kept for the monitor at start, else the module's (GUI thread). */
+    int restoredColorTemperature() const;
     std::optional<int> loadInt(const QString &name, int minimum, int maximum) const;
     template<typename Enum>
     std::optional<Enum> loadEnum(const QString &name) const;
@@ -377,9 +378,8 @@ private:
     std::unique_ptr<const VxBrightnessPath> m_path;
     int m_syncBaseline = 0;
 
-    // What loadSettings() found stored and valid (setting names), and the colour mode it
-    // was stored for: start-up writes back only these. GUI thread.
-    QSet<QString> m_restored;
+    // The colour mode the values loadSettings() kept for the monitor were stored for: start-up
+    // writes them back only while it is the monitor's. GUI thread.
     VxVCPNode *m_restoredMode = nullptr;
     bool m_dimmingRestored = false;
     std::atomic<bool> m_dimmingRestoreReported{false}; // applyValues runs on the queue

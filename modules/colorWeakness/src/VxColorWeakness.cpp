@@ -237,19 +237,15 @@ void VxColorWeakness::loadSettings()
 {
     if (!m_colorWeaknessEnable)
         return;
-    m_restored.clear();
     if (const std::optional<int> mode = loadInt(ModeKey)) {
-        if (isKnownMode(*mode)) {
-            m_mode = *mode;
-            m_restored.insert(ModeKey);
-        } else {
+        if (isKnownMode(*mode))
+            keepRestoredValue(ModeKey, *mode);
+        else
             qWarning() << "[VxColorWeakness] stored filter" << *mode << "is unknown; not restored";
-        }
     }
     if (const std::optional<int> weakness = loadInt(WeaknessKey)) {
         if (isKnownWeakness(*weakness)) {
-            m_weakness = *weakness;
-            m_restored.insert(WeaknessKey);
+            keepRestoredValue(WeaknessKey, *weakness);
         } else {
             qWarning() << "[VxColorWeakness] stored strength" << *weakness << "is outside" << MinWeakness << "to"
                        << MaxWeakness << "; not restored";
@@ -261,33 +257,29 @@ void VxColorWeakness::applyValues()
 {
     if (!m_colorWeaknessEnable)
         return;
-    bool complete = false;
-    int mode = NoFilter;
-    int weakness = 0;
-    if (!runOnOwner([&] {
-            complete = m_restored.contains(ModeKey) && m_restored.contains(WeaknessKey);
-            mode = m_mode;
-            weakness = m_weakness;
-        }))
-        return;
+    const std::optional<QVariant> stored = restoredValue(WeaknessKey);
     // One word carries both halves: a half never stored would write a default over the monitor's.
-    if (!complete) {
+    if (!hasRestoredValue(ModeKey) || !stored) {
         qInfo() << "[VxColorWeakness] no complete filter stored; the monitor keeps its own";
         return;
     }
-    qInfo().noquote() << "[VxColorWeakness] apply mode:" << modeText(mode);
-    qInfo().noquote() << "[VxColorWeakness] apply weakness:" << weakness;
-    if (!setVCP(VcpColorWeakness, toWord(mode, weakness))) {
-        qWarning() << "[VxColorWeakness] the monitor refused the stored filter" << modeText(mode) << weakness;
-        return;
-    }
-    runOnOwner([&] {
-        Q_EMIT modeChanged();
-        Q_EMIT weaknessChanged();
-        const bool on = mode != NoFilter;
-        fireOnOffEvent(VxDataCollection::ACT_COLOR_WEAKNESS, on, VxDataCollection::SOURCE_RESTORE,
-                       on ? parametersStrings() : QStringList());
-    });
+    const int weakness = stored->toInt();
+    applyRestoredValue(
+        ModeKey,
+        [&](const QVariant &mode) {
+            qInfo().noquote() << "[VxColorWeakness] apply mode:" << modeText(mode.toInt());
+            qInfo().noquote() << "[VxColorWeakness] apply weakness:" << weakness;
+            return setVCP(VcpColorWeakness, toWord(mode.toInt(), weakness));
+        },
+        [&](const QVariant &mode) {
+            m_mode = mode.toInt();
+            m_weakness = weakness;
+            Q_EMIT modeChanged();
+            Q_EMIT weaknessChanged();
+            const bool on = m_mode != NoFilter;
+            fireOnOffEvent(VxDataCollection::ACT_COLOR_WEAKNESS, on, VxDataCollection::SOURCE_RESTORE,
+                           on ? parametersStrings() : QStringList());
+        });
 }
 
 // --- events ---

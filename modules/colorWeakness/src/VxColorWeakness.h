@@ -4,7 +4,6 @@
 #include <VxPendingRequests.h>
 
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QVariantHash>
 
@@ -104,8 +103,6 @@ private:
     // GUI thread: what QML reads.
     int m_mode = NoFilter;
     int m_weakness = 0;
-    // What loadSettings() found stored and valid: start-up writes back only these. GUI thread.
-    QSet<QString> m_restored;
     // Setter name -> newest requested value, while its task has not concluded. GUI thread.
     VxPendingRequests m_pendingRequests; // newest request per setter while its task waits
 };

@@ -80,7 +80,8 @@ void VxDpiScaling::loadSettings()
         qWarning() << "[VxDpiScaling] stored scaling" << stored << "is no percentage; keeping" << m_currentDpiScaling;
         return;
     }
-    m_currentDpiScaling = percent;
+    // The screen's scaling until it takes the stored one.
+    keepRestoredValue(SettingKey, percent);
 }
 
 void VxDpiScaling::applyValues()
@@ -91,22 +92,27 @@ void VxDpiScaling::applyValues()
 
 void VxDpiScaling::applyStoredValue()
 {
-    if (!hasModuleSetting(SettingKey) || m_currentDpiScaling <= 0)
+    const std::optional<QVariant> stored = restoredValue(SettingKey);
+    if (!stored)
         return;
+    const int percent = stored->toInt();
     // The list is read by the first sync, after this step: ask the screen what it offers now.
     const auto info = monitorModel()->info();
-    if (!VxPlatform::instance()->availableMonitorDpiScalings(info).contains(m_currentDpiScaling)) {
-        qWarning() << "[VxDpiScaling] the screen no longer offers" << toString(m_currentDpiScaling) << "; not applied";
+    if (!VxPlatform::instance()->availableMonitorDpiScalings(info).contains(percent)) {
+        qWarning() << "[VxDpiScaling] the screen no longer offers" << toString(percent) << "; not applied";
         return;
     }
-    qInfo() << "[VxDpiScaling] apply dpiScaling:" << m_currentDpiScaling;
-    if (!VxPlatform::instance()->setMonitorDpiScaling(info, m_currentDpiScaling)) {
-        qWarning() << "[VxDpiScaling] the screen did not take" << toString(m_currentDpiScaling);
-        return;
-    }
-    Q_EMIT currentDpiScalingChanged();
-    fireCustomEvent(VxDataCollection::ACT_RESOLUTION, toString(m_currentDpiScaling), VxDataCollection::SOURCE_RESTORE,
-                    {});
+    applyRestoredValue(
+        SettingKey,
+        [&](const QVariant &) {
+            qInfo() << "[VxDpiScaling] apply dpiScaling:" << percent;
+            return VxPlatform::instance()->setMonitorDpiScaling(info, percent);
+        },
+        [&](const QVariant &) {
+            m_currentDpiScaling = percent;
+            Q_EMIT currentDpiScalingChanged();
+            fireCustomEvent(VxDataCollection::ACT_RESOLUTION, toString(percent), VxDataCollection::SOURCE_RESTORE, {});
+        });
 }
 
 void VxDpiScaling::setCurrentDpiScaling(int percent)

@@ -73,10 +73,11 @@ void VxHidpi::loadSettings()
         return;
     const QVariant stored = moduleSetting(SettingKey);
     const QString text = stored.toString().trimmed().toLower();
+    // The screen's HiDPI until it takes the stored one.
     if (text == QLatin1String("true") || text == QLatin1String("1"))
-        m_hidpiState = true;
+        keepRestoredValue(SettingKey, true);
     else if (text == QLatin1String("false") || text == QLatin1String("0"))
-        m_hidpiState = false;
+        keepRestoredValue(SettingKey, false);
     else
         qWarning() << "[VxHidpi] stored HiDPI" << stored << "is no on/off value; keeping" << onOff(m_hidpiState);
 }
@@ -89,15 +90,17 @@ void VxHidpi::applyValues()
 
 void VxHidpi::applyStoredValue()
 {
-    if (!hasModuleSetting(SettingKey))
-        return;
-    qInfo() << "[VxHidpi] apply HiDPI:" << onOff(m_hidpiState);
-    if (!VxPlatform::instance()->setMonitorHiDPI(monitorModel()->info(), m_hidpiState)) {
-        qInfo() << "[VxHidpi] apply HiDPI failed: the option to set resolution and HiDPI not found";
-        return;
-    }
-    Q_EMIT hidpiStateChanged();
-    fireOnOffEvent(VxDataCollection::ACT_HIDPI, m_hidpiState, VxDataCollection::SOURCE_RESTORE, {});
+    applyRestoredValue(
+        SettingKey,
+        [this](const QVariant &on) {
+            qInfo() << "[VxHidpi] apply HiDPI:" << onOff(on.toBool());
+            return VxPlatform::instance()->setMonitorHiDPI(monitorModel()->info(), on.toBool());
+        },
+        [this](const QVariant &on) {
+            m_hidpiState = on.toBool();
+            Q_EMIT hidpiStateChanged();
+            fireOnOffEvent(VxDataCollection::ACT_HIDPI, m_hidpiState, VxDataCollection::SOURCE_RESTORE, {});
+        });
 }
 
 void VxHidpi::setHidpiState(bool on)

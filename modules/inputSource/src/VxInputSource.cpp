@@ -194,7 +194,6 @@ void VxInputSource::adoptSyncedName(const QString &name)
 
 void VxInputSource::loadSettings()
 {
-    m_restored = false;
     if (!hasModuleSetting(SourceKey))
         return;
     const QString stored = moduleSetting(SourceKey).toString();
@@ -202,30 +201,24 @@ void VxInputSource::loadSettings()
         qWarning() << "[VxInputSource] stored input" << stored << "is no input of this monitor; not restored";
         return;
     }
-    m_currentMainInputSource = stored;
-    m_restored = true;
+    keepRestoredValue(SourceKey, stored);
 }
 
 void VxInputSource::applyValues()
 {
-    QString name;
-    bool restored = false;
-    if (!runOnOwner([&] {
-            name = m_currentMainInputSource;
-            restored = m_restored;
-        }))
-        return;
-    if (!restored)
-        return; // the monitor keeps its own input; the first sync adopts it
-    qInfo().noquote() << "[VxInputSource] apply input source:" << name;
-    if (!setVCP(VcpInputSource, getSourceVCP(name))) {
-        qWarning() << "[VxInputSource] the monitor refused the stored input" << name;
-        return;
-    }
-    runOnOwner([this, name] {
-        Q_EMIT currentMainInputSourceChanged();
-        fireCustomEvent(VxDataCollection::ACT_INPUT_SOURCE, name, VxDataCollection::SOURCE_RESTORE);
-    });
+    // Without a stored input the monitor keeps its own; the first sync adopts it.
+    applyRestoredValue(
+        SourceKey,
+        [this](const QVariant &stored) {
+            qInfo().noquote() << "[VxInputSource] apply input source:" << stored.toString();
+            return setVCP(VcpInputSource, getSourceVCP(stored.toString()));
+        },
+        [this](const QVariant &stored) {
+            m_currentMainInputSource = stored.toString();
+            Q_EMIT currentMainInputSourceChanged();
+            fireCustomEvent(VxDataCollection::ACT_INPUT_SOURCE, m_currentMainInputSource,
+                            VxDataCollection::SOURCE_RESTORE);
+        });
 }
 
 // --- shortcuts ---

@@ -75,6 +75,5 @@ private:
 
     QStringList m_inputSourceList;
     QString m_currentMainInputSource;
-    bool m_restored = false; // a listed input came from the settings
     VxPendingRequests m_pendingRequests;
 };

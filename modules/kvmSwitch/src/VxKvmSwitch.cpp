@@ -173,7 +173,6 @@ void VxKvmSwitch::syncKvmSwitch()
 
 void VxKvmSwitch::loadSettings()
 {
-    m_restored = false;
     if (!m_enabled || !hasModuleSetting(KvmSwitchKey))
         return;
     const QVariant stored = moduleSetting(KvmSwitchKey);
@@ -183,29 +182,24 @@ void VxKvmSwitch::loadSettings()
         qWarning() << "[VxKvmSwitch] stored port" << stored << "is no port value; not restored";
         return;
     }
-    m_kvmSwitch = value;
-    m_restored = true;
+    keepRestoredValue(KvmSwitchKey, value);
 }
 
 void VxKvmSwitch::applyValues()
 {
     if (!m_enabled)
         return;
-    int value = Auto;
-    bool restored = false;
-    if (!runOnOwner([&] {
-            value = m_kvmSwitch.load();
-            restored = m_restored;
-        }))
-        return;
-    if (!restored)
-        return; // never the constructor's Auto: the first sync adopts the monitor's port
-    qInfo().noquote() << "[VxKvmSwitch] apply KVM Switch:" << portText(value);
-    if (!setVCP(VcpUsbUpstream, value)) {
-        qWarning() << "[VxKvmSwitch] the monitor refused the stored port" << portText(value);
-        return;
-    }
-    runOnOwner([this] { Q_EMIT kvmSwitchChanged(); });
+    // Never the constructor's Auto: without a stored port the first sync adopts the monitor's.
+    applyRestoredValue(
+        KvmSwitchKey,
+        [this](const QVariant &stored) {
+            qInfo().noquote() << "[VxKvmSwitch] apply KVM Switch:" << portText(stored.toInt());
+            return setVCP(VcpUsbUpstream, stored.toInt());
+        },
+        [this](const QVariant &stored) {
+            m_kvmSwitch = stored.toInt();
+            Q_EMIT kvmSwitchChanged();
+        });
 }
 
 // --- shortcut ---

@@ -87,6 +87,5 @@ private:
     QList<KvmSwitch> m_kvmSwitchList;
     // Written on the GUI thread only; read by the smart-KVM modules' calls on the queue too.
     std::atomic<int> m_kvmSwitch{Auto};
-    bool m_restored = false; // a port value came from the settings
     VxPendingRequests m_pendingRequests;
 };

@@ -203,20 +203,17 @@ void VxLowBlueLight::loadSettings()
 {
     if (!lowBlueLightEnable())
         return;
-    m_levelBeforeLoad = m_level;
-    m_levelRestored = false;
     const QString key = lowBlueLightSettingKey();
     if (!key.isEmpty() && hasModuleSetting(key)) {
         const QVariant stored = moduleSetting(key);
         bool ok = false;
         const int level = stored.toInt(&ok);
-        if (!ok || level < MinLevel || level > MaxLevel) {
+        if (!ok || level < MinLevel || level > MaxLevel)
             qWarning() << "[VxLowBlueLight] stored" << key << "is no level:" << stored << "; not restored";
-        } else {
-            m_level = level;
-            m_levelRestored = true;
-        }
+        else
+            keepRestoredValue(LevelName, level);
     }
+    // The circadian switch is loaded already; the level is the monitor's until it takes the stored one.
     updateState();
 }
 
@@ -224,30 +221,26 @@ void VxLowBlueLight::applyValues()
 {
     if (!lowBlueLightEnable())
         return;
-    int level = 0;
-    int levelBeforeLoad = 0;
-    bool restored = false;
-    runOnOwner([&] {
-        level = m_level;
-        levelBeforeLoad = m_levelBeforeLoad;
-        restored = m_levelRestored;
-    });
-    if (!restored) {
+    if (!hasRestoredValue(LevelName)) {
         qInfo() << "[VxLowBlueLight] no level stored for this colour mode; the first sync adopts the monitor's";
         return;
     }
-    qInfo() << "[VxLowBlueLight] apply low blue light level:" << level;
-    if (!setVCP(VcpLowBlueLight, level)) {
-        qWarning() << "[VxLowBlueLight] the monitor refused level" << level;
-        return;
-    }
-    runOnOwner([&] {
-        Q_EMIT levelChanged();
-        if (levelBeforeLoad == 0 && level == 0)
-            monitorModel()->setSkipApplyValuesWithLaunchTime(this, true);
-        fireOnOffEvent(levelAction(), m_state, VxDataCollection::SOURCE_RESTORE,
-                       m_state ? lowBlueLightParametersStrings() : QStringList());
-    });
+    applyRestoredValue(
+        LevelName,
+        [this](const QVariant &stored) {
+            qInfo() << "[VxLowBlueLight] apply low blue light level:" << stored.toInt();
+            return setVCP(VcpLowBlueLight, stored.toInt());
+        },
+        [this](const QVariant &stored) {
+            const int levelBefore = m_level;
+            m_level = stored.toInt();
+            Q_EMIT levelChanged();
+            updateState();
+            if (levelBefore == 0 && m_level == 0)
+                monitorModel()->setSkipApplyValuesWithLaunchTime(this, true);
+            fireOnOffEvent(levelAction(), m_state, VxDataCollection::SOURCE_RESTORE,
+                           m_state ? lowBlueLightParametersStrings() : QStringList());
+        });
 }
 
 VxSyncTasks *VxLowBlueLight::syncPeriodically()

@@ -109,9 +109,6 @@ private:
     int m_level = 0;
     bool m_state = false;
     VxWeather *m_weather = nullptr; // child object
-    int m_levelBeforeLoad = 0;
-    // What loadSettings() found stored and valid; start-up writes back only that. GUI thread.
-    bool m_levelRestored = false;
     // The newest level requested while its write waits on the queue. GUI thread.
     std::optional<int> m_pendingLevel;
 };

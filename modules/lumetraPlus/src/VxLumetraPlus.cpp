@@ -422,17 +422,15 @@ void VxLumetraPlus::loadSettings()
 {
     if (!m_sensorEnable)
         return;
-    m_stateBeforeLoading = m_state;
-    m_restored.clear();
     m_restoredMode = monitorModel()->colorMode();
-    if (const std::optional<bool> state = loadBool(StateKey)) {
-        m_state = *state;
-        m_restored.insert(StateKey);
-    }
+    if (const std::optional<bool> state = loadBool(StateKey))
+        keepRestoredValue(StateKey, *state);
+    // The mode is kept here even while the sensor is off: the next switch on writes it.
+    m_modeRestored = false;
     if (const std::optional<int> mode = loadInt(ModeKey)) {
         if (isKnownMode(*mode)) {
             m_mode = LumetraPlusMode(*mode);
-            m_restored.insert(ModeKey);
+            m_modeRestored = true;
         } else {
             qWarning() << "[VxLumetraPlus] stored mode" << *mode << "names no mode; not restored";
         }
@@ -441,14 +439,11 @@ void VxLumetraPlus::loadSettings()
         const int clamped = std::clamp(*sensitivity, m_minSensitivity, m_maxSensitivity);
         if (clamped != *sensitivity)
             qWarning() << "[VxLumetraPlus] stored sensitivity" << *sensitivity << "out of range; clamped to" << clamped;
-        m_sensitivity = clamped;
-        m_restored.insert(SensitivityKey);
+        keepRestoredValue(SensitivityKey, clamped);
     }
     if (m_lightMeterEnable) {
-        if (const std::optional<bool> lightMeter = loadBool(LightMeterKey)) {
-            m_lightMeterState = *lightMeter;
-            m_restored.insert(LightMeterKey);
-        }
+        if (const std::optional<bool> lightMeter = loadBool(LightMeterKey))
+            keepRestoredValue(LightMeterKey, *lightMeter);
     }
 }
 
@@ -457,75 +452,75 @@ void VxLumetraPlus::applyValues()
     if (!m_sensorEnable)
         return;
     // Values are taken on the GUI thread; the monitor is written here on the queue.
-    QSet<QString> restored;
     VxVCPNode *restoredMode = nullptr;
-    bool state = false;
-    bool stateBeforeLoading = false;
+    bool stateBefore = false;
+    bool modeRestored = false;
     LumetraPlusMode mode = ModeLumetraPlus;
-    int sensitivity = 0;
-    bool lightMeter = false;
     if (!runOnOwner([&] {
-            restored = m_restored;
             restoredMode = m_restoredMode;
-            state = m_state;
-            stateBeforeLoading = m_stateBeforeLoading;
+            stateBefore = m_state;
+            modeRestored = m_modeRestored;
             mode = m_mode;
-            sensitivity = m_sensitivity;
-            lightMeter = m_lightMeterState;
         }))
         return;
+    const bool state = restoredValue(StateKey).value_or(QVariant(stateBefore)).toBool();
+    if (!stateBefore && !state)
+        monitorModel()->setSkipApplyValuesWithLaunchTime(this, true);
     // What was loaded belongs to the colour mode it was stored for; the next sync of another
     // mode adopts that mode's values from the monitor instead.
     if (restoredMode != monitorModel()->colorMode()) {
         qInfo() << "[VxLumetraPlus] colour mode changed since loading; nothing restored";
-        restored.clear();
+        return;
     }
 
     bool stateWritten = false;
-    if (restored.contains(StateKey)) {
-        if (state && !restored.contains(ModeKey)) {
-            qInfo() << "[VxLumetraPlus] no mode stored: the sensor is left as the monitor has it";
-        } else {
-            if (state)
-                qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus mode:" << modeText(mode);
-            else
-                qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus state:" << boolText(false);
-            stateWritten = setVCP(VcpFunctionMode, state ? int(mode) : FunctionOff);
-            if (!stateWritten)
-                qWarning() << "[VxLumetraPlus] the monitor refused the stored sensor state";
-        }
+    if (hasRestoredValue(StateKey) && state && !modeRestored) {
+        qInfo() << "[VxLumetraPlus] no mode stored: the sensor is left as the monitor has it";
+    } else {
+        stateWritten = applyRestoredValue(
+            StateKey,
+            [&](const QVariant &) {
+                if (state)
+                    qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus mode:" << modeText(mode);
+                else
+                    qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus state:" << boolText(false);
+                return setVCP(VcpFunctionMode, state ? int(mode) : FunctionOff);
+            },
+            [&](const QVariant &) {
+                m_state = state;
+                Q_EMIT stateChanged();
+                Q_EMIT modeChanged();
+            });
     }
-    bool sensitivityWritten = false;
-    if (restored.contains(SensitivityKey)) {
-        qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus sensitivity:" << sensitivity;
-        sensitivityWritten = setVCP(VcpSensitivity, sensitivity);
-        if (!sensitivityWritten)
-            qWarning() << "[VxLumetraPlus] the monitor refused the stored sensitivity" << sensitivity;
-    }
-    bool lightMeterWritten = false;
-    if (m_lightMeterEnable && restored.contains(LightMeterKey)) {
-        qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus Light Meter:" << boolText(lightMeter);
-        lightMeterWritten = setVCP(VcpLightMeter, lightMeter ? 1 : 0);
-        if (!lightMeterWritten)
-            qWarning() << "[VxLumetraPlus] the monitor refused the stored light meter state";
-    }
-
-    if (!stateBeforeLoading && !state)
-        monitorModel()->setSkipApplyValuesWithLaunchTime(this, true);
-
-    runOnOwner([&] {
-        if (stateWritten) {
-            Q_EMIT stateChanged();
-            Q_EMIT modeChanged();
-        }
-        if (sensitivityWritten)
+    applyRestoredValue(
+        SensitivityKey,
+        [this](const QVariant &sensitivity) {
+            qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus sensitivity:" << sensitivity.toInt();
+            return setVCP(VcpSensitivity, sensitivity.toInt());
+        },
+        [this](const QVariant &sensitivity) {
+            m_sensitivity = sensitivity.toInt();
             Q_EMIT sensitivityChanged();
-        if (lightMeterWritten)
-            Q_EMIT lightMeterStateChanged();
-        if (stateWritten)
+        });
+    if (m_lightMeterEnable) {
+        applyRestoredValue(
+            LightMeterKey,
+            [this](const QVariant &lightMeter) {
+                qInfo().noquote() << "[VxLumetraPlus] apply Lumetra Plus Light Meter:" << boolText(lightMeter.toBool());
+                return setVCP(VcpLightMeter, lightMeter.toBool() ? 1 : 0);
+            },
+            [this](const QVariant &lightMeter) {
+                m_lightMeterState = lightMeter.toBool();
+                Q_EMIT lightMeterStateChanged();
+            });
+    }
+    // Reported with the settings the monitor took along with it.
+    if (stateWritten) {
+        runOnOwner([&] {
             fireOnOffEvent(VxDataCollection::ACT_LUMETRA_PLUS, state, VxDataCollection::SOURCE_RESTORE,
                            state ? parametersStrings() : QStringList());
-    });
+        });
+    }
 }
 
 // --- events ---

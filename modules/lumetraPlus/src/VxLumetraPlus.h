@@ -181,13 +181,12 @@ private:
     bool m_state = false;
     LumetraPlusMode m_mode = ModeLumetraPlus;
     int m_sensitivity = 0;
-    bool m_stateBeforeLoading = false;
     bool m_lightMeterState = false;
 
-    // What loadSettings() found stored and valid, and the colour mode it belongs to: start-up
-    // writes back only these. GUI thread.
-    QSet<QString> m_restored;
+    // The colour mode the values loadSettings() kept for the monitor belong to, and whether a
+    // mode came from the settings (a state stored on writes only with it). GUI thread.
     VxVCPNode *m_restoredMode = nullptr;
+    bool m_modeRestored = false;
 
     // Setter name -> newest requested value, while its task has not concluded. GUI thread.
     VxPendingRequests m_pendingRequests; // newest request per setter while its task waits

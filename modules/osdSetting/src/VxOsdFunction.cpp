@@ -103,36 +103,27 @@ void VxOsdFunction::loadStoredValue()
 {
     if (!m_module->hasModuleSetting(m_name))
         return;
-    const std::optional<QVariant> value = valueFromSetting(m_module->moduleSetting(m_name));
-    if (!value)
-        return;
-    storeHeldValue(*value);
-    m_restored = true;
+    // The monitor's setting until it takes the stored one.
+    if (const std::optional<QVariant> value = valueFromSetting(m_module->moduleSetting(m_name)))
+        m_module->keepRestoredValue(m_name, *value);
 }
 
 bool VxOsdFunction::applyStoredValue()
 {
+    // Only what the user chose before goes back: a start value is no choice.
     if (!m_enabled)
         return false;
-    QVariant value;
-    bool restored = false;
-    m_module->runOnOwner([&] {
-        value = heldValue();
-        restored = m_restored;
-    });
-    // Only what the user chose before goes back: a start value is no choice.
-    if (!restored)
-        return false;
-    qInfo().noquote() << logPrefix() << "apply" << m_name << ":" << valueText(value);
-    if (!writeHardwareValue(value)) {
-        qWarning().noquote() << logPrefix() << "the monitor refused" << m_name << valueText(value);
-        return false;
-    }
-    m_module->runOnOwner([&] {
-        emitValueChanged();
-        Q_EMIT changedBy(VxDataCollection::SOURCE_RESTORE);
-    });
-    return true;
+    return m_module->applyRestoredValue(
+        m_name,
+        [this](const QVariant &value) {
+            qInfo().noquote() << logPrefix() << "apply" << m_name << ":" << valueText(value);
+            return writeHardwareValue(value);
+        },
+        [this](const QVariant &value) {
+            storeHeldValue(value);
+            emitValueChanged();
+            Q_EMIT changedBy(VxDataCollection::SOURCE_RESTORE);
+        });
 }
 
 #include "moc_VxOsdFunction.cpp"

@@ -108,6 +108,4 @@ private:
     const QVariantMap m_extraHint;
     // GUI thread: the newest request still on its way to the monitor (invalid when none).
     QVariant m_pending;
-    // GUI thread: loadSettings() found a valid stored value, which start-up writes back.
-    bool m_restored = false;
 };

@@ -874,11 +874,10 @@ void VxPipPbp::loadSettings()
 
 void VxPipPbp::loadStoredValues()
 {
-    if (const std::optional<bool> stored = storedBool(StateKey)) {
-        m_state = *stored;
-        monitorModel()->setEcoLockingPaused(*stored);
-        m_restoredKeys.insert(StateKey);
-    }
+    // The switch is the monitor's until it takes the stored one; the layout and the windows'
+    // choices are kept here, as they are while the function is off.
+    if (const std::optional<bool> stored = storedBool(StateKey))
+        keepRestoredValue(StateKey, *stored);
     if (const std::optional<int> stored = storedInt(ModeKey)) {
         if (offersMode(*stored)) {
             m_mode = *stored;
@@ -944,20 +943,17 @@ void VxPipPbp::applyValues()
 {
     if (!isOffered())
         return;
-    bool restoredState = false;
+    const std::optional<QVariant> stored = restoredValue(StateKey);
+    if (!stored)
+        return; // nothing stored: the first sync adopts the monitor's state
     bool restoredMode = false;
-    bool on = false;
     int layout = PIP;
     if (!runOnOwner([&] {
-            restoredState = m_restoredKeys.contains(StateKey);
             restoredMode = m_restoredKeys.contains(ModeKey);
-            on = m_state.load();
             layout = m_mode.load();
         }))
         return;
-    if (!restoredState)
-        return; // nothing stored: the first sync adopts the monitor's state
-    if (!on) {
+    if (!stored->toBool()) {
         applyStateOff();
         return;
     }
@@ -966,6 +962,13 @@ void VxPipPbp::applyValues()
         return;
     }
     applyStateOn(layout);
+}
+
+void VxPipPbp::adoptRestoredState(bool on)
+{
+    m_state = on;
+    monitorModel()->setEcoLockingPaused(on);
+    Q_EMIT stateChanged();
 }
 
 void VxPipPbp::applyStateOff()
@@ -979,7 +982,7 @@ void VxPipPbp::applyStateOff()
     if (!writePipRegister(VcpWindowSelect, WindowSelectDisable))
         qWarning() << "[VxPipPbp] the monitor refused to clear the window select";
     runOnOwner([this] {
-        Q_EMIT stateChanged();
+        adoptRestoredState(false);
         fireOnOffEvent(VxDataCollection::ACT_PIP_PBP, false, VxDataCollection::SOURCE_RESTORE, {});
     });
 }
@@ -1049,7 +1052,7 @@ void VxPipPbp::applyStateOn(int layout)
             Q_EMIT(this->*signal)();
         Q_EMIT modeChanged();
         Q_EMIT isPbpModeChanged();
-        Q_EMIT stateChanged();
+        adoptRestoredState(true);
         fireOnOffEvent(VxDataCollection::ACT_PIP_PBP, true, VxDataCollection::SOURCE_RESTORE, parametersStrings());
     });
 }

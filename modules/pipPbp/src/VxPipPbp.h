@@ -254,6 +254,8 @@ private:
     void loadStoredValues();
     void applyStateOn(int mode);
     void applyStateOff();
+    /** The monitor took the stored switch: it becomes the module's (GUI thread). */
+    void adoptRestoredState(bool on);
 
     VxInputSource *const m_inputSource; // not owned
     VxPipPbpWindowInputs m_windowInputs; // the sources' side: the extra windows' inputs on the bus

@@ -180,8 +180,9 @@ void VxResolution::loadSettings()
     if (hasModuleSetting(SettingKey)) {
         const QString text = moduleSetting(SettingKey).toString();
         const QSize stored = fromString(text);
+        // The screen's size until it takes the stored one.
         if (isPositive(stored))
-            m_currentResolution = stored;
+            keepRestoredValue(SettingKey, stored);
         else
             qWarning() << "[VxResolution] stored resolution" << text << "is no size; keeping" << m_currentResolution;
     }
@@ -198,17 +199,20 @@ void VxResolution::applyValues()
 void VxResolution::applyStoredValue()
 {
     // Only a size that an earlier run stored goes back to the screen: never the unknown size.
-    if (!hasModuleSetting(SettingKey) || !isPositive(m_currentResolution))
-        return;
-    qInfo() << "[VxResolution] apply resolution:" << m_currentResolution;
-    if (!applyToPlatform(m_currentResolution)) {
-        qWarning() << "[VxResolution] the screen did not take" << m_currentResolution;
-        return;
-    }
-    Q_EMIT currentResolutionChanged();
-    Q_EMIT isVerticalChanged();
-    fireCustomEvent(VxDataCollection::ACT_RESOLUTION, toString(m_currentResolution), VxDataCollection::SOURCE_RESTORE,
-                    {});
+    applyRestoredValue(
+        SettingKey,
+        [this](const QVariant &size) {
+            qInfo() << "[VxResolution] apply resolution:" << size.toSize();
+            return applyToPlatform(size.toSize());
+        },
+        [this](const QVariant &size) {
+            m_currentResolution = size.toSize();
+            m_isVertical = m_currentResolution.height() >= m_currentResolution.width();
+            Q_EMIT currentResolutionChanged();
+            Q_EMIT isVerticalChanged();
+            fireCustomEvent(VxDataCollection::ACT_RESOLUTION, toString(m_currentResolution),
+                            VxDataCollection::SOURCE_RESTORE, {});
+        });
 }
 
 void VxResolution::setCurrentResolution(const QSize &size)

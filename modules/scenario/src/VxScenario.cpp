@@ -197,9 +197,10 @@ int VxScenario::restoredChoice(const QString &key, int current, int minimum, int
 void VxScenario::loadSettings()
 {
     const QDateTime loaded = now();
-    const std::optional<int> storedScenario = storedInt(CurrentScenarioKey);
-    m_scenarioRestored = storedScenario && isScenario(*storedScenario);
-    m_currentScenario = restoredChoice(CurrentScenarioKey, m_currentScenario, ScenarioWork, ScenarioGame);
+    // The monitor's scenario until it takes the stored one.
+    const std::optional<int> stored = storedInt(CurrentScenarioKey);
+    if (stored && restoredChoice(CurrentScenarioKey, m_currentScenario, ScenarioWork, ScenarioGame) == *stored)
+        keepRestoredValue(CurrentScenarioKey, *stored);
     m_durationType = DurationType(restoredChoice(DurationTypeKey, int(m_durationType), DurationAll, DurationWeekly));
     if (const std::optional<bool> visible = storedBool(StatisticsVisibleKey))
         m_statisticsVisible = *visible;
@@ -225,21 +226,14 @@ void VxScenario::syncAtBeginning()
 
 void VxScenario::applyValues()
 {
-    int scenario = 0;
-    bool restored = false;
-    if (!runOnOwner([&] {
-            scenario = m_currentScenario;
-            restored = m_scenarioRestored;
-        }))
-        return;
-    bool written = false;
-    if (restored) {
-        qInfo().noquote() << "[VxScenario] apply current scenario:" << scenarioText(scenario);
-        written = setVCP(VcpScenario, scenario);
-        if (!written)
-            qWarning().noquote() << "[VxScenario] the monitor refused the stored scenario" << scenarioText(scenario);
-    }
-    runOnOwner([this, written] {
+    applyRestoredValue(
+        CurrentScenarioKey,
+        [this](const QVariant &stored) {
+            qInfo().noquote() << "[VxScenario] apply current scenario:" << scenarioText(stored.toInt());
+            return setVCP(VcpScenario, stored.toInt());
+        },
+        [this](const QVariant &stored) { adoptScenario(stored.toInt()); });
+    runOnOwner([this] {
         qInfo().noquote() << "[VxScenario] apply duration type:" << durationTypeText(m_durationType);
         qInfo().noquote() << "[VxScenario] apply statistics visible:" << XS::formatBool(m_statisticsVisible);
         qInfo().noquote() << "[VxScenario] apply schedule active:" << XS::formatBool(m_scheduleActive);
@@ -247,8 +241,6 @@ void VxScenario::applyValues()
         qInfo().noquote() << "[VxScenario] apply assistant app map:" << m_assistantAppMap;
         qInfo().noquote() << "[VxScenario] apply assistant browser maps:" << m_assistantBrowserMaps;
         qInfo().noquote() << "[VxScenario] apply assistant permitted browsers:" << m_assistantPermittedBrowsers;
-        if (written)
-            Q_EMIT currentScenarioChanged();
         Q_EMIT durationTypeChanged();
         Q_EMIT startDateChanged();
         Q_EMIT isPreviousDurationEnabledChanged();

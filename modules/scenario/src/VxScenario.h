@@ -269,8 +269,11 @@ private:
     void onPeriodModified();
     /** The schedule whose period runs at `when`, the last of the list when several do; null when none does. */
     VxScenarioSchedule *scheduleRunningAt(const QDateTime &when) const;
-    /** The planned switch: applies what the schedules hold when it runs; Work when none runs and it was an end. */
-    void runScheduledSwitch(bool periodEnds);
+    /**
+     * The planned switch: applies what the schedules hold when it runs; Work when none runs and
+     * a period was in force when it was planned.
+     */
+    void runScheduledSwitch(bool periodInForce);
     void runScheduleRetrigger(const QPointer<VxScenarioSchedule> &schedule);
 
     void loadAssistantSettings();
@@ -284,7 +287,6 @@ private:
 
     bool m_assistantEnabled = false;
     int m_currentScenario = ScenarioWork;
-    bool m_scenarioRestored = false; // a valid scenario came from the settings: start-up may write it
     DurationType m_durationType = DurationAll;
     bool m_statisticsVisible = true;
     QDate m_startDate;

@@ -138,11 +138,12 @@ void VxScenario::updateNextSchedule()
         queue->remove(this, RetriggerScheduleTask, false);
     }
     if (next.isValid()) {
-        // At an end with no other period taking over, the monitor goes back to Work.
-        const bool periodEnds = !scheduleRunningAt(next);
+        // Whatever the switch was planned for (an end, a start, one period taking over from
+        // another), the period in force now is the one it may have to end.
+        const bool periodInForce = ongoing != nullptr;
         // A clock set back before now makes this plan wrong (a period may run again): plan anew.
         queue->postUniqueAtTime(
-            this, NextScheduleTask, next, [this, periodEnds] { runScheduledSwitch(periodEnds); },
+            this, NextScheduleTask, next, [this, periodInForce] { runScheduledSwitch(periodInForce); },
             [this] { runOnOwner([this] { updateNextSchedule(); }); });
     } else {
         queue->remove(this, NextScheduleTask, false);
@@ -171,16 +172,16 @@ VxScenarioSchedule *VxScenario::scheduleRunningAt(const QDateTime &when) const
     return running;
 }
 
-void VxScenario::runScheduledSwitch(bool periodEnds)
+void VxScenario::runScheduledSwitch(bool periodInForce)
 {
-    runOnOwner([this, periodEnds] {
+    runOnOwner([this, periodInForce] {
         // The switch may run long after its time (the machine slept, the clock was set on or
         // jumped): it applies what holds now, as a start now would, so a period passed over
-        // whole is never applied and the starts and ends in between are not played back. Only
-        // the end it was planned for still counts when no period runs: the period it ends was
-        // the one applied.
+        // whole is never applied and the starts and ends in between are not played back. When
+        // no period runs now, the one in force when the switch was planned has ended, however
+        // many periods followed it: the monitor goes back to Work.
         const VxScenarioSchedule *running = scheduleRunningAt(now());
-        const int scenario = running ? int(running->scenario()) : periodEnds ? int(ScenarioWork) : 0;
+        const int scenario = running ? int(running->scenario()) : periodInForce ? int(ScenarioWork) : 0;
         if (scenario) {
             qInfo().noquote() << "[VxScenario] scenario switched by schedule:" << scenarioText(scenario);
             setCurrentScenarioValue(scenario);

@@ -419,6 +419,10 @@ void VxShortcuts::loadShortcut(QSettings &settings, int title, int name, bool fr
     const QString defaultText = defaultShortcuts(VxShortcutAction::ActionName(name));
     if (defaultText.isEmpty())
         return;
+    if (!isOffered(title, name)) {
+        withholdShortcut(settings, title, name, fromDefaults ? defaultText : QString());
+        return;
+    }
     const QString text = fromDefaults ? defaultText : storedCombination(settings, title, name, defaultText);
     if (text.isEmpty())
         return;
@@ -431,6 +435,42 @@ void VxShortcuts::loadShortcut(QSettings &settings, int title, int name, bool fr
     action->setEnabled(enabled);
     if (!enabled)
         logDisabled(title, name);
+}
+
+bool VxShortcuts::isOffered(int title, int name) const
+{
+    const VxMonitorModel *model = monitorModel();
+    const auto hasWidget = [model](const char *widget) { return model->inWidgets(QString::fromLatin1(widget)); };
+    switch (title) {
+    case VxActionInterface::Input: {
+        // The input module runs the switches of the inputs the monitor lists, and no other.
+        const VxShortcutAction *action = model->shortcutAction(name);
+        return hasWidget("VxInputSourceWidget") && action && action->handler();
+    }
+    case VxActionInterface::Volume:
+        return hasWidget("VxVolumeWidget");
+    case VxActionInterface::NightProtection:
+        return hasWidget("VxNightProtectionWidget");
+    case VxActionInterface::Sadrin:
+        return hasWidget("VxSadrinWidget");
+    case VxActionInterface::KvmSwitch:
+        return hasWidget("VxSmartKvmBasicWidget");
+    default:
+        // Only the colour modes the monitor has are loaded; brightness and the private
+        // clipboard belong to every monitor.
+        return true;
+    }
+}
+
+void VxShortcuts::withholdShortcut(QSettings &settings, int title, int name, const QString &resetText)
+{
+    const VxShortcutAction *action = actionOf(title, name);
+    if (action && action->hasCombination())
+        registerShortcutKeys(name, {});
+    // A reset still reaches the stored combination, which monitors that offer the action load.
+    const QString key = VxShortcutNames::settingsKey(title, name);
+    if (!resetText.isEmpty() && !key.isEmpty() && countedRead(settings, key).toString() != resetText)
+        settings.setValue(key, resetText);
 }
 
 QString VxShortcuts::storedCombination(const QSettings &settings, int title, int name, const QString &defaultText) const

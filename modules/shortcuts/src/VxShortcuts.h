@@ -28,7 +28,9 @@ class VxMonitorModel;
  * package and monitor series are answered by defaultShortcuts().
  *
  * The module loads the combinations (the user's, else the series' defaults) into the model's
- * shortcut actions whenever its model becomes the one the host shows, runs the colour-mode and
+ * shortcut actions whenever its model becomes the one the host shows, only into the actions the
+ * monitor offers (a series' table may give one combination to inputs no monitor has together,
+ * such as HDMI and HDMI 1), runs the colour-mode and
  * extra copy/paste actions itself, and leaves the other actions to the modules that register
  * handlers for them, only reporting their use. The combinations are application-wide settings
  * shared by every monitor; the on/off switch is kept per monitor. Everything runs on the GUI
@@ -179,6 +181,14 @@ private:
     /** Loads every combination of this monitor's actions, current or not. */
     void loadEveryShortcut(bool fromDefaults);
     void loadShortcut(QSettings &settings, int title, int name, bool fromDefaults);
+    /**
+     * Whether this monitor offers the action: its feature is shown for the monitor, and an input
+     * switch is one of the monitor's inputs. An action it lacks takes no combination here, so it
+     * neither runs nor counts as a duplicate of an action the monitor offers.
+     */
+    bool isOffered(int title, int name) const;
+    /** Takes the combination from an action the monitor lacks; a reset stores `resetText` for the others. */
+    void withholdShortcut(QSettings &settings, int title, int name, const QString &resetText);
     /** The stored combination text of an action, the default when none is stored or it cannot be used. */
     QString storedCombination(const QSettings &settings, int title, int name, const QString &defaultText) const;
     /**

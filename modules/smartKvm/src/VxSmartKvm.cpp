@@ -82,9 +82,9 @@ void VxSmartKvm::loadSettings()
 {
     if (!m_smartKvmEnable)
         return;
-    const std::optional<bool> stored = storedBool(FullStateKey);
-    m_stateRestored = stored.has_value();
-    m_state = stored.value_or(state());
+    // The switch is the monitor's until it takes the stored one.
+    if (const std::optional<bool> stored = storedBool(FullStateKey))
+        keepRestoredValue(FullStateKey, *stored);
     setSwappedLocationEnabled(state());
     const VxKvm::KvmDeviceLocation current = kvm()->getKvmDeviceLocation();
     m_kvmLocationLandscape = storedLocation(LandscapeKey, {VxKvm::LeftLocation, VxKvm::RightLocation},
@@ -100,25 +100,18 @@ void VxSmartKvm::applyValues()
 {
     if (!m_smartKvmEnable)
         return;
-    bool on = false;
-    bool restored = false;
-    if (!runOnOwner([&] {
-            on = state();
-            restored = m_stateRestored;
-        }))
-        return;
-    qInfo().noquote() << "[VxSmartKvm] apply state:" << fullOnOffText(on);
-    if (restored) {
-        // A stored "off" needs no port change: the switch went to Auto when it was turned off.
-        if (!on)
-            runOnOwner([this] { updateKvmActivation(ServiceClaim::IfFree); });
-        const bool written = setVCP(VcpSmartKvm, on ? 1 : 0);
-        if (!written)
-            qWarning() << "[VxSmartKvm] the monitor refused the stored state" << fullOnOffText(on)
-                       << "; the next sync reads what it has";
-        if (on && written)
-            runOnOwner([this] { updateKvmActivation(ServiceClaim::IfFree); });
-    }
+    // A stored "off" needs no port change: the switch went to Auto when it was turned off.
+    applyRestoredValue(
+        FullStateKey,
+        [this](const QVariant &on) {
+            qInfo().noquote() << "[VxSmartKvm] apply state:" << fullOnOffText(on.toBool());
+            return setVCP(VcpSmartKvm, on.toBool() ? 1 : 0);
+        },
+        [this](const QVariant &on) {
+            m_state = on.toBool();
+            setSwappedLocationEnabled(m_state);
+            updateKvmActivation(ServiceClaim::IfFree);
+        });
     runOnOwner([this] {
         qInfo().noquote() << "[VxSmartKvm] apply device location:" << locationText(kvm()->getKvmDeviceLocation());
         Q_EMIT stateChanged();

@@ -94,7 +94,6 @@ private:
     bool m_smartKvmEnable = false;
     // Stored on the GUI thread; read on the queue too (the AboutToBe handlers, the tasks).
     std::atomic<bool> m_state{false};
-    bool m_stateRestored = false; // "state" came from the settings
     bool m_stateRead = false;     // the monitor's state was read once; the model's queue only
     VxKvm::KvmDeviceLocation m_kvmLocationLandscape = VxKvm::LeftLocation;
     VxKvm::KvmDeviceLocation m_kvmLocationPortrait = VxKvm::TopLocation;

@@ -277,13 +277,12 @@ void VxTandri::adoptSyncReading(bool on, VxVCPNode *node, bool firstConnection)
 
 void VxTandri::loadSettings()
 {
-    m_restoredState = false;
     if (!m_dualModeEnable && !m_dualModePlusEnable)
         return;
-    if (const std::optional<bool> stored = storedBool(StateKey)) {
-        m_state = *stored;
-        m_restoredState = true;
-    }
+    // The switch is the monitor's until it takes the stored one; the right-hand mode is kept
+    // here whatever the monitor shows (while off it is only remembered).
+    if (const std::optional<bool> stored = storedBool(StateKey))
+        keepRestoredValue(StateKey, *stored);
     VxVCPNode *restored = nullptr;
     if (hasModuleSetting(ModeKey)) {
         const QVariant stored = moduleSetting(ModeKey);
@@ -308,33 +307,32 @@ void VxTandri::applyValues()
 {
     if (!m_dualModeEnable && !m_dualModePlusEnable)
         return;
-    bool restored = false;
-    bool on = false;
+    const std::optional<QVariant> stored = restoredValue(StateKey);
+    if (!stored)
+        return; // nothing stored: the first sync adopts the monitor's state
     int code = 0;
     QString name;
     if (!runOnOwner([&] {
-            restored = m_restoredState;
-            on = m_state.load();
             code = onCode(m_currentDualMode.data());
             name = m_currentDualMode ? m_currentDualMode->name() : QString();
         }))
         return;
-    if (!restored)
-        return; // nothing stored: the first sync adopts the monitor's state
-    if (on && name.isEmpty()) {
+    if (stored->toBool() && name.isEmpty()) {
         qWarning() << "[VxTandri] apply: Tandri is stored on but this monitor has no Tandri mode; nothing written";
         return;
     }
-    qInfo().noquote() << "[VxTandri] apply state:" << onOffText(on) << "mode:" << name;
-    if (!setVCP(VcpTandri, on ? code : 0)) {
-        qWarning() << "[VxTandri] the monitor refused the stored Tandri state";
-        return;
-    }
-    runOnOwner([this, on] {
-        Q_EMIT currentDualModeChanged();
-        Q_EMIT stateChanged();
-        fireState(on, VxDataCollection::SOURCE_RESTORE);
-    });
+    applyRestoredValue(
+        StateKey,
+        [&](const QVariant &state) {
+            qInfo().noquote() << "[VxTandri] apply state:" << onOffText(state.toBool()) << "mode:" << name;
+            return setVCP(VcpTandri, state.toBool() ? code : 0);
+        },
+        [this](const QVariant &state) {
+            m_state = state.toBool();
+            Q_EMIT currentDualModeChanged();
+            Q_EMIT stateChanged();
+            fireState(m_state, VxDataCollection::SOURCE_RESTORE);
+        });
 }
 
 #include "moc_VxTandri.cpp"

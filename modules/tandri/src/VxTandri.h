@@ -93,6 +93,5 @@ private:
     bool m_dualModePlusEnable = false;
     std::atomic<bool> m_state{false};
     QPointer<VxVCPNode> m_currentDualMode; // owned by the model
-    bool m_restoredState = false;          // "state" came from the settings
     VxPendingRequests m_pendingRequests;
 };

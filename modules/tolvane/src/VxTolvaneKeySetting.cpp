@@ -175,38 +175,39 @@ void VxTolvaneKeySetting::loadSettings()
         return;
     const QString category = m_owner->moduleSetting(categoryKey, m_category).toString();
     const QStringList values = m_owner->moduleSetting(valuesKey, m_values).toStringList();
-    if (category.isEmpty() && values.isEmpty()) {
-        m_category.clear();
-        m_values.clear();
-        return;
-    }
+    if (category.isEmpty())
+        return; // no assignment is written: the key keeps what the monitor has
     if (!resolves(category, values)) {
         qWarning().noquote() << QStringLiteral("[VxTolvaneKeySetting] %1 stored category: %2, options: %3 "
-                                               "is not in the key table; loaded as none")
+                                               "is not in the key table; not restored")
                                     .arg(m_keyName, category, values.join(QLatin1Char(',')));
-        m_category.clear();
-        m_values.clear();
         return;
     }
-    m_category = category;
-    m_values = values;
+    // The key's assignment is the monitor's until it takes the stored one.
+    m_owner->keepRestoredValue(heldAssignmentName(), QStringList{category} + values);
 }
 
 void VxTolvaneKeySetting::applyValues()
 {
-    QString category;
-    QStringList values;
-    if (!m_owner->runOnOwner([&] {
-            category = m_category;
-            values = m_values;
-        }))
+    const std::optional<QVariant> stored = m_owner->restoredValue(heldAssignmentName());
+    if (!stored)
         return;
-    if (category.isEmpty() || !applicableTestFunc(category, values) || !resolves(category, values))
+    const QStringList assignment = stored->toStringList();
+    const QString category = assignment.value(0);
+    const QStringList values = assignment.mid(1);
+    if (!applicableTestFunc(category, values))
         return;
-    qInfo().noquote() << QStringLiteral("[VxTolvaneKeySetting] %1 restore category: %2, options: %3")
-                             .arg(m_keyName, category, values.join(QLatin1Char(',')));
-    if (!applyFunc(category, values))
-        qWarning().noquote() << "[VxTolvaneKeySetting]" << m_keyName << "the monitor refused the stored assignment";
+    m_owner->applyRestoredValue(
+        heldAssignmentName(),
+        [&](const QVariant &) {
+            qInfo().noquote() << QStringLiteral("[VxTolvaneKeySetting] %1 restore category: %2, options: %3")
+                                     .arg(m_keyName, category, values.join(QLatin1Char(',')));
+            return applyFunc(category, values);
+        },
+        [&](const QVariant &) {
+            setCategory(category);
+            setValues(values);
+        });
 }
 
 void VxTolvaneKeySetting::updateSyncResult(const QString &category, const QStringList &values)

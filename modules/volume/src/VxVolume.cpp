@@ -380,23 +380,19 @@ void VxVolume::loadSettings()
 {
     if (!m_volumeEnable)
         return;
-    m_restored.clear();
+    // What the monitor plays is the monitor's until it takes the stored values.
     if (const std::optional<int> volume = loadInt(VolumeKey)) {
         const int clamped = std::clamp(*volume, 0, m_maxVolume);
         if (clamped != *volume)
             qWarning() << "[VxVolume] stored volume" << *volume << "out of range; clamped to" << clamped;
-        m_displayVolume = clamped;
-        m_restored.insert(VolumeKey);
+        keepRestoredValue(VolumeKey, clamped);
     }
-    if (const std::optional<bool> mute = loadBool(MuteKey)) {
-        m_mute = *mute;
-        m_restored.insert(MuteKey);
-    }
+    if (const std::optional<bool> mute = loadBool(MuteKey))
+        keepRestoredValue(MuteKey, *mute);
     if (hasModuleSetting(AudioModeKey)) {
         const QString mode = moduleSetting(AudioModeKey).toString();
         if (m_audioModeList.contains(mode) && audioModeValue(mode)) {
-            m_audioMode = mode;
-            m_restored.insert(AudioModeKey);
+            keepRestoredValue(AudioModeKey, mode);
         } else {
             qWarning() << "[VxVolume] stored audio mode" << mode << "is not offered; not restored";
         }
@@ -412,29 +408,34 @@ void VxVolume::applyValues()
 {
     if (!m_volumeEnable || !monitorModel()->isDDC())
         return;
-    // Values are taken on the GUI thread, the monitor is written here on the queue.
-    QSet<QString> restored;
-    int volume = 0;
-    bool mute = false;
-    QString mode;
-    QHash<Frequency, int> gains;
-    runOnOwner([&] {
-        restored = m_restored;
-        volume = m_displayVolume;
-        mute = m_mute;
-        mode = m_audioMode;
-        gains = *m_frequencyGainHash;
-    });
-
-    const bool volumeWritten = restored.contains(VolumeKey) && applyVolume(volume);
-    if (restored.contains(MuteKey))
-        applyMute(mute);
+    const bool volumeWritten = applyRestoredValue(
+        VolumeKey,
+        [this](const QVariant &volume) {
+            qInfo() << "[VxVolume] apply volume:" << volume.toInt();
+            return monitorModel()->setVolume(volume.toInt(), 0);
+        },
+        [this](const QVariant &volume) {
+            m_displayVolume = volume.toInt();
+            Q_EMIT displayVolumeChanged();
+        });
+    applyRestoredValue(
+        MuteKey,
+        [this](const QVariant &mute) {
+            qInfo() << "[VxVolume] apply mute:" << onOff(mute.toBool());
+            return monitorModel()->setMute(mute.toBool(), 0);
+        },
+        [this](const QVariant &mute) {
+            m_mute = mute.toBool();
+            Q_EMIT muteChanged();
+        });
     runOnOwner([this] { Q_EMIT isCurrentAudioOutputChanged(); });
 
-    if (m_audioModeEnable && restored.contains(AudioModeKey) && applyAudioMode(mode)) {
-        if (m_editableAudioModeList.contains(mode) && restored.contains(GainsKey)) {
+    if (m_audioModeEnable && applyAudioMode()) {
+        // The gains belong to an editable mode the monitor has just taken.
+        const QString mode = restoredValue(AudioModeKey).value_or(QVariant()).toString();
+        if (m_editableAudioModeList.contains(mode) && hasRestoredValue(GainsKey)) {
             qInfo() << "[VxVolume] apply frequency gain:" << mode;
-            applyGains(gains);
+            applyGains();
         }
         runOnOwner([this] { fireAudioModeEvent(VxDataCollection::SOURCE_RESTORE); });
     }
@@ -442,38 +443,19 @@ void VxVolume::applyValues()
         runOnOwner([this] { fireVolumeEvent(VxDataCollection::SOURCE_RESTORE); });
 }
 
-bool VxVolume::applyVolume(int volume)
+bool VxVolume::applyAudioMode()
 {
-    qInfo() << "[VxVolume] apply volume:" << volume;
-    if (!monitorModel()->setVolume(volume, 0)) {
-        qWarning() << "[VxVolume] the monitor refused volume" << volume;
-        return false;
-    }
-    runOnOwner([this] { Q_EMIT displayVolumeChanged(); });
-    return true;
-}
-
-bool VxVolume::applyMute(bool mute)
-{
-    qInfo() << "[VxVolume] apply mute:" << onOff(mute);
-    if (!monitorModel()->setMute(mute, 0)) {
-        qWarning() << "[VxVolume] the monitor refused mute" << onOff(mute);
-        return false;
-    }
-    runOnOwner([this] { Q_EMIT muteChanged(); });
-    return true;
-}
-
-bool VxVolume::applyAudioMode(const QString &mode)
-{
-    qInfo() << "[VxVolume] apply audio mode:" << mode;
-    ++m_audioWrites;
-    if (!setVCP(VcpAudioMode, *audioModeValue(mode))) {
-        qWarning() << "[VxVolume] the monitor refused audio mode" << mode;
-        return false;
-    }
-    runOnOwner([this] { Q_EMIT audioModeChanged(); });
-    return true;
+    return applyRestoredValue(
+        AudioModeKey,
+        [this](const QVariant &mode) {
+            qInfo() << "[VxVolume] apply audio mode:" << mode.toString();
+            ++m_audioWrites;
+            return setVCP(VcpAudioMode, *audioModeValue(mode.toString()));
+        },
+        [this](const QVariant &mode) {
+            m_audioMode = mode.toString();
+            Q_EMIT audioModeChanged();
+        });
 }
 
 // --- shortcuts ---

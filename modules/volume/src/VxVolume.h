@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -219,11 +218,9 @@ private:
     std::optional<bool> loadBool(const QString &key) const;
     void loadGains();
 
-    // Start-up writes (queue).
-    bool applyVolume(int volume);
-    bool applyMute(bool mute);
-    bool applyAudioMode(const QString &mode);
-    void applyGains(const QHash<Frequency, int> &gains);
+    // Start-up writes of the values loadSettings() kept (queue).
+    bool applyAudioMode();
+    void applyGains();
 
     // Audio output (GUI thread).
     void onAudioOutputChanged();
@@ -257,6 +254,4 @@ private:
      * over several queue tasks notices one that got in between.
      */
     std::atomic<int> m_audioWrites{0};
-    /** GUI thread: the setting names loadSettings found valid; applyValues writes only these. */
-    QSet<QString> m_restored;
 };

@@ -245,7 +245,6 @@ void VxVolume::addGainSyncTasks(VxSyncTasks *tasks, const QString &mode, const Q
 
 void VxVolume::loadGains()
 {
-    m_frequencyGainHash->clear();
     if (!hasModuleSetting(GainsKey))
         return;
     const QVariant stored = moduleSetting(GainsKey);
@@ -261,6 +260,7 @@ void VxVolume::loadGains()
         }
         gains = document.object();
     }
+    QVariantHash restored; // band name -> gain
     for (auto it = gains.constBegin(); it != gains.constEnd(); ++it) {
         const Frequency frequency = frequencyFromString(it.key());
         if (frequencyToString(frequency).isEmpty() || !it.value().isDouble()) {
@@ -271,26 +271,32 @@ void VxVolume::loadGains()
         const int clamped = std::clamp(gain, MinGain, MaxGain);
         if (clamped != gain)
             qWarning() << "[VxVolume] stored gain" << gain << "of" << it.key() << "out of range; clamped to" << clamped;
-        m_frequencyGainHash->insert(frequency, clamped);
+        restored.insert(frequencyToString(frequency), clamped);
     }
-    if (!m_frequencyGainHash->isEmpty())
-        m_restored.insert(GainsKey);
+    if (!restored.isEmpty())
+        keepRestoredValue(GainsKey, restored);
 }
 
 // --- apply ---
 
-void VxVolume::applyGains(const QHash<Frequency, int> &gains)
+void VxVolume::applyGains()
 {
-    bool anyWritten = false;
+    const QVariantHash gains = restoredValue(GainsKey).value_or(QVariant()).toHash();
+    QHash<Frequency, int> written;
     for (Frequency frequency : frequencies()) {
-        const auto stored = gains.constFind(frequency);
+        const auto stored = gains.constFind(frequencyToString(frequency));
         if (stored == gains.cend())
             continue;
-        if (setFrequencyGainVCP(frequency, stored.value()))
-            anyWritten = true;
+        if (setFrequencyGainVCP(frequency, stored.value().toInt()))
+            written.insert(frequency, stored.value().toInt());
         else
-            qWarning() << "[VxVolume] the monitor refused gain" << stored.value() << "of" << frequency;
+            qWarning() << "[VxVolume] the monitor refused gain" << stored.value().toInt() << "of" << frequency;
     }
-    if (anyWritten)
-        runOnOwner([this] { Q_EMIT frequencyGainHashChanged(); });
+    if (written.isEmpty())
+        return;
+    // Only the bands the monitor took become the module's.
+    runOnOwner([&] {
+        m_frequencyGainHash->insert(written);
+        Q_EMIT frequencyGainHashChanged();
+    });
 }

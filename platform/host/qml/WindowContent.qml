@@ -31,8 +31,6 @@ Item {
     // the dark scheme they are painted with the dark palette; in the light one a reset role
     // leaves the style's own colour.
     function schemeColor(dark) { return VxStyle.isDark ? dark : undefined }
-    /** The dim over the window behind an open side panel: as plain on the dark scheme as on the light. */
-    readonly property color dimColor: VxStyle.isDark ? Qt.rgba(0, 0, 0, 0.5) : Qt.rgba(0, 0, 0, 0.2)
     /** The widget of the tile on show for `url`; null while that tile is hidden or loading. */
     function shownWidget(url) {
         for (let i = 0; i < tileRepeater.count; ++i) {
@@ -124,9 +122,9 @@ Item {
     property Drawer settingsPanel: null
     function buildSidePanels() {
         if (!pagePanel)
-            pagePanel = pagePanelComponent.createObject(root)
+            pagePanel = pagePanelComponent.createObject(root, { windowContent: root })
         if (!settingsPanel)
-            settingsPanel = settingsPanelComponent.createObject(root)
+            settingsPanel = settingsPanelComponent.createObject(root, { windowContent: root })
     }
     function builtPagePanel() {
         buildSidePanels()
@@ -143,8 +141,8 @@ Item {
 
     // An open side panel takes the window's input, as a dialog would, while staying non-modal
     // (a modal popup would take the wheel from the lists it opens): a press outside it only
-    // closes it and operates nothing beneath, the keyboard stays inside it, and whatever had
-    // the keyboard before it opened gets it back when it closes.
+    // closes the topmost panel and operates nothing beneath, the keyboard stays inside it, and
+    // whatever had the keyboard before it opened gets it back when it closes.
     /** The side panels open or opening, the one opened last at the end. */
     property var shownPanels: []
     readonly property var topPanel: shownPanels.length > 0 ? shownPanels[shownPanels.length - 1] : null
@@ -166,8 +164,8 @@ Item {
         const byMouse = suggested && !(focused && liesIn(focused, suggested))
         panel.opener = byMouse ? suggested : focused
         // A control the keyboard left shows its focus ring again; one clicked shows none.
-        panel.openerReason = byMouse ? Qt.PopupFocusReason
-                           : focused && focused.focusReason !== undefined ? focused.focusReason : Qt.TabFocusReason
+        panel.openerReason = !byMouse && focused && focused.visualFocus === true ? Qt.TabFocusReason
+                                                                                 : Qt.PopupFocusReason
         shownPanels = shownPanels.concat([panel])
         freshPanelTimer.restart()
     }
@@ -196,64 +194,58 @@ Item {
         else if (opener && opener.visible)
             opener.forceActiveFocus(reason)
     }
-    /** The item inside the open panel that had the keyboard last. */
-    property Item lastPanelFocus: null
-    /**
-     * Focus that left the open panel for the controls beneath the dim goes back into it: Tab
-     * past its last control goes round to its first, Shift+Tab past its first to its last.
-     */
-    function keepKeyboardInPanel() {
-        const panel = topPanel
+    // Tab goes round inside the open panel (see SidePanel). Focus that still lands beneath the
+    // dim (a control of the panel that went away) comes back into the panel once Qt has finished
+    // moving it, and leaves nothing beneath holding the keyboard for later.
+    function focusLiesBeneath() {
         const focused = mainWindow ? mainWindow.activeFocusItem : null
-        if (!panel || !focused)
-            return
-        if (!liesIn(focused, root) && focused !== mainWindow.contentItem) {
-            if (liesIn(focused, panel.contentItem))
-                lastPanelFocus = focused
-            return
-        }
-        const stops = panel.keyboardStops()
-        const last = lastPanelFocus
-        lastPanelFocus = null
-        if (stops.length === 0 || !last || stops.indexOf(last) < 0) {
-            panel.takeKeyboard()
-            return
-        }
-        const target = last === stops[0] && stops.length > 1 ? stops[stops.length - 1] : stops[0]
-        target.forceActiveFocus(last === stops[0] && stops.length > 1 ? Qt.BacktabFocusReason : Qt.TabFocusReason)
+        return focused !== null && (liesIn(focused, root) || focused === mainWindow.contentItem)
     }
-    /** The items Tab stops at inside `scope`, in Tab order. */
-    function keyboardStopsIn(scope) {
-        const stops = []
-        for (let item = scope.nextItemInFocusChain(true); item && item !== scope && liesIn(item, scope)
-             && stops.indexOf(item) < 0; item = item.nextItemInFocusChain(true))
-            stops.push(item)
-        return stops
+    function keepKeyboardInPanel() {
+        if (topPanel && focusLiesBeneath())
+            Qt.callLater(takeKeyboardBackIntoPanel)
+    }
+    function takeKeyboardBackIntoPanel() {
+        if (!topPanel || !focusLiesBeneath())
+            return
+        const focused = mainWindow.activeFocusItem
+        topPanel.takeKeyboard()
+        if (focused !== mainWindow.contentItem)
+            focused.focus = false
     }
     Connections {
         target: root.topPanel ? root.mainWindow : null
         function onActiveFocusItemChanged() { root.keepKeyboardInPanel() }
     }
-    // The second press of a double-click that opened a panel belongs to that click: it neither
-    // closes the panel again nor operates what lies beneath.
+    // A press on the dim of `panel` operates nothing beneath, a lower panel included: the dim of
+    // each panel lies just beneath it (see SidePanel) until it has faded out. It closes the panel
+    // when that is the topmost one; on the dim of a panel sliding out it only ends there.
+    function pressBesidePanels(panel) {
+        if (panel !== topPanel || freshPanelTimer.running || closingPressTimer.running)
+            return
+        panel.close()
+        closingPressTimer.restart()
+    }
+    // The second press of a double-click that opened a panel belongs to that click: it does
+    // not close the panel again.
     Timer {
         id: freshPanelTimer
         interval: Qt.styleHints.mouseDoubleClickInterval
     }
+    // The second press of a double-click that closed a panel operates nothing either, wherever
+    // it lands once the panel's dim is gone: the tiles, the header, a panel beneath.
+    Timer {
+        id: closingPressTimer
+        interval: Qt.styleHints.mouseDoubleClickInterval
+    }
     MouseArea {
-        id: panelPressCatcher
-        objectName: "panelPressCatcher"
+        objectName: "closingPressCatcher"
+        // Above the side panels and their dims.
+        parent: T.Overlay.overlay
         anchors.fill: parent
-        // Above the tiles and the header, below the overlay the panels open in.
         z: 1000
-        visible: root.topPanel !== null
+        visible: closingPressTimer.running
         acceptedButtons: Qt.AllButtons
-        // Holds the hover too: no tool tip or hover look beneath the dim.
-        hoverEnabled: true
-        onPressed: {
-            if (!freshPanelTimer.running && root.topPanel)
-                root.topPanel.close()
-        }
         onWheel: wheel => wheel.accepted = true
     }
 
@@ -575,55 +567,22 @@ Item {
     }
 
     // The simulated system opens none of its settings panels: the host says which one would
-    // have opened, until the user closes the notice. Built when first needed; a popup, so it
-    // shows above an open side panel too.
+    // have opened, until the user closes the notice. Built when first needed.
     Loader {
         objectName: "systemSettingsNoticeLoader"
         active: host.openedSystemSettings !== ""
-        sourceComponent: Popup {
-            objectName: "systemSettingsNotice"
-            parent: T.Overlay.overlay
+        sourceComponent: HostNotice {
+            name: "systemSettingsNotice"
+            footRoom: footer.visible ? footer.height : 0
             visible: true
-            // It takes the keyboard: Escape closes it, Tab reaches its button.
-            focus: true
-            closePolicy: Popup.CloseOnEscape
             onClosed: host.dismissSystemSettingsNotice()
-            palette.button: root.schemeColor(VxStyle.controlPalette.bgSecondary)
-            palette.buttonText: root.schemeColor(VxStyle.controlPalette.textDefault)
-            palette.mid: root.schemeColor(VxStyle.controlPalette.border)
-            palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
-            width: Math.min(root.width - 32, 560)
-            x: Math.round((root.width - width) / 2)
-            y: root.height - height - (footer.visible ? footer.height : 0) - 16
-            padding: 12
-            // Drawn by this host, not the style: the scheme's colours in light as in dark.
-            background: Rectangle {
-                radius: 8
-                color: VxStyle.controlPalette.bgTertiary
-                border.color: VxStyle.controlPalette.border
-                border.width: 1
-            }
-            contentItem: RowLayout {
-                spacing: 12
-                Label {
-                    objectName: "systemSettingsNoticeText"
-                    Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
-                    color: VxStyle.controlPalette.textDefault
-                    text: {
-                        let panel = qsTr("The system would open its privacy settings (Full Disk Access) here.")
-                        if (host.openedSystemSettings === "Display")
-                            panel = qsTr("The system would open its display settings here.")
-                        else if (host.openedSystemSettings === "Sound")
-                            panel = qsTr("The system would open its sound settings here.")
-                        return panel + " " + qsTr("This host only simulates the system.")
-                    }
-                }
-                Button {
-                    objectName: "systemSettingsNoticeClose"
-                    text: qsTr("Close")
-                    onClicked: host.dismissSystemSettingsNotice()
-                }
+            text: {
+                let panel = qsTr("The system would open its privacy settings (Full Disk Access) here.")
+                if (host.openedSystemSettings === "Display")
+                    panel = qsTr("The system would open its display settings here.")
+                else if (host.openedSystemSettings === "Sound")
+                    panel = qsTr("The system would open its sound settings here.")
+                return panel + " " + qsTr("This host only simulates the system.")
             }
         }
     }
@@ -641,82 +600,25 @@ Item {
     }
     Component {
         id: refusedOpenNoticeComponent
-        Popup {
-            objectName: "refusedOpenNotice"
-            // It takes the keyboard: Escape closes it, Tab reaches its button.
-            focus: true
-            closePolicy: Popup.CloseOnEscape
-            width: Math.min(root.width - 32, 560)
-            x: Math.round((root.width - width) / 2)
-            y: root.height - height - (footer.visible ? footer.height : 0) - 16
-            padding: 12
-            background: Rectangle {
-                radius: 8
-                color: VxStyle.controlPalette.bgTertiary
-                border.color: VxStyle.controlPalette.border
-                border.width: 1
-            }
-            contentItem: RowLayout {
-                spacing: 12
-                Label {
-                    objectName: "refusedOpenNoticeText"
-                    Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
-                    color: VxStyle.controlPalette.textDefault
-                    text: qsTr("The web page could not be opened. Check that a web browser is set up.")
-                }
-                Button {
-                    objectName: "refusedOpenNoticeClose"
-                    text: qsTr("Close")
-                    palette.button: VxStyle.controlPalette.bgSecondary
-                    palette.buttonText: VxStyle.controlPalette.textDefault
-                    onClicked: root.refusedOpenNotice.close()
-                }
-            }
+        HostNotice {
+            name: "refusedOpenNotice"
+            footRoom: footer.visible ? footer.height : 0
+            text: qsTr("The web page could not be opened. Check that a web browser is set up.")
         }
     }
 
     // Pages that widgets open.
     Component {
         id: pagePanelComponent
-        Drawer {
+        SidePanel {
             id: pagePanel
             objectName: "pagePanel"
             edge: Qt.RightEdge
-            // Dimmed, not modal: Qt 6.4 gives a modal popup every wheel turn over a popup opened
-            // above it, so a drop-down's list in the panel would not scroll by the wheel.
-            modal: false
-            dim: true
-            // The window's press catcher closes it on a press outside, its own key handler on Escape
-            // (a popup's Escape shortcut would compete with those of the lists and windows it opens).
-            closePolicy: Popup.NoAutoClose
-            focus: true
-            T.Overlay.modeless: Rectangle { color: root.dimColor }
-            /** What gets the keyboard back when the panel closes; set as it opens. */
-            property Item opener: null
-            /** The opener a caller names (a page's tile) when the keyboard is elsewhere. */
-            property Item openerHint: null
-            property int openerReason: Qt.TabFocusReason
-            function takeKeyboard() { pageScope.forceActiveFocus(Qt.TabFocusReason) }
-            // Opened again while it closes, the panel first finishes closing (inside open()):
-            // that close keeps what the panel is about to show instead of emptying it.
-            property bool keepsContent: false
-            function openKeepingContent() {
-                keepsContent = true
-                open()
-                keepsContent = false
-            }
-            function keyboardStops() { return root.keyboardStopsIn(pageScope) }
-            onAboutToShow: root.panelShowing(pagePanel)
-            onAboutToHide: root.panelHiding(pagePanel)
-            onVisibleChanged: if (!visible) root.panelHidden(pagePanel)
-            palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
-            palette.mid: root.schemeColor(VxStyle.controlPalette.border)
-            palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
             // A page wider than the panel (the shortcut table) widens it, up to the window.
             width: Math.min(root.width, Math.max(360, pageLoader.implicitWidth + 24))
-            height: root.height
             property var pageComponent: null
+            /** The widget whose page is on show. */
+            property var pageWidget: null
             /** The widget file whose page is on show, and which of its pages ("page", "subPage"). */
             property string pageFile
             property string pageRole
@@ -724,6 +626,7 @@ Item {
             // The page on show drives the monitor it was made for: it goes with that monitor, and
             // the same widget's page of the monitor now shown takes its place once its tiles are built.
             function leaveMonitor() {
+                history.clear()
                 pageComponent = null
                 if (pageFile === "" || pageRole === "" || !root.currentMonitor)
                     close()
@@ -743,6 +646,11 @@ Item {
                 target: root
                 function onTilesFollowedMonitor() { pagePanel.followMonitor() }
             }
+            // What it shows, for its way back: a page an open page shows in its place is a level above it.
+            function currentView() { return pageComponent ? { widget: pageWidget, page: pageComponent } : null }
+            function showView(view) { root.showPage(view.widget, view.page) }
+            function sameView(a, b) { return a.widget === b.widget && a.page === b.page }
+            function shownContent() { return pageLoader.item }
 
             // The page goes with the panel: opened again, it starts from the module afresh.
             onClosed: {
@@ -750,26 +658,19 @@ Item {
                     pageComponent = null
             }
 
-            FocusScope {
-                id: pageScope
+            Loader {
+                id: pageLoader
+                objectName: "pageLoader"
                 anchors.fill: parent
-                focus: true
-                // Escape that nothing inside took (an open list, a capture) closes the panel.
-                Keys.onEscapePressed: pagePanel.close()
-
-                Loader {
-                    id: pageLoader
-                    objectName: "pageLoader"
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    sourceComponent: pagePanel.pageComponent
-                }
+                anchors.margins: 12
+                sourceComponent: pagePanel.pageComponent
             }
-            // A page's own "Save", "Cancel" or back closes it.
+            // A page's own "Save", "Cancel" or back closes it, or goes back where it came from.
             Connections {
                 target: pageLoader.item
                 ignoreUnknownSignals: true
                 function onClosePageRequested() { pagePanel.close() }
+                function onBackRequested() { pagePanel.history.stepBack() }
             }
         }
     }
@@ -777,49 +678,34 @@ Item {
     // The application's settings: the widgets' own entries, or one section of a package.
     Component {
         id: settingsPanelComponent
-        Drawer {
+        SidePanel {
             id: settingsPanel
             objectName: "settingsPanel"
             edge: Qt.LeftEdge
-            // Dimmed, not modal, as the page panel: its drop-downs' lists scroll by the wheel.
-            modal: false
-            dim: true
-            // The window's press catcher closes it on a press outside, its own key handler on Escape
-            // (a popup's Escape shortcut would compete with those of the lists and windows it opens).
-            closePolicy: Popup.NoAutoClose
-            focus: true
-            T.Overlay.modeless: Rectangle { color: root.dimColor }
-            /** What gets the keyboard back when the panel closes; set as it opens. */
-            property Item opener: null
-            /** The opener a caller names (a page's tile) when the keyboard is elsewhere. */
-            property Item openerHint: null
-            property int openerReason: Qt.TabFocusReason
-            function takeKeyboard() { settingsScope.forceActiveFocus(Qt.TabFocusReason) }
-            // Opened again while it closes, the panel first finishes closing (inside open()):
-            // that close keeps what the panel is about to show instead of emptying it.
-            property bool keepsContent: false
-            function openKeepingContent() {
-                keepsContent = true
-                open()
-                keepsContent = false
-            }
-            function keyboardStops() { return root.keyboardStopsIn(settingsScope) }
-            onAboutToShow: root.panelShowing(settingsPanel)
-            onAboutToHide: root.panelHiding(settingsPanel)
-            onVisibleChanged: if (!visible) root.panelHidden(settingsPanel)
-            palette.window: root.schemeColor(VxStyle.controlPalette.bgPrimary)
-            palette.mid: root.schemeColor(VxStyle.controlPalette.border)
-            palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
             // As wide as what it shows asks for (a section or a controller page has a design
             // width of its own), within the window; what is wider still scrolls sideways.
             width: Math.min(root.width, Math.max(420, settingsColumn.contentWanted
                                                       + 2 * settingsScroll.anchors.margins
                                                       + settingsScroll.effectiveScrollBarWidth))
-            height: root.height
             property var innerPages: []
             property var section: null
             /** The control-setting page on show: the current monitor's controller home page. */
             property url controlPageUrl
+            // What it shows, for its way back: a section chosen from the settings entries is a level above them.
+            function currentView() {
+                return sectionId >= 0 ? { section: sectionId } : showsInnerPages ? { entries: true }
+                     : controlPageUrl.toString() !== "" ? { controlPage: true } : null
+            }
+            function showView(view) {
+                if (view.section !== undefined)
+                    showSection(view.section)
+                else if (view.entries)
+                    showInnerPages()
+                else
+                    showControlSetting()
+            }
+            function sameView(a, b) { return JSON.stringify(a) === JSON.stringify(b) }
+            function shownContent() { return section || controlPageLoader.item }
 
             // PageControlSetting: the home page the monitor's controller module names, if any.
             function showControlSetting() {
@@ -830,6 +716,7 @@ Item {
                     console.info("[Main] no control-setting page for the current monitor")
                     return
                 }
+                history.showingView({ controlPage: true })
                 innerPages = []
                 showsInnerPages = false
                 sectionId = -1
@@ -880,6 +767,7 @@ Item {
             property bool showsInnerPages: false
 
             function showInnerPages() {
+                history.showingView({ entries: true })
                 controlPageUrl = ""
                 if (section) { section.destroy(); section = null }
                 const pages = []
@@ -926,6 +814,7 @@ Item {
                     created.destroy()
                     return
                 }
+                history.showingView({ section: id })
                 if (section)
                     section.destroy()
                 section = created
@@ -945,82 +834,78 @@ Item {
                 showsInnerPages = false
             }
 
-            FocusScope {
-                id: settingsScope
+            ScrollView {
+                id: settingsScroll
+                objectName: "settingsScroll"
+                /** Room the vertical scroll bar takes beside the content while it shows. */
+                readonly property real effectiveScrollBarWidth: ScrollBar.vertical && ScrollBar.vertical.visible
+                                                                ? ScrollBar.vertical.width : 0
                 anchors.fill: parent
-                focus: true
-                // Escape that nothing inside took (an open list, a help window) closes the panel.
-                Keys.onEscapePressed: settingsPanel.close()
+                anchors.margins: 12
+                contentWidth: settingsColumn.width
+                contentHeight: settingsColumn.height
 
-                ScrollView {
-                    id: settingsScroll
-                    objectName: "settingsScroll"
-                    /** Room the vertical scroll bar takes beside the content while it shows. */
-                    readonly property real effectiveScrollBarWidth: ScrollBar.vertical && ScrollBar.vertical.visible
-                                                                    ? ScrollBar.vertical.width : 0
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    contentWidth: settingsColumn.width
-                    contentHeight: settingsColumn.height
-
+                Column {
+                    id: settingsColumn
+                    /** The widest of what the panel shows, at the width it was designed for. */
+                    readonly property real contentWanted: {
+                        let widest = 0
+                        for (let i = 0; i < children.length; ++i)
+                            widest = Math.max(widest, children[i].width)
+                        return widest
+                    }
+                    width: Math.max(settingsScroll.availableWidth, contentWanted)
+                    spacing: 12
+                    // The package's own settings sections, each opened in this panel.
                     Column {
-                        id: settingsColumn
-                        /** The widest of what the panel shows, at the width it was designed for. */
-                        readonly property real contentWanted: {
-                            let widest = 0
-                            for (let i = 0; i < children.length; ++i)
-                                widest = Math.max(widest, children[i].width)
-                            return widest
-                        }
-                        width: Math.max(settingsScroll.availableWidth, contentWanted)
-                        spacing: 12
-                        // The package's own settings sections, each opened in this panel.
-                        Column {
-                            objectName: "sectionList"
-                            visible: settingsPanel.showsInnerPages && settingsPanel.sectionList.length > 0
-                            spacing: 6
-                            Repeater {
-                                model: settingsPanel.showsInnerPages ? settingsPanel.sectionList : []
-                                delegate: Button {
-                                    required property var modelData
-                                    objectName: "sectionButton:" + root.sectionTypeNames[modelData.id]
-                                    // Reads as a way to a page of its own, as the widgets' "›" marks do.
-                                    text: modelData.title + "  \u203A"
-                                    palette.button: VxStyle.controlPalette.bgTertiary
-                                    palette.buttonText: VxStyle.controlPalette.textDefault
-                                    onClicked: settingsPanel.showSection(modelData.id)
-                                }
-                            }
-                        }
+                        objectName: "sectionList"
+                        visible: settingsPanel.showsInnerPages && settingsPanel.sectionList.length > 0
+                        spacing: 6
                         Repeater {
-                            model: settingsPanel.innerPages
-                            // Each entry keeps the width it was designed for.
-                            delegate: Loader {
+                            model: settingsPanel.showsInnerPages ? settingsPanel.sectionList : []
+                            delegate: Button {
+                                id: sectionButton
                                 required property var modelData
-                                sourceComponent: modelData
-                                // The settings window shows the entries for the current monitor.
-                                onLoaded: {
-                                    if ("monitor" in item)
-                                        item.monitor = Qt.binding(() => root.currentMonitor ? root.currentMonitor.model
-                                                                                            : null)
-                                }
+                                objectName: "sectionButton:" + root.sectionTypeNames[modelData.id]
+                                // Reads as a way to a page of its own, as the widgets' "›" marks do.
+                                text: modelData.title + "  \u203A"
+                                palette.button: VxStyle.controlPalette.bgTertiary
+                                palette.buttonText: VxStyle.controlPalette.textDefault
+                                onClicked: settingsPanel.showSection(modelData.id)
+                                // Return and Enter press it as Space does.
+                                Keys.onReturnPressed: VxContext.pressAsSpace(sectionButton)
+                                Keys.onEnterPressed: VxContext.pressAsSpace(sectionButton)
                             }
                         }
-                        Loader {
-                            id: controlPageLoader
-                            objectName: "controlPage"
-                            active: settingsPanel.controlPageUrl.toString() !== ""
-                            onStatusChanged: {
-                                if (status === Loader.Error)
-                                    console.warn("[Main] control-setting page failed:", settingsPanel.controlPageUrl)
+                    }
+                    Repeater {
+                        model: settingsPanel.innerPages
+                        // Each entry keeps the width it was designed for.
+                        delegate: Loader {
+                            required property var modelData
+                            sourceComponent: modelData
+                            // The settings window shows the entries for the current monitor.
+                            onLoaded: {
+                                if ("monitor" in item)
+                                    item.monitor = Qt.binding(() => root.currentMonitor ? root.currentMonitor.model
+                                                                                        : null)
                             }
                         }
-                        Item {
-                            id: sectionHolder
-                            objectName: "sectionHolder"
-                            width: settingsPanel.section ? settingsPanel.section.width : 0
-                            height: childrenRect.height
+                    }
+                    Loader {
+                        id: controlPageLoader
+                        objectName: "controlPage"
+                        active: settingsPanel.controlPageUrl.toString() !== ""
+                        onStatusChanged: {
+                            if (status === Loader.Error)
+                                console.warn("[Main] control-setting page failed:", settingsPanel.controlPageUrl)
                         }
+                    }
+                    Item {
+                        id: sectionHolder
+                        objectName: "sectionHolder"
+                        width: settingsPanel.section ? settingsPanel.section.width : 0
+                        height: childrenRect.height
                     }
                 }
             }
@@ -1100,8 +985,10 @@ Item {
     function showPage(widget, page) {
         const panel = builtPagePanel()
         // Which of the widget's pages this is, so that another monitor's widget can show its own.
+        panel.history.showingView({ widget: widget, page: page })
         panel.pageRole = !widget ? "" : page === widget.page ? "page" : page === widget.subPage ? "subPage" : ""
         panel.pageFile = fileOfWidget(widget)
+        panel.pageWidget = widget
         panel.pageComponent = page
         if (!panel.visible)
             panel.openerHint = tileOf(widget) ? widget : null

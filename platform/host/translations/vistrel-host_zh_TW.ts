@@ -41,6 +41,13 @@
     </message>
 </context>
 <context>
+    <name>HostNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>OsdTranslator</name>
     <message>
         <source>Standard</source>
@@ -580,10 +587,6 @@
     <message>
         <source>This host only simulates the system.</source>
         <translation>此主機僅模擬系統。</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>關閉</translation>
     </message>
     <message>
         <source>The web page could not be opened. Check that a web browser is set up.</source>

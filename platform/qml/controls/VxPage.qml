@@ -16,8 +16,12 @@ Pane {
 
     /** Ask the host to close this page. */
     signal closePageRequested()
+    /** Ask the host to go one level back: to the page this one was opened from, else to close it. */
+    signal backRequested()
 
     function closePage() { closePageRequested() }
+    /** An editor's way back (its "Save" or "Cancel"): the page it was opened from shows again. */
+    function goBack() { backRequested() }
 
     // A page lays its content out in a column of its own design width; that column's implicit
     // width (its texts unwrapped on one line) is not the room the page needs.

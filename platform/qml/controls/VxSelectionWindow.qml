@@ -15,6 +15,8 @@ VxWindow {
     signal cancelled()
 
     titleText: currentTitle
+    // A cautious question (a loss the user cannot undo) is not answered "yes" by a stray Return.
+    defaultButton: cautious ? cancelButton : confirmButton
     width: 302
     modality: Qt.ApplicationModal
 
@@ -29,10 +31,12 @@ VxWindow {
         anchors.right: parent.right
         spacing: 8
         VxTextButton {
+            id: cancelButton
             text: root.cancelText
             onClicked: { root.cancelled(); root.closeWindow() }
         }
         VxTextButton {
+            id: confirmButton
             text: root.confirmText
             buttonStyle: root.cautious ? VxTextButton.ButtonStyleCaution : VxTextButton.ButtonStyleHighlight
             onClicked: { root.confirmed(); root.closeWindow() }

@@ -17,6 +17,7 @@ VxWindow {
     signal cancelled()
 
     titleText: widgetText
+    defaultButton: confirmButton
     onEscapePressed: if (showCancelButton) cancelled()
     width: 302
     modality: Qt.ApplicationModal
@@ -37,6 +38,7 @@ VxWindow {
             onClicked: { root.cancelled(); root.closeWindow() }
         }
         VxTextButton {
+            id: confirmButton
             text: root.confirmText
             buttonStyle: VxTextButton.ButtonStyleHighlight
             onClicked: { root.confirmed(); root.closeWindow() }

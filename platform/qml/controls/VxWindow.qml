@@ -27,6 +27,11 @@ Window {
     property Item opener: null
     /** Used as transient parent when none was given. */
     property var transientParentCandidate: VxContext.window
+    /**
+     * The button Return presses when the control that has the keyboard does not take it; it has
+     * the keyboard when the window opens, so Space presses it too and Tab goes on from it.
+     */
+    property Item defaultButton: null
     /** Content created inside the window instead of (or beside) its children. */
     property Component contentComp
     readonly property Item contentObject: contentLoader.item
@@ -41,6 +46,7 @@ Window {
     function openFor() {
         if (!transientParent && transientParentCandidate)
             transientParent = transientParentCandidate
+        _rememberKeyboard()
         if (opener)
             placeBeside(opener)
         else if (autoPositioning)
@@ -50,6 +56,10 @@ Window {
         show()
         if (!isNotification)
             requestActivate()
+    }
+    function _pressDefaultButton() {
+        if (defaultButton && defaultButton.visible && defaultButton.enabled)
+            defaultButton.clicked()
     }
     function closeWindow() {
         // A window closed while it had the keyboard hands it back to the window it opened over:
@@ -98,9 +108,34 @@ Window {
         return Qt.rect(info.virtualX, info.virtualY, info.width, info.height)
     }
 
+    /**
+     * The item of the window it opens over that has the keyboard: what opened it, by the keyboard
+     * or inside the side panel that holds the keyboard while it is open.
+     */
+    function _ownerFocusItem() {
+        return transientParent ? VxContext.keyboardItemOf(transientParent) : null
+    }
+    /** The side panel (a popup of the owner's overlay) that holds `item`; null for none. */
+    function _panelOf(item) {
+        // A popup's own item lies directly in the window's overlay, the one item with "modeless".
+        for (let at = item; at && at.parent; at = at.parent) {
+            if (at.parent.modeless !== undefined)
+                return at
+        }
+        return null
+    }
+    /**
+     * Where a window centres: over the side panel that has the keyboard (a page's question lies
+     * over the page, not half beside it), else over the window it opens over.
+     */
     function _centre() {
+        const panel = _panelOf(_keyboardOwner)
         const anchor = transientParent
-        if (anchor && anchor.width > 0) {
+        if (panel && panel.width > 0) {
+            const at = panel.mapToGlobal(0, 0)
+            x = at.x + (panel.width - width) / 2
+            y = at.y + (panel.height - height) / 2
+        } else if (anchor && anchor.width > 0) {
             x = anchor.x + (anchor.width - width) / 2
             y = anchor.y + (anchor.height - height) / 2
         } else if (screen) {
@@ -119,12 +154,71 @@ Window {
            ? (Qt.ToolTip | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus)
            : (Qt.Dialog | Qt.FramelessWindowHint)
 
-    onActiveChanged: if (!active && visible && closeOnActiveLost) closeWindow()
+    onActiveChanged: {
+        // Activated by the user elsewhere while it shows, the window no longer holds the keyboard.
+        if (visible)
+            _hadKeyboard = active
+        if (!active && visible && closeOnActiveLost)
+            closeWindow()
+    }
     onVisibleChanged: {
-        if (!visible)
+        if (!visible) {
             windowClosed()
-        else
+            _giveKeyboardBack()
+        } else {
+            if (!_keyboardOwner)
+                _rememberKeyboard()
             _maskCorners()
+            if (defaultButton && !isNotification)
+                defaultButton.forceActiveFocus()
+        }
+    }
+
+    /**
+     * What had the owner's keyboard when the window opened, and why: it gets it back when the
+     * window closes with the keyboard (not after the user went on elsewhere).
+     */
+    property Item _keyboardOwner: null
+    property bool _hadKeyboard: false
+    property int _keyboardReason: Qt.ActiveWindowFocusReason
+    function _rememberKeyboard() {
+        _keyboardOwner = _ownerFocusItem()
+        _keyboardReason = _keyboardOwner && _keyboardOwner.focusReason !== undefined ? _keyboardOwner.focusReason
+                                                                                   : Qt.ActiveWindowFocusReason
+    }
+    function _canTakeKeyboard(item, owner) {
+        for (let at = item; at && owner.contentItem; at = at.parent) {
+            if (at === owner.contentItem)
+                return item.visible && item.enabled
+        }
+        return false
+    }
+    /**
+     * Gives the keyboard back to what had it when the window opened. When that can no longer
+     * take it (gone, hidden or disabled: a capture that ended while the window was open), the
+     * keyboard stays where the owner's own controls put it meanwhile, or else goes to the
+     * nearest item around it that can take it, so the keys never go to something hidden.
+     */
+    function _giveKeyboardBack() {
+        const owner = transientParent
+        const item = _keyboardOwner
+        _keyboardOwner = null
+        if (!_hadKeyboard || isNotification || !owner || !owner.contentItem || !item)
+            return
+        _hadKeyboard = false
+        if (_canTakeKeyboard(item, owner)) {
+            // As it had it: a control reached by Tab shows its focus ring again.
+            VxContext.giveKeyboard(item, _keyboardReason)
+            return
+        }
+        if (_canTakeKeyboard(VxContext.keyboardItemOf(owner), owner))
+            return
+        for (let at = item.parent; at; at = at.parent) {
+            if (_canTakeKeyboard(at, owner)) {
+                at.forceActiveFocus(Qt.ActiveWindowFocusReason)
+                return
+            }
+        }
     }
     // Without a compositor the transparent corners would show black: the window is cut to its panel.
     function _maskCorners() { VxContext.maskRoundedCorners(root, VxStyle.pageRadius) }
@@ -147,6 +241,8 @@ Window {
             root.escapePressed()
             root.closeWindow()
         }
+        Keys.onReturnPressed: root._pressDefaultButton()
+        Keys.onEnterPressed: root._pressDefaultButton()
         implicitHeight: header.height + contentColumn.implicitHeight + 2 * root.padding
                         + (header.visible ? 8 : 0)
         radius: VxStyle.pageRadius

@@ -1,5 +1,6 @@
 #include "VxContext.h"
 
+#include "VxFocusScroller.h"
 #include "VxPavrel.h"
 #include "VxResourceUrlResolver.h"
 #include "VxToolTipState.h"
@@ -21,6 +22,7 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -59,6 +61,8 @@ VxContext::VxContext(QObject *parent)
             if (state != Qt::ApplicationActive)
                 Q_EMIT activeLost();
         });
+        // In every window of the process, pages and lists alike, Tab shows the control it reaches.
+        app->installEventFilter(new VxFocusScroller(this));
     }
     connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::translucentWindowsChanged, this,
             &VxContext::translucentWindowsChanged);
@@ -632,6 +636,41 @@ void VxContext::pressAsSpace(QObject *item)
     QCoreApplication::sendEvent(item, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(item, &release);
+}
+
+QObject *VxContext::keyboardItemOf(QObject *window)
+{
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    if (!quickWindow)
+        return nullptr;
+    if (QQuickItem *active = quickWindow->activeFocusItem())
+        return active;
+    // Each focus scope, from the window's root on, names the item its focus goes to.
+    QQuickItem *item = quickWindow->contentItem();
+    while (item && item->isFocusScope() && item->scopedFocusItem())
+        item = item->scopedFocusItem();
+    return item == quickWindow->contentItem() ? nullptr : item;
+}
+
+void VxContext::giveKeyboard(QObject *item, int reason)
+{
+    auto *quickItem = qobject_cast<QQuickItem *>(item);
+    if (!quickItem)
+        return;
+    const auto focusReason = Qt::FocusReason(reason);
+    quickItem->forceActiveFocus(focusReason);
+    QQuickWindow *window = quickItem->window();
+    const int reasonProperty = quickItem->metaObject()->indexOfProperty("focusReason");
+    if (!window || window->isActive() || reasonProperty < 0)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(window, &QWindow::activeChanged, quickItem, [quickItem, window, focusReason, connection] {
+        if (!window->isActive())
+            return;
+        disconnect(*connection);
+        if (quickItem->hasActiveFocus())
+            quickItem->setProperty("focusReason", QVariant::fromValue(focusReason));
+    });
 }
 
 void VxContext::maskRoundedCorners(QObject *window, qreal radius)

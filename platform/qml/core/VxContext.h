@@ -211,6 +211,19 @@ public:
      */
     Q_INVOKABLE static void pressAsSpace(QObject *item);
     /**
+     * The item that has the keyboard of `window` (a QQuickWindow), or that gets it back once the
+     * window is active again: while another window has the keyboard, the window names none.
+     * Null when nothing in it has focus.
+     */
+    Q_INVOKABLE static QObject *keyboardItemOf(QObject *window);
+    /**
+     * Gives `item` the keyboard of its window for `reason` (a Qt::FocusReason), as it had it
+     * before another window took it: a control reached by Tab shows its focus ring again, also
+     * once its window, inactive now, is activated again (which would hand the focus back for
+     * the window's activation, without a ring).
+     */
+    Q_INVOKABLE static void giveKeyboard(QObject *item, int reason);
+    /**
      * Where the window system cannot show `window` translucent (X11 without a compositing
      * manager), limits the window to a rectangle with corners rounded by `radius`, so its
      * transparent corners do not show black; elsewhere the window keeps no mask.

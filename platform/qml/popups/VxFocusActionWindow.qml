@@ -35,6 +35,7 @@ VxWindow {
     }
 
     showCloseButton: true
+    defaultButton: saveButton
     modality: Qt.ApplicationModal
     width: Math.max(320, (editorObject ? editorObject.implicitWidth : 0) + 2 * padding)
     onVisibleChanged: if (!visible && !_answered) cancel()
@@ -55,6 +56,7 @@ VxWindow {
         spacing: 8
         VxTextButton { text: qsTr("Cancel"); onClicked: root.cancel() }
         VxTextButton {
+            id: saveButton
             text: qsTr("Save")
             buttonStyle: VxTextButton.ButtonStyleHighlight
             onClicked: root.save()

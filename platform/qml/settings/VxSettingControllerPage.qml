@@ -40,6 +40,20 @@ Item {
     }
     /** Back to the list of entries. */
     function showHome() { currentIndex = -1 }
+    /**
+     * One level back, as Escape goes (see the host's side panels): an inner page on show goes
+     * back to the list of entries, and the keyboard to the entry that opened it. False when the
+     * list shows, the page's first level.
+     */
+    function stepBack() {
+        if (currentIndex < 0)
+            return false
+        const entry = entryRepeater.itemAt(currentIndex)
+        showHome()
+        if (entry && entry.visible)
+            entry.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
 
     // An entry the list no longer offers (the channel entry while the monitor pairs) takes its
     // inner page with it, so nothing is edited that the list does not show.
@@ -69,17 +83,25 @@ Item {
             width: parent.width - 316
             spacing: 6
             Repeater {
+                id: entryRepeater
                 model: root.model
                 delegate: VxItemDelegate {
                     required property var modelData
                     required property int index
+                    objectName: "entry:" + modelData.objectName
                     width: parent ? parent.width : 0
                     height: visible ? 40 : 0
                     visible: modelData.visible
                     enabled: modelData.enabled && modelData.innerPage !== null
                     text: modelData.title
                     radius: VxStyle.controlRadius
-                    onClicked: root.currentIndex = index
+                    onClicked: {
+                        const byKeyboard = activeFocus
+                        root.currentIndex = index
+                        // The keyboard goes into the page the entry opened: the list no longer shows.
+                        if (byKeyboard && root.currentInnerPage)
+                            root.currentInnerPage.forceActiveFocus(Qt.TabFocusReason)
+                    }
                 }
             }
         }

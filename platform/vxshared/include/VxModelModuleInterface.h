@@ -10,6 +10,7 @@
 #include <QKeyCombination>
 #include <QMap>
 #include <QMetaEnum>
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 class QLoggingCategory;
@@ -64,9 +66,15 @@ public:
      * cycle that finds nothing new never waits for the GUI thread. Default: null.
      */
     virtual VxSyncTasks *syncPeriodically();
-    /** Reads the stored values into the module; writes nothing to the monitor. Default: nothing. */
+    /**
+     * Reads the stored values into the module; writes nothing to the monitor. A value meant for
+     * the monitor is kept apart (keepRestoredValue()) until applyValues() wrote it. Default: nothing.
+     */
     virtual void loadSettings();
-    /** Writes the loaded values to the monitor (model queue). Default: nothing. */
+    /**
+     * Writes the loaded values to the monitor (model queue); a value becomes the module's only
+     * once the monitor took it (applyRestoredValue()). Default: nothing.
+     */
     virtual void applyValues();
     /** Registers shortcut handlers (registerShortcutAction). Default: nothing. */
     virtual void registerShortcutActions();
@@ -112,6 +120,32 @@ public:
     void forceSyncHardwareState(bool onlyWhileSyncEnabled);
     /** Runs `fn` on this module's thread (GUI) and returns when it ran; false when the module is gone. */
     bool runOnOwner(const XDispatch::Task &fn);
+
+    // --- values restored at start ---
+    //
+    // A stored value is the monitor's only once the monitor took it. Until then the module shows
+    // what it read (or has read nothing yet), so that a control that returns to the module's value
+    // after a refused request never shows a value the monitor did not have.
+
+    /**
+     * In loadSettings(): `value` was stored for the module's value `name` and is to be written by
+     * applyValues(). Kept apart from what the module shows, until the start-up's apply step ends.
+     */
+    void keepRestoredValue(const QString &name, const QVariant &value);
+    /** The value kept for `name`; empty when none is (nothing stored, or the apply step is over). Any thread. */
+    std::optional<QVariant> restoredValue(const QString &name) const;
+    /** Whether a value is kept for `name`. Any thread. */
+    bool hasRestoredValue(const QString &name) const { return restoredValue(name).has_value(); }
+    /** Forgets the kept values: the model does so once the start-up applied (or skipped) them. Any thread. */
+    void clearRestoredValues();
+    /**
+     * In applyValues() (model queue): writes the value kept for `name` with `write`. Only when the
+     * monitor took it does `adopt` run with it on the module's thread, where it becomes the
+     * module's value (stored, signalled, reported); a refused value is dropped with a warning and
+     * the module keeps what it read. Returns whether the monitor took it; false when none is kept.
+     */
+    bool applyRestoredValue(const QString &name, const std::function<bool(const QVariant &)> &write,
+                            const std::function<void(const QVariant &)> &adopt);
     /**
      * An empty sync list of this module for syncPeriodically() (call it on the module's
      * thread): named after the module's class, and handing what its tasks adopt over to
@@ -210,6 +244,8 @@ private:
     std::atomic<bool> m_syncEnable{true};
     // Found on first use: the package that owns the module is known only once it is built.
     mutable std::atomic<const QLoggingCategory *> m_roundLog{nullptr};
+    mutable QMutex m_restoredMutex;
+    QVariantHash m_restoredValues; // name -> stored value the apply step writes; guarded by m_restoredMutex
     QVariantHash m_snapshot;
     bool m_hasSnapshot = false;
 };

@@ -115,6 +115,43 @@ bool VxModelModuleInterface::runOnOwner(const XDispatch::Task &fn)
     return XDispatch::runOnOwner(this, fn);
 }
 
+void VxModelModuleInterface::keepRestoredValue(const QString &name, const QVariant &value)
+{
+    QMutexLocker lock(&m_restoredMutex);
+    m_restoredValues.insert(name, value);
+}
+
+std::optional<QVariant> VxModelModuleInterface::restoredValue(const QString &name) const
+{
+    QMutexLocker lock(&m_restoredMutex);
+    const auto kept = m_restoredValues.constFind(name);
+    if (kept == m_restoredValues.cend())
+        return std::nullopt;
+    return kept.value();
+}
+
+void VxModelModuleInterface::clearRestoredValues()
+{
+    QMutexLocker lock(&m_restoredMutex);
+    m_restoredValues.clear();
+}
+
+bool VxModelModuleInterface::applyRestoredValue(const QString &name, const std::function<bool(const QVariant &)> &write,
+                                                const std::function<void(const QVariant &)> &adopt)
+{
+    const std::optional<QVariant> value = restoredValue(name);
+    if (!value)
+        return false;
+    if (!write(*value)) {
+        qWarning().noquote() << QStringLiteral("[%1]").arg(QString::fromLatin1(metaObject()->className()))
+                             << "the monitor refused the stored" << name << value->toString()
+                             << "; it keeps what the monitor reported";
+        return false;
+    }
+    runOnOwner([&] { adopt(*value); });
+    return true;
+}
+
 VxSyncTasks *VxModelModuleInterface::newSyncTasks()
 {
     return new VxSyncTasks(QString::fromLatin1(metaObject()->className()), this);

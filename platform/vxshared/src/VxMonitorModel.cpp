@@ -382,10 +382,9 @@ void VxMonitorModel::colorModeStep(LateLoad lateLoad)
 void VxMonitorModel::resyncAfterLateLoad(const ModuleList &modules)
 {
     // The lists of this round, and those the mode change forced, were built before the values
-    // were loaded: they would take a reading that differs from what was loaded for a change
-    // made by the user, and drop it. Where an apply write failed the module would then show
-    // the stored value while the monitor holds another. Lists built now compare with what was
-    // loaded and applied, so the next read decides. Built while this task holds the queue, they
+    // were loaded: they would take a reading that differs from what the monitor took at the
+    // apply step for a change made by the user, and drop it. Lists built now compare with what
+    // the apply step left, so the next read decides. Built while this task holds the queue, they
     // replace the forced lists still waiting instead of reading after them.
     XDispatch::runOnOwner(this, [this, &modules] {
         for (const QPointer<VxModelModuleInterface> &module : modules) {

@@ -95,14 +95,25 @@ bool VxMonitorModel::loadAndApplyModules(const ModuleList &modules)
     });
     if (!loaded)
         return false; // the model is going away
-    if (m_newMonitor)
+    // What was loaded for the monitor lives until the apply step is over: a value the monitor did
+    // not take never turns up later as the module's.
+    const auto forgetRestored = [&modules] {
+        for (const QPointer<VxModelModuleInterface> &module : modules) {
+            if (module)
+                module->clearRestoredValues();
+        }
+    };
+    if (m_newMonitor) {
+        forgetRestored();
         return true; // nothing stored yet: the first sync adopts the monitor's own state
+    }
     for (const QPointer<VxModelModuleInterface> &module : modules) {
         if (isTearingDown())
             return false;
         if (module && !skipApplyValuesWithLaunchTime(module))
             module->applyValues();
     }
+    forgetRestored();
     return true;
 }
 

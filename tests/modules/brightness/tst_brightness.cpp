@@ -715,7 +715,8 @@ void TestBrightnessModule::applyValuesRestoresTheBrightness()
     } else if (!refused) {
         QCOMPARE(platform->getMonitorBrightness(m_fixture->info()), written / 100.0);
     }
-    QCOMPARE(brightness()->displayBrightness(), stored);
+    // A refused value never becomes the module's: it shows what it read, here nothing.
+    QCOMPARE(brightness()->displayBrightness(), refused ? 0 : stored);
 
     // A refused brightness is not reported as restored.
     const QList<VxUsageEvent> restored = eventsOf(VxDataCollection::ACT_BRIGHTNESS, VxDataCollection::SOURCE_RESTORE);

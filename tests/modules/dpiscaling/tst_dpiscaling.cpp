@@ -223,8 +223,9 @@ void TestDpiScalingModule::startupWithStoredSetting_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("an offered value") << QVariant(150) << 150 << true << QString();
+    // Not written: the module keeps what it knew, never the stored value.
     QTest::newRow("a value the screen no longer offers")
-        << QVariant(175) << 175 << false << QStringLiteral("no longer offers");
+        << QVariant(175) << 0 << false << QStringLiteral("no longer offers");
     QTest::newRow("not a number") << QVariant(QStringLiteral("large")) << 0 << false
                                   << QStringLiteral("stored scaling");
     QTest::newRow("negative") << QVariant(-150) << 0 << false << QStringLiteral("stored scaling");

@@ -270,10 +270,12 @@ void TestHidpiModule::startupWithStoredSetting_data()
     QTest::addColumn<bool>("applied");
 
     QTest::newRow("stored on, possible") << QSize(2560, 1440) << QVariant(true) << true << true << true;
-    QTest::newRow("stored on, no HiDPI mode") << QSize(3840, 2160) << QVariant(true) << true << true << false;
+    // Not taken by the screen: the module keeps what it knew, never the stored value.
+    QTest::newRow("stored on, no HiDPI mode") << QSize(3840, 2160) << QVariant(true) << false << true << false;
     QTest::newRow("stored off") << QSize(2560, 1440) << QVariant(false) << false << true << true;
-    QTest::newRow("not an on/off value") << QSize(2560, 1440) << QVariant(QStringLiteral("maybe")) << false << true
-                                         << true;
+    // Nothing valid was stored: nothing is written, the start value least of all.
+    QTest::newRow("not an on/off value") << QSize(2560, 1440) << QVariant(QStringLiteral("maybe")) << false << false
+                                         << false;
     QTest::newRow("nothing stored") << QSize(2560, 1440) << QVariant() << false << false << false;
 }
 

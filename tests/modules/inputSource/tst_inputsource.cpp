@@ -487,6 +487,9 @@ void TestInputSource::boundKeySwitchesTheInput()
     XEnvironment::setOverride(QStringLiteral("using.shortcuts"), true);
     prepare();
     m_fixture->addModule<VxShortcuts>();
+    // As the package shows it: the input switches belong to a monitor with the input tile.
+    m_fixture->setBeforeStartup(
+        [](VxMonitorModel *model) { model->setWidgetNames({QStringLiteral("VxInputSourceWidget.qml")}); });
     m_fixture->start();
     m_fixture->model()->setCurrentModel(true);
     m_fixture->settle();

@@ -31,6 +31,16 @@ struct StoredSchedule
 using StoredSchedules = QList<StoredSchedule>;
 Q_DECLARE_METATYPE(StoredSchedules)
 
+/** A schedule between two local readings (see ClockChange), the end the same day or the next. */
+struct ReadingSchedule
+{
+    int scenario = 1;
+    QDateTime start;
+    QDateTime end;
+};
+using ReadingSchedules = QList<ReadingSchedule>;
+Q_DECLARE_METATYPE(ReadingSchedules)
+
 /** The schedules switch the scenario at their times, planned on the fake clock. */
 class TestScenarioSchedules : public QObject
 {
@@ -53,6 +63,8 @@ private Q_SLOTS:
     void clockSetBackPlansAgain();
     void lateSwitchAppliesWhatHoldsNow_data();
     void lateSwitchAppliesWhatHoldsNow();
+    void lateSwitchWithSeveralSchedules_data();
+    void lateSwitchWithSeveralSchedules();
 
 private:
     /** A fixture on the scenario test monitor; made anew by a test that changes the time zone. */
@@ -555,6 +567,113 @@ void TestScenarioSchedules::lateSwitchAppliesWhatHoldsNow()
     QCOMPARE(scenario()->currentScenarioValue(), holds);
     m_fixture->clearTranscript();
     expectSwitchAt(at(nextAt), nextTo);
+}
+
+void TestScenarioSchedules::lateSwitchWithSeveralSchedules_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<ClockChange>("change"); // invalid: the readings are those of an ordinary day
+    QTest::addColumn<ReadingSchedules>("schedules");
+    QTest::addColumn<QString>("how"); // "asleep", "set" (the clock set on) or "jump" (both clocks at once)
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<int>("holds"); // the monitor's scenario once the late switch ran, in one write
+
+    struct Move
+    {
+        const char *name;
+        int fromMinutes; // after the day's reference reading
+        int toMinutes;
+        int holds;
+    };
+    struct Arrangement
+    {
+        const char *name;
+        QList<std::tuple<int, int, int>> schedules; // scenario, start and end in minutes after the reference
+        QList<Move> moves;
+    };
+    const auto addRows = [](const QByteArray &zone, const ClockChange &change, const QByteArray &dayName,
+                            const QDateTime &reference, const Arrangement &arrangement) {
+        const auto reading = [&reference](int minutes) { return reference.addSecs(qint64(minutes) * 60); };
+        ReadingSchedules schedules;
+        for (const auto &[scenario, start, end] : arrangement.schedules)
+            schedules.append({scenario, reading(start), reading(end)});
+        for (const Move &move : arrangement.moves) {
+            for (const char *how : {"asleep", "set", "jump"}) {
+                QTest::addRow("%s %s %s, %s %s", zone.constData(), dayName.constData(), arrangement.name, how,
+                              move.name)
+                    << zone << change << schedules << QString::fromLatin1(how) << reading(move.fromMinutes)
+                    << reading(move.toMinutes) << move.holds;
+            }
+        }
+    };
+    // On an ordinary day, minutes after 09:00.
+    const QList<Arrangement> ordinary{
+        {"touching (Video 09-18, Game 18-20)",
+         {{2, 0, 540}, {3, 540, 660}},
+         {{"17:00 to 21:00", 480, 720, 1}, {"17:00 to 19:00", 480, 600, 3}}},
+        {"nested (Video 09-18, Game 12-14)",
+         {{2, 0, 540}, {3, 180, 300}},
+         {{"13:00 to 19:00", 240, 600, 1}, {"13:00 to 15:00", 240, 360, 2}}},
+        {"overlapping (Video 09-18, Game 17-20)",
+         {{2, 0, 540}, {3, 480, 660}},
+         {{"16:00 to 21:00", 420, 720, 1}, {"16:00 to 19:00", 420, 600, 3}}},
+        {"the first listed spans the second (Work 09-18, Video 12-20)",
+         {{1, 0, 540}, {2, 180, 660}},
+         {{"13:00 to 21:00", 240, 720, 1}, {"10:00 to 19:00", 60, 600, 2}}},
+    };
+    for (const QByteArray &zone : TimeZoneTable::zones()) {
+        const QDateTime nine(TimeZoneTable::ordinaryDay(), QTime(9, 0), Qt::UTC);
+        for (const Arrangement &arrangement : ordinary)
+            addRows(zone, ClockChange(), "ordinary", nine, arrangement);
+        // Video up to a reading inside the change, Game from it: minutes after that reading.
+        for (const bool gap : {true, false}) {
+            const ClockChange change = TimeZoneTable::firstChange(zone, 2025, gap);
+            if (!change.isValid())
+                continue;
+            const QDateTime inside = change.firstReading().addSecs(change.lengthSecs() / 2);
+            const Arrangement backToBack{"back-to-back (Video, Game)",
+                                         {{2, -120, 0}, {3, 0, 120}},
+                                         {{"over both", -60, 180, 1}, {"into the second", -60, 60, 3}}};
+            addRows(zone, change, gap ? "gap night" : "repeat night", inside, backToBack);
+        }
+    }
+}
+
+void TestScenarioSchedules::lateSwitchWithSeveralSchedules()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(ClockChange, change);
+    QFETCH(ReadingSchedules, schedules);
+    QFETCH(QString, how);
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(int, holds);
+    const TimeZoneScope scope(zone);
+    makeFixture();
+
+    const auto hhmm = [](const QDateTime &reading) { return reading.time().toString(QStringLiteral("hh:mm")); };
+    StoredSchedules stored;
+    for (const ReadingSchedule &schedule : schedules)
+        stored.append(
+            {schedule.scenario, hhmm(schedule.start), hhmm(schedule.end), {schedule.start.date().dayOfWeek()}});
+    storeSchedules(stored);
+    m_fixture->clock().setWallTime(change.instantOf(from));
+    m_fixture->start();
+    const int before = scenario()->currentScenarioValue();
+    m_fixture->clearTranscript();
+
+    const qint64 ms = change.instantOf(from).msecsTo(change.instantOf(to));
+    if (how == QLatin1String("asleep"))
+        m_fixture->clock().sleepMachine(ms);
+    else if (how == QLatin1String("set"))
+        m_fixture->clock().setWallTime(change.instantOf(to));
+    else
+        m_fixture->clock().advance(ms);
+    m_fixture->settle();
+
+    QCOMPARE(m_fixture->writesTo(VcpScenario), holds == before ? QList<int>{} : QList<int>{holds});
+    QCOMPARE(scenario()->currentScenarioValue(), holds);
 }
 
 VISTREL_TEST_MAIN(TestScenarioSchedules)

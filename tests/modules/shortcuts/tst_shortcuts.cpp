@@ -103,6 +103,8 @@ private Q_SLOTS:
     void otherModulesActionsAreOnlyReported_data();
     void otherModulesActionsAreOnlyReported();
     void disabledActionDoesNothing();
+    void actionsTheMonitorLacksTakeNoCombination_data();
+    void actionsTheMonitorLacksTakeNoCombination();
     void hostHandlerAnswersForItsEvent_data();
     void hostHandlerAnswersForItsEvent();
     void keysDoNothingWhileFeatureIsOff_data();
@@ -116,8 +118,14 @@ private Q_SLOTS:
 private:
     /** A second monitor of the same package, built the way the fixture builds the first, not current. */
     std::unique_ptr<ModuleTestModel> buildSecondMonitor();
-    /** The monitor and module of the build; settings stored before the build need it first. */
-    void prepare(const QString &model = QStringLiteral("VXKEYS1"));
+    /**
+     * The monitor and module of the build; settings stored before the build need it first. The
+     * package shows `widgets`, and the monitor lists the input USB-C, whose switch a stand-in of
+     * the input module runs (counted in m_inputSwitches).
+     */
+    void prepare(const QString &model = QStringLiteral("VXKEYS1"),
+                 const QStringList &widgets = {QStringLiteral("VxInputSourceWidget.qml"),
+                                               QStringLiteral("VxVolumeWidget.qml")});
     void build(const QString &model = QStringLiteral("VXKEYS1"));
     /** Builds, makes the model the host's current one (which loads the combinations) and settles. */
     void start(const QString &model = QStringLiteral("VXKEYS1"));
@@ -131,6 +139,7 @@ private:
 
     std::unique_ptr<ModuleTestFixture> m_fixture;
     bool m_prepared = false;
+    int m_inputSwitches = 0;
 };
 
 void TestShortcutsModule::init()
@@ -148,13 +157,21 @@ void TestShortcutsModule::cleanup()
     VxDataCollection::clearRecordedEvents();
 }
 
-void TestShortcutsModule::prepare(const QString &modelName)
+void TestShortcutsModule::prepare(const QString &modelName, const QStringList &widgets)
 {
     if (m_prepared)
         return;
     m_prepared = true;
+    m_inputSwitches = 0;
     m_fixture->setMonitor(modelName, QStringLiteral("KEY0001"));
     m_fixture->addModule<VxShortcuts>();
+    m_fixture->setBeforeStartup([this, widgets](VxMonitorModel *model) {
+        model->setWidgetNames(widgets);
+        model->shortcutAction(VxShortcutAction::Input_SwitchtoUSBC)->setHandler([this](QKeyEvent *) {
+            ++m_inputSwitches;
+            return true;
+        });
+    });
 }
 
 void TestShortcutsModule::build(const QString &modelName)
@@ -206,11 +223,12 @@ void TestShortcutsModule::freshStartIsInactiveWithDefaults()
     for (const VxShortcutAction *a : model()->shortcutActions())
         QVERIFY2(!a->isActive(), qPrintable(QString::number(a->name())));
 
-    // Only this module's own titles get its handler; the others wait for their modules.
+    // Only this module's own titles get its handler; the others keep their modules' handlers.
     QVERIFY(action(VxShortcutAction::ColorMode_LoopAllColorMode)->handler());
     QVERIFY(action(VxShortcutAction::ColorMode_SwitchtosRGB)->handler());
     QVERIFY(action(VxShortcutAction::ExtraCopyPaste_Copy)->handler());
-    QVERIFY(!action(VxShortcutAction::Input_SwitchtoUSBC)->handler());
+    action(VxShortcutAction::Input_SwitchtoUSBC)->handler()(nullptr);
+    QCOMPARE(m_inputSwitches, 1);
     QVERIFY(!action(VxShortcutAction::Volume_LoopAllSpeakerOutput)->handler());
     QCOMPARE(module()->shortcutCombo(Title::Input, VxShortcutAction::Input_SwitchtoUSBC),
              QStringLiteral("Meta+Shift+1"));
@@ -673,6 +691,54 @@ void TestShortcutsModule::disabledActionDoesNothing()
     QCOMPARE(currentColorMode(), Brevan);
     QVERIFY(m_fixture->writesTo(0xDC).isEmpty());
     QVERIFY(customEvents().isEmpty());
+}
+
+void TestShortcutsModule::actionsTheMonitorLacksTakeNoCombination_data()
+{
+    QTest::addColumn<QStringList>("widgets");
+    QTest::addColumn<QString>("storedKey"); // an earlier run left the lacking action this combination
+    QTest::addColumn<int>("lacking");
+    QTest::addColumn<int>("offered"); // the action of the monitor that has the same combination
+    QTest::addColumn<Press>("pressed");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList inputAndVolume{QStringLiteral("VxInputSourceWidget.qml"), QStringLiteral("VxVolumeWidget.qml")};
+    QTest::newRow("an input the monitor does not list")
+        << inputAndVolume << "Input/SwitchtoHDMI1" << int(VxShortcutAction::Input_SwitchtoHDMI1)
+        << int(VxShortcutAction::Input_SwitchtoUSBC) << Press{MetaShift, Qt::Key_1}
+        << QStringList{QStringLiteral("use_hotkey [input_usbc]")};
+    QTest::newRow("an input switch on a monitor without the input tile")
+        << QStringList{QStringLiteral("VxVolumeWidget.qml")} << "Input/SwitchtoUSBC"
+        << int(VxShortcutAction::Input_SwitchtoUSBC) << int(VxShortcutAction::ColorMode_SwitchtosRGB)
+        << Press{AltCtrl, Qt::Key_3} << QStringList{QStringLiteral("use_hotkey [colorMode_sRGB]")};
+    QTest::newRow("volume on a monitor without the volume tile")
+        << QStringList{QStringLiteral("VxInputSourceWidget.qml")} << "Volume/LoopAllSpeakerOutput"
+        << int(VxShortcutAction::Volume_LoopAllSpeakerOutput) << int(VxShortcutAction::ColorMode_SwitchtosRGB)
+        << Press{AltCtrl, Qt::Key_3} << QStringList{QStringLiteral("use_hotkey [colorMode_sRGB]")};
+}
+
+void TestShortcutsModule::actionsTheMonitorLacksTakeNoCombination()
+{
+    QFETCH(QStringList, widgets);
+    QFETCH(QString, storedKey);
+    QFETCH(int, lacking);
+    QFETCH(int, offered);
+    QFETCH(Press, pressed);
+    QFETCH(QStringList, events);
+
+    prepare(QStringLiteral("VXKEYS1"), widgets);
+    QSettings().setValue(storedKey, VxShortcuts::convertKeyString(pressed.modifiers, pressed.key));
+    start();
+    module()->setActive(true);
+    selectColorMode(Brevan);
+    VxDataCollection::clearRecordedEvents();
+
+    QVERIFY(!action(lacking)->hasCombination());
+    QVERIFY(!action(offered)->isDuplicated());
+    press(pressed.modifiers, pressed.key);
+    QCOMPARE(customEvents(), events);
+    // The combination stays the user's for the monitors that offer the action.
+    QCOMPARE(appSetting(storedKey).toString(), VxShortcuts::convertKeyString(pressed.modifiers, pressed.key));
 }
 
 void TestShortcutsModule::keysDoNothingWhileFeatureIsOff_data()

@@ -417,11 +417,13 @@ void TestTandri::noBusTrafficOnTheGuiThread()
 void TestTandri::withoutColourModesNothingIsWritten()
 {
     prepare(EmptyModel);
-    m_fixture->simulator()->setRegister(VcpTandri, 0, 0xFFFF);
+    // The monitor shows Tandri on, which the first sync adopts; the stored on goes out without a mode.
+    m_fixture->simulator()->setRegister(VcpTandri, 1, 0xFFFF);
     m_fixture->storeModuleSetting<VxTandri>(QStringLiteral("state"), true);
-    m_fixture->setAutoSync(false); // no sync to adopt the monitor's off state
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\\[VxTandri\\] apply: .*no Tandri mode")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("names no colour mode")));
     m_fixture->start();
+    QCOMPARE(module()->state(), true);
     QCOMPARE(module()->currentDualMode(), nullptr);
     QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpTandri), QList<int>{});
     QCOMPARE(module()->parametersStrings().value(1), QString());
@@ -458,7 +460,9 @@ void TestTandri::stateKeysOfTandriAndPivotStayApart()
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("\\[VxTandri\\] apply: .*no Tandri mode")));
     m_fixture->start();
-    QCOMPARE(module()->state(), tandriOn);
+    // Each module read its own switch: Tandri's off goes to the monitor, its on waits for a mode.
+    QCOMPARE(ModuleTestFixture::valuesWrittenTo(m_fixture->startupTranscript(), VcpTandri),
+             tandriOn ? QList<int>{} : QList<int>{0});
     QCOMPARE(m_fixture->module<VxAutoPivot>()->state(), pivotOn);
     m_fixture->module<VxAutoPivot>()->setState(!pivotOn);
     QCOMPARE(stored(QStringLiteral("state")).toBool(), tandriOn);

@@ -495,8 +495,9 @@ void TestVolumeModule::equaliserSyncHandsOverOnlyAChange_data()
     QTest::addColumn<int>("notifications");
     QTest::addColumn<QString>("storedGains");
 
+    // The stored 300 Hz gain was not written (no audio mode stored): the module holds the monitor's gains.
     QTest::newRow("1 kHz changed on the monitor")
-        << int(VxVolume::Frequency1KHz) << 0x14 << 1 << QStringLiteral("{\"1KHz\":-4,\"300Hz\":0}");
+        << int(VxVolume::Frequency1KHz) << 0x14 << 1 << QStringLiteral("{\"1KHz\":-4}");
     QTest::newRow("nothing changed") << int(VxVolume::Frequency300Hz) << 0x00 << 0 << QString();
 }
 

@@ -56,10 +56,11 @@ Item {
             child("categoryBox", page).activated(index)
             compare(page.currentCategory, category)
         }
+        /** Picks `entryText` in `box` as its list does: the box's binding to the key's option stays. */
         function choose(box, entryText) {
             const index = box.model.indexOf(entryText)
             verify(index >= 0, "no entry " + entryText)
-            box.currentIndex = index
+            VxContext.writeKeepingBinding(box, "currentIndex", index)
             box.activated(index)
         }
         function fileName(url) { return String(url).split("/").slice(-2).join("/") }

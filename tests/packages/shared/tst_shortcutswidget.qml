@@ -108,8 +108,16 @@ Item {
             return rows
         }
 
+        /** The name a usage event gives each input switch. */
+        readonly property var inputUsageNames: ({
+            0: "input_usbc", 1: "input_dp", 2: "input_hdmi", 3: "input_hdmi1", 4: "input_hdmi2", 27: "input_hdmi3",
+            38: "input_thunderbolt3", 46: "input_thunderbolt4"
+        })
+
         // Every default combination of every package: pressing the keys its labels name runs it,
-        // as the host runs on its own system and acting as macOS.
+        // as the host runs on its own system and acting as macOS. A combination counts as taken
+        // twice only among the rows the page shows: a series' table may give one combination to
+        // inputs no monitor has together.
         function test_labelsNameTheKeysThatTrigger_data() {
             const rows = []
             for (const packageName of ["OstraPackage", "FenwelPackage", "ZimbaPackage"]) {
@@ -140,8 +148,11 @@ Item {
                 const page = openPage()
                 const rows = rowsOf(page)
                 verify(rows.length > 0, model + " lists no shortcut")
+                const keysOf = row => JSON.stringify(row.caps.filter(label => label !== "!"))
                 for (const row of rows) {
                     const where = model + " action " + row.name + " " + JSON.stringify(row.caps)
+                    const sharing = rows.filter(other => other !== row && keysOf(other) === keysOf(row))
+                    compare(row.caps.indexOf("!") >= 0, sharing.length > 0, where + " marked as a duplicate")
                     let modifiers = 0
                     let key = undefined
                     for (const label of row.caps) {
@@ -168,6 +179,10 @@ Item {
                         verify(used.length > 0, where + " did not run")
                     else
                         compare(used.length, 1, where + " ran " + used.length + " times")
+                    if (row.name in inputUsageNames) {
+                        verify(used.some(e => e.parameters[0] === inputUsageNames[row.name]),
+                               where + " reported as " + JSON.stringify(used.map(e => e.parameters)))
+                    }
                 }
                 page.destroy()
                 resetScene()

@@ -331,6 +331,9 @@ VxBasicWidget {
                 // window's key listener sees a key before the page does, so the key that ended the
                 // capture (Escape, the last key of a combination) may still be on its way here:
                 // the keyboard is held until that key is released, else it would reach the page.
+                // A window that took the keyboard meanwhile (the warning about a taken
+                // combination) gets that key instead, and the keyboard goes back at once: kept
+                // here, it would come back to a catcher no longer shown, which takes every key.
                 MouseArea {
                     id: captureCatcher
                     objectName: "captureCatcher"
@@ -351,12 +354,15 @@ VxBasicWidget {
                         } else if (activeFocus) {
                             holdingKeys = true
                             heldKeysTimer.restart()
+                        } else if (focus) {
+                            giveBackKeys()
                         }
                     }
+                    onActiveFocusChanged: if (!activeFocus && holdingKeys) giveBackKeys()
                     function giveBackKeys() {
                         holdingKeys = false
                         heldKeysTimer.stop()
-                        if (activeFocus) {
+                        if (focus) {
                             focus = false // else the page's focus scope hands it straight back
                             const target = returnFocusTo || page
                             target.forceActiveFocus()
@@ -378,7 +384,7 @@ VxBasicWidget {
                             giveBackKeys()
                     }
                     // A key released elsewhere (the window lost the keyboard) ends the hold all the same.
-                    Timer {
+                    VxClockTimer {
                         id: heldKeysTimer
                         interval: 1500
                         onTriggered: captureCatcher.giveBackKeys()

@@ -126,6 +126,8 @@ Item {
             const panel = findChild(content, objectName)
             verify(panel)
             tryCompare(panel, "position", 1)
+            // Fully open only once the slide has ended, a frame or so after the last position.
+            tryCompare(panel, "opened", true)
             return panel
         }
 
@@ -399,8 +401,10 @@ Item {
 
         function test_pageScrollsInASmallWindow_data() {
             return [
-                { tag: "wheel", wheel: true },
-                { tag: "drag", wheel: false },
+                { tag: "wheel", move: "wheel" },
+                { tag: "drag", move: "drag" },
+                // Tab to the last button, as a person without a mouse does.
+                { tag: "Tab", move: "tab" },
             ]
         }
         // Fenwel's brightness page is taller than a small window: it scrolls to its last button.
@@ -420,11 +424,14 @@ Item {
             const panelItem = panel.contentItem.parent
             const bottomOf = item => item.mapToItem(panelItem, 0, 0, item.width, item.height).y + item.height
             verify(bottomOf(resetButton) > panel.height, "the last button fits without scrolling")
-            for (let step = 0; step < 40 && bottomOf(resetButton) > panel.height; ++step) {
-                if (data.wheel)
+            for (let step = 0; step < 40 && (data.move === "tab" ? !resetButton.activeFocus
+                                                               : bottomOf(resetButton) > panel.height); ++step) {
+                if (data.move === "wheel")
                     mouseWheel(page, page.width / 2, page.height / 2, 0, -120)
-                else
+                else if (data.move === "drag")
                     dragUp(flickable, 4, flickable.height - 20, 120)
+                else
+                    keyClick(Qt.Key_Tab)
                 wait(20)
             }
             verify(flickable.contentY > 0)
@@ -813,6 +820,18 @@ Item {
             verify(page, "no list editor on the panel")
             return page
         }
+        /** The list editor opened by the Scenario page's "Edit the scenario list", the assistant on. */
+        function openListEditorFromTheScenarioPage() {
+            monitor.scenario.assistantAcknowledged = true
+            monitor.scenario.assistantState = true
+            fixture.drain()
+            tile("VxScenarioWidget.qml").clicked()
+            openedPanel("pagePanel")
+            mouseClick(pageItem("editScenarioListButton"))
+            const page = pageItem("autoScenarioEditPage")
+            verify(page, "no list editor on the panel")
+            return page
+        }
         /** The application chooser, opened from the list editor's "Add" > "Application". */
         function openChooser() {
             const page = openListEditor()
@@ -875,6 +894,8 @@ Item {
         function test_everyEditorAndPopupLeaves_data() {
             const editorGone = () => pageItem("scheduleEditor") === null
             const listEditorGone = () => pageItem("autoScenarioEditPage") === null && !content.pagePanel.visible
+            const backOnTheScenarioPage = () => pageItem("autoScenarioEditPage") === null && pageItem("scenarioPage") !== null
+                                                && content.pagePanel.opened
             const popupGone = loader => () => !loader.isOpened
             return [
                 { tag: "schedule editor: Save", open: openScheduleEditor,
@@ -891,6 +912,10 @@ Item {
                   leave: page => mouseClick(findChild(page, "saveButton")), gone: () => listEditorGone },
                 { tag: "scenario list editor: Cancel", open: openListEditor,
                   leave: page => mouseClick(findChild(page, "cancelButton")), gone: () => listEditorGone },
+                { tag: "scenario list editor from the Scenario page: Save", open: openListEditorFromTheScenarioPage,
+                  leave: page => mouseClick(findChild(page, "saveButton")), gone: () => backOnTheScenarioPage },
+                { tag: "scenario list editor from the Scenario page: Cancel", open: openListEditorFromTheScenarioPage,
+                  leave: page => mouseClick(findChild(page, "cancelButton")), gone: () => backOnTheScenarioPage },
                 { tag: "application chooser: Cancel", open: openChooser,
                   leave: chooser => mouseClick(findChild(chooser.item.contentItem, "cancelButton")),
                   gone: popupGone },
@@ -1093,6 +1118,132 @@ Item {
             data.then()
         }
 
+        // While a panel shows (opening, open, sliding out until its dim is gone), and for the
+        // second press of a double-click that closed one, a press beside the topmost panel only
+        // closes that panel: nothing beneath is operated, a lower panel included.
+        function test_aPressBesidePanelsOperatesNothingBeneath_data() {
+            const slider = () => findChild(tile("VxBrightnessWidget.qml"), "brightnessSlider")
+            const pressSlider = () => mouseClick(slider(), slider().width * 0.87, slider().height / 2)
+            const doubleClickSlider = () => mouseDoubleClickSequence(slider(), slider().width * 0.87, slider().height / 2)
+            const focusSyncSwitch = () => findChild(content.pagePanel.contentItem, "focusSyncTitle").switchItem
+            const hidpiPage = () => {
+                clickTile("VxHiDPIWidget.qml")
+                return [openedPanel("pagePanel")]
+            }
+            // The Mirovel page's link opens the settings over it.
+            const settingsOverFocusSyncPage = () => {
+                const focusSync = tile("VxFocusSyncWidget.qml")
+                mouseClick(focusSync, focusSync.width - 12, focusSync.height / 2) // beside its switch
+                const page = openedPanel("pagePanel")
+                wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+                mouseClick(findChild(page.contentItem, "focusSyncSettingsLink"), 8, 8)
+                return [page, openedPanel("settingsPanel")]
+            }
+            return [
+                { tag: "double-click on the dim over the brightness slider", open: hidpiPage,
+                  press: doubleClickSlider },
+                { tag: "double-click on the dim over another tile", open: hidpiPage,
+                  press: () => {
+                      const other = tile("VxLowBlueLightWidget.qml")
+                      mouseDoubleClickSequence(other, 6, other.height - 6)
+                  } },
+                { tag: "a press while the page slides out after Escape", open: hidpiPage,
+                  press: () => {
+                      keyClick(Qt.Key_Escape)
+                      verify(content.pagePanel.visible, "the page was gone at once")
+                      pressSlider()
+                  } },
+                { tag: "a double-click's second press once the page has slid out", open: hidpiPage,
+                  press: () => {
+                      const panel = content.pagePanel
+                      fixture.clock.holdAnimations()
+                      mouseClick(slider(), slider().width * 0.87, slider().height / 2)
+                      let slid = 0
+                      // The slide's end waits for a short timer of its own, beside the animation.
+                      for (; panel.visible && slid < 1000; slid += 16) {
+                          fixture.clock.advance(16)
+                          wait(10)
+                      }
+                      verify(!panel.visible && slid < Qt.styleHints.mouseDoubleClickInterval,
+                             "the page took " + slid + " ms to slide out")
+                      pressSlider()
+                      fixture.clock.advance(Qt.styleHints.mouseDoubleClickInterval)
+                  } },
+                { tag: "a press on the Mirovel page beneath the settings", open: settingsOverFocusSyncPage,
+                  press: () => mouseClick(focusSyncSwitch()) },
+                { tag: "a double-click on the Mirovel page beneath the settings", open: settingsOverFocusSyncPage,
+                  press: () => mouseDoubleClickSequence(focusSyncSwitch()) },
+                { tag: "a press on the Mirovel page while the settings slide out", open: settingsOverFocusSyncPage,
+                  press: () => {
+                      keyClick(Qt.Key_Escape)
+                      verify(content.settingsPanel.visible, "the settings were gone at once")
+                      mouseClick(focusSyncSwitch())
+                  } },
+            ]
+        }
+        function test_aPressBesidePanelsOperatesNothingBeneath(data) {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles.concat(["VxFocusSyncWidget.qml"]))
+            monitor.brightness.brightness = 13
+            fixture.drain()
+            fixture.bus.clearTranscript(monitor)
+            const panels = data.open()
+            const top = panels[panels.length - 1]
+            const pageShown = content.pagePanel.pageComponent
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50) // past the second press of the opening click
+            data.press()
+            tryVerify(() => !top.visible, 2000, "the press did not close the topmost panel")
+            wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+            fixture.drain()
+            compare(fixture.bus.writesTo(monitor, 0x10), [], "the brightness slider beneath was operated")
+            compare(monitor.brightness.brightness, 13)
+            compare(monitor.focusSync.state, false, "the Mirovel switch beneath was operated")
+            verify(!top.visible, "the panel opened again")
+            const lower = panels.length > 1 ? panels[0] : null
+            verify(!lower || lower.opened, "the panel beneath closed too")
+            if (lower)
+                compare(lower.pageComponent, pageShown, "the panel beneath shows another page")
+            else
+                verify(!content.pagePanel.visible, "a page opened beneath")
+        }
+
+        // The wheel on the dim turns nothing beneath: the tiles do not scroll, the panel stays.
+        function test_theWheelOnTheDimTurnsNothingBeneath() {
+            showMonitor("OstraPackage", "OS27U2", allWidgetFiles("OstraPackage"))
+            content.width = 800
+            content.height = 400
+            const brightness = tile("VxBrightnessWidget.qml")
+            let tiles = brightness.parent
+            while (tiles && !("contentY" in tiles && "flickableDirection" in tiles))
+                tiles = tiles.parent
+            verify(tiles && tiles.contentHeight > tiles.height, "the tiles do not scroll in a small window")
+            tile("VxHiDPIWidget.qml").openPage()
+            const panel = openedPanel("pagePanel")
+            fixture.bus.clearTranscript(monitor)
+            mouseWheel(brightness, 20, brightness.height / 2, 0, -360)
+            const slider = findChild(brightness, "brightnessSlider")
+            mouseWheel(slider, slider.width / 2, slider.height / 2, 0, -360)
+            wait(100)
+            fixture.drain()
+            compare(tiles.contentY, 0, "the tiles beneath the dim scrolled")
+            compare(fixture.bus.writesTo(monitor, 0x10), [], "the brightness slider beneath the dim turned")
+            verify(panel.opened, "the wheel closed the panel")
+        }
+
+        // Only the window opens its panels: a drag from its edge opens none, empty or half-way.
+        function test_aDragFromTheWindowEdgeOpensNoPanel_data() {
+            return [ { tag: "left edge", from: 1, to: 400 }, { tag: "right edge", from: scene.width - 2, to: scene.width - 400 } ]
+        }
+        function test_aDragFromTheWindowEdgeOpensNoPanel(data) {
+            showMonitor("OstraPackage", "OS27U2", ostraTiles)
+            const y = content.height - 40
+            mousePress(content, data.from, y)
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(content, data.from + (data.to - data.from) * step / 10, y, 16)
+            mouseRelease(content, data.to, y, Qt.LeftButton, Qt.NoModifier, 16)
+            wait(500) // longer than a panel takes to open
+            verify(!content.pagePanel.visible && !content.settingsPanel.visible, "the drag opened a panel")
+        }
+
         // A double-click on a tile opens its page once: its second press neither closes the
         // page nor leaves a blank panel.
         function test_doubleClickOnATileOpensItsPage() {
@@ -1284,12 +1435,17 @@ Item {
             // Tab goes round: past the last control to the first again.
             verify(stops.every(stop => reached.indexOf(stop) >= 0),
                    "Tab never reaches " + stops.filter(stop => reached.indexOf(stop) < 0).map(describe).join(", "))
-            keyClick(Qt.Key_Backtab)
-            verify(inPanel(window.activeFocusItem, panel), "Shift+Tab left the panel")
+            for (let i = 0; i < stops.length + 1; ++i) {
+                keyClick(Qt.Key_Backtab)
+                verify(inPanel(window.activeFocusItem, panel), "Shift+Tab left the panel")
+            }
             keyClick(Qt.Key_Escape)
             tryVerify(() => !panel.visible, 2000, "Escape did not close the panel")
             tryVerify(() => window.activeFocusItem && liesIn(window.activeFocusItem, opener), 1000,
                       "the keyboard went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+            // Tab took no control beneath the dim on its way round, not even for a moment: the
+            // Monitor box would keep a focus ring beside the panel's and take the keyboard again.
+            verify(!findChild(content, "monitorSwitcher").focus, "Tab went through the Monitor box beneath the dim")
         }
 
         // The tile that opened a page gets the keyboard back when it closes, but shows its focus
@@ -1309,6 +1465,15 @@ Item {
                 { tag: "opened by the mouse, closed by Escape", open: byMouse, close: byEscape, ring: false },
                 { tag: "opened by Return, closed on the dim", open: byReturn, close: onTheDim, ring: true },
                 { tag: "opened by Return, closed by Escape", open: byReturn, close: byEscape, ring: true },
+                // The tile has the keyboard from the first time (given back without a ring) as the mouse opens it again.
+                { tag: "opened by the mouse a second time", open: () => {
+                      byMouse()
+                      openedPanel("pagePanel")
+                      byEscape()
+                      tryVerify(() => !content.pagePanel.visible, 2000, "Escape did not close the page")
+                      tryVerify(() => scene.Window.window.activeFocusItem === tile(file), 1000)
+                      byMouse()
+                  }, close: byEscape, ring: false },
             ]
         }
         function test_focusRingOnlyForTheKeyboard(data) {
@@ -1324,8 +1489,25 @@ Item {
             compare(findChild(opener, "tileFocusFrame").visible, data.ring)
         }
 
+        /** Why `item` cannot be seen in `panel` (outside a scrolling area around it or the panel); "" when it shows. */
+        function outOfView(item, panel) {
+            const panelItem = panel.contentItem.parent
+            for (let area = item.parent; area && area !== panelItem; area = area.parent) {
+                const scrolls = "contentY" in area && "flickableDirection" in area
+                if (!scrolls && area !== panel.contentItem)
+                    continue
+                const r = item.mapToItem(area, 0, 0, item.width, item.height)
+                const shown = (r.y >= -1 || r.y + r.height > area.height) && (r.y + r.height <= area.height + 1 || r.y <= 1)
+                              && (r.x >= -1 || r.x + r.width > area.width) && (r.x + r.width <= area.width + 1 || r.x <= 1)
+                if (!shown)
+                    return "lies at " + Math.round(r.x) + "," + Math.round(r.y) + " outside " + describe(area)
+                                       + " of " + Math.round(area.width) + "x" + Math.round(area.height)
+            }
+            return ""
+        }
         // Every page and settings section of every package keeps the keyboard while open: Tab goes
-        // round its controls without leaving it, and Escape closes it.
+        // round its controls without leaving it, each control it reaches scrolls into view (the
+        // smallest window makes most pages scroll), and Escape closes the panel.
         function test_everyPanelKeepsTheKeyboard_data() {
             return [
                 { tag: "Ostra", package: "OstraPackage", model: "OS27U2" },
@@ -1339,17 +1521,27 @@ Item {
             fixture.settings.setEnv("using.shortcuts", true)
             const widgets = allWidgetFiles(data.package)
             showMonitor(data.package, data.model, widgets)
+            content.width = 800
+            content.height = 600
             const window = scene.Window.window
             const faults = []
             const walk = (name, panel) => {
+                if (!panel.visible) {
+                    faults.push(name + ": did not open")
+                    return
+                }
                 tryCompare(panel, "opened", true)
                 const stops = panel.keyboardStops()
                 for (let i = 0; i < stops.length + 2; ++i) {
                     keyClick(Qt.Key_Tab)
-                    if (!inPanel(window.activeFocusItem, panel)) {
-                        faults.push(name + ": Tab went to " + (window.activeFocusItem ? describe(window.activeFocusItem) : "nothing"))
+                    const focused = window.activeFocusItem
+                    if (!inPanel(focused, panel)) {
+                        faults.push(name + ": Tab went to " + (focused ? describe(focused) : "nothing"))
                         break
                     }
+                    const hidden = outOfView(focused, panel)
+                    if (hidden !== "")
+                        faults.push(name + ": " + describe(focused) + " " + hidden)
                 }
                 keyClick(Qt.Key_Escape)
                 tryVerify(() => !panel.visible, 2000, name + ": Escape did not close the panel")
@@ -1359,16 +1551,13 @@ Item {
                 if (!widget.page)
                     continue
                 widget.openPage()
-                if (!content.pagePanel.visible)
-                    continue // a page the tile opens only while its feature is on
                 walk(file, content.pagePanel)
             }
             for (let section = 0; section < content.sectionTypeNames.length; ++section) {
                 if (!content.hasSection(content.currentMonitor, section))
                     continue
                 content.settingsPanel.showSection(section)
-                if (content.settingsPanel.visible)
-                    walk(content.sectionTypeNames[section], content.settingsPanel)
+                walk(content.sectionTypeNames[section], content.settingsPanel)
             }
             compare(faults, [])
         }
@@ -1444,6 +1633,382 @@ Item {
             tryVerify(() => scene.Window.window.activeFocusItem !== null, 2000, "the main window does not get the keyboard back")
             keyClick(Qt.Key_Escape)
             tryVerify(() => !panel.visible, 2000, "a second Escape did not close the panel")
+        }
+
+        // ---- the keyboard around dialogs and editors
+
+        function focusText() {
+            const focused = scene.Window.window.activeFocusItem
+            return focused ? describe(focused) : "nothing"
+        }
+        /**
+         * The keyboard works in `panel` again: Tab moves it to another item of the panel, and
+         * Escape then closes the panel, the next level.
+         */
+        function verifyPanelTakesKeys(panel, what) {
+            const window = scene.Window.window
+            tryVerify(() => window.active, 2000, what + ": the main window did not get the keyboard back")
+            const before = window.activeFocusItem
+            keyClick(Qt.Key_Tab)
+            const after = window.activeFocusItem
+            verify(after !== before && inPanel(after, panel) && after.visible,
+                   what + ": Tab went from " + (before ? describe(before) : "nothing") + " to " + focusText())
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !panel.visible, 2000, what + ": Escape did not close the panel")
+        }
+        /** The panel `data` names: its tile's page, or its settings section. */
+        function openPanelOf(data) {
+            if (data.tile) {
+                tile(data.tile).openPage()
+                return openedPanel("pagePanel")
+            }
+            content.builtSettingsPanel().showSection(data.section)
+            return openedPanel("settingsPanel")
+        }
+
+        /**
+         * Fenwel's "Switch to HDMI 2" captured from the keyboard as Super+Shift+2, which "Switch to
+         * HDMI 1" holds: the warning that says so, once the user has read it a while.
+         */
+        function captureTakenCombination(panel) {
+            tile("VxShortcutsWidget.qml").setActive(true)
+            fixture.drain()
+            const keyButton = findChild(findChild(panel.contentItem, "action_4"), "keyButton")
+            keyButton.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            verify(monitor.shortcuts.modifyShortcuts, "Return on the key box starts no capture")
+            // The keys reach the window and the system's key listener; the warning takes the
+            // keyboard before they are released.
+            const keys = Qt.MetaModifier | Qt.ShiftModifier
+            keyPress(Qt.Key_2, keys)
+            fixture.platform.pressKey(keys, Qt.Key_2)
+            const loader = findChild(panel.contentItem, "repeatWarning")
+            verify(loader.isOpened, "the taken combination shows no warning")
+            tryVerify(() => loader.item.active, 2000, "the warning does not have the keyboard")
+            keyRelease(Qt.Key_2, keys)
+            fixture.clock.advance(2000)
+            return { window: loader.item, isOpen: () => loader.isOpened, opener: keyButton }
+        }
+        /** The window the button `name` of `panel` opens by the keyboard; `windowOf(button)` finds it. */
+        function openByKeyboard(panel, name, windowOf) {
+            const button = visibleNamed(panel.contentItem, name)
+            verify(button, "no " + name)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            const window = windowOf(button)
+            verify(window && window.visible, name + " opened no window")
+            tryVerify(() => window.active, 2000, "the window of " + name + " does not have the keyboard")
+            return { window: window, isOpen: () => windowOf(button) !== null && windowOf(button).visible, opener: button }
+        }
+        /** A notice of the window, shown while the keyboard is at the panel's first control. */
+        function showNotice(panel, show, noticeOf) {
+            const first = panel.keyboardStops().find(stop => stop.visible)
+            first.forceActiveFocus(Qt.TabFocusReason)
+            show()
+            tryVerify(() => noticeOf() !== null && noticeOf().opened, 2000, "no notice")
+            const notice = noticeOf()
+            tryVerify(() => notice.activeFocus || liesIn(scene.Window.window.activeFocusItem, notice.contentItem), 1000,
+                      "the notice does not have the keyboard")
+            return { window: notice, isOpen: () => noticeOf() !== null && noticeOf().visible, opener: first }
+        }
+        function test_everyDialogGivesTheKeyboardBack_data() {
+            const shortcuts = { package: "FenwelPackage", model: "FW32U6", tile: "VxShortcutsWidget.qml" }
+            const escape = () => keyClick(Qt.Key_Escape)
+            const press = key => () => keyClick(key)
+            const clickOn = text => dialog => mouseClick(buttonWithText(dialog.window.contentItem, text))
+            const resetQuestion = panel => openByKeyboard(panel, "resetButton",
+                                                          () => findChild(panel.contentItem, "resetConfirmation").item)
+            const rows = [
+                { tag: "taken combination, Escape", open: captureTakenCombination, close: escape },
+                { tag: "taken combination, Return", open: captureTakenCombination, close: press(Qt.Key_Return) },
+                { tag: "taken combination, Space", open: captureTakenCombination, close: press(Qt.Key_Space) },
+                { tag: "taken combination, a click on OK", open: captureTakenCombination, close: clickOn("OK") },
+                { tag: "Reset All Shortcuts, Escape", open: resetQuestion, close: escape },
+                { tag: "Reset All Shortcuts, Return", open: resetQuestion, close: press(Qt.Key_Return) },
+            ].map(row => Object.assign(row, shortcuts))
+            return rows.concat([
+                { tag: "About Dastrel, Escape", package: "OstraPackage", model: "OS27U2", tile: "VxLumetraPlusWidget.qml",
+                  open: panel => openByKeyboard(panel, "helpButton", button => ancestorWith(button, "hintWindow").hintWindow),
+                  close: escape },
+                { tag: "display system settings hints, Escape", package: "OstraPackage", model: "OS27Q1", section: 0,
+                  open: panel => openByKeyboard(panel, "infoButton",
+                                                () => findHeld(content.settingsPanel.section, "hintLoader").item),
+                  close: escape },
+                { tag: "application chooser, Escape", package: "OstraPackage", model: "OS27Q1", section: 1,
+                  open: panel => openByKeyboard(panel, "addButton",
+                                                () => findHeld(content.settingsPanel.section, "appPicker").item),
+                  close: escape },
+                { tag: "system settings notice, Escape", package: "OstraPackage", model: "OS27Q1", section: 1,
+                  open: panel => showNotice(panel, () => host.openedSystemSettings = "Display",
+                                            () => findHeld(content, "systemSettingsNotice")),
+                  close: escape },
+                { tag: "web page notice, Escape", package: "OstraPackage", model: "OS27Q1", section: 1,
+                  open: panel => showNotice(panel, () => {
+                      fixture.host.setBrowserAnswers(false)
+                      VxContext.openExternalUrl("https://www.example.org/")
+                  }, () => content.refusedOpenNotice),
+                  close: escape },
+            ])
+        }
+        // A dialog, help window or notice a page or section opens gives the keyboard back to what
+        // opened it, however it is closed: Tab then moves inside the panel and Escape closes it.
+        function test_everyDialogGivesTheKeyboardBack(data) {
+            skipUnbuilt([data.package])
+            fixture.settings.setEnv("using.shortcuts", true)
+            showMonitor(data.package, data.model, [data.tile || "VxBrightnessWidget.qml"])
+            const panel = openPanelOf(data)
+            const dialog = data.open(panel)
+            data.close(dialog)
+            tryVerify(() => !dialog.isOpen(), 2000, "the dialog stays open")
+            const window = scene.Window.window
+            tryVerify(() => window.active, 2000, "the main window did not get the keyboard back")
+            tryVerify(() => window.activeFocusItem === dialog.opener, 1000,
+                      "the keyboard went to " + focusText() + ", not to " + describe(dialog.opener))
+            verifyPanelTakesKeys(panel, data.tag)
+        }
+
+        function test_dialogLiesInsideThePanel_data() {
+            const shortcuts = { package: "FenwelPackage", model: "FW32U6", tile: "VxShortcutsWidget.qml" }
+            return [
+                Object.assign({ tag: "taken combination", width: 1180, height: 780, open: captureTakenCombination }, shortcuts),
+                Object.assign({ tag: "taken combination, 800x600", width: 800, height: 600, open: captureTakenCombination },
+                              shortcuts),
+                Object.assign({ tag: "Reset All Shortcuts, 800x600", width: 800, height: 600,
+                                open: panel => openByKeyboard(panel, "resetButton",
+                                                              () => findChild(panel.contentItem, "resetConfirmation").item) },
+                              shortcuts),
+                { tag: "application chooser, 800x600", package: "OstraPackage", model: "OS27Q1", section: 1,
+                  width: 800, height: 600,
+                  open: panel => openByKeyboard(panel, "addButton",
+                                                () => findHeld(content.settingsPanel.section, "appPicker").item) },
+            ]
+        }
+        // A dialog that a page or section asks opens over that panel, not half beside it.
+        function test_dialogLiesInsideThePanel(data) {
+            skipUnbuilt([data.package])
+            if (!fixture.displays.setScreens([Qt.rect(0, 0, 1920, 1080)]))
+                skip("the screens cannot be set")
+            fixture.settings.setEnv("using.shortcuts", true)
+            showMonitor(data.package, data.model, [data.tile || "VxBrightnessWidget.qml"])
+            content.width = data.width
+            content.height = data.height
+            const panel = openPanelOf(data)
+            const dialog = data.open(panel).window
+            const panelItem = panel.contentItem.parent
+            const at = panelItem.mapToGlobal(0, 0)
+            verify(dialog.x >= at.x && dialog.x + dialog.width <= at.x + panelItem.width
+                   && dialog.y >= at.y && dialog.y + dialog.height <= at.y + panelItem.height,
+                   "the dialog lies at " + dialog.x + "," + dialog.y + " " + dialog.width + "x" + dialog.height
+                   + ", the panel at " + at.x + "," + at.y + " " + panelItem.width + "x" + panelItem.height)
+            keyClick(Qt.Key_Escape)
+        }
+
+        /** The settings sections each package lists in its Settings panel: [{tag, package, model, typeName}]. */
+        function listedSectionRows() {
+            const models = { OstraPackage: "OS27Q1", FenwelPackage: "FW32U6", LudraPackage: "LD27U3", ZimbaPackage: "ZB27Q2" }
+            const rows = []
+            for (const packageName of fixture.packages) {
+                const sections = fixture.qmlFiles(packageName).map(url => String(url))
+                    .filter(url => /\/Settings\/Advanced\/Section\w+\.qml$/.test(url))
+                    .map(url => url.split("/").pop().replace(".qml", ""))
+                    // The display system settings have a header button of their own.
+                    .filter(typeName => typeName !== "SectionOsdSetting")
+                for (const typeName of sections)
+                    rows.push({ tag: packageName + " settings " + typeName, package: packageName,
+                                model: models[packageName], typeName: typeName })
+            }
+            return rows
+        }
+        /** The Settings panel opened by a click, then its section `typeName` by a click on its button. */
+        function openSectionFromTheList(typeName) {
+            mouseClick(findChild(content, "settingsButton"))
+            const panel = openedPanel("settingsPanel")
+            const button = findChild(panel.contentItem, "sectionButton:" + typeName)
+            verify(button && button.visible, "the Settings panel offers no " + typeName)
+            mouseClick(button)
+            return panel
+        }
+        /** The controller's home page on the settings panel; null while it shows none. */
+        function controllerPage() {
+            return content.settingsPanel ? findChild(content.settingsPanel.contentItem, "controlPage").item : null
+        }
+        /** The controller's page opened by a click on the Tolvane tile, then its entry `name` by a click. */
+        function openControllerEntry(name) {
+            clickTile("VxTolvaneWidget.qml")
+            const panel = openedPanel("settingsPanel")
+            const entry = findChild(controllerPage(), "entry:" + name)
+            verify(entry && entry.visible && entry.enabled, "the controller's page offers no " + name)
+            mouseClick(entry)
+            return panel
+        }
+        function openScenarioPage() {
+            tile("VxScenarioWidget.qml").clicked()
+            return openedPanel("pagePanel")
+        }
+        /**
+         * Every editor a page or section shows in place of itself, each as a person opens it:
+         * `open()` returns the panel, `editor()` is the editor while it shows, `origin()` tells that
+         * the page or section it came from shows again.
+         */
+        function editorRows() {
+            const rows = []
+            const scenarioPageShown = () => pageItem("scenarioPage") !== null
+            if (fixture.packages.indexOf("ZimbaPackage") >= 0) {
+                const zimba = { package: "ZimbaPackage", model: fixture.models("ZimbaPackage")[0], tiles: scenarioTiles() }
+                rows.push(Object.assign({
+                    tag: "Zimba schedule editor, new schedule",
+                    open: () => {
+                        const panel = openScenarioPage()
+                        mouseClick(pageItem("addScheduleButton"))
+                        return panel
+                    },
+                    editor: () => pageItem("scheduleEditor"), origin: scenarioPageShown,
+                    scenarioChoice: "editorScenario" }, zimba))
+                rows.push(Object.assign({
+                    tag: "Zimba schedule editor, a schedule",
+                    open: () => {
+                        mouseClick(findChild(openScheduleEditor(), "saveButton"))
+                        fixture.drain()
+                        mouseClick(pageItem("scheduleRow"))
+                        return content.pagePanel
+                    },
+                    editor: () => pageItem("scheduleEditor"), origin: scenarioPageShown }, zimba))
+                rows.push(Object.assign({
+                    tag: "Zimba scenario list from the Scenario page",
+                    open: () => {
+                        openListEditorFromTheScenarioPage()
+                        return content.pagePanel
+                    },
+                    editor: () => pageItem("autoScenarioEditPage"), origin: scenarioPageShown,
+                    scenarioChoice: "pageScenario" }, zimba))
+            }
+            for (const row of listedSectionRows()) {
+                const id = () => content.sectionTypeNames.indexOf(row.typeName)
+                rows.push(Object.assign(row, {
+                    tiles: ["VxBrightnessWidget.qml"],
+                    open: () => openSectionFromTheList(row.typeName),
+                    editor: () => content.settingsPanel.sectionId === id() ? content.settingsPanel.section : null,
+                    origin: () => content.settingsPanel.showsInnerPages }))
+            }
+            const controllerModels = { FenwelPackage: "FW32U6", LudraPackage: "LD27U3" }
+            for (const packageName of fixture.packages) {
+                const home = fixture.qmlFiles(packageName).map(url => String(url))
+                    .find(url => url.endsWith("/Settings/ControlSetting/HomePageGen3.qml"))
+                if (!home)
+                    continue
+                verify(controllerModels[packageName] !== undefined, "no controller model chosen for " + packageName)
+                for (const entry of ["shortcutEntry", "loopingEntry", "dialEntry", "channelEntry"]) {
+                    rows.push({
+                        tag: packageName + " Tolvane " + entry, package: packageName, model: controllerModels[packageName],
+                        tiles: ["VxTolvaneWidget.qml"], open: () => openControllerEntry(entry),
+                        editor: () => controllerPage() ? controllerPage().currentInnerPage : null,
+                        origin: () => controllerPage() !== null && controllerPage().currentIndex === -1 })
+                }
+            }
+            return rows
+        }
+        /** `data`'s editor, opened as a person opens it; returns the panel it shows in. */
+        function openEditor(data) {
+            showMonitor(data.package, data.model, data.tiles)
+            const panel = data.open()
+            tryVerify(() => data.editor() !== null, 2000, "the editor did not open")
+            tryCompare(panel, "opened", true)
+            return panel
+        }
+
+        function test_escapeLeavesAnEditorForWhereItCameFrom_data() {
+            return editorRows()
+        }
+        // Escape in an editor shown in a page's or section's place goes back to that page or
+        // section, with the keyboard in the panel; the next Escape closes the panel.
+        function test_escapeLeavesAnEditorForWhereItCameFrom(data) {
+            const panel = openEditor(data)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => data.editor() === null, 2000, "Escape did not leave the editor")
+            verify(panel.opened, "Escape closed the panel")
+            verify(data.origin(), "Escape did not go back to where the editor came from")
+            verify(inPanel(scene.Window.window.activeFocusItem, panel), "the keyboard went to " + focusText())
+            verifyPanelTakesKeys(panel, data.tag)
+        }
+
+        /** What a person operates inside `root`: controls, items that take Tab, and click areas. */
+        function inputItemsIn(root) {
+            const found = []
+            const walk = item => {
+                if (!item.visible || !item.enabled || item.opacity === 0 || !(item.width > 0 && item.height > 0))
+                    return
+                const takesTab = item.activeFocusOnTab === true
+                const control = item.focusPolicy !== undefined && item.pressed !== undefined
+                                && (item.checked !== undefined || item.value !== undefined || item.currentIndex !== undefined)
+                const clickArea = "pressAndHoldInterval" in item && (item.acceptedButtons & Qt.LeftButton)
+                if (takesTab || control || clickArea)
+                    found.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(root)
+            return found
+        }
+        function test_everyControlOfAnEditorIsATabStop_data() {
+            return editorRows()
+        }
+        // Tab reaches every control of every editor: each is a Tab stop or lies inside one.
+        function test_everyControlOfAnEditorIsATabStop(data) {
+            const panel = openEditor(data)
+            const editor = data.editor()
+            const inputs = inputItemsIn(editor)
+            verify(inputs.length > 1, "the editor shows no controls")
+            const window = scene.Window.window
+            const reached = []
+            for (let i = 0; i < panel.keyboardStops().length + 2; ++i) {
+                keyClick(Qt.Key_Tab)
+                if (reached.indexOf(window.activeFocusItem) < 0)
+                    reached.push(window.activeFocusItem)
+            }
+            const missed = inputs.filter(input => !reached.some(stop => stop && liesIn(input, stop)))
+            verify(missed.length === 0, "Tab never reaches " + missed.map(describe).join(", "))
+        }
+
+        function test_returnOpensEverySettingsSection_data() {
+            return listedSectionRows()
+        }
+        // The Settings panel's buttons to its sections open them by Return, as by Space.
+        function test_returnOpensEverySettingsSection(data) {
+            showMonitor(data.package, data.model, ["VxBrightnessWidget.qml"])
+            const settingsButton = findChild(content, "settingsButton")
+            settingsButton.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            const panel = openedPanel("settingsPanel")
+            const button = findChild(panel.contentItem, "sectionButton:" + data.typeName)
+            const window = scene.Window.window
+            for (let i = 0; i < panel.keyboardStops().length && window.activeFocusItem !== button; ++i)
+                keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, button, "Tab never reaches the button of " + data.typeName)
+            keyClick(Qt.Key_Return)
+            compare(panel.sectionId, content.sectionTypeNames.indexOf(data.typeName))
+        }
+
+        function test_editorsScenarioIsChosenByTheKeyboard_data() {
+            const rows = editorRows().filter(row => row.scenarioChoice !== undefined)
+            const keyed = []
+            for (const row of rows) {
+                for (const key of [{ name: "Space", key: Qt.Key_Space }, { name: "Return", key: Qt.Key_Return }])
+                    keyed.push(Object.assign({}, row, { tag: row.tag + ", " + key.name, key: key.key }))
+            }
+            return keyed
+        }
+        // The scenario an editor's "Select Scenario" buttons choose is chosen by Tab and Space or Return too.
+        function test_editorsScenarioIsChosenByTheKeyboard(data) {
+            openEditor(data)
+            const editor = data.editor()
+            const window = scene.Window.window
+            const other = editor.workingScenario % 3 + 1
+            const button = findChild(editor, data.scenarioChoice + other)
+            for (let i = 0; i < 40 && window.activeFocusItem !== button; ++i)
+                keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, button, "Tab never reaches the button of scenario " + other)
+            keyClick(data.key)
+            compare(editor.workingScenario, other)
         }
 
         // A notice of the simulated system shows above an open panel, in the scheme's colours,

@@ -36,6 +36,7 @@ VxWindow {
 
     width: 260
     modality: Qt.ApplicationModal
+    defaultButton: confirmButton
     titleText: qsTr("Please toggle which browsers to be utilized")
 
     Repeater {
@@ -52,6 +53,7 @@ VxWindow {
         }
     }
     VxTextButton {
+        id: confirmButton
         objectName: "confirmButton"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 190

@@ -18,6 +18,7 @@ VxWindow {
     property int type: VxPopupScenarioAppRepeated.TypeSameScenario
 
     width: 260
+    defaultButton: okButton
 
     VxText {
         objectName: "messageText"
@@ -28,6 +29,7 @@ VxWindow {
               : qsTr("This software has already been added to the scenario list. Duplicate software cannot be added.")
     }
     VxTextButton {
+        id: okButton
         objectName: "okButton"
         width: parent.width
         height: 38

@@ -22,6 +22,7 @@ VxWindow {
 
     width: 360
     closeOnActiveLost: true
+    defaultButton: closeButton
     titleText: qsTr("Auto Scenario Feature Description")
 
     VxText {
@@ -65,6 +66,7 @@ VxWindow {
         }
     }
     VxTextButton {
+        id: closeButton
         objectName: "closeButton"
         width: parent.width
         height: 38

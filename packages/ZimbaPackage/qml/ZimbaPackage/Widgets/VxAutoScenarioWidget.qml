@@ -286,9 +286,12 @@ VxAdvancedWidget {
                 }
                 leave()
             }
-            /** Back: the host closes its page (and with it this one), a widget without host its own window. */
+            /**
+             * Back: the host shows the page this one was opened from (the scenario page) or, opened
+             * from the tile, closes it; a widget without host closes its own window.
+             */
             function leave() {
-                closePage()
+                goBack()
                 root.closePage()
             }
 
@@ -307,31 +310,13 @@ VxAdvancedWidget {
                     text: qsTr("Add or remove the software or webpage lists in the following three scenarios according to your needs. Each scenario mode allows up to 50 editable items.")
                 }
                 VxText { text: qsTr("Select Scenario") }
-                Row {
-                    spacing: 8.5
-                    Repeater {
-                        model: root.scenarioList
-                        delegate: Rectangle {
-                            required property var modelData
-                            readonly property bool selected: editPage.workingScenario === modelData.scenario
-                            objectName: "pageScenario" + modelData.scenario
-                            width: 79
-                            height: 36
-                            radius: 8
-                            color: selected ? root.themePalette.seriesPrimary : root.controlPalette.bgMainBtnPrimary
-                            Image {
-                                anchors.centerIn: parent
-                                width: 20
-                                height: 20
-                                sourceSize: Qt.size(20, 20)
-                                source: root.packageImage("ico48_" + modelData.stem + (parent.selected ? "_active.svg" : "_nor.svg"))
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: editPage.workingScenario = modelData.scenario
-                            }
-                        }
-                    }
+                ScenarioChoiceRow {
+                    scenarioList: root.scenarioList
+                    chosen: editPage.workingScenario
+                    namePrefix: "pageScenario"
+                    themePalette: root.themePalette
+                    controlPalette: root.controlPalette
+                    onChose: scenario => editPage.workingScenario = scenario
                 }
                 VxScrollView {
                     id: listScroll

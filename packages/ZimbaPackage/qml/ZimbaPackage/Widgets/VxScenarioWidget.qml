@@ -757,31 +757,13 @@ VxWidget {
                     text: qsTr("Have this scenario turn on automatically at a set time")
                 }
                 VxText { text: qsTr("Select Scenario") }
-                Row {
-                    spacing: 8.5
-                    Repeater {
-                        model: root.scenarioList
-                        delegate: Rectangle {
-                            required property var modelData
-                            objectName: "editorScenario" + modelData.scenario
-                            readonly property bool selected: editor.workingScenario === modelData.scenario
-                            width: 79
-                            height: 36
-                            radius: 8
-                            color: selected ? root.themePalette.seriesPrimary : root.controlPalette.bgMainBtnPrimary
-                            Image {
-                                anchors.centerIn: parent
-                                width: 20
-                                height: 20
-                                sourceSize: Qt.size(20, 20)
-                                source: root.packageImage("ico48_" + modelData.stem + (parent.selected ? "_active.svg" : "_nor.svg"))
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: editor.workingScenario = modelData.scenario
-                            }
-                        }
-                    }
+                ScenarioChoiceRow {
+                    scenarioList: root.scenarioList
+                    chosen: editor.workingScenario
+                    namePrefix: "editorScenario"
+                    themePalette: root.themePalette
+                    controlPalette: root.controlPalette
+                    onChose: scenario => editor.workingScenario = scenario
                 }
                 RowLayout {
                     VxText { Layout.fillWidth: true; text: qsTr("From") }

@@ -134,7 +134,12 @@ VxSettingControllerInnerPage {
                     readonly property int keyIndex: root.categoryOptions.indexOf(editor.currentOptions[keyRow.keyNumber - 1] ?? "")
                     currentIndex: keyIndex
                     // A new list puts the box on its first entry; the key's option is what it shows.
-                    onModelChanged: currentIndex = Qt.binding(() => optionBox.keyIndex)
+                    onModelChanged: optionRebinding.rebind()
+                    VxRebinding {
+                        id: optionRebinding
+                        control: optionBox
+                        property: "currentIndex"
+                    }
                     onActivated: (index) => editor.choose(keyRow.keyNumber, root.categoryOptions[index])
                     onHoveredChanged: root.trackPointer(hovered || popup.visible, keyRow.keyNumber)
                     Connections {
@@ -149,8 +154,12 @@ VxSettingControllerInnerPage {
                                                       ? root.keySetting.appCandidates : []
                     readonly property string keyPath: root.keySetting && root.keySetting.appPaths
                                                       ? (root.keySetting.appPaths[keyRow.keyNumber - 1] ?? "-") : "-"
-                    function restore() {
-                        currentIndex = Qt.binding(() => appBox.candidates.indexOf(appBox.keyPath))
+                    /** The box shows the key's application again (after a new list, or the chooser's answer). */
+                    function restore() { appRebinding.rebind() }
+                    VxRebinding {
+                        id: appRebinding
+                        control: appBox
+                        property: "currentIndex"
                     }
                     anchors.verticalCenter: parent.verticalCenter
                     width: 150
