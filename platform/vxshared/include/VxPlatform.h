@@ -242,6 +242,8 @@ public:
      * manager's would be (VxPlatformNotifications::translucentWindowsChanged).
      */
     void setTranslucentWindowsOverride(std::optional<bool> can);
+    /** What setTranslucentWindowsOverride() set; empty while the window system answers. */
+    std::optional<bool> translucentWindowsOverride() const;
 
     /** The key under which the platform knows a display (as in hdrChanged). */
     static QString idOf(const QSharedPointer<MonitorInfo> &info);

@@ -186,25 +186,24 @@ Qt::WindowFlags VxPlatform::windowFlags() const
 
 bool VxPlatform::canShowTranslucentWindow(QWindow *window) const
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_translucentWindows)
-            return *m_translucentWindows;
-    }
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return true;
     if (!canShowTranslucentWindowsOn(window ? window->screen() : nullptr))
         return false;
+    // Only the X server's own answer depends on the window's format.
+    if (translucentWindowsOverride() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
     return !window || !window->handle() || window->format().hasAlpha();
+}
+
+std::optional<bool> VxPlatform::translucentWindowsOverride() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_translucentWindows;
 }
 
 bool VxPlatform::canShowTranslucentWindowsOn(QScreen *screen) const
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_translucentWindows)
-            return *m_translucentWindows;
-    }
+    if (const std::optional<bool> overridden = translucentWindowsOverride())
+        return *overridden;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
     if (!screen)
