@@ -13,6 +13,8 @@
 #include <QMetaEnum>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 namespace {
 
 const QString BasicStateKey = QStringLiteral("state");
@@ -151,6 +153,7 @@ void VxSmartKvmBasic::loadSettings()
     VxKvm::KvmDeviceLocation location = storedLocation(
         BasicLocationKey, {VxKvm::LeftLocation, VxKvm::RightLocation, VxKvm::TopLocation, VxKvm::BottomLocation},
         m_kvm->getKvmDeviceLocation());
+    m_loadedLocation = location;
     if (m_autoPivot)
         location = remappedForPivot(location, m_autoPivot->currentPivot());
     // Kept for this monitor's session: the service gets it when this monitor claims it, as the
@@ -180,6 +183,10 @@ void VxSmartKvmBasic::applyValues()
     if (!m_smartKvmBasicEnable)
         return;
     runOnOwner([this] {
+        // Turned from the location as loaded: turned twice (Top to Left, then to Bottom at 270
+        // degrees) it would change sides.
+        if (const auto loaded = std::exchange(m_loadedLocation, std::nullopt))
+            keepLocationForScreen(m_autoPivot ? remappedForPivot(*loaded, m_autoPivot->currentPivot()) : *loaded);
         qInfo().noquote() << "[VxSmartKvmBasic] apply state:" << basicOnOffText(basicState());
         qInfo().noquote() << "[VxSmartKvmBasic] apply device location:" << locationText(m_kvm->getKvmDeviceLocation());
         // A stored "off" needs no port change: the switch went to Auto when it was turned off.
@@ -250,6 +257,15 @@ void VxSmartKvmBasic::onServiceOffered()
     qInfo().noquote() << QStringLiteral("[%1] the service is free; %2 claims it")
                              .arg(QString::fromLatin1(metaObject()->className()), monitorModel()->modelName());
     updateKvmActivation(ServiceClaim::IfFree);
+}
+
+void VxSmartKvmBasic::keepLocationForScreen(VxKvm::KvmDeviceLocation location)
+{
+    // A monitor that drives the service turns it itself (onPivotChanged, updateKvmActivation).
+    if (drivesService() || location == m_ownLocation)
+        return;
+    m_ownLocation = location;
+    Q_EMIT deviceLocationChanged();
 }
 
 void VxSmartKvmBasic::setServiceLocation(VxKvm::KvmDeviceLocation location)
@@ -512,6 +528,7 @@ void VxSmartKvmBasic::setDeviceLocation(VxKvm::KvmDeviceLocation location)
     }
     const bool ownChanged = location != m_ownLocation;
     m_ownLocation = location;
+    m_loadedLocation.reset();
     // Stored even when it is the place shown already: a place never stored is, at the next start,
     // wherever the service then is, which may be another monitor's session.
     setModuleSetting(BasicLocationKey, int(location));

@@ -1,4 +1,5 @@
 #include "VxAiContrast.h"
+#include "VxAutoPivot.h"
 #include "VxBrightness.h"
 #include "VxColorWeakness.h"
 #include "VxInputSource.h"
@@ -9,6 +10,7 @@
 #include "VxPipPbp.h"
 #include "VxScenario.h"
 #include "VxSmartKvm.h"
+#include "VxSmartKvmBasic.h"
 #include "VxTandri.h"
 #include "VxTolvane.h"
 #include "VxTolvaneKeySetting.h"
@@ -19,12 +21,16 @@
 #include <ModuleTestFixture.h>
 #include <SimulatedMonitor.h>
 #include <VxKvm.h>
+#include <VxDisplayState.h>
 #include <VxMonitorModel.h>
+#include <VxPlatform.h>
 #include <VxUtils.h>
 
 #include "TestProgram.h"
+#include <QMetaProperty>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -32,7 +38,8 @@ VX_REGISTER_PACKAGE(OstraPackage)
 
 /**
  * A module that restores a stored value at start, on a monitor that answers nothing on that
- * value's code: how the user asks for another value, and where the control reads it.
+ * value's code (or a system that refuses it): how the user asks for another value, and where the
+ * control reads it.
  */
 struct RefusedRestore
 {
@@ -46,9 +53,40 @@ struct RefusedRestore
     std::function<void(QObject *shown)> request;
     /** The object whose `property` a control shows; the module itself when empty. */
     std::function<QObject *(QObject *module)> shown = {};
-    std::function<void(SimulatedMonitor *)> prepare = {};
+    std::function<void(ModuleTestFixture &)> prepare = {};
+    /** Makes the value refused; by default every call on `code` fails. */
+    std::function<void(ModuleTestFixture &)> refuse = {};
+    /** How often the value was written; by default the writes of `code`. */
+    std::function<int(const ModuleTestFixture &)> writes = {};
 };
 Q_DECLARE_METATYPE(RefusedRestore)
+
+/** Every value a property held when its change signal went out, as a view bound to it reads it. */
+class PropertyTrail : public QObject
+{
+    Q_OBJECT
+
+public:
+    PropertyTrail(QObject *object, const QByteArray &property)
+        : m_object(object)
+        , m_property(property)
+    {
+        const QMetaObject *meta = object->metaObject();
+        const QMetaProperty watched = meta->property(meta->indexOfProperty(property.constData()));
+        if (watched.hasNotifySignal())
+            connect(object, watched.notifySignal(), this,
+                    metaObject()->method(metaObject()->indexOfSlot("record()")), Qt::DirectConnection);
+    }
+
+    QVariantList values;
+
+private Q_SLOTS:
+    void record() { values.append(m_object->property(m_property.constData())); }
+
+private:
+    QObject *const m_object;
+    const QByteArray m_property;
+};
 
 /** A value restored at start becomes the module's only once the monitor took it, in every module. */
 class TestRefusedRestore : public QObject
@@ -59,6 +97,8 @@ private Q_SLOTS:
     void cleanup() { VxKvm::instance()->reset(); } // the smart-KVM service is the process's
     void refusedRestoreIsNeverShown_data();
     void refusedRestoreIsNeverShown();
+    void smartKvmPlaceFollowsTheScreen_data();
+    void smartKvmPlaceFollowsTheScreen();
 };
 
 namespace {
@@ -84,6 +124,22 @@ RefusedRestore restoreOf(const QString &model, const QVariantMap &stored, quint8
 std::function<void(QObject *)> asks(const char *property, const QVariant &value)
 {
     return [property, value](QObject *shown) { QVERIFY(shown->setProperty(property, value)); };
+}
+
+/** The monitor's screen stands upright, as the system reports it. */
+void showsUpright(ModuleTestFixture &fixture)
+{
+    VxPlatform::instance()->registerDisplay(fixture.info());
+    VxDisplayState display = VxDisplayState::forScreenSize(QSize(2560, 1440), 60);
+    display.pivot = 0;
+    QVERIFY(fixture.scriptDisplay(display));
+}
+
+int rotationsAsked(const ModuleTestFixture &fixture)
+{
+    const QStringList calls = fixture.platformCalls();
+    return int(std::count_if(calls.cbegin(), calls.cend(),
+                             [](const QString &call) { return call.startsWith(QLatin1String("setMonitorPivot(")); }));
 }
 
 } // namespace
@@ -117,7 +173,7 @@ void TestRefusedRestore::refusedRestoreIsNeverShown_data()
     RefusedRestore scenario =
         restoreOf<VxScenario>("VXAPPMODE", {{"currentScenario", int(VxScenario::ScenarioVideo)}}, 0x61,
                               "currentScenario", asks("currentScenario", int(VxScenario::ScenarioGame)));
-    scenario.prepare = [](SimulatedMonitor *monitor) { monitor->addScenarioRegister(); };
+    scenario.prepare = [](ModuleTestFixture &fixture) { fixture.simulator()->addScenarioRegister(); };
     QTest::newRow("scenario") << scenario;
     QTest::newRow("Tandri") << restoreOf<VxTandri>("VXTANDRI", {{"state", true}}, 0xF4, "state", asks("state", true));
     RefusedRestore pip = restoreOf<VxPipPbp>("VXPIPALL", {{"state", true}, {"mode", int(VxPipPbp::PIP)}}, 0x7D, "state",
@@ -151,6 +207,15 @@ void TestRefusedRestore::refusedRestoreIsNeverShown_data()
         return nullptr;
     };
     QTest::newRow("controller key") << dial;
+    // The rotation goes to the system, not the monitor: the system refuses it.
+    for (const char *model : {"VXPIVOT", "VXNOPIVOT"}) {
+        RefusedRestore rotation = restoreOf<VxAutoPivot>(model, {{"state", false}, {"degree", 90}}, 0, "currentPivot",
+                                                         asks("currentPivot", 90));
+        rotation.prepare = [](ModuleTestFixture &fixture) { showsUpright(fixture); };
+        rotation.refuse = [](ModuleTestFixture &fixture) { fixture.setDisplayFailing(true); };
+        rotation.writes = [](const ModuleTestFixture &fixture) { return rotationsAsked(fixture); };
+        QTest::addRow("screen rotation, %s", model) << rotation;
+    }
 }
 
 void TestRefusedRestore::refusedRestoreIsNeverShown()
@@ -159,7 +224,7 @@ void TestRefusedRestore::refusedRestoreIsNeverShown()
     ModuleTestFixture fixture;
     fixture.setMonitor(restore.model, QStringLiteral("RST0001"));
     if (restore.prepare)
-        restore.prepare(fixture.simulator());
+        restore.prepare(fixture);
     fixture.storeConnectedVersion(fixture.packageVersion());
     for (auto it = restore.stored.cbegin(); it != restore.stored.cend(); ++it)
         fixture.storeModuleSetting(restore.moduleClass, it.key(), it.value());
@@ -171,20 +236,105 @@ void TestRefusedRestore::refusedRestoreIsNeverShown()
     // What the module shows before its start-up has read anything.
     const QVariant unread = shown->property(restore.property);
     QVERIFY(unread.isValid());
+    PropertyTrail trail(shown, restore.property);
     // The monitor answers nothing on the code: neither the restore nor any read reaches it.
-    fixture.simulator()->setFailing(restore.code, true);
+    if (restore.refuse)
+        restore.refuse(fixture);
+    else
+        fixture.simulator()->setFailing(restore.code, true);
 
     fixture.settle();
 
-    QVERIFY2(fixture.simulator()->writeCount(restore.code) > 0, "the stored value was not written back");
+    const int writes = restore.writes ? restore.writes(fixture) : fixture.simulator()->writeCount(restore.code);
+    QVERIFY2(writes > 0, "the stored value was not written back");
     QCOMPARE(shown->property(restore.property), unread);
     // The user's request is refused too: the control returns to the module's value, not the stored one.
     restore.request(shown);
     fixture.settle();
     QCOMPARE(shown->property(restore.property), unread);
+    // Nor did a view see the stored value on the way.
+    QCOMPARE(trail.values, QVariantList(trail.values.size(), unread));
     // Nothing of the user's earlier choice is lost.
     for (auto it = restore.stored.cbegin(); it != restore.stored.cend(); ++it)
         QCOMPARE(fixture.storedModuleSetting(restore.moduleClass, it.key()), it.value());
+}
+
+using Kind = SmartKvmTestModules::Kind;
+using Location = VxKvm::KvmDeviceLocation;
+
+void TestRefusedRestore::smartKvmPlaceFollowsTheScreen_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<Location>("stored"); // the full kind's is its landscape place; its portrait place is Bottom
+    QTest::addColumn<int>("screen");      // the rotation the system has at start
+    QTest::addColumn<QVariant>("degree"); // the rotation stored by an earlier run
+    QTest::addColumn<bool>("refused");    // the system refuses to rotate the screen
+    QTest::addColumn<Location>("place");
+
+    const QVariant none;
+    for (Kind kind : {Kind::Full, Kind::Basic}) {
+        const char *name = kind == Kind::Full ? "full" : "basic";
+        for (bool on : {false, true}) {
+            const char *state = on ? "on" : "off";
+            QTest::addRow("%s, %s, the stored rotation is put back", name, state)
+                << kind << on << VxKvm::RightLocation << 0 << QVariant(90) << false << VxKvm::BottomLocation;
+            QTest::addRow("%s, %s, the stored rotation is refused", name, state)
+                << kind << on << VxKvm::RightLocation << 0 << QVariant(90) << true << VxKvm::RightLocation;
+            QTest::addRow("%s, %s, turned in the system, nothing stored", name, state)
+                << kind << on << VxKvm::RightLocation << 90 << none << false << VxKvm::BottomLocation;
+            QTest::addRow("%s, %s, upright put back on a turned screen", name, state)
+                << kind << on << VxKvm::RightLocation << 90 << QVariant(0) << false << VxKvm::RightLocation;
+        }
+    }
+    // Turned once, from the place stored: at 270 degrees the top stays on top.
+    QTest::newRow("basic, off, top kept at 270 degrees")
+        << Kind::Basic << false << VxKvm::TopLocation << 0 << QVariant(270) << false << VxKvm::TopLocation;
+}
+
+// The place a smart KVM keeps for this computer is chosen by the screen as it is: as the system
+// had it, or as it took the stored rotation; never by a rotation the system refused.
+void TestRefusedRestore::smartKvmPlaceFollowsTheScreen()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, on);
+    QFETCH(Location, stored);
+    QFETCH(int, screen);
+    QFETCH(QVariant, degree);
+    QFETCH(bool, refused);
+    QFETCH(Location, place);
+
+    ModuleTestFixture fixture;
+    fixture.setMonitor(kind == Kind::Full ? QStringLiteral("VXSKVMF") : QStringLiteral("VXSKVMB"),
+                       QStringLiteral("RST0002"));
+    VxPlatform::instance()->registerDisplay(fixture.info());
+    VxDisplayState display = VxDisplayState::forScreenSize(QSize(2560, 1440), 60);
+    display.pivot = screen;
+    QVERIFY(fixture.scriptDisplay(display));
+    fixture.setDisplayFailing(refused);
+    fixture.storeConnectedVersion(fixture.packageVersion());
+    if (degree.isValid())
+        fixture.storeModuleSetting<VxAutoPivot>(QStringLiteral("degree"), degree);
+    if (kind == Kind::Full) {
+        fixture.storeModuleSetting<VxSmartKvm>(QStringLiteral("state"), on);
+        fixture.storeModuleSetting<VxSmartKvm>(QStringLiteral("KvmLocationLandscape"), int(stored));
+        fixture.storeModuleSetting<VxSmartKvm>(QStringLiteral("KvmLocationPortrait"), int(VxKvm::BottomLocation));
+    } else {
+        fixture.storeModuleSetting<VxSmartKvmBasic>(QStringLiteral("state"), on);
+        fixture.storeModuleSetting<VxSmartKvmBasic>(QStringLiteral("KvmLocation"), int(stored));
+    }
+    SmartKvmTestModules::addTo(fixture, kind);
+
+    fixture.start();
+
+    auto *smartKvm = kind == Kind::Full ? fixture.module<VxSmartKvm>() : fixture.module<VxSmartKvmBasic>();
+    const bool landscape = fixture.displayState().pivot % 180 == 0;
+    QCOMPARE(fixture.module<VxAutoPivot>()->isLandscape(), landscape);
+    QCOMPARE(smartKvm->deviceLocation(), place);
+    // Turned on, this monitor's session runs with the place the monitor shows.
+    QCOMPARE(VxKvm::instance()->isActive(), on);
+    if (on)
+        QCOMPARE(VxKvm::instance()->getKvmDeviceLocation(), place);
 }
 
 VISTREL_TEST_MAIN(TestRefusedRestore)
