@@ -176,15 +176,41 @@ void TestRefusedRestore::refusedRestoreIsNeverShown_data()
     scenario.prepare = [](ModuleTestFixture &fixture) { fixture.simulator()->addScenarioRegister(); };
     QTest::newRow("scenario") << scenario;
     QTest::newRow("Tandri") << restoreOf<VxTandri>("VXTANDRI", {{"state", true}}, 0xF4, "state", asks("state", true));
-    RefusedRestore pip = restoreOf<VxPipPbp>("VXPIPALL", {{"state", true}, {"mode", int(VxPipPbp::PIP)}}, 0x7D, "state",
-                                             asks("state", true));
-    pip.addModules = [](ModuleTestFixture &fixture) {
-        fixture.addModule<VxInputSource>();
-        fixture.addModule([](VxMonitorModel *model) {
-            return new VxPipPbp(model, static_cast<VxInputSource *>(model->module(QStringLiteral("VxInputSource"))));
-        });
+    const auto pipOf = [](const QVariantMap &stored, quint8 code, const char *property,
+                          std::function<void(QObject *)> request) {
+        RefusedRestore pip = restoreOf<VxPipPbp>("VXPIPALL", stored, code, property, std::move(request));
+        pip.addModules = [](ModuleTestFixture &fixture) {
+            fixture.addModule<VxInputSource>();
+            fixture.addModule([](VxMonitorModel *model) {
+                return new VxPipPbp(model,
+                                    static_cast<VxInputSource *>(model->module(QStringLiteral("VxInputSource"))));
+            });
+        };
+        return pip;
     };
-    QTest::newRow("picture in picture") << pip;
+    QTest::newRow("picture in picture") << pipOf({{"state", true}, {"mode", int(VxPipPbp::PIP)}}, 0x7D, "state",
+                                                 asks("state", true));
+    // The layout is taken; what it shows in its windows is refused.
+    QTest::newRow("picture-in-picture input")
+        << pipOf({{"state", true}, {"mode", int(VxPipPbp::PIP)}, {"pipSource", "HDMI2"}}, 0x7E, "pipSource",
+                 asks("pipSource", "HDMI2"));
+    QTest::newRow("picture-in-picture size")
+        << pipOf({{"state", true}, {"mode", int(VxPipPbp::PIP)}, {"pipSize", int(VxPipPbp::PIPLarge)}}, 0x80,
+                 "pipSize", asks("pipSize", int(VxPipPbp::PIPLarge)));
+    QTest::newRow("picture-in-picture corner")
+        << pipOf({{"state", true}, {"mode", int(VxPipPbp::PIP)}, {"pipPosition", int(VxPipPbp::PIPLowerLeft)}}, 0x80,
+                 "pipPosition", asks("pipPosition", int(VxPipPbp::PIPLowerLeft)));
+    QTest::newRow("picture-by-picture input")
+        << pipOf({{"state", true}, {"mode", int(VxPipPbp::PBP2_1)}, {"pbp2_1Source", "USB-C"}}, 0x7E, "pbp2_1Source",
+                 asks("pbp2_1Source", "USB-C"));
+    QTest::newRow("picture-by-picture sound")
+        << pipOf({{"state", true}, {"mode", int(VxPipPbp::PBP)}, {"pbpAudioSource", int(VxPipPbp::AudioSourceSubWindow)}},
+                 0xF5, "pbpAudioSource", asks("pbpAudioSource", int(VxPipPbp::AudioSourceSubWindow)));
+    QTest::newRow("four windows' inputs")
+        << pipOf({{"state", true}, {"mode", int(VxPipPbp::PBP4)}, {"pbp4SourceList", QStringList{"HDMI1", "", "USB-C"}}},
+                 0x7E, "pbp4SourceList", [](QObject *pip) {
+                     qobject_cast<VxPipPbp *>(pip)->setPbp4Source(VxPipPbp::WindowSelectPBP2, QStringLiteral("HDMI1"));
+                 });
     RefusedRestore smartKvm = restoreOf<VxSmartKvm>("VXSKVMF", {{"state", true}}, 0x6F, "state", asks("state", true));
     smartKvm.addModules = [](ModuleTestFixture &fixture) {
         SmartKvmTestModules::addTo(fixture, SmartKvmTestModules::Kind::Full);
