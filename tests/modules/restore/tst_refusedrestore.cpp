@@ -28,6 +28,7 @@
 
 #include "TestProgram.h"
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -99,6 +100,8 @@ private Q_SLOTS:
     void refusedRestoreIsNeverShown();
     void smartKvmPlaceFollowsTheScreen_data();
     void smartKvmPlaceFollowsTheScreen();
+    void sensorModeLoadedLateKeepsWhatWasRead_data();
+    void sensorModeLoadedLateKeepsWhatWasRead();
 };
 
 namespace {
@@ -361,6 +364,51 @@ void TestRefusedRestore::smartKvmPlaceFollowsTheScreen()
     QCOMPARE(VxKvm::instance()->isActive(), on);
     if (on)
         QCOMPARE(VxKvm::instance()->getKvmDeviceLocation(), place);
+}
+
+void TestRefusedRestore::sensorModeLoadedLateKeepsWhatWasRead_data()
+{
+    QTest::addColumn<QVariant>("state"); // stored for the colour mode with the mode
+
+    QTest::newRow("stored on") << QVariant(true);
+    QTest::newRow("stored off") << QVariant(false);
+    QTest::newRow("the mode alone stored") << QVariant();
+}
+
+// The light sensor keeps its mode per colour mode. When the colour mode is read only after the
+// sensor was (a failed first read), its stored mode comes after the sensor's own: running, the
+// sensor's mode is the monitor's, and a stored one the monitor does not take never shows.
+void TestRefusedRestore::sensorModeLoadedLateKeepsWhatWasRead()
+{
+    QFETCH(QVariant, state);
+    constexpr quint8 colourModeCode = 0xDC;
+    ModuleTestFixture fixture;
+    fixture.setMonitor(QStringLiteral("VXLUTEST"), QStringLiteral("RST0003"));
+    fixture.simulator()->setValue(VxLumetraPlus::VcpFunctionMode, VxLumetraPlus::ModeLumetraPlus);
+    fixture.storeConnectedVersion(fixture.packageVersion());
+    fixture.storeModuleSetting<VxLumetraPlus>(QStringLiteral("Standard/mode"), int(VxLumetraPlus::ModeLumetra));
+    if (state.isValid())
+        fixture.storeModuleSetting<VxLumetraPlus>(QStringLiteral("Standard/state"), state);
+    fixture.addModule<VxLumetraPlus>();
+    fixture.simulator()->setFailing(colourModeCode, true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot read the colour mode")));
+    fixture.start();
+    auto *sensor = fixture.module<VxLumetraPlus>();
+    QVERIFY(sensor->state());
+    QCOMPARE(sensor->modeValue(), int(VxLumetraPlus::ModeLumetraPlus));
+    PropertyTrail trail(sensor, "mode");
+
+    // The colour mode reads now; the sensor's register no longer answers.
+    fixture.simulator()->setFailing(colourModeCode, false);
+    fixture.simulator()->setFailing(VxLumetraPlus::VcpFunctionMode, true);
+    fixture.advance(fixture.model()->syncInterval());
+
+    QVERIFY(fixture.model()->colorMode());
+    QVERIFY(sensor->state());
+    QCOMPARE(sensor->modeValue(), int(VxLumetraPlus::ModeLumetraPlus));
+    QCOMPARE(trail.values, QVariantList(trail.values.size(), int(VxLumetraPlus::ModeLumetraPlus)));
+    QCOMPARE(fixture.storedModuleSetting(QStringLiteral("VxLumetraPlus"), QStringLiteral("Standard/mode")).toInt(),
+             int(VxLumetraPlus::ModeLumetra));
 }
 
 VISTREL_TEST_MAIN(TestRefusedRestore)
