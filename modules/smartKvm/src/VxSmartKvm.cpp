@@ -91,7 +91,7 @@ void VxSmartKvm::loadSettings()
     m_kvmLocationPortrait =
         storedLocation(PortraitKey, {VxKvm::TopLocation, VxKvm::BottomLocation},
                        current == VxKvm::BottomLocation ? VxKvm::BottomLocation : VxKvm::TopLocation);
-    setOwnLocation(locationForScreen());
+    keepOwnLocation(locationForScreen());
 }
 
 VxKvm::KvmDeviceLocation VxSmartKvm::locationForScreen() const
@@ -104,7 +104,7 @@ void VxSmartKvm::applyValues()
 {
     if (!m_smartKvmEnable)
         return;
-    runOnOwner([this] { keepLocationForScreen(locationForScreen()); });
+    runOnOwner([this] { keepOwnLocation(locationForScreen()); });
     // A stored "off" needs no port change: the switch went to Auto when it was turned off.
     applyRestoredValue(
         FullStateKey,

@@ -158,7 +158,7 @@ void VxSmartKvmBasic::loadSettings()
         location = remappedForPivot(location, m_autoPivot->currentPivot());
     // Kept for this monitor's session: the service gets it when this monitor claims it, as the
     // service may be another monitor's.
-    m_ownLocation = location;
+    keepOwnLocation(location);
 }
 
 VxKvm::KvmDeviceLocation VxSmartKvmBasic::storedLocation(const QString &key, std::initializer_list<int> allowed,
@@ -186,7 +186,7 @@ void VxSmartKvmBasic::applyValues()
         // Turned from the location as loaded: turned twice (Top to Left, then to Bottom at 270
         // degrees) it would change sides.
         if (const auto loaded = std::exchange(m_loadedLocation, std::nullopt))
-            keepLocationForScreen(m_autoPivot ? remappedForPivot(*loaded, m_autoPivot->currentPivot()) : *loaded);
+            keepOwnLocation(m_autoPivot ? remappedForPivot(*loaded, m_autoPivot->currentPivot()) : *loaded);
         qInfo().noquote() << "[VxSmartKvmBasic] apply state:" << basicOnOffText(basicState());
         qInfo().noquote() << "[VxSmartKvmBasic] apply device location:" << locationText(m_kvm->getKvmDeviceLocation());
         // A stored "off" needs no port change: the switch went to Auto when it was turned off.
@@ -241,11 +241,10 @@ void VxSmartKvmBasic::onServiceOwnerChanged()
     if (owned == m_ownedService)
         return;
     m_ownedService = owned;
-    if (owned)
-        return;
-    // Taken over (or released): the session is the new owner's, and the location shown is
-    // this monitor's own again.
-    m_sessionActive = false;
+    // Taken over (or released), the session is the new owner's; either way the location shown
+    // changes between this monitor's own and the service's.
+    if (!owned)
+        m_sessionActive = false;
     if (m_smartKvmBasicEnable)
         Q_EMIT deviceLocationChanged();
 }
@@ -259,13 +258,15 @@ void VxSmartKvmBasic::onServiceOffered()
     updateKvmActivation(ServiceClaim::IfFree);
 }
 
-void VxSmartKvmBasic::keepLocationForScreen(VxKvm::KvmDeviceLocation location)
+void VxSmartKvmBasic::keepOwnLocation(VxKvm::KvmDeviceLocation location)
 {
-    // A monitor that drives the service turns it itself (onPivotChanged, updateKvmActivation).
-    if (drivesService() || location == m_ownLocation)
+    if (location == m_ownLocation)
         return;
     m_ownLocation = location;
-    Q_EMIT deviceLocationChanged();
+    // A tile may show the place before the start-up ran; while this monitor drives the service,
+    // the service's place shows instead.
+    if (!drivesService())
+        Q_EMIT deviceLocationChanged();
 }
 
 void VxSmartKvmBasic::setServiceLocation(VxKvm::KvmDeviceLocation location)

@@ -144,11 +144,11 @@ protected:
     VxKvm::KvmDeviceLocation ownLocation() const { return m_ownLocation; }
     void setOwnLocation(VxKvm::KvmDeviceLocation location) { m_ownLocation = location; }
     /**
-     * At the apply step, once the stored rotation went to the screen or was refused: while this
-     * monitor does not drive the service, the place it keeps becomes `location`, and a view hears
-     * of it. Loading chose by the rotation read then, which the apply step may have changed.
+     * The place this monitor keeps for its session becomes `location` (start-up: loading, and the
+     * apply step once the stored rotation went to the screen or was refused); a view hears of it
+     * while this monitor does not drive the service.
      */
-    void keepLocationForScreen(VxKvm::KvmDeviceLocation location);
+    void keepOwnLocation(VxKvm::KvmDeviceLocation location);
     /** Hands `location` to the service; this module's own change needs no second target computation. */
     void setServiceLocation(VxKvm::KvmDeviceLocation location);
     /** The PiP/PbP module shows a picture-by-picture layout now. */

@@ -129,12 +129,12 @@ std::function<void(QObject *)> asks(const char *property, const QVariant &value)
     return [property, value](QObject *shown) { QVERIFY(shown->setProperty(property, value)); };
 }
 
-/** The monitor's screen stands upright, as the system reports it. */
-void showsUpright(ModuleTestFixture &fixture)
+/** The monitor's screen stands as the system reports it: turned by `pivot` degrees. */
+void showsTurned(ModuleTestFixture &fixture, int pivot)
 {
     VxPlatform::instance()->registerDisplay(fixture.info());
     VxDisplayState display = VxDisplayState::forScreenSize(QSize(2560, 1440), 60);
-    display.pivot = 0;
+    display.pivot = pivot;
     QVERIFY(fixture.scriptDisplay(display));
 }
 
@@ -240,7 +240,7 @@ void TestRefusedRestore::refusedRestoreIsNeverShown_data()
     for (const char *model : {"VXPIVOT", "VXNOPIVOT"}) {
         RefusedRestore rotation = restoreOf<VxAutoPivot>(model, {{"state", false}, {"degree", 90}}, 0, "currentPivot",
                                                          asks("currentPivot", 90));
-        rotation.prepare = [](ModuleTestFixture &fixture) { showsUpright(fixture); };
+        rotation.prepare = [](ModuleTestFixture &fixture) { showsTurned(fixture, 0); };
         rotation.refuse = [](ModuleTestFixture &fixture) { fixture.setDisplayFailing(true); };
         rotation.writes = [](const ModuleTestFixture &fixture) { return rotationsAsked(fixture); };
         QTest::addRow("screen rotation, %s", model) << rotation;
@@ -294,7 +294,8 @@ using Location = VxKvm::KvmDeviceLocation;
 void TestRefusedRestore::smartKvmPlaceFollowsTheScreen_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("seen");       // started before: its settings are stored
+    QTest::addColumn<bool>("on");         // stored
     QTest::addColumn<Location>("stored"); // the full kind's is its landscape place; its portrait place is Bottom
     QTest::addColumn<int>("screen");      // the rotation the system has at start
     QTest::addColumn<QVariant>("degree"); // the rotation stored by an earlier run
@@ -307,18 +308,21 @@ void TestRefusedRestore::smartKvmPlaceFollowsTheScreen_data()
         for (bool on : {false, true}) {
             const char *state = on ? "on" : "off";
             QTest::addRow("%s, %s, the stored rotation is put back", name, state)
-                << kind << on << VxKvm::RightLocation << 0 << QVariant(90) << false << VxKvm::BottomLocation;
+                << kind << true << on << VxKvm::RightLocation << 0 << QVariant(90) << false << VxKvm::BottomLocation;
             QTest::addRow("%s, %s, the stored rotation is refused", name, state)
-                << kind << on << VxKvm::RightLocation << 0 << QVariant(90) << true << VxKvm::RightLocation;
+                << kind << true << on << VxKvm::RightLocation << 0 << QVariant(90) << true << VxKvm::RightLocation;
             QTest::addRow("%s, %s, turned in the system, nothing stored", name, state)
-                << kind << on << VxKvm::RightLocation << 90 << none << false << VxKvm::BottomLocation;
+                << kind << true << on << VxKvm::RightLocation << 90 << none << false << VxKvm::BottomLocation;
             QTest::addRow("%s, %s, upright put back on a turned screen", name, state)
-                << kind << on << VxKvm::RightLocation << 90 << QVariant(0) << false << VxKvm::RightLocation;
+                << kind << true << on << VxKvm::RightLocation << 90 << QVariant(0) << false << VxKvm::RightLocation;
         }
+        // Nothing stored: the place on the side the service has, turned to the screen.
+        QTest::addRow("%s, a new monitor on a turned screen", name)
+            << kind << false << false << VxKvm::LeftLocation << 90 << none << false << VxKvm::TopLocation;
     }
     // Turned once, from the place stored: at 270 degrees the top stays on top.
     QTest::newRow("basic, off, top kept at 270 degrees")
-        << Kind::Basic << false << VxKvm::TopLocation << 0 << QVariant(270) << false << VxKvm::TopLocation;
+        << Kind::Basic << true << false << VxKvm::TopLocation << 0 << QVariant(270) << false << VxKvm::TopLocation;
 }
 
 // The place a smart KVM keeps for this computer is chosen by the screen as it is: as the system
@@ -326,6 +330,7 @@ void TestRefusedRestore::smartKvmPlaceFollowsTheScreen_data()
 void TestRefusedRestore::smartKvmPlaceFollowsTheScreen()
 {
     QFETCH(Kind, kind);
+    QFETCH(bool, seen);
     QFETCH(bool, on);
     QFETCH(Location, stored);
     QFETCH(int, screen);
@@ -336,30 +341,35 @@ void TestRefusedRestore::smartKvmPlaceFollowsTheScreen()
     ModuleTestFixture fixture;
     fixture.setMonitor(kind == Kind::Full ? QStringLiteral("VXSKVMF") : QStringLiteral("VXSKVMB"),
                        QStringLiteral("RST0002"));
-    VxPlatform::instance()->registerDisplay(fixture.info());
-    VxDisplayState display = VxDisplayState::forScreenSize(QSize(2560, 1440), 60);
-    display.pivot = screen;
-    QVERIFY(fixture.scriptDisplay(display));
+    showsTurned(fixture, screen);
     fixture.setDisplayFailing(refused);
-    fixture.storeConnectedVersion(fixture.packageVersion());
-    if (degree.isValid())
-        fixture.storeModuleSetting<VxAutoPivot>(QStringLiteral("degree"), degree);
-    if (kind == Kind::Full) {
-        fixture.storeModuleSetting<VxSmartKvm>(QStringLiteral("state"), on);
-        fixture.storeModuleSetting<VxSmartKvm>(QStringLiteral("KvmLocationLandscape"), int(stored));
-        fixture.storeModuleSetting<VxSmartKvm>(QStringLiteral("KvmLocationPortrait"), int(VxKvm::BottomLocation));
-    } else {
-        fixture.storeModuleSetting<VxSmartKvmBasic>(QStringLiteral("state"), on);
-        fixture.storeModuleSetting<VxSmartKvmBasic>(QStringLiteral("KvmLocation"), int(stored));
+    if (seen) {
+        fixture.storeConnectedVersion(fixture.packageVersion());
+        if (degree.isValid())
+            fixture.storeModuleSetting<VxAutoPivot>(QStringLiteral("degree"), degree);
+        if (kind == Kind::Full) {
+            fixture.storeModuleSetting<VxSmartKvm>(QStringLiteral("state"), on);
+            fixture.storeModuleSetting<VxSmartKvm>(QStringLiteral("KvmLocationLandscape"), int(stored));
+            fixture.storeModuleSetting<VxSmartKvm>(QStringLiteral("KvmLocationPortrait"), int(VxKvm::BottomLocation));
+        } else {
+            fixture.storeModuleSetting<VxSmartKvmBasic>(QStringLiteral("state"), on);
+            fixture.storeModuleSetting<VxSmartKvmBasic>(QStringLiteral("KvmLocation"), int(stored));
+        }
     }
+    VxKvm::instance()->setKvmDeviceLocation(stored);
     SmartKvmTestModules::addTo(fixture, kind);
-
-    fixture.start();
-
+    fixture.build();
     auto *smartKvm = kind == Kind::Full ? fixture.module<VxSmartKvm>() : fixture.module<VxSmartKvmBasic>();
+    // A tile bound to the place before the start-up ran.
+    const QVariant unread = smartKvm->property("deviceLocation");
+    PropertyTrail trail(smartKvm, "deviceLocation");
+
+    fixture.settle();
+
     const bool landscape = fixture.displayState().pivot % 180 == 0;
     QCOMPARE(fixture.module<VxAutoPivot>()->isLandscape(), landscape);
     QCOMPARE(smartKvm->deviceLocation(), place);
+    QCOMPARE(trail.values.value(trail.values.size() - 1, unread).toInt(), int(place));
     // Turned on, this monitor's session runs with the place the monitor shows.
     QCOMPARE(VxKvm::instance()->isActive(), on);
     if (on)
