@@ -75,8 +75,8 @@ public:
         const QMetaObject *meta = object->metaObject();
         const QMetaProperty watched = meta->property(meta->indexOfProperty(property.constData()));
         if (watched.hasNotifySignal())
-            connect(object, watched.notifySignal(), this,
-                    metaObject()->method(metaObject()->indexOfSlot("record()")), Qt::DirectConnection);
+            connect(object, watched.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("record()")),
+                    Qt::DirectConnection);
     }
 
     QVariantList values;
@@ -198,22 +198,22 @@ void TestRefusedRestore::refusedRestoreIsNeverShown_data()
         << pipOf({{"state", true}, {"mode", int(VxPipPbp::PIP)}, {"pipSource", "HDMI2"}}, 0x7E, "pipSource",
                  asks("pipSource", "HDMI2"));
     QTest::newRow("picture-in-picture size")
-        << pipOf({{"state", true}, {"mode", int(VxPipPbp::PIP)}, {"pipSize", int(VxPipPbp::PIPLarge)}}, 0x80,
-                 "pipSize", asks("pipSize", int(VxPipPbp::PIPLarge)));
+        << pipOf({{"state", true}, {"mode", int(VxPipPbp::PIP)}, {"pipSize", int(VxPipPbp::PIPLarge)}}, 0x80, "pipSize",
+                 asks("pipSize", int(VxPipPbp::PIPLarge)));
     QTest::newRow("picture-in-picture corner")
         << pipOf({{"state", true}, {"mode", int(VxPipPbp::PIP)}, {"pipPosition", int(VxPipPbp::PIPLowerLeft)}}, 0x80,
                  "pipPosition", asks("pipPosition", int(VxPipPbp::PIPLowerLeft)));
     QTest::newRow("picture-by-picture input")
         << pipOf({{"state", true}, {"mode", int(VxPipPbp::PBP2_1)}, {"pbp2_1Source", "USB-C"}}, 0x7E, "pbp2_1Source",
                  asks("pbp2_1Source", "USB-C"));
-    QTest::newRow("picture-by-picture sound")
-        << pipOf({{"state", true}, {"mode", int(VxPipPbp::PBP)}, {"pbpAudioSource", int(VxPipPbp::AudioSourceSubWindow)}},
-                 0xF5, "pbpAudioSource", asks("pbpAudioSource", int(VxPipPbp::AudioSourceSubWindow)));
-    QTest::newRow("four windows' inputs")
-        << pipOf({{"state", true}, {"mode", int(VxPipPbp::PBP4)}, {"pbp4SourceList", QStringList{"HDMI1", "", "USB-C"}}},
-                 0x7E, "pbp4SourceList", [](QObject *pip) {
-                     qobject_cast<VxPipPbp *>(pip)->setPbp4Source(VxPipPbp::WindowSelectPBP2, QStringLiteral("HDMI1"));
-                 });
+    QTest::newRow("picture-by-picture sound") << pipOf(
+        {{"state", true}, {"mode", int(VxPipPbp::PBP)}, {"pbpAudioSource", int(VxPipPbp::AudioSourceSubWindow)}}, 0xF5,
+        "pbpAudioSource", asks("pbpAudioSource", int(VxPipPbp::AudioSourceSubWindow)));
+    QTest::newRow("four windows' inputs") << pipOf(
+        {{"state", true}, {"mode", int(VxPipPbp::PBP4)}, {"pbp4SourceList", QStringList{"HDMI1", "", "USB-C"}}}, 0x7E,
+        "pbp4SourceList", [](QObject *pip) {
+            qobject_cast<VxPipPbp *>(pip)->setPbp4Source(VxPipPbp::WindowSelectPBP2, QStringLiteral("HDMI1"));
+        });
     RefusedRestore smartKvm = restoreOf<VxSmartKvm>("VXSKVMF", {{"state", true}}, 0x6F, "state", asks("state", true));
     smartKvm.addModules = [](ModuleTestFixture &fixture) {
         SmartKvmTestModules::addTo(fixture, SmartKvmTestModules::Kind::Full);
