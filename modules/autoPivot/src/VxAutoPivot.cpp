@@ -6,6 +6,7 @@
 #include <VxPlatformNotifications.h>
 #include <VxSyncTasks.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 
 namespace {
@@ -110,7 +111,7 @@ VxSyncTasks *VxAutoPivot::syncPeriodically()
 
 void VxAutoPivot::runSensorTask(int held)
 {
-    qInfo().noquote() << "[VxAutoPivot] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxAutoPivot] sync:" << monitorModel()->modelName();
     int status = 0;
     if (!getVCP(VcpPivotStatus, status))
         return;

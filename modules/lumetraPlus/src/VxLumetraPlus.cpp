@@ -5,6 +5,7 @@
 #include <VxSyncTasks.h>
 #include <VxVCPNode.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QMetaEnum>
 
@@ -318,7 +319,7 @@ bool VxLumetraPlus::differsFrom(const Reading &reading, const Held &held)
 
 void VxLumetraPlus::runSyncTask(VxSyncTasks *tasks, const Held &held)
 {
-    qInfo().noquote() << "[VxLumetraPlus] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxLumetraPlus] sync:" << monitorModel()->modelName();
     Reading reading;
     if (!getMode(reading.functionMode))
         return;

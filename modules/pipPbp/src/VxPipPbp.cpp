@@ -5,6 +5,7 @@
 #include <VxMonitorModel.h>
 #include <VxSyncTasks.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QHash>
 #include <QMetaEnum>
@@ -671,7 +672,7 @@ VxSyncTasks *VxPipPbp::syncPeriodically()
 
 void VxPipPbp::runSyncTask(VxSyncTasks *tasks, const SyncSnapshot &held)
 {
-    qInfo().noquote() << "[VxPipPbp] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxPipPbp] sync:" << monitorModel()->modelName();
     const auto run = std::make_shared<SyncRun>();
     run->held = held;
     run->pipWrites = m_pipWrites.load();

@@ -6,6 +6,7 @@
 #include <VxSyncTasks.h>
 #include <XDispatch.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 
 namespace {
@@ -144,7 +145,7 @@ VxSyncTasks *VxSmartKvm::syncPeriodically()
 
 void VxSmartKvm::syncState()
 {
-    qInfo().noquote() << "[VxSmartKvm] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxSmartKvm] sync:" << monitorModel()->modelName();
     int value = 0;
     if (!getVCP(VcpSmartKvm, value))
         return;
