@@ -227,6 +227,10 @@ Window {
     function _maskCorners() { VxContext.maskRoundedCorners(root, VxStyle.pageRadius) }
     onWidthChanged: if (visible) _maskCorners()
     onHeightChanged: if (visible) _maskCorners()
+    Connections {
+        target: VxContext
+        function onTranslucentWindowsChanged() { if (root.visible) root._maskCorners() }
+    }
 
     Rectangle {
         id: panel

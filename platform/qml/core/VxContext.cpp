@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -63,6 +64,8 @@ VxContext::VxContext(QObject *parent)
         // In every window of the process, pages and lists alike, Tab shows the control it reaches.
         app->installEventFilter(new VxFocusScroller(this));
     }
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::translucentWindowsChanged, this,
+            &VxContext::translucentWindowsChanged);
 }
 
 VxContext *VxContext::instance()

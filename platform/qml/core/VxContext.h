@@ -260,6 +260,8 @@ Q_SIGNALS:
     void trayBandsChanged();
     /** openExternalUrl() opened nothing: the address was refused, or no browser took it. */
     void externalUrlRefused();
+    /** A compositing manager started or stopped: maskRoundedCorners() may cut otherwise now. */
+    void translucentWindowsChanged();
 
     // Requests for the host program.
     void monitorListUpdateRequested();

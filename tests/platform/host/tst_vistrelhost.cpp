@@ -791,6 +791,9 @@ void TestVistrelHost::featuresWorkOnEverySimulatedMonitor()
     else
         QVERIFY2(run.output.contains(expected), qPrintable(run.output.right(3000)));
     QVERIFY2(!run.output.contains(QStringLiteral("QSize(800, 800)")), qPrintable(run.output.right(3000)));
+    // The host runs without the session's audio server: one line says what that means.
+    QVERIFY2(!run.output.contains(QStringLiteral("pa_context_connect")), qPrintable(run.output.right(3000)));
+    QVERIFY2(run.output.count(QStringLiteral("no audio server")) <= 1, qPrintable(run.output.right(3000)));
 }
 
 // A file where the settings folder belongs: one clear refusal before anything is written,
