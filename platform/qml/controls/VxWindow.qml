@@ -38,6 +38,8 @@ Window {
     property real padding: 16
     default property alias content: contentColumn.data
 
+    /** openFor() is about to show the window: what it shows may be read now. */
+    signal opening()
     /** The window closed (by the user, a timer or closeWindow()). */
     signal windowClosed()
     /** Escape closes the window; this comes first, so a window that asks something can take it as "Cancel". */
@@ -53,6 +55,7 @@ Window {
             _centre()
         if (!isNotification)
             keepOnScreen()
+        opening()
         show()
         if (!isNotification)
             requestActivate()

@@ -652,6 +652,11 @@ QObject *VxContext::keyboardItemOf(QObject *window)
     return item == quickWindow->contentItem() ? nullptr : item;
 }
 
+void VxContext::showInScrollingAreas(QObject *item)
+{
+    VxFocusScroller::showInScrollingAreas(qobject_cast<QQuickItem *>(item));
+}
+
 void VxContext::giveKeyboard(QObject *item, int reason)
 {
     auto *quickItem = qobject_cast<QQuickItem *>(item);

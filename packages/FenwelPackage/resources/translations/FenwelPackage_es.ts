@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Resolución escalada</translation>
+        <source>Display Scaling</source>
+        <translation>Escala de pantalla</translation>
     </message>
 </context>
 <context>

@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Skalirana razlučivost</translation>
+        <source>Display Scaling</source>
+        <translation>Skaliranje zaslona</translation>
     </message>
 </context>
 <context>

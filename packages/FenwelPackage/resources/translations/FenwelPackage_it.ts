@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Risoluzione ridimensionata</translation>
+        <source>Display Scaling</source>
+        <translation>Scala schermo</translation>
     </message>
 </context>
 <context>

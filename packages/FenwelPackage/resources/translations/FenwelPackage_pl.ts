@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Rozdzielczość skalowana</translation>
+        <source>Display Scaling</source>
+        <translation>Skalowanie ekranu</translation>
     </message>
 </context>
 <context>

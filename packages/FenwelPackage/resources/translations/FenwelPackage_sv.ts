@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Skalad upplösning</translation>
+        <source>Display Scaling</source>
+        <translation>Skärmskalning</translation>
     </message>
 </context>
 <context>

@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>縮放解析度</translation>
+        <source>Display Scaling</source>
+        <translation>顯示縮放</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Po zapnutí této funkce port USB-C™ a rozbočovač USB napájejí připojená
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Škálované rozlišení</translation>
+        <source>Display Scaling</source>
+        <translation>Škálování displeje</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Přejděte do nastavení</translation>
     <message>
         <source>Grant access</source>
         <translation>Udělit přístup</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Vytvořte vlastní nastavení propojená s režimy soustředění v systému.</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Aktivieren Sie diese Funktion, damit der USB-C™-Anschluss und der USB-Hub auch
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Skalierte Auflösung</translation>
+        <source>Display Scaling</source>
+        <translation>Anzeigeskalierung</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Zu den Einstellungen</translation>
     <message>
         <source>Grant access</source>
         <translation>Zugriff erlauben</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Eigene Einstellungen festlegen, die mit dem Fokus-Modus des Systems verknüpft sind.</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Scaled Resolution</translation>
+        <source>Display Scaling</source>
+        <translation>Display Scaling</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Go to Settings</translation>
     <message>
         <source>Grant access</source>
         <translation>Grant access</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Set up custom settings linked to your system&apos;s Focus mode.</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Active esta función para que el puerto USB-C™ y el concentrador USB sigan sum
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Resolución escalada</translation>
+        <source>Display Scaling</source>
+        <translation>Escala de pantalla</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Vaya a Configuración</translation>
     <message>
         <source>Grant access</source>
         <translation>Conceder acceso</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Configure ajustes personalizados vinculados al modo Concentración del sistema.</translation>
     </message>
 </context>
 <context>

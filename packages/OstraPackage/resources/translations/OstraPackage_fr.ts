@@ -596,8 +596,8 @@ Activez cette fonction pour que le port USB-C™ et le hub USB restent alimenté
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Résolution mise à l&apos;échelle</translation>
+        <source>Display Scaling</source>
+        <translation>Échelle d’affichage</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Ouvrez les Paramètres</translation>
     <message>
         <source>Grant access</source>
         <translation>Autoriser l&apos;accès</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Définissez des paramètres personnalisés liés au mode Concentration du système.</translation>
     </message>
 </context>
 <context>

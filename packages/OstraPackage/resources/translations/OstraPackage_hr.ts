@@ -596,8 +596,8 @@ Omogućite ovu funkciju kako bi USB-C™ priključak i USB koncentrator nastavil
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Skalirana razlučivost</translation>
+        <source>Display Scaling</source>
+        <translation>Skaliranje zaslona</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Otvorite Postavke</translation>
     <message>
         <source>Grant access</source>
         <translation>Dopusti pristup</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Postavite prilagođene postavke povezane s načinom Fokus u sustavu.</translation>
     </message>
 </context>
 <context>

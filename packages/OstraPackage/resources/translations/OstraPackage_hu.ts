@@ -596,8 +596,8 @@ Ha bekapcsolja ezt a funkciót, az USB-C™ port és az USB-hub akkor is ellát 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Méretezett felbontás</translation>
+        <source>Display Scaling</source>
+        <translation>Kijelző méretezése</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Nyissa meg a beállításokat</translation>
     <message>
         <source>Grant access</source>
         <translation>Hozzáférés megadása</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Adjon meg egyéni beállításokat a rendszer Fókusz módjaihoz.</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Attivare questa funzione per far sì che la porta USB-C™ e l&apos;hub USB cont
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Risoluzione ridimensionata</translation>
+        <source>Display Scaling</source>
+        <translation>Scala schermo</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Aprire Impostazioni</translation>
     <message>
         <source>Grant access</source>
         <translation>Concedi accesso</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Configura impostazioni personalizzate collegate alla modalità Full immersion del sistema.</translation>
     </message>
 </context>
 <context>

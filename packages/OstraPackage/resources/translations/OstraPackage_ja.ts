@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>スケーリング解像度</translation>
+        <source>Display Scaling</source>
+        <translation>表⁠示ス⁠ケ⁠ー⁠リ⁠ン⁠グ</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Go to Settings</source>
     <message>
         <source>Grant access</source>
         <translation>アクセスを許可</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>システムの集中モードに連動するカスタム設定を行います。</translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1085,7 @@ Go to Settings</source>
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation>スケーリング解像度</translation>
+        <translation>ス⁠ケ⁠ー⁠リ⁠ン⁠グ解⁠像⁠度</translation>
     </message>
 </context>
 <context>

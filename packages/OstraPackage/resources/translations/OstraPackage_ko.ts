@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>배율 조정 해상도</translation>
+        <source>Display Scaling</source>
+        <translation>디스플레이 배율</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Go to Settings</source>
     <message>
         <source>Grant access</source>
         <translation>접근 권한 부여</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>시스템의 집중 모드와 연동되는 사용자 지정 설정을 구성하세요.</translation>
     </message>
 </context>
 <context>

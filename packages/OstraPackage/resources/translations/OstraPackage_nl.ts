@@ -596,8 +596,8 @@ Schakel deze functie in om de USB-C™-poort en de USB-hub stroom te laten lever
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Geschaalde resolutie</translation>
+        <source>Display Scaling</source>
+        <translation>Weergaveschaal</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Ga naar Instellingen</translation>
     <message>
         <source>Grant access</source>
         <translation>Toegang verlenen</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Stel eigen instellingen in die aan de Focus-modus van het systeem zijn gekoppeld.</translation>
     </message>
 </context>
 <context>

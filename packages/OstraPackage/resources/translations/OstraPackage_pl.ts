@@ -596,8 +596,8 @@ Włącz tę funkcję, aby port USB-C™ i koncentrator USB dostarczały zasilani
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Rozdzielczość skalowana</translation>
+        <source>Display Scaling</source>
+        <translation>Skalowanie ekranu</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Przejdź do ustawień</translation>
     <message>
         <source>Grant access</source>
         <translation>Udziel dostępu</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Skonfiguruj własne ustawienia powiązane z trybami skupienia systemu.</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Ative esta função para que a porta USB-C™ e o hub USB continuem fornecendo e
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Resolução dimensionada</translation>
+        <source>Display Scaling</source>
+        <translation>Escala da tela</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Abra as Configurações</translation>
     <message>
         <source>Grant access</source>
         <translation>Conceder acesso</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Defina configurações personalizadas vinculadas ao modo Foco do sistema.</translation>
     </message>
 </context>
 <context>

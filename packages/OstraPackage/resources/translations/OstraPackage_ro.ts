@@ -596,8 +596,8 @@ Activați această funcție pentru ca portul USB-C™ și hubul USB să furnizez
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Rezoluție scalată</translation>
+        <source>Display Scaling</source>
+        <translation>Scalare afișaj</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Accesați Setări</translation>
     <message>
         <source>Grant access</source>
         <translation>Acordați acces</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Configurați setări personalizate asociate modului Concentrare al sistemului.</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Масштабированное разрешение</translation>
+        <source>Display Scaling</source>
+        <translation>Масштаб экрана</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Go to Settings</source>
     <message>
         <source>Grant access</source>
         <translation>Предоставить доступ</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Задайте свои настройки для режимов «Фокусирование» системы.</translation>
     </message>
 </context>
 <context>

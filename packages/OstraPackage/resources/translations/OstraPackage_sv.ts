@@ -596,8 +596,8 @@ Aktivera funktionen för att USB-C™-porten och USB-hubben ska fortsätta lever
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Skalad upplösning</translation>
+        <source>Display Scaling</source>
+        <translation>Skärmskalning</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Gå till Inställningar</translation>
     <message>
         <source>Grant access</source>
         <translation>Ge åtkomst</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Ställ in egna inställningar som kopplas till systemets fokusläge.</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>缩放分辨率</translation>
+        <source>Display Scaling</source>
+        <translation>显示缩放</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Go to Settings</source>
     <message>
         <source>Grant access</source>
         <translation>授予访问权限</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>设置与系统专注模式关联的自定义设置。</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>縮放解析度</translation>
+        <source>Display Scaling</source>
+        <translation>顯示縮放</translation>
     </message>
 </context>
 <context>
@@ -633,6 +633,10 @@ Go to Settings</source>
     <message>
         <source>Grant access</source>
         <translation>授與存取權</translation>
+    </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>設定與系統專注模式連動的自訂設定。</translation>
     </message>
 </context>
 <context>

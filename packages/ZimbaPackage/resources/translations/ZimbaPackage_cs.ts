@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Škálované rozlišení</translation>
+        <source>Display Scaling</source>
+        <translation>Škálování displeje</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Skalierte Auflösung</translation>
+        <source>Display Scaling</source>
+        <translation>Anzeigeskalierung</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Scaled Resolution</translation>
+        <source>Display Scaling</source>
+        <translation>Display Scaling</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Méretezett felbontás</translation>
+        <source>Display Scaling</source>
+        <translation>Kijelző méretezése</translation>
     </message>
 </context>
 <context>

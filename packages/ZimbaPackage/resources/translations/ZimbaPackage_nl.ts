@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Geschaalde resolutie</translation>
+        <source>Display Scaling</source>
+        <translation>Weergaveschaal</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Resolução dimensionada</translation>
+        <source>Display Scaling</source>
+        <translation>Escala da tela</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Rezoluție scalată</translation>
+        <source>Display Scaling</source>
+        <translation>Scalare afișaj</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>Масштабированное разрешение</translation>
+        <source>Display Scaling</source>
+        <translation>Масштаб экрана</translation>
     </message>
 </context>
 <context>

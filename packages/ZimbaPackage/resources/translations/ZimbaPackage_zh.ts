@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Scaled Resolution</source>
-        <translation>缩放分辨率</translation>
+        <source>Display Scaling</source>
+        <translation>显示缩放</translation>
     </message>
 </context>
 <context>

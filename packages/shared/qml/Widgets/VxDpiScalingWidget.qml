@@ -42,7 +42,8 @@ VxWidget {
     targetWidth: 308
     targetHeight: content.implicitHeight + 8
     widgetHidable: true
-    text: qsTr("Scaled Resolution")
+    // Its own name: the resolution tile is "Scaled Resolution", and the Tiles menu lists both.
+    text: qsTr("Display Scaling")
     functionSupported: dpiScaling !== null && dpiScaling.dpiScalingEnable === true
 
     bindings: [
@@ -71,7 +72,7 @@ VxWidget {
             objectName: "monitorRow"
             readonly property int current: root.dpiScaling?.currentDpiScaling ?? 0
             visible: root.dpiScaling !== null
-            label: root.builtInRowShown ? (root.monitor?.nickName ?? "") : qsTr("Scaled Resolution")
+            label: root.builtInRowShown ? (root.monitor?.nickName ?? "") : root.text
             entries: root.listOf(root.dpiScaling)
             hasCurrent: root.dpiScaling !== null
             matches: value => value === current
