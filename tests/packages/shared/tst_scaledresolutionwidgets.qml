@@ -243,7 +243,7 @@ Item {
                                                        { dpiScalingList: data.list, currentDpiScaling: 100 })
             const widget = createTile("VxDpiScalingWidget.qml")
             const row = findChild(widget, "monitorRow")
-            compare(row.label, "Display Scaling")
+            compare(row.label, "Scaled Resolution")
             compare(row.enabled, data.enabled)
             compare(findChild(row, "handleText").text, "100%")
         }

@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Anzeigeskalierung</translation>
+        <source>Scaled Resolution</source>
+        <translation>Skalierte Auflösung</translation>
     </message>
 </context>
 <context>

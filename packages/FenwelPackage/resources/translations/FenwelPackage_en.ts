@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Display Scaling</translation>
+        <source>Scaled Resolution</source>
+        <translation>Scaled Resolution</translation>
     </message>
 </context>
 <context>

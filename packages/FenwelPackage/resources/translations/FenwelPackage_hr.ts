@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Skaliranje zaslona</translation>
+        <source>Scaled Resolution</source>
+        <translation>Skalirana razlučivost</translation>
     </message>
 </context>
 <context>

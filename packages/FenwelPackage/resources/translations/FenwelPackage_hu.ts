@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Kijelző méretezése</translation>
+        <source>Scaled Resolution</source>
+        <translation>Méretezett felbontás</translation>
     </message>
 </context>
 <context>

@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>表⁠示ス⁠ケ⁠ー⁠リ⁠ン⁠グ</translation>
+        <source>Scaled Resolution</source>
+        <translation>スケーリング解像度</translation>
     </message>
 </context>
 <context>

@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>디스플레이 배율</translation>
+        <source>Scaled Resolution</source>
+        <translation>배율 조정 해상도</translation>
     </message>
 </context>
 <context>

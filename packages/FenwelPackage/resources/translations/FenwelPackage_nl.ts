@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Weergaveschaal</translation>
+        <source>Scaled Resolution</source>
+        <translation>Geschaalde resolutie</translation>
     </message>
 </context>
 <context>

@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Escala da tela</translation>
+        <source>Scaled Resolution</source>
+        <translation>Resolução dimensionada</translation>
     </message>
 </context>
 <context>

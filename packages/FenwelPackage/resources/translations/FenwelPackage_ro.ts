@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Scalare afișaj</translation>
+        <source>Scaled Resolution</source>
+        <translation>Rezoluție scalată</translation>
     </message>
 </context>
 <context>

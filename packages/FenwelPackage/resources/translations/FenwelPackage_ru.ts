@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Масштаб экрана</translation>
+        <source>Scaled Resolution</source>
+        <translation>Масштабированное разрешение</translation>
     </message>
 </context>
 <context>

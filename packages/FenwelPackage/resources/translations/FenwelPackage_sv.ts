@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Skärmskalning</translation>
+        <source>Scaled Resolution</source>
+        <translation>Skalad upplösning</translation>
     </message>
 </context>
 <context>

@@ -555,8 +555,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>顯示縮放</translation>
+        <source>Scaled Resolution</source>
+        <translation>縮放解析度</translation>
     </message>
 </context>
 <context>

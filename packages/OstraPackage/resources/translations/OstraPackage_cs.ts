@@ -596,8 +596,8 @@ Po zapnutí této funkce port USB-C™ a rozbočovač USB napájejí připojená
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Škálování displeje</translation>
+        <source>Scaled Resolution</source>
+        <translation>Škálované rozlišení</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Aktivieren Sie diese Funktion, damit der USB-C™-Anschluss und der USB-Hub auch
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Anzeigeskalierung</translation>
+        <source>Scaled Resolution</source>
+        <translation>Skalierte Auflösung</translation>
     </message>
 </context>
 <context>

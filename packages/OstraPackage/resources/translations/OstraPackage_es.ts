@@ -596,8 +596,8 @@ Active esta función para que el puerto USB-C™ y el concentrador USB sigan sum
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Escala de pantalla</translation>
+        <source>Scaled Resolution</source>
+        <translation>Resolución escalada</translation>
     </message>
 </context>
 <context>

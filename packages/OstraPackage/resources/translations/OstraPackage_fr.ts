@@ -596,8 +596,8 @@ Activez cette fonction pour que le port USB-C™ et le hub USB restent alimenté
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Échelle d’affichage</translation>
+        <source>Scaled Resolution</source>
+        <translation>Résolution mise à l&apos;échelle</translation>
     </message>
 </context>
 <context>

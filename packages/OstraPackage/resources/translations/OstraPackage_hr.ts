@@ -596,8 +596,8 @@ Omogućite ovu funkciju kako bi USB-C™ priključak i USB koncentrator nastavil
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Skaliranje zaslona</translation>
+        <source>Scaled Resolution</source>
+        <translation>Skalirana razlučivost</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Ha bekapcsolja ezt a funkciót, az USB-C™ port és az USB-hub akkor is ellát 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Kijelző méretezése</translation>
+        <source>Scaled Resolution</source>
+        <translation>Méretezett felbontás</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Attivare questa funzione per far sì che la porta USB-C™ e l&apos;hub USB cont
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Scala schermo</translation>
+        <source>Scaled Resolution</source>
+        <translation>Risoluzione ridimensionata</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>表⁠示ス⁠ケ⁠ー⁠リ⁠ン⁠グ</translation>
+        <source>Scaled Resolution</source>
+        <translation>スケーリング解像度</translation>
     </message>
 </context>
 <context>

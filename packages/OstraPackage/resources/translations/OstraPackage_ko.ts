@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>디스플레이 배율</translation>
+        <source>Scaled Resolution</source>
+        <translation>배율 조정 해상도</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Schakel deze functie in om de USB-C™-poort en de USB-hub stroom te laten lever
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Weergaveschaal</translation>
+        <source>Scaled Resolution</source>
+        <translation>Geschaalde resolutie</translation>
     </message>
 </context>
 <context>

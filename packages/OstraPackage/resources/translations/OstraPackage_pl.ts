@@ -596,8 +596,8 @@ Włącz tę funkcję, aby port USB-C™ i koncentrator USB dostarczały zasilani
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Skalowanie ekranu</translation>
+        <source>Scaled Resolution</source>
+        <translation>Rozdzielczość skalowana</translation>
     </message>
 </context>
 <context>

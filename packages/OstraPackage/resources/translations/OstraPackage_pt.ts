@@ -596,8 +596,8 @@ Ative esta função para que a porta USB-C™ e o hub USB continuem fornecendo e
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Escala da tela</translation>
+        <source>Scaled Resolution</source>
+        <translation>Resolução dimensionada</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Activați această funcție pentru ca portul USB-C™ și hubul USB să furnizez
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Scalare afișaj</translation>
+        <source>Scaled Resolution</source>
+        <translation>Rezoluție scalată</translation>
     </message>
 </context>
 <context>

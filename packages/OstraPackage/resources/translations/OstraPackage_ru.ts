@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Масштаб экрана</translation>
+        <source>Scaled Resolution</source>
+        <translation>Масштабированное разрешение</translation>
     </message>
 </context>
 <context>

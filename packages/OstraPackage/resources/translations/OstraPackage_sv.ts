@@ -596,8 +596,8 @@ Aktivera funktionen för att USB-C™-porten och USB-hubben ska fortsätta lever
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Skärmskalning</translation>
+        <source>Scaled Resolution</source>
+        <translation>Skalad upplösning</translation>
     </message>
 </context>
 <context>

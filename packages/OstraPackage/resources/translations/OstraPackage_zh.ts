@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>显示缩放</translation>
+        <source>Scaled Resolution</source>
+        <translation>缩放分辨率</translation>
     </message>
 </context>
 <context>

@@ -596,8 +596,8 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>顯示縮放</translation>
+        <source>Scaled Resolution</source>
+        <translation>縮放解析度</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Škálování displeje</translation>
+        <source>Scaled Resolution</source>
+        <translation>Škálované rozlišení</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Escala de pantalla</translation>
+        <source>Scaled Resolution</source>
+        <translation>Resolución escalada</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Échelle d’affichage</translation>
+        <source>Scaled Resolution</source>
+        <translation>Résolution mise à l&apos;échelle</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Scala schermo</translation>
+        <source>Scaled Resolution</source>
+        <translation>Risoluzione ridimensionata</translation>
     </message>
 </context>
 <context>

@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>Skalowanie ekranu</translation>
+        <source>Scaled Resolution</source>
+        <translation>Rozdzielczość skalowana</translation>
     </message>
 </context>
 <context>

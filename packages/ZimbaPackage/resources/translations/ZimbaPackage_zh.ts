@@ -475,8 +475,8 @@
 <context>
     <name>VxDpiScalingWidget</name>
     <message>
-        <source>Display Scaling</source>
-        <translation>显示缩放</translation>
+        <source>Scaled Resolution</source>
+        <translation>缩放分辨率</translation>
     </message>
 </context>
 <context>

@@ -42,8 +42,7 @@ VxWidget {
     targetWidth: 308
     targetHeight: content.implicitHeight + 8
     widgetHidable: true
-    // Its own name: the resolution tile is "Scaled Resolution", and the Tiles menu lists both.
-    text: qsTr("Display Scaling")
+    text: qsTr("Scaled Resolution")
     functionSupported: dpiScaling !== null && dpiScaling.dpiScalingEnable === true
 
     bindings: [
