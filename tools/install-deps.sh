@@ -18,6 +18,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   liblcms2-dev libgtest-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core
+  # A compositing manager that the compositor tests start and stop on the virtual X server.
+  xcompmgr
   # Japanese, Korean and Chinese glyphs for the fontconfig fallback of the default font.
   fonts-noto-cjk
 )

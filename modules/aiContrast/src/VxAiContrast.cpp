@@ -4,6 +4,7 @@
 #include <VxSyncTasks.h>
 #include <VxVCPNode.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 
 namespace {
@@ -97,7 +98,7 @@ VxSyncTasks *VxAiContrast::syncPeriodically()
 
 void VxAiContrast::syncState(VxSyncTasks *tasks)
 {
-    qInfo().noquote() << "[VxAiContrast] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxAiContrast] sync:" << monitorModel()->modelName();
     int value = 0;
     if (!getVCP(VcpAiContrast, value))
         return;

@@ -6,6 +6,7 @@
 #include <VxPlatformNotifications.h>
 #include <VxSyncTasks.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 
 namespace {
@@ -110,7 +111,7 @@ VxSyncTasks *VxAutoPivot::syncPeriodically()
 
 void VxAutoPivot::runSensorTask(int held)
 {
-    qInfo().noquote() << "[VxAutoPivot] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxAutoPivot] sync:" << monitorModel()->modelName();
     int status = 0;
     if (!getVCP(VcpPivotStatus, status))
         return;
@@ -175,22 +176,21 @@ void VxAutoPivot::adoptPivot(int degrees)
 void VxAutoPivot::loadSettings()
 {
     m_restoredState = false;
-    m_restoredDegree = false;
     if (m_autoPivotEnable) {
         if (const std::optional<bool> stored = storedBool(StateKey)) {
             m_state = *stored;
             m_restoredState = true;
         }
     }
+    // The rotation is the screen's until the platform takes the stored one: the smart KVMs choose
+    // this computer's place by it as they load, so it is read now rather than left at its default.
     if (const std::optional<int> stored = storedInt(DegreeKey)) {
-        if (isRotation(*stored)) {
-            m_currentPivot = *stored;
-            m_isLandscape = *stored % 180 == 0;
-            m_restoredDegree = true;
-        } else {
+        if (isRotation(*stored))
+            keepRestoredValue(DegreeKey, *stored);
+        else
             qWarning() << "[VxAutoPivot] stored degree" << *stored << "is no rotation; not restored";
-        }
     }
+    syncOrientation();
 }
 
 void VxAutoPivot::applyValues()
@@ -199,24 +199,39 @@ void VxAutoPivot::applyValues()
     runOnOwner([this] { applyStored(); });
 }
 
+bool VxAutoPivot::applyStoredRotation()
+{
+    return applyRestoredValue(
+        DegreeKey,
+        [this](const QVariant &degrees) {
+            return VxPlatform::instance()->setMonitorPivot(monitorModel()->info(), degrees.toInt());
+        },
+        [this](const QVariant &degrees) {
+            if (degrees.toInt() == currentPivot())
+                return;
+            adoptPivot(degrees.toInt());
+            Q_EMIT currentPivotChanged();
+        });
+}
+
 void VxAutoPivot::applyStored()
 {
-    const int degrees = currentPivot();
+    const bool restoredDegree = hasRestoredValue(DegreeKey);
+    const int degrees = restoredValue(DegreeKey).value_or(currentPivot()).toInt();
     if (!m_autoPivotEnable) {
-        if (!m_restoredDegree)
+        if (!restoredDegree)
             return;
         qInfo().noquote() << "[VxAutoPivot] apply pivot:" << degrees;
-        if (!VxPlatform::instance()->setMonitorPivot(monitorModel()->info(), degrees))
-            qWarning() << "[VxAutoPivot] the platform refused the stored rotation" << degrees;
+        applyStoredRotation();
         return;
     }
-    if (!m_restoredState && !m_restoredDegree)
+    if (!m_restoredState && !restoredDegree)
         return; // nothing stored: the screen keeps its rotation
     const bool on = state();
     qInfo().noquote() << "[VxAutoPivot] apply state:" << onOffText(on) << "pivot:" << degrees;
     // With auto pivot on the sensor decides; a stored rotation is put back only while it is off.
-    if (!on && m_restoredDegree && !VxPlatform::instance()->setMonitorPivot(monitorModel()->info(), degrees))
-        qWarning() << "[VxAutoPivot] the platform refused the stored rotation" << degrees;
+    if (!on)
+        applyStoredRotation();
     Q_EMIT currentPivotChanged();
     Q_EMIT isLandscapeChanged();
     Q_EMIT stateChanged();

@@ -45,9 +45,12 @@ public:
     void syncAtBeginning() override;
     /** While auto pivot is on, one task reading the sensor; none otherwise. */
     VxSyncTasks *syncPeriodically() override;
-    /** Restores the auto-pivot switch and a valid stored rotation. */
+    /** Restores the auto-pivot switch, keeps a valid stored rotation apart and reads the screen's. */
     void loadSettings() override;
-    /** Rotates the screen to the stored rotation while auto pivot is off (nothing without one). */
+    /**
+     * Rotates the screen to the stored rotation while auto pivot is off (nothing without one); the
+     * rotation becomes the module's only once the platform took it.
+     */
     void applyValues() override;
     /** Reports a manual rotation made on the page while auto pivot is off. */
     void onFireUpdateSettingEventRequested(const QVariantHash &snapshot, int source) override;
@@ -86,6 +89,7 @@ private:
     void adoptPivot(int degrees);
     void runSensorTask(int held);
     void applyStored();
+    bool applyStoredRotation();
     bool updateIsLandscape();
 
     bool m_autoPivotEnable = false;
@@ -93,6 +97,5 @@ private:
     std::atomic<int> m_currentPivot{0};
     std::atomic<bool> m_isLandscape{true};
     bool m_restoredState = false;    // "state" came from the settings
-    bool m_restoredDegree = false;   // "degree" came from the settings
     bool m_firstOffReported = false; // the first connection's "off" report went out
 };

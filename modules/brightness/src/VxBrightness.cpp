@@ -683,7 +683,7 @@ VxSyncTasks *VxBrightness::syncPeriodically()
     VxSyncTasks *tasks = newSyncTasks();
     holdBrightness(tasks);
     tasks->addTask([this, tasks] {
-        qCInfo(logCategory(LogTag::Sync)).noquote() << monitorModel()->modelName();
+        qCInfo(roundLog()).noquote() << "[VxBrightness] sync:" << monitorModel()->modelName();
         syncHardwareBrightness(tasks);
     });
     addPictureSyncTasks(tasks, mode);

@@ -34,7 +34,7 @@ VxSoftwareDimming::VxSoftwareDimming(VxBrightness *brightness)
     VxMonitorModel *model = m_brightness->monitorModel();
     // The mask window is made when it first has to show: most monitors are never dimmed.
     m_state = model->isDDC();
-    m_supported = VxPlatform::instance()->canShowTranslucentWindow(nullptr);
+    m_supported = VxPlatform::instance()->canShowTranslucentWindowsOn(monitorScreen());
     if (!m_supported)
         qWarning().noquote() << "[VxSoftwareDimming] the desktop cannot show translucent windows"
                                 " (no compositing manager); software dimming stays off";
@@ -246,7 +246,10 @@ void VxSoftwareDimming::applyPendingOpacity()
 
 void VxSoftwareDimming::refreshSupport(bool resplit)
 {
-    const bool supported = VxPlatform::instance()->canShowTranslucentWindow(m_mask.get());
+    // Before the mask exists, the monitor's screen decides: each X screen has its own compositor.
+    VxPlatform *platform = VxPlatform::instance();
+    const bool supported = m_mask ? platform->canShowTranslucentWindow(m_mask.get())
+                                  : platform->canShowTranslucentWindowsOn(monitorScreen());
     if (supported == m_supported)
         return;
     if (supported) {

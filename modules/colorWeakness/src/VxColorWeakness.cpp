@@ -4,6 +4,7 @@
 #include <VxMonitorModel.h>
 #include <VxSyncTasks.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QMetaEnum>
 
@@ -172,7 +173,7 @@ VxSyncTasks *VxColorWeakness::syncPeriodically()
 
 void VxColorWeakness::runSyncTask(int heldMode, int heldWeakness)
 {
-    qInfo().noquote() << "[VxColorWeakness] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxColorWeakness] sync:" << monitorModel()->modelName();
     int mode = 0;
     int weakness = 0;
     if (!getColorWeakness(mode, weakness))

@@ -6,6 +6,7 @@
 #include <VxPlatformNotifications.h>
 #include <XEnvironment.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 
 namespace {
@@ -41,7 +42,7 @@ VxSyncTasks *VxDpiScaling::syncPeriodically()
 
 void VxDpiScaling::syncDpiScaling()
 {
-    qInfo() << "[VxDpiScaling] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()) << "[VxDpiScaling] sync:" << monitorModel()->modelName();
     const auto info = monitorModel()->info();
     const QList<int> list = VxPlatform::instance()->availableMonitorDpiScalings(info);
     if (list != m_dpiScalingList) {

@@ -7,6 +7,7 @@
 #include <XDispatch.h>
 #include <XS.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QHash>
 
@@ -296,7 +297,7 @@ VxSyncTasks *VxFocusSync::syncPeriodically()
     }
     const bool state = m_state;
     tasks->addTask([this, state, firstConnection] {
-        qInfo().noquote() << "[VxFocusSync] sync:" << monitorModel()->modelName();
+        qCInfo(roundLog()).noquote() << "[VxFocusSync] sync:" << monitorModel()->modelName();
         m_focusMode->sync();
         if (firstConnection.isEmpty() && !state)
             return;

@@ -6,6 +6,7 @@
 #include <VxSyncTasks.h>
 #include <XEnvironment.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 
 namespace {
@@ -40,7 +41,7 @@ VxSyncTasks *VxHidpi::syncPeriodically()
     tasks->hold(ReportedName, m_firstConnectionReported);
     VxMonitorModel *model = monitorModel();
     tasks->addTask([this, tasks, model] {
-        qInfo() << "[VxHidpi] sync:" << model->modelName();
+        qCInfo(roundLog()) << "[VxHidpi] sync:" << model->modelName();
         const bool on = VxPlatform::instance()->getMonitorHiDPI(model->info());
         tasks->adopt(StateName, on, [this, on] { adoptSyncedState(on); });
         if (model->isFirstTimeConnected() && tasks->held(StateName).toBool())

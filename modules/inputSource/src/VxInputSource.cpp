@@ -8,6 +8,7 @@
 #include <VxSyncTasks.h>
 #include <XDispatch.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QXmlStreamReader>
@@ -158,7 +159,7 @@ VxSyncTasks *VxInputSource::syncPeriodically()
 
 void VxInputSource::runSyncTask(const QString &held)
 {
-    qInfo().noquote() << "[VxInputSource] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxInputSource] sync:" << monitorModel()->modelName();
     int code = 0;
     if (!getVCP(VcpInputSource, code))
         return;

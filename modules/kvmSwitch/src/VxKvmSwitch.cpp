@@ -189,7 +189,7 @@ void VxKvmSwitch::applyValues()
 {
     if (!m_enabled)
         return;
-    // Never the constructor's Auto: without a stored port the first sync adopts the monitor's.
+    // Without a stored port the first sync adopts the monitor's.
     applyRestoredValue(
         KvmSwitchKey,
         [this](const QVariant &stored) {

@@ -22,16 +22,18 @@ class VxKvmSwitch : public VxModelModuleInterface
     Q_PROPERTY(bool enabled READ enabled CONSTANT)
     /** The upstream ports the monitor offers (KvmSwitch values), in schema order. */
     Q_PROPERTY(QVariantList kvmSwitchList READ kvmSwitchValues CONSTANT)
-    /** The port the monitor uses now; a QML write must name a listed port. */
     /**
-     * A `KvmSwitch` value. QML sees it as a number, so that a number that is no port is refused by
-     * the setter instead of becoming an enumeration value that does not exist.
+     * The port the monitor uses now, as a `KvmSwitch` value; `NotRead` until the monitor has told
+     * it (read, or taken a port written to it), so that a view chooses nothing meanwhile. A QML
+     * write must name a listed port. QML sees it as a number, so that a number that is no port is
+     * refused by the setter instead of becoming an enumeration value that does not exist.
      */
     Q_PROPERTY(int kvmSwitch READ kvmSwitchValue WRITE setKvmSwitchFromUser NOTIFY kvmSwitchChanged)
 
 public:
     /** The values of VCP 0xE4. */
     enum KvmSwitch {
+        NotRead = 0, ///< no port known yet: the monitor has not told it (no port value of VCP 0xE4)
         TBT = 1,   ///< Thunderbolt upstream
         TypeB = 2, ///< USB-B upstream
         TypeC = 3, ///< USB-C upstream
@@ -48,9 +50,9 @@ public:
     void syncAtBeginning() override;
     /** One task, syncKvmSwitch(); none without a KVM switch. */
     VxSyncTasks *syncPeriodically() override;
-    /** Restores the stored port when it is a port value. */
+    /** Takes the stored port to restore when it is a port value; it shows once the monitor took it. */
     void loadSettings() override;
-    /** Writes the restored port back (nothing when none was restored). */
+    /** Writes the restored port back (nothing when none was restored); the port shows once taken. */
     void applyValues() override;
     /** The port loop action. */
     void registerShortcutActions() override;
@@ -86,6 +88,6 @@ private:
     bool m_enabled = false;
     QList<KvmSwitch> m_kvmSwitchList;
     // Written on the GUI thread only; read by the smart-KVM modules' calls on the queue too.
-    std::atomic<int> m_kvmSwitch{Auto};
+    std::atomic<int> m_kvmSwitch{NotRead};
     VxPendingRequests m_pendingRequests;
 };

@@ -4,6 +4,7 @@
 #include <VxMonitorModel.h>
 #include <VxSyncTasks.h>
 
+#include <QLoggingCategory>
 #include <QtDebug>
 
 #include <algorithm>
@@ -257,7 +258,7 @@ VxSyncTasks *VxLowBlueLight::syncPeriodically()
 
 void VxLowBlueLight::syncLevel(VxSyncTasks *tasks)
 {
-    qInfo().noquote() << "[VxLowBlueLight] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxLowBlueLight] sync:" << monitorModel()->modelName();
     int value = 0;
     if (!getVCP(VcpLowBlueLight, value))
         return;

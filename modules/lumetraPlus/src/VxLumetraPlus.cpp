@@ -5,6 +5,7 @@
 #include <VxSyncTasks.h>
 #include <VxVCPNode.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QMetaEnum>
 
@@ -318,7 +319,7 @@ bool VxLumetraPlus::differsFrom(const Reading &reading, const Held &held)
 
 void VxLumetraPlus::runSyncTask(VxSyncTasks *tasks, const Held &held)
 {
-    qInfo().noquote() << "[VxLumetraPlus] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxLumetraPlus] sync:" << monitorModel()->modelName();
     Reading reading;
     if (!getMode(reading.functionMode))
         return;
@@ -424,15 +425,13 @@ void VxLumetraPlus::loadSettings()
     m_restoredMode = monitorModel()->colorMode();
     if (const std::optional<bool> state = loadBool(StateKey))
         keepRestoredValue(StateKey, *state);
-    // The mode is kept here even while the sensor is off: the next switch on writes it.
-    m_modeRestored = false;
+    // While the sensor is off the mode is only remembered (the next switch on writes it); while
+    // it runs, the mode is the monitor's: the apply step decides which of the two it is.
     if (const std::optional<int> mode = loadInt(ModeKey)) {
-        if (isKnownMode(*mode)) {
-            m_mode = LumetraPlusMode(*mode);
-            m_modeRestored = true;
-        } else {
+        if (isKnownMode(*mode))
+            keepRestoredValue(ModeKey, *mode);
+        else
             qWarning() << "[VxLumetraPlus] stored mode" << *mode << "names no mode; not restored";
-        }
     }
     if (const std::optional<int> sensitivity = loadInt(SensitivityKey)) {
         const int clamped = std::clamp(*sensitivity, m_minSensitivity, m_maxSensitivity);
@@ -453,15 +452,16 @@ void VxLumetraPlus::applyValues()
     // Values are taken on the GUI thread; the monitor is written here on the queue.
     VxVCPNode *restoredMode = nullptr;
     bool stateBefore = false;
-    bool modeRestored = false;
     LumetraPlusMode mode = ModeLumetraPlus;
     if (!runOnOwner([&] {
             restoredMode = m_restoredMode;
             stateBefore = m_state;
-            modeRestored = m_modeRestored;
             mode = m_mode;
         }))
         return;
+    const bool modeRestored = hasRestoredValue(ModeKey);
+    if (modeRestored)
+        mode = LumetraPlusMode(restoredValue(ModeKey)->toInt());
     const bool state = restoredValue(StateKey).value_or(QVariant(stateBefore)).toBool();
     if (!stateBefore && !state)
         monitorModel()->setSkipApplyValuesWithLaunchTime(this, true);
@@ -487,10 +487,16 @@ void VxLumetraPlus::applyValues()
             },
             [&](const QVariant &) {
                 m_state = state;
+                if (state)
+                    m_mode = mode;
                 Q_EMIT stateChanged();
                 Q_EMIT modeChanged();
             });
     }
+    // Not written, the stored mode is the one the next switch on writes; running, the sensor
+    // keeps the mode the monitor reported.
+    if (modeRestored && !(stateWritten && state))
+        runOnOwner([&] { keepModeForNextSwitchOn(mode); });
     applyRestoredValue(
         SensitivityKey,
         [this](const QVariant &sensitivity) {
@@ -520,6 +526,14 @@ void VxLumetraPlus::applyValues()
                            state ? parametersStrings() : QStringList());
         });
     }
+}
+
+void VxLumetraPlus::keepModeForNextSwitchOn(LumetraPlusMode mode)
+{
+    if (m_state || m_mode == mode)
+        return;
+    m_mode = mode;
+    Q_EMIT modeChanged();
 }
 
 // --- events ---

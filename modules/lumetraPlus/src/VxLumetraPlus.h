@@ -169,6 +169,8 @@ private:
 
     std::optional<bool> loadBool(const QString &name) const;
     std::optional<int> loadInt(const QString &name) const;
+    /** A stored mode not written at start: while the sensor is off it becomes the module's (GUI thread). */
+    void keepModeForNextSwitchOn(LumetraPlusMode mode);
 
     LumetraPlusDisplayNameType m_displayNameType = NameLumetraPlus;
     bool m_sensorEnable = false;
@@ -186,7 +188,6 @@ private:
     // The colour mode the values loadSettings() kept for the monitor belong to, and whether a
     // mode came from the settings (a state stored on writes only with it). GUI thread.
     VxVCPNode *m_restoredMode = nullptr;
-    bool m_modeRestored = false;
 
     // Setter name -> newest requested value, while its task has not concluded. GUI thread.
     VxPendingRequests m_pendingRequests; // newest request per setter while its task waits

@@ -5,6 +5,7 @@
 #include <VxDataCollection.h>
 #include <VxMonitorModel.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 
 VxOsdFunction::VxOsdFunction(VxOsdSetting *module, const QString &name, int vcpCode, bool enabled,
@@ -86,7 +87,7 @@ void VxOsdFunction::syncFromMonitor()
 {
     if (!m_enabled)
         return;
-    qInfo().noquote() << logPrefix() << "sync:" << m_module->monitorModel()->modelName();
+    qCInfo(m_module->roundLog()).noquote() << logPrefix() << "sync:" << m_module->monitorModel()->modelName();
     const std::optional<QVariant> reading = readHardwareValue();
     if (!reading)
         return;

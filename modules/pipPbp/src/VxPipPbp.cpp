@@ -5,12 +5,14 @@
 #include <VxMonitorModel.h>
 #include <VxSyncTasks.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QHash>
 #include <QMetaEnum>
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -112,6 +114,13 @@ struct VxPipPbp::SyncReading
     QStringList pbp4SourceList;
     int pbpAudioSource = AudioSourceMainWindow;
     bool firstConnection = false;
+};
+
+/** What of the stored values the start-up's apply step got onto the monitor. */
+struct VxPipPbp::Taken
+{
+    QSet<QString> keys;
+    bool pbp4Windows[3] = {false, false, false}; // the four-window layout's windows written, in order
 };
 
 /** One sync on its way through its queue tasks (queue thread only). */
@@ -663,7 +672,7 @@ VxSyncTasks *VxPipPbp::syncPeriodically()
 
 void VxPipPbp::runSyncTask(VxSyncTasks *tasks, const SyncSnapshot &held)
 {
-    qInfo().noquote() << "[VxPipPbp] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxPipPbp] sync:" << monitorModel()->modelName();
     const auto run = std::make_shared<SyncRun>();
     run->held = held;
     run->pipWrites = m_pipWrites.load();
@@ -874,7 +883,9 @@ void VxPipPbp::loadSettings()
 void VxPipPbp::loadStoredValues()
 {
     // The switch is the monitor's until it takes the stored one; the layout and the windows'
-    // choices are kept here, as they are while the function is off.
+    // choices are kept here, as they are while the function is off. What they replace is kept
+    // too: while the function is on they are the monitor's, and one it does not take gives way.
+    m_beforeLoad = std::make_unique<SyncSnapshot>(syncSnapshot());
     if (const std::optional<bool> stored = storedBool(StateKey))
         keepRestoredValue(StateKey, *stored);
     if (const std::optional<int> stored = storedInt(ModeKey)) {
@@ -943,8 +954,6 @@ void VxPipPbp::applyValues()
     if (!isOffered())
         return;
     const std::optional<QVariant> stored = restoredValue(StateKey);
-    if (!stored)
-        return; // nothing stored: the first sync adopts the monitor's state
     bool restoredMode = false;
     int layout = PIP;
     if (!runOnOwner([&] {
@@ -952,15 +961,60 @@ void VxPipPbp::applyValues()
             layout = m_mode.load();
         }))
         return;
-    if (!stored->toBool()) {
+    // Without a stored switch the first sync adopts the monitor's state.
+    if (stored && !stored->toBool()) {
         applyStateOff();
-        return;
-    }
-    if (!restoredMode) {
+    } else if (stored && !restoredMode) {
         qInfo() << "[VxPipPbp] apply: no stored layout to turn on; the first sync reads the monitor's";
+    } else if (stored && applyStateOn(layout)) {
         return;
     }
-    applyStateOn(layout);
+    runOnOwner([this] { keepOnlyWhatTheMonitorTook(Taken(), m_state.load()); });
+}
+
+void VxPipPbp::keepOnlyWhatTheMonitorTook(const Taken &taken, bool on)
+{
+    const std::unique_ptr<SyncSnapshot> before = std::exchange(m_beforeLoad, nullptr);
+    if (!on || !before)
+        return; // off, they are only remembered for the next switch on
+    const auto notTaken = [&](const QString &key) { return m_restoredKeys.contains(key) && !taken.keys.contains(key); };
+    if (notTaken(ModeKey) && m_mode.load() != before->mode) {
+        const int previous = m_mode.exchange(before->mode);
+        Q_EMIT modeChanged();
+        if (isPbpModeValue(previous) != isPbpModeValue(before->mode))
+            Q_EMIT isPbpModeChanged();
+    }
+    // Only what the layout on the monitor shows is the monitor's; the other layouts' choices wait.
+    const int layout = m_mode.load();
+    const SourceField &field = sourceField(layout);
+    if (field.member && notTaken(field.key) && this->*field.member != before->sources.value(layout)) {
+        this->*field.member = before->sources.value(layout);
+        emitSourceChanged(layout);
+    }
+    if (layout == PIP && notTaken(PipSizeKey) && m_pipSize != before->pipSize) {
+        m_pipSize = PIPSize(before->pipSize);
+        Q_EMIT pipSizeChanged();
+    }
+    if (layout == PIP && notTaken(PipPositionKey) && m_pipPosition != before->pipPosition) {
+        m_pipPosition = PIPPosition(before->pipPosition);
+        Q_EMIT pipPositionChanged();
+    }
+    if (layout == PBP4 && m_restoredKeys.contains(Pbp4SourceListKey)) {
+        QStringList shown = m_pbp4SourceList;
+        for (int index = 0; index < 3; ++index) {
+            if (!taken.pbp4Windows[index])
+                shown[index] = before->pbp4SourceList.value(index);
+        }
+        if (shown != m_pbp4SourceList) {
+            m_pbp4SourceList = shown;
+            Q_EMIT pbp4SourceListChanged();
+        }
+    }
+    if (isPbpModeValue(layout) && m_pbpAudioSourceEnable && notTaken(PbpAudioSourceKey)
+        && m_pbpAudioSource != before->pbpAudioSource) {
+        m_pbpAudioSource = PBPAudioSource(before->pbpAudioSource);
+        Q_EMIT pbpAudioSourceChanged();
+    }
 }
 
 void VxPipPbp::adoptRestoredState(bool on)
@@ -986,7 +1040,7 @@ void VxPipPbp::applyStateOff()
     });
 }
 
-void VxPipPbp::applyStateOn(int layout)
+bool VxPipPbp::applyStateOn(int layout)
 {
     // What to put in the windows: only what was restored.
     QSet<QString> restored;
@@ -1004,13 +1058,15 @@ void VxPipPbp::applyStateOn(int layout)
             position = m_pipPosition;
             audio = m_pbpAudioSource;
         }))
-        return;
+        return true; // the model is going away
     qInfo().noquote() << "[VxPipPbp] apply mode:" << enumText<PIPPBPMode>(layout);
     Q_EMIT stateAboutToBeChanged();
     if (!writePipRegister(VcpMode, layout)) {
         qWarning() << "[VxPipPbp] the monitor refused the stored layout" << enumText<PIPPBPMode>(layout);
-        return;
+        return false;
     }
+    Taken taken;
+    taken.keys.insert(ModeKey);
     QList<void (VxPipPbp::*)()> applied;
     const SourceField &field = sourceField(layout);
     if (field.member && restored.contains(field.key)) {
@@ -1019,34 +1075,41 @@ void VxPipPbp::applyStateOn(int layout)
                               << "position:" << enumText<PIPPosition>(position);
         else
             qInfo().noquote() << field.applyLog << source;
-        if (m_windowInputs.writeWindowSource(WindowSelectPIPPBP, source))
+        if (m_windowInputs.writeWindowSource(WindowSelectPIPPBP, source)) {
             applied.append(field.changed);
+            taken.keys.insert(field.key);
+        }
     }
     if (layout == PIP && (restored.contains(PipSizeKey) || restored.contains(PipPositionKey))) {
-        if (writePipRegister(VcpPipSizePosition, packSizePosition(size, position)))
+        if (writePipRegister(VcpPipSizePosition, packSizePosition(size, position))) {
             applied << &VxPipPbp::pipSizeChanged << &VxPipPbp::pipPositionChanged;
-        else
+            taken.keys << PipSizeKey << PipPositionKey;
+        } else {
             qWarning() << "[VxPipPbp] the monitor refused the stored PiP size and corner";
+        }
     }
     if (layout == PBP4 && restored.contains(Pbp4SourceListKey)) {
         qInfo() << "[VxPipPbp] apply pbp4 sources:" << pbp4List;
         bool anyWritten = false;
         for (int index = 0; index < 3; ++index) {
-            if (!pbp4List.value(index).isEmpty()
-                && m_windowInputs.writeWindowSource(Pbp4Windows[index], pbp4List.at(index)))
-                anyWritten = true;
+            taken.pbp4Windows[index] = !pbp4List.value(index).isEmpty()
+                                       && m_windowInputs.writeWindowSource(Pbp4Windows[index], pbp4List.at(index));
+            anyWritten = anyWritten || taken.pbp4Windows[index];
         }
         if (anyWritten)
             applied.append(&VxPipPbp::pbp4SourceListChanged);
     }
     if (isPbpModeValue(layout) && m_pbpAudioSourceEnable && restored.contains(PbpAudioSourceKey)) {
         qInfo().noquote() << "[VxPipPbp] apply pbp audio source:" << enumText<PBPAudioSource>(audio);
-        if (writePipRegister(VcpAudioSource, audio))
+        if (writePipRegister(VcpAudioSource, audio)) {
             applied.append(&VxPipPbp::pbpAudioSourceChanged);
-        else
+            taken.keys.insert(PbpAudioSourceKey);
+        } else {
             qWarning() << "[VxPipPbp] the monitor refused the stored audio source";
+        }
     }
     runOnOwner([&] {
+        keepOnlyWhatTheMonitorTook(taken, true);
         for (auto signal : applied)
             Q_EMIT(this->*signal)();
         Q_EMIT modeChanged();
@@ -1054,6 +1117,7 @@ void VxPipPbp::applyStateOn(int layout)
         adoptRestoredState(true);
         fireOnOffEvent(VxDataCollection::ACT_PIP_PBP, true, VxDataCollection::SOURCE_RESTORE, parametersStrings());
     });
+    return true;
 }
 
 // --- usage report of a page visit ---

@@ -221,6 +221,7 @@ private:
     struct SyncSnapshot;
     struct SyncReading;
     struct SyncRun;
+    struct Taken;
 
     // QML writers: numbers checked before they become a choice.
     void setModeFromUser(int mode);
@@ -252,8 +253,15 @@ private:
     void adoptSyncReading(const SyncSnapshot &held, const SyncReading &reading);
     void emitSourceChanged(int mode);
     void loadStoredValues();
-    void applyStateOn(int mode);
+    /** Turns the stored layout on; false when the monitor refused it (the switch stays as it was). */
+    bool applyStateOn(int mode);
     void applyStateOff();
+    /**
+     * End of the apply step (GUI thread), with the function `on` as it then is: of the layout and
+     * the choices it shows, a stored one the monitor did not take gives way to what the module had
+     * before loading. Off, they stay, remembered for the next switch on.
+     */
+    void keepOnlyWhatTheMonitorTook(const Taken &taken, bool on);
     /** The monitor took the stored switch: it becomes the module's (GUI thread). */
     void adoptRestoredState(bool on);
 
@@ -284,5 +292,7 @@ private:
     PBPAudioSource m_pbpAudioSource = AudioSourceMainWindow;
     // Which values came from the settings (applyValues writes only those).
     QSet<QString> m_restoredKeys;
+    // What the module held before loading, until the apply step is over. GUI thread.
+    std::unique_ptr<SyncSnapshot> m_beforeLoad;
     VxPendingRequests m_pendingRequests;
 };

@@ -4,6 +4,7 @@
 #include "VxPageView.h"
 
 #include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
 #include <WrenSolidShapeBorder.h>
 
 #include <QHash>
@@ -66,6 +67,19 @@ QList<QPair<int, int>> lineSpans(double length, double shift, double spacing, do
     return spans;
 }
 
+// The pixels a control covers: a round one (what it draws, its background where it has one, with a
+// radius of at least half its side) only its disc, so that without a compositing manager no corner
+// of it shows black.
+QRegion shapeOf(const QQuickItem *item)
+{
+    const QRect rect(item->position().toPoint(), item->size().toSize());
+    const auto *background = item->property("background").value<QQuickItem *>();
+    const qreal radius = (background ? background : item)->property("radius").toReal();
+    if (radius > 0 && 2 * radius >= std::min(rect.width(), rect.height()))
+        return QRegion(rect, QRegion::Ellipse);
+    return rect;
+}
+
 } // namespace
 
 VxPrintAssistView::VxPrintAssistView(QWindow *parent)
@@ -88,6 +102,10 @@ VxPrintAssistView::VxPrintAssistView(QWindow *parent)
     m_gridView->setVisible(isGrid());
 
     connect(this, &QWindow::visibleChanged, this, &VxPrintAssistView::updateDelegateVisibility);
+    // A compositing manager that stops would leave the clear pixels black over the whole
+    // screen; one that starts lets the window show whole again.
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::translucentWindowsChanged, this,
+            &VxPrintAssistView::updateShape);
     connect(this, &QQuickWindow::frameSwapped, this, &VxPrintAssistView::repaintDelegate);
     platform->setWindowJoinActiveSpaces(this, true);
 }
@@ -404,7 +422,7 @@ void VxPrintAssistView::applyDelegateMask() const
             }
             continue;
         }
-        controls += QRect(item->position().toPoint(), item->size().toSize());
+        controls += shapeOf(item);
     }
     if (m_delegateMaskStale) {
         m_delegateMaskStale = false;

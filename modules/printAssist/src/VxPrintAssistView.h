@@ -23,7 +23,8 @@ class VxPageView;
  *
  * Where the desktop cannot show translucent windows (X11 without a compositing manager) the
  * overlay's clear pixels would reach the screen black: there the window is cut down to what it
- * draws, and the desktop shows everywhere else.
+ * draws, and the desktop shows everywhere else. A compositing manager that starts or stops
+ * while the overlay shows is followed at once.
  *
  * The size of a millimetre on the screen comes from the monitor's panel size (from its schema)
  * or, on any other screen, from what the system reports; without a usable size no page fits

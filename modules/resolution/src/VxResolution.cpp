@@ -8,6 +8,7 @@
 #include <XEnvironment.h>
 #include <XPlatform.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -134,7 +135,7 @@ VxSyncTasks *VxResolution::syncPeriodically()
 
 void VxResolution::syncResolution()
 {
-    qInfo() << "[VxResolution] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()) << "[VxResolution] sync:" << monitorModel()->modelName();
     const auto info = monitorModel()->info();
     const QSize size = VxPlatform::instance()->getMonitorResolution(info);
     const int pivot = VxPlatform::instance()->getMonitorPivot(info);

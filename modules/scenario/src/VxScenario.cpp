@@ -11,6 +11,7 @@
 #include <XEnvironment.h>
 #include <XS.h>
 
+#include <QLoggingCategory>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -147,7 +148,7 @@ VxSyncTasks *VxScenario::syncPeriodically()
 
 void VxScenario::syncScenario(VxSyncTasks *tasks, bool firstConnection)
 {
-    qInfo().noquote() << "[VxScenario] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxScenario] sync:" << monitorModel()->modelName();
     int value = 0;
     const bool read = getVCP(VcpScenario, value);
     if (read && !isScenario(value))

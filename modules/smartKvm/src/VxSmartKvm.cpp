@@ -6,6 +6,7 @@
 #include <VxSyncTasks.h>
 #include <XDispatch.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 
 namespace {
@@ -91,14 +92,20 @@ void VxSmartKvm::loadSettings()
     m_kvmLocationPortrait =
         storedLocation(PortraitKey, {VxKvm::TopLocation, VxKvm::BottomLocation},
                        current == VxKvm::BottomLocation ? VxKvm::BottomLocation : VxKvm::TopLocation);
+    keepOwnLocation(locationForScreen());
+}
+
+VxKvm::KvmDeviceLocation VxSmartKvm::locationForScreen() const
+{
     const bool landscape = !autoPivot() || autoPivot()->isLandscape();
-    setOwnLocation(landscape ? m_kvmLocationLandscape : m_kvmLocationPortrait);
+    return landscape ? m_kvmLocationLandscape : m_kvmLocationPortrait;
 }
 
 void VxSmartKvm::applyValues()
 {
     if (!m_smartKvmEnable)
         return;
+    runOnOwner([this] { keepOwnLocation(locationForScreen()); });
     // A stored "off" needs no port change: the switch went to Auto when it was turned off.
     applyRestoredValue(
         FullStateKey,
@@ -138,7 +145,7 @@ VxSyncTasks *VxSmartKvm::syncPeriodically()
 
 void VxSmartKvm::syncState()
 {
-    qInfo().noquote() << "[VxSmartKvm] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxSmartKvm] sync:" << monitorModel()->modelName();
     int value = 0;
     if (!getVCP(VcpSmartKvm, value))
         return;
@@ -354,8 +361,7 @@ void VxSmartKvm::onPivotChanged()
 {
     if (!state())
         return;
-    const bool landscape = !autoPivot() || autoPivot()->isLandscape();
-    setDeviceLocation(landscape ? m_kvmLocationLandscape : m_kvmLocationPortrait);
+    setDeviceLocation(locationForScreen());
 }
 
 #include "moc_VxSmartKvm.cpp"

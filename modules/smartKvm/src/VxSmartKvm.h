@@ -48,7 +48,10 @@ public:
     VxSyncTasks *syncPeriodically() override;
     /** Restores the on state and the landscape and portrait locations. */
     void loadSettings() override;
-    /** Puts the restored state on the monitor (nothing when none was stored). */
+    /**
+     * Keeps the location for the screen as the start-up left it, then puts the restored state on
+     * the monitor (nothing when none was stored).
+     */
     void applyValues() override;
 
     void setDeviceLocation(VxKvm::KvmDeviceLocation location) override;
@@ -90,6 +93,8 @@ private:
     void onDriverInstalledChanged();
     void runPowerOffTask();
     void syncState();
+    /** The remembered location for the screen's orientation now. */
+    VxKvm::KvmDeviceLocation locationForScreen() const;
 
     bool m_smartKvmEnable = false;
     // Stored on the GUI thread; read on the queue too (the AboutToBe handlers, the tasks).

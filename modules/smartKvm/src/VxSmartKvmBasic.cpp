@@ -13,6 +13,8 @@
 #include <QMetaEnum>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 namespace {
 
 const QString BasicStateKey = QStringLiteral("state");
@@ -151,11 +153,12 @@ void VxSmartKvmBasic::loadSettings()
     VxKvm::KvmDeviceLocation location = storedLocation(
         BasicLocationKey, {VxKvm::LeftLocation, VxKvm::RightLocation, VxKvm::TopLocation, VxKvm::BottomLocation},
         m_kvm->getKvmDeviceLocation());
+    m_loadedLocation = location;
     if (m_autoPivot)
         location = remappedForPivot(location, m_autoPivot->currentPivot());
     // Kept for this monitor's session: the service gets it when this monitor claims it, as the
     // service may be another monitor's.
-    m_ownLocation = location;
+    keepOwnLocation(location);
 }
 
 VxKvm::KvmDeviceLocation VxSmartKvmBasic::storedLocation(const QString &key, std::initializer_list<int> allowed,
@@ -180,6 +183,10 @@ void VxSmartKvmBasic::applyValues()
     if (!m_smartKvmBasicEnable)
         return;
     runOnOwner([this] {
+        // Turned from the location as loaded: turned twice (Top to Left, then to Bottom at 270
+        // degrees) it would change sides.
+        if (const auto loaded = std::exchange(m_loadedLocation, std::nullopt))
+            keepOwnLocation(m_autoPivot ? remappedForPivot(*loaded, m_autoPivot->currentPivot()) : *loaded);
         qInfo().noquote() << "[VxSmartKvmBasic] apply state:" << basicOnOffText(basicState());
         qInfo().noquote() << "[VxSmartKvmBasic] apply device location:" << locationText(m_kvm->getKvmDeviceLocation());
         // A stored "off" needs no port change: the switch went to Auto when it was turned off.
@@ -234,11 +241,10 @@ void VxSmartKvmBasic::onServiceOwnerChanged()
     if (owned == m_ownedService)
         return;
     m_ownedService = owned;
-    if (owned)
-        return;
-    // Taken over (or released): the session is the new owner's, and the location shown is
-    // this monitor's own again.
-    m_sessionActive = false;
+    // Taken over (or released), the session is the new owner's; either way the location shown
+    // changes between this monitor's own and the service's.
+    if (!owned)
+        m_sessionActive = false;
     if (m_smartKvmBasicEnable)
         Q_EMIT deviceLocationChanged();
 }
@@ -250,6 +256,17 @@ void VxSmartKvmBasic::onServiceOffered()
     qInfo().noquote() << QStringLiteral("[%1] the service is free; %2 claims it")
                              .arg(QString::fromLatin1(metaObject()->className()), monitorModel()->modelName());
     updateKvmActivation(ServiceClaim::IfFree);
+}
+
+void VxSmartKvmBasic::keepOwnLocation(VxKvm::KvmDeviceLocation location)
+{
+    if (location == m_ownLocation)
+        return;
+    m_ownLocation = location;
+    // A tile may show the place before the start-up ran; while this monitor drives the service,
+    // the service's place shows instead.
+    if (!drivesService())
+        Q_EMIT deviceLocationChanged();
 }
 
 void VxSmartKvmBasic::setServiceLocation(VxKvm::KvmDeviceLocation location)
@@ -512,6 +529,7 @@ void VxSmartKvmBasic::setDeviceLocation(VxKvm::KvmDeviceLocation location)
     }
     const bool ownChanged = location != m_ownLocation;
     m_ownLocation = location;
+    m_loadedLocation.reset();
     // Stored even when it is the place shown already: a place never stored is, at the next start,
     // wherever the service then is, which may be another monitor's session.
     setModuleSetting(BasicLocationKey, int(location));

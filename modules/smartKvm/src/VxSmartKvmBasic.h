@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
 
 class VxAutoPivot;
 class VxInputSource;
@@ -69,7 +70,7 @@ public:
     VxSyncTasks *syncPeriodically() override;
     /** Restores the on state and this computer's location. */
     void loadSettings() override;
-    /** Starts the service when the restored state is on. */
+    /** Turns the loaded location with the screen as the start-up left it; starts the service when on. */
     void applyValues() override;
 
     // Virtual operations of both kinds, in this slot order.
@@ -142,6 +143,12 @@ protected:
     /** The location this monitor keeps for its own session. */
     VxKvm::KvmDeviceLocation ownLocation() const { return m_ownLocation; }
     void setOwnLocation(VxKvm::KvmDeviceLocation location) { m_ownLocation = location; }
+    /**
+     * The place this monitor keeps for its session becomes `location` (start-up: loading, and the
+     * apply step once the stored rotation went to the screen or was refused); a view hears of it
+     * while this monitor does not drive the service.
+     */
+    void keepOwnLocation(VxKvm::KvmDeviceLocation location);
     /** Hands `location` to the service; this module's own change needs no second target computation. */
     void setServiceLocation(VxKvm::KvmDeviceLocation location);
     /** The PiP/PbP module shows a picture-by-picture layout now. */
@@ -192,5 +199,7 @@ private:
     // This computer's location for this monitor's session; the service holds it while this
     // monitor drives it. GUI thread.
     VxKvm::KvmDeviceLocation m_ownLocation = VxKvm::LeftLocation;
+    // The location as loaded, before it was turned with the screen; empty once one was set since.
+    std::optional<VxKvm::KvmDeviceLocation> m_loadedLocation;
     bool m_settingServiceLocation = false; // inside this module's own setKvmDeviceLocation
 };

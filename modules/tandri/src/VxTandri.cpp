@@ -4,6 +4,7 @@
 #include <VxMonitorModel.h>
 #include <VxSyncTasks.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 
 namespace {
@@ -218,7 +219,7 @@ VxSyncTasks *VxTandri::syncPeriodically()
 
 void VxTandri::runSyncTask(const QList<ModeEntry> &modes, bool heldState, const QString &heldMode)
 {
-    qInfo().noquote() << "[VxTandri] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()).noquote() << "[VxTandri] sync:" << monitorModel()->modelName();
     int value = 0;
     if (!getVCP(VcpTandri, value))
         return;

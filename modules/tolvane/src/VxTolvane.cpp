@@ -11,6 +11,7 @@
 #include <VxSyncTasks.h>
 #include <VxUtils.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QFile>
 #include <QMap>
@@ -207,8 +208,8 @@ VxSyncTasks *VxTolvane::syncPeriodically()
     VxSyncTasks *tasks = newSyncTasks();
     for (VxTolvaneKeySetting *key : std::as_const(m_keySettings)) {
         key->holdSyncState(*tasks);
-        tasks->addTask([key, tasks] {
-            qInfo().noquote() << "[VxTolvane] sync:" << key->keyName() << int(key->key());
+        tasks->addTask([this, key, tasks] {
+            qCInfo(roundLog()).noquote() << "[VxTolvane] sync:" << key->keyName() << int(key->key());
             key->syncHwState(*tasks);
         });
     }

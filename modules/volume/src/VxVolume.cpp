@@ -7,6 +7,7 @@
 #include <VxShortcutAction.h>
 #include <VxSyncTasks.h>
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QXmlStreamReader>
@@ -284,7 +285,7 @@ VxSyncTasks *VxVolume::syncPeriodically()
 
 void VxVolume::syncVolume(VxSyncTasks *tasks, int source, bool first)
 {
-    qInfo() << "[VxVolume] sync:" << monitorModel()->modelName();
+    qCInfo(roundLog()) << "[VxVolume] sync:" << monitorModel()->modelName();
     int current = 0;
     int maximum = m_maxVolume;
     if (!monitorModel()->getVolume(current, maximum))

@@ -64,6 +64,11 @@ Item {
                                 title: ActionString.actionName(title, monitor) },
             titleText: ActionString.actionName(title, monitor)
         })
+        dialog.editsTheModeInForce = Qt.binding(() => {
+            const focusSync = monitor.focusSync ?? null
+            return focusSync !== null && focusSync.state === true && focusSync.focusMode !== null
+                   && focusSync.focusMode.currentMode === modeId
+        })
         dialog.accepted.connect((target, properties) => host.registerFocusAction(monitor, modeId, target, properties))
         dialog.windowClosed.connect(() => dialog.destroy())
         dialog.openFor()

@@ -44,7 +44,24 @@ Item {
     function tileTitle(tile, widget) {
         if (widget && widget.text)
             return widget.text
+        return tileFileTitle(tile)
+    }
+    // "VxDpiScalingWidget" reads "DPI Scaling".
+    function tileFileTitle(tile) {
         return tile.name.replace(/^Vx/, "").replace(/Widget$/, "").replace(/([a-z])([A-Z])/g, "$1 $2")
+                        .replace(/\b(Ai|Dpi|Hdr|Icc|Kvm|Osd|Pbp|Pip)\b/g, word => word.toUpperCase())
+    }
+    /**
+     * The Tiles menu's name for `tile`: its title, and where another tile of the package bears the
+     * same one (the resolution and display-scaling tiles are both "Scaled Resolution"), its own
+     * file's name beside it, so that no two entries read alike.
+     */
+    function tileMenuTitle(tile, widget) {
+        const title = tileTitle(tile, widget)
+        const tiles = currentMonitor ? currentMonitor.tiles : []
+        const shared = tiles.some(other => other.url !== tile.url
+                                           && tileTitle(other, tilesLoaded ? shownWidget(other.url) : null) === title)
+        return shared ? title + " (" + tileFileTitle(tile) + ")" : title
     }
 
     /**
@@ -422,7 +439,7 @@ Item {
                                 // The tile on show, once the tiles have loaded; null for a hidden one.
                                 readonly property var widget: root.tilesLoaded ? root.shownWidget(modelData.url) : null
                                 checked: modelData.shown
-                                text: root.tileTitle(modelData, widget)
+                                text: root.tileMenuTitle(modelData, widget)
                                 // A tile the package keeps on show (brightness) cannot be hidden.
                                 enabled: !widget || widget.widgetHidable !== false
                                 // After the handler: the choice rebuilds the menu's entries, this one too.

@@ -41,7 +41,10 @@ const QCommandLineOption firstFrameImageOption(
     "Render the window's first frame into <file.png> as it was shown; quits as --first-frame does unless "
     "--screenshot is given.",
     "file");
-const QCommandLineOption macosOption("act-as-macos", "Let the QML take its macOS branches.");
+const QCommandLineOption macosOption("act-as-macos",
+                                     "Let the QML take its macOS branches and name shortcut keys as macOS does (Cmd, "
+                                     "Opt, Ctrl); without it they are named as this system names them (Ctrl, Alt, "
+                                     "Shift, Super).");
 const QCommandLineOption
     settingsOption("settings",
                    "Keep the settings and every file the packages write (ICC profiles, caches, data) in <dir>.", "dir");

@@ -14,6 +14,7 @@
 #include <VxContext.h>
 #include <VxFocusAction.h>
 #include <VxKvm.h>
+#include <VxMediaDevices.h>
 #include <VxModelModuleInterface.h>
 #include <VxMonitorModel.h>
 #include <VxPlatformFocusMode.h>
@@ -198,6 +199,8 @@ bool HostSession::startAudioOutputs(QString *error)
         m_audioOutputs = new HostAudioOutputs(this);
     if (!m_options.audioOutputsFile.isEmpty())
         return m_audioOutputs->loadFile(m_options.audioOutputsFile, error);
+    // The first to reach the machine's audio server, which says plainly when none answers.
+    VxMediaDevices::instance();
     m_audioOutputs->start(monitorSpeakers());
     return true;
 }

@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Nejsou k dispozici žádné aplikace na výběr.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Es gibt keine Anwendungen zur Auswahl.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

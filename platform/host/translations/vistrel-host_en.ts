@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>There are no applications to choose from.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

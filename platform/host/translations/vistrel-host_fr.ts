@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Aucune application à choisir.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

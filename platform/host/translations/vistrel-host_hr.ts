@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Nema aplikacija za odabir.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Nincs választható alkalmazás.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Non ci sono applicazioni da scegliere.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>選択できるアプリはありません。</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

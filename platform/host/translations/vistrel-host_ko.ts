@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>선택할 수 있는 앱이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

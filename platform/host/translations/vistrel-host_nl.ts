@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Er zijn geen toepassingen om uit te kiezen.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

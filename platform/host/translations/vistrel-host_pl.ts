@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Brak aplikacji do wyboru.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

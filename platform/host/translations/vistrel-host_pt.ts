@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Não há aplicativos para escolher.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

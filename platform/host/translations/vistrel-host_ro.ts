@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Anulare</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Nu există aplicații de ales.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Нет приложений для выбора.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

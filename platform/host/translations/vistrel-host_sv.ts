@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>Det finns inga program att välja.</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

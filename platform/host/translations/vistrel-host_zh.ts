@@ -493,6 +493,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>There are no applications to choose from.</source>
+        <translation>没有可选择的应用。</translation>
+    </message>
 </context>
 <context>
     <name>VxSelectionWindow</name>

@@ -23,15 +23,12 @@ Item {
     // losing its end.
     implicitHeight: Math.max(20, label.implicitHeight)
 
-    VxText {
+    VxFitText {
         id: label
         anchors.left: parent.left
         anchors.right: extraRow.left
         anchors.verticalCenter: parent.verticalCenter
         typography: root.typography
-        wrapMode: Text.Wrap
-        maximumLineCount: 3
-        elide: Text.ElideRight
     }
     Row {
         id: extraRow

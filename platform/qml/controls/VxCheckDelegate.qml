@@ -36,11 +36,11 @@ CheckDelegate {
 
     VxFocusFrame { themePalette: control.themePalette }
 
-    contentItem: VxText {
+    contentItem: VxFitText {
         rightPadding: control.indicator.width + control.spacing
         text: control.text
         typography: control.typography
-        elide: Text.ElideRight
+        oneLine: true
         color: control.enabled ? VxStyle.controlPalette.textDefault : VxStyle.controlPalette.textDisabled
     }
 

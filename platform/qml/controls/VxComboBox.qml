@@ -91,10 +91,10 @@ ComboBox {
         opacity: control.enabled ? 1 : 0.5
     }
 
-    contentItem: VxText {
+    contentItem: VxFitText {
         text: control.displayText
         typography: control.typography
-        elide: Text.ElideRight
+        oneLine: true
         color: control.enabled && control.currentIndex >= 0 ? VxStyle.controlPalette.textDefault
                                                              : VxStyle.controlPalette.textDisabled
     }
@@ -129,10 +129,10 @@ ComboBox {
         highlighted: control.highlightedIndex === index
         leftPadding: control.entryPadding / 2
         rightPadding: control.entryPadding / 2
-        contentItem: VxText {
+        contentItem: VxFitText {
             text: control.entryText(index)
             typography: control.typography
-            elide: Text.ElideRight
+            oneLine: true
             color: control.currentIndex === index ? control.themePalette.seriesPrimary
                                                   : VxStyle.controlPalette.textDefault
         }

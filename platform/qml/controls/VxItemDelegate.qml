@@ -24,10 +24,10 @@ ItemDelegate {
 
     VxFocusFrame { themePalette: control.themePalette }
 
-    contentItem: VxText {
+    contentItem: VxFitText {
         text: control.text
         typography: control.typography
-        elide: Text.ElideRight
+        oneLine: true
         color: control.enabled ? VxStyle.controlPalette.textDefault : VxStyle.controlPalette.textDisabled
     }
 

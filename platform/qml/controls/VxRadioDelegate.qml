@@ -147,9 +147,9 @@ RadioDelegate {
                                                               : VxStyle.controlPalette.iconSystemIcoPrimary)
             }
         }
-        // A caption longer than its choice (a translation in a fixed-width row) ends in "…"
-        // with the whole text as a tool tip, instead of running into the next choice.
-        VxElidedText {
+        // A caption longer than its choice (a translation in a fixed-width row) wraps and shrinks
+        // to read whole, instead of running into the next choice.
+        VxFitText {
             id: caption
             objectName: "caption"
             width: Math.min(implicitWidth, parent.width)

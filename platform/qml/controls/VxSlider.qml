@@ -112,13 +112,21 @@ Slider {
         // Held again: its release asks anew.
         if (pressed)
             return
-        // The binding steps aside for an instant and comes back re-evaluated.
+        _reevaluateValue()
+        userChangeAnswered()
+    }
+    // The binding steps aside for an instant and comes back re-evaluated.
+    function _reevaluateValue() {
         _heldValue = value
         _holding = true
         _holding = false
         _heldValue = NaN
-        userChangeAnswered()
     }
+
+    // A range that arrives after the value (a list read after the setting in force) has clamped
+    // the value to the old range: the owner's binding gives it again within the new one.
+    onFromChanged: if (!pressed) _reevaluateValue()
+    onToChanged: if (!pressed) _reevaluateValue()
 
     // Keeps the owner's binding of `value` out while the handle is held, and puts it back
     // (re-evaluated) on release.
@@ -170,14 +178,13 @@ Slider {
             }
         }
 
-        VxText {
+        VxFitText {
             visible: control.caption.length > 0 && parent.horizontal
             anchors.fill: parent
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             text: control.caption
             typography: VxText.Caption2Regular
-            elide: Text.ElideRight
             horizontalAlignment: control.captionAlignment === Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
             color: VxStyle.controlPalette.textSecondary
         }

@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Vistrel
 import Vistrel.Style
 
-// A push button with a text label in one of three styles.
+// A push button with a text label in one of three styles. Disabled, every style draws the
+// same muted fill and text, so that no disabled button reads as one to press in either scheme.
 Button {
     id: control
 
@@ -16,14 +17,14 @@ Button {
 
     readonly property color _fill: {
         const p = VxStyle.controlPalette
+        if (!enabled)
+            return p.mainButtonBg
         switch (buttonStyle) {
         case VxTextButton.ButtonStyleHighlight:
-            return !enabled ? themePalette.seriesPrimaryDisable
-                 : pressed ? themePalette.seriesPrimaryPressed
+            return pressed ? themePalette.seriesPrimaryPressed
                  : hovered ? themePalette.seriesPrimaryHover : themePalette.seriesPrimary
         case VxTextButton.ButtonStyleCaution:
-            return !enabled ? Qt.rgba(p.valueRed.r, p.valueRed.g, p.valueRed.b, 0.35)
-                 : pressed ? Qt.darker(p.valueRed, 1.2) : hovered ? Qt.darker(p.valueRed, 1.08) : p.valueRed
+            return pressed ? Qt.darker(p.valueRed, 1.2) : hovered ? Qt.darker(p.valueRed, 1.08) : p.valueRed
         default:
             return pressed ? p.bgPressed : hovered ? p.bgHover : p.mainButtonBg
         }
@@ -45,17 +46,17 @@ Button {
     background: Rectangle {
         radius: control.radius
         color: control._fill
-        border.width: control.buttonStyle === VxTextButton.ButtonStyleNormal ? 1 : 0
+        border.width: control.buttonStyle === VxTextButton.ButtonStyleNormal || !control.enabled ? 1 : 0
         border.color: VxStyle.controlPalette.border
     }
 
-    contentItem: VxText {
+    contentItem: VxFitText {
         text: control.text
         typography: control.typography
+        oneLine: true
         horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
-        color: control.buttonStyle === VxTextButton.ButtonStyleNormal
-               ? (control.enabled ? VxStyle.controlPalette.textDefault : VxStyle.controlPalette.textDisabled)
-               : control.themePalette.onSeriesPrimary
+        color: !control.enabled ? VxStyle.controlPalette.textDisabled
+             : control.buttonStyle === VxTextButton.ButtonStyleNormal ? VxStyle.controlPalette.textDefault
+             : control.themePalette.onSeriesPrimary
     }
 }

@@ -1,9 +1,10 @@
 import QtQuick
 import Vistrel.Style
 
-// One line of text that fits its box: elided at rest, and scrolled back and forth while the
-// pointer is over it when it is wider than its box, so the whole text can be read without ever
-// resting cut through a glyph.
+// A label that reads whole in its box: it wraps between words onto the lines its height holds,
+// then shrinks (VxFitText). A text too long even at the smallest size rests ending in "…" and
+// scrolls back and forth on one line while the pointer is over it, so the whole text can be read
+// without ever resting cut through a glyph.
 Item {
     id: root
 
@@ -14,9 +15,15 @@ Item {
     property int horizontalAlignment: Text.AlignLeft
     /** Scrolling runs only while this is true and the text overflows. */
     property bool running: true
-    readonly property bool overflowing: label.implicitWidth > width
+    /** Even at its smallest size the text does not fit its box. */
+    readonly property bool overflowing: !label.readsWhole
     /** True while the text scrolls (pointer over an overflowing text). */
     readonly property bool scrolling: running && overflowing && visible && hover.hovered
+
+    /** Whether the text breaks only between words in a box `boxWidth` wide (VxFitText). */
+    function wordsFitWidth(boxWidth) {
+        return label.wordsFitWidth(boxWidth)
+    }
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -24,17 +31,29 @@ Item {
 
     HoverHandler { id: hover }
 
-    onScrollingChanged: if (!scrolling) label.x = 0
+    onScrollingChanged: if (!scrolling) line.x = 0
 
-    VxText {
+    VxFitText {
         id: label
+        objectName: "restingText"
+        width: root.width
         height: root.height
-        width: root.scrolling ? implicitWidth : root.width
-        elide: root.scrolling ? Text.ElideNone : Text.ElideRight
+        visible: !root.scrolling
+        offersToolTip: false
         horizontalAlignment: root.horizontalAlignment
     }
 
-    // The scrolling exists only while the text scrolls: most marquees fit their box and never do.
+    // One line at the full size, shown while the text scrolls.
+    VxText {
+        id: line
+        objectName: "scrollingText"
+        height: root.height
+        visible: root.scrolling
+        text: label.text
+        font: label.font
+        color: label.color
+    }
+    // The scrolling exists only while the text scrolls: most marquees read whole and never do.
     Instantiator {
         active: root.scrolling
         delegate: SequentialAnimation {
@@ -42,17 +61,17 @@ Item {
             loops: Animation.Infinite
             PauseAnimation { duration: 600 }
             NumberAnimation {
-                target: label
+                target: line
                 property: "x"
-                to: root.width - label.implicitWidth
-                duration: Math.max(1, (label.implicitWidth - root.width) * 25)
+                to: root.width - line.implicitWidth
+                duration: Math.max(1, (line.implicitWidth - root.width) * 25)
             }
             PauseAnimation { duration: 1200 }
             NumberAnimation {
-                target: label
+                target: line
                 property: "x"
                 to: 0
-                duration: Math.max(1, (label.implicitWidth - root.width) * 25)
+                duration: Math.max(1, (line.implicitWidth - root.width) * 25)
             }
         }
     }

@@ -38,6 +38,8 @@ Window {
     property real padding: 16
     default property alias content: contentColumn.data
 
+    /** openFor() is about to show the window: what it shows may be read now. */
+    signal opening()
     /** The window closed (by the user, a timer or closeWindow()). */
     signal windowClosed()
     /** Escape closes the window; this comes first, so a window that asks something can take it as "Cancel". */
@@ -48,6 +50,7 @@ Window {
             transientParent = transientParentCandidate
         _rememberKeyboard()
         _place()
+        opening()
         show()
         if (!isNotification)
             requestActivate()
@@ -263,6 +266,10 @@ Window {
             _maskCorners()
             _placeAgain()
         }
+    }
+    Connections {
+        target: VxContext
+        function onTranslucentWindowsChanged() { if (root.visible) root._maskCorners() }
     }
 
     Rectangle {

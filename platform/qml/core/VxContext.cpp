@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <VxPlatform.h>
+#include <VxPlatformNotifications.h>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -63,6 +64,8 @@ VxContext::VxContext(QObject *parent)
         // In every window of the process, pages and lists alike, Tab shows the control it reaches.
         app->installEventFilter(new VxFocusScroller(this));
     }
+    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::translucentWindowsChanged, this,
+            &VxContext::translucentWindowsChanged);
 }
 
 VxContext *VxContext::instance()
@@ -648,6 +651,11 @@ QObject *VxContext::keyboardItemOf(QObject *window)
     while (item && item->isFocusScope() && item->scopedFocusItem())
         item = item->scopedFocusItem();
     return item == quickWindow->contentItem() ? nullptr : item;
+}
+
+void VxContext::showInScrollingAreas(QObject *item)
+{
+    VxFocusScroller::showInScrollingAreas(qobject_cast<QQuickItem *>(item));
 }
 
 void VxContext::giveKeyboard(QObject *item, int reason)

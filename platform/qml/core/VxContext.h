@@ -224,6 +224,12 @@ public:
      */
     Q_INVOKABLE static void giveKeyboard(QObject *item, int reason);
     /**
+     * Scrolls every scrolling area around `item` (a page, a list) just enough to show it whole,
+     * as for a control the keyboard reaches: a status line that appears where the user does not
+     * look is brought into sight.
+     */
+    Q_INVOKABLE static void showInScrollingAreas(QObject *item);
+    /**
      * Where the window system cannot show `window` translucent (X11 without a compositing
      * manager), limits the window to a rectangle with corners rounded by `radius`, so its
      * transparent corners do not show black; elsewhere the window keeps no mask.
@@ -254,6 +260,8 @@ Q_SIGNALS:
     void trayBandsChanged();
     /** openExternalUrl() opened nothing: the address was refused, or no browser took it. */
     void externalUrlRefused();
+    /** A compositing manager started or stopped: maskRoundedCorners() may cut otherwise now. */
+    void translucentWindowsChanged();
 
     // Requests for the host program.
     void monitorListUpdateRequested();

@@ -5,6 +5,9 @@ import Vistrel.Controls
 // The host's editor window around a package's VxPopupAction: it records the
 // module's properties when it opens, restores them on "Cancel" and asks the
 // editor for its values on "Save"; `accepted` passes the editor's answer on.
+// The editor shows its values on the monitor while it is open; once it closes,
+// the monitor holds what it held before, unless the saved action belongs to the
+// Focus mode in force, whose saved values are then what the monitor should hold.
 VxWindow {
     id: root
 
@@ -12,6 +15,9 @@ VxWindow {
     property Component editor
     property var editorProperties: ({})
     readonly property var editorObject: editorLoader.item
+
+    /** The edited action is one of the Focus mode in force (with Mirovel on): Save keeps its values on the monitor. */
+    property bool editsTheModeInForce: false
 
     /** The editor's answer: the module and the property values to store with the action. */
     signal accepted(var module, var properties)
@@ -24,6 +30,8 @@ VxWindow {
             return
         _answered = true
         editorObject.acceptProps()
+        if (!editsTheModeInForce)
+            editorObject.restoreProps()
         closeWindow()
     }
     function cancel() {

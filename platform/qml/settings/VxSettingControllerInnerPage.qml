@@ -1,11 +1,14 @@
 import QtQuick
+import Vistrel
 import Vistrel.Style
 import Vistrel.Controls
 
 // The editor of one controller key: the category choice, the package's option
 // editor (`optionsComponent`, which offers `currentOptions`, `adjusted` and
 // reset()), a footer, and "Reset" / "Apply". Applying hands the category and
-// the options to the key object's apply().
+// the options to the key object's apply(); once the monitor has answered, the
+// editor shows what the key holds: the new assignment, or the one it kept when
+// the monitor refused it.
 Item {
     id: root
 
@@ -28,8 +31,11 @@ Item {
     readonly property var translator: controllerPage ? controllerPage.translator : null
     readonly property var monitor: controllerPage ? controllerPage.monitor : null
     readonly property VxControlPalette controlPalette: VxStyle.controlPalette
-    /** The category being edited; the key's assigned one to begin with. */
-    property string currentCategory: keySetting ? (keySetting.category || (keySetting.categories.length > 0 ? keySetting.categories[0] : "")) : ""
+    /**
+     * The category being edited; the key's assigned one to begin with, none while the monitor has
+     * not told the key's function (the user picks one).
+     */
+    property string currentCategory: keySetting ? keySetting.category : ""
     readonly property bool adjustable: keySetting ? keySetting.adjustable(currentCategory) : false
     readonly property var optionsItem: optionsLoader.item
     /**
@@ -44,13 +50,15 @@ Item {
                                      || (optionsItem && optionsItem.adjusted === true)
 
     function reset() {
-        currentCategory = Qt.binding(() => keySetting ? (keySetting.category || (keySetting.categories.length > 0 ? keySetting.categories[0] : "")) : "")
+        currentCategory = Qt.binding(() => keySetting ? keySetting.category : "")
         if (optionsItem && typeof optionsItem.reset === "function")
             optionsItem.reset()
     }
     function apply() {
-        if (keySetting && applicable)
-            keySetting.apply(currentCategory, currentOptions)
+        if (!keySetting || !applicable)
+            return
+        keySetting.apply(currentCategory, currentOptions)
+        VxContext.afterRequestsAnswered(root, root.reset)
     }
 
     implicitWidth: 660

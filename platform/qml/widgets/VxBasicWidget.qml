@@ -27,7 +27,7 @@ VxWidget {
     }
     // The name takes a second line, then a smaller font, so that it reads in full: tile names
     // in many languages are longer than the tile ("Снижение синего света", "Цветоаномалия").
-    VxText {
+    VxFitText {
         objectName: "tileName"
         anchors.left: mainButton.right
         anchors.leftMargin: 6
@@ -41,11 +41,6 @@ VxWidget {
         typography: VxText.Body2Regular
         // Between words (and between CJK characters); what still does not fit in two lines'
         // room shrinks.
-        wrapMode: Text.WordWrap
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 8
-        // Past the smallest size, the last resort.
-        elide: Text.ElideRight
         lineHeight: 0.95
         color: widget.functionSupported ? widget.controlPalette.textDefault : widget.controlPalette.textDisabled
     }

@@ -84,14 +84,13 @@ Column {
                     Item {
                         width: parent.width
                         height: Math.max(rowTitle.implicitHeight, 20)
-                        VxText {
+                        VxFitText {
                             id: rowTitle
                             anchors.left: parent.left
                             anchors.right: rowControl.left
                             anchors.verticalCenter: parent.verticalCenter
                             text: entry.modelData.title
                             typography: VxText.Body1Emphasized
-                            elide: Text.ElideRight
                         }
                         Loader {
                             id: rowControl

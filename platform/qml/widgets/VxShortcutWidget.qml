@@ -21,21 +21,19 @@ VxWidget {
         imageSource: widget.imageSource
         onClicked: widget.clicked()
     }
-    // The name takes a second line before it ends in "…": tile names in many languages are
-    // longer than the tile.
-    VxText {
+    // The name takes a second line, then a smaller font, so that it reads in full: tile names in
+    // many languages are longer than the tile.
+    VxFitText {
         objectName: "tileName"
         anchors.left: picture.right
         anchors.leftMargin: 6
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
+        height: 30
+        verticalAlignment: Text.AlignVCenter
         text: widget.text
         typography: VxText.Body2Regular
-        // Between words (and between CJK characters); a single word too long for a line ends in "…".
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
         lineHeight: 0.95
         color: widget.functionSupported ? widget.controlPalette.textDefault : widget.controlPalette.textDisabled
     }

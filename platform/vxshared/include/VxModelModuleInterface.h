@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 
+class QLoggingCategory;
 class VxMonitorModel;
 class VxSyncTasks;
 
@@ -152,6 +153,12 @@ public:
      * module held when the list was built.
      */
     VxSyncTasks *newSyncTasks();
+    /**
+     * Where the module logs what it does on every periodic sync whatever the monitor answers
+     * ("[VxVolume] sync: OS27Q1"): "corvane.<package>.<module>.ROUND", off unless
+     * QT_LOGGING_RULES turns it on, so an idle host prints nothing. Any thread.
+     */
+    const QLoggingCategory &roundLog() const;
 
     /**
      * The stored on/off module setting `key`: empty when unset, and when it is neither
@@ -235,6 +242,8 @@ private:
 
     VxMonitorModel *const m_model;
     std::atomic<bool> m_syncEnable{true};
+    // Found on first use: the package that owns the module is known only once it is built.
+    mutable std::atomic<const QLoggingCategory *> m_roundLog{nullptr};
     mutable QMutex m_restoredMutex;
     QVariantHash m_restoredValues; // name -> stored value the apply step writes; guarded by m_restoredMutex
     QVariantHash m_snapshot;

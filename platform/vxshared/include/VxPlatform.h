@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+class QScreen;
 class QThread;
 class QWindow;
 class VxResolutionInfo;
@@ -151,6 +152,12 @@ public:
      * announced by VxPlatformNotifications::translucentWindowsChanged. GUI thread.
      */
     bool canShowTranslucentWindow(QWindow *window) const;
+    /**
+     * Whether a window with an alpha channel shows translucent on `screen` (the primary screen
+     * when null): on X11, while a compositing manager runs there; each X screen has its own.
+     * GUI thread.
+     */
+    bool canShowTranslucentWindowsOn(QScreen *screen) const;
 
     // --- privacy, keystrokes, settings ---
 
@@ -235,6 +242,8 @@ public:
      * manager's would be (VxPlatformNotifications::translucentWindowsChanged).
      */
     void setTranslucentWindowsOverride(std::optional<bool> can);
+    /** What setTranslucentWindowsOverride() set; empty while the window system answers. */
+    std::optional<bool> translucentWindowsOverride() const;
 
     /** The key under which the platform knows a display (as in hdrChanged). */
     static QString idOf(const QSharedPointer<MonitorInfo> &info);

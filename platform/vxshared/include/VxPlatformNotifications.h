@@ -16,6 +16,7 @@
  * screen geometry. One object per process; signals are emitted on the thread of the
  * call that caused them (the GUI thread in the host).
  */
+class QGuiApplication;
 class QScreen;
 class VxCompositorWatch;
 
@@ -112,6 +113,8 @@ Q_SIGNALS:
 private:
     explicit VxPlatformNotifications(QObject *parent = nullptr);
     void followScreens();
+    /** Follows the screens and the compositing manager; GUI thread. */
+    void followScreensHere(QGuiApplication *app);
     void followScreen(QScreen *screen);
     std::unique_ptr<NSRunningApplication> m_activeApplication;
     // Follows the X11 compositing manager; null on other window systems.

@@ -18,7 +18,7 @@ constexpr quint8 FirstExtensionEvent = 64;
 
 VxCompositorWatch::VxCompositorWatch(std::function<void()> changed)
     : m_changed(std::move(changed))
-    , m_compositing(compositing())
+    , m_compositing(compositingNow())
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -29,11 +29,19 @@ VxCompositorWatch::~VxCompositorWatch()
         app->removeNativeEventFilter(this);
 }
 
-bool VxCompositorWatch::compositing()
+bool VxCompositorWatch::compositing(QScreen *screen)
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     return native && screen && native->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), screen);
+}
+
+QHash<QScreen *, bool> VxCompositorWatch::compositingNow()
+{
+    QHash<QScreen *, bool> states;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens)
+        states.insert(screen, compositing(screen));
+    return states;
 }
 
 bool VxCompositorWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
@@ -52,10 +60,13 @@ bool VxCompositorWatch::nativeEventFilter(const QByteArray &eventType, void *mes
 void VxCompositorWatch::check()
 {
     m_checkPosted = false;
-    const bool now = compositing();
-    if (now == m_compositing)
-        return;
+    const QHash<QScreen *, bool> now = compositingNow();
+    // A screen that came or went is announced as a screen change; one that stays and answers
+    // otherwise is a compositing manager started or stopped there.
+    bool changed = false;
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        changed = changed || (m_compositing.contains(it.key()) && m_compositing.value(it.key()) != it.value());
     m_compositing = now;
-    if (m_changed)
+    if (changed && m_changed)
         m_changed();
 }

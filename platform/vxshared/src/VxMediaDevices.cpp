@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -15,12 +16,32 @@ const QString NameKey = QStringLiteral("name");
 const QString MonitorModelKey = QStringLiteral("monitorModel");
 const QString MonitorSerialKey = QStringLiteral("monitorSerial");
 
+// Qt Multimedia says only "PulseAudioService: pa_context_connect() failed" when no audio server
+// runs; the host says once what that means instead.
+QtMessageHandler handlerBeforeAudio = nullptr;
+std::atomic<bool> audioServerMissing{false};
+
+void sayWhatAMissingAudioServerMeans(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("PulseAudioService: pa_context_connect() failed"))) {
+        audioServerMissing = true;
+        return;
+    }
+    handlerBeforeAudio(type, context, message);
+}
+
 } // namespace
 
 VxMediaDevices *VxMediaDevices::instance()
 {
     static VxMediaDevices *devices = [] {
+        // Making the first QMediaDevices connects to the machine's audio server.
+        handlerBeforeAudio = qInstallMessageHandler(sayWhatAMissingAudioServerMeans);
         auto *created = new VxMediaDevices; // process lifetime
+        qInstallMessageHandler(handlerBeforeAudio);
+        if (audioServerMissing)
+            qWarning().noquote() << "[VxMediaDevices] no audio server (PulseAudio) answers: the machine's own sound"
+                                    " outputs are not listed, only the built-in and the monitors' speakers";
         // Its signals reach QML: they belong on the GUI thread, whoever asked first.
         if (QCoreApplication *app = QCoreApplication::instance(); app && created->thread() != app->thread())
             created->moveToThread(app->thread());

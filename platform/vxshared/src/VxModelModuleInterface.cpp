@@ -9,8 +9,10 @@
 #include "VxUtils.h"
 
 #include <XDispatch.h>
+#include <XLog.h>
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QMetaProperty>
 
 VxModelModuleInterface::VxModelModuleInterface(VxMonitorModel *model)
@@ -153,6 +155,19 @@ bool VxModelModuleInterface::applyRestoredValue(const QString &name, const std::
 VxSyncTasks *VxModelModuleInterface::newSyncTasks()
 {
     return new VxSyncTasks(QString::fromLatin1(metaObject()->className()), this);
+}
+
+const QLoggingCategory &VxModelModuleInterface::roundLog() const
+{
+    if (const QLoggingCategory *known = m_roundLog.load(std::memory_order_acquire))
+        return *known;
+    const QString package = VxUtils::packageName(this);
+    const QString category =
+        package.isEmpty() ? QStringLiteral("corvane.package") : QStringLiteral("corvane.") + package.toLower();
+    const QLoggingCategory &found =
+        XLog::roundCategoryFor(category, QString::fromLatin1(metaObject()->className()).toLower());
+    m_roundLog.store(&found, std::memory_order_release);
+    return found;
 }
 
 QString VxModelModuleInterface::moduleKey(const QString &key) const

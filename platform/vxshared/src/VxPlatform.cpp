@@ -186,19 +186,31 @@ Qt::WindowFlags VxPlatform::windowFlags() const
 
 bool VxPlatform::canShowTranslucentWindow(QWindow *window) const
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_translucentWindows)
-            return *m_translucentWindows;
-    }
+    if (!canShowTranslucentWindowsOn(window ? window->screen() : nullptr))
+        return false;
+    // Only the X server's own answer depends on the window's format.
+    if (translucentWindowsOverride() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    return !window || !window->handle() || window->format().hasAlpha();
+}
+
+std::optional<bool> VxPlatform::translucentWindowsOverride() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_translucentWindows;
+}
+
+bool VxPlatform::canShowTranslucentWindowsOn(QScreen *screen) const
+{
+    if (const std::optional<bool> overridden = translucentWindowsOverride())
+        return *overridden;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
     // The X11 platform answers a non-null resource while a compositing manager owns the screen.
-    if (!native || !screen || !native->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), screen))
-        return false;
-    return !window || !window->handle() || window->format().hasAlpha();
+    return native && screen && native->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), screen);
 }
 
 void VxPlatform::setTranslucentWindowsOverride(std::optional<bool> can)

@@ -31,9 +31,26 @@ void VxPlatformNotifications::followScreens()
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (!app)
         return; // a process without screens has no screen changes to report
-    // The signals reach the modules on the GUI thread, whichever thread asked first.
-    if (thread() != app->thread())
-        moveToThread(app->thread());
+    if (thread() == app->thread()) {
+        followScreensHere(app);
+        return;
+    }
+    // The signals reach the modules on the GUI thread, whichever thread asked first, and the
+    // screens and the window system's events are followed there. What changed before that
+    // was set up is reported then, as a change that may have happened.
+    moveToThread(app->thread());
+    QMetaObject::invokeMethod(
+        this,
+        [this, app] {
+            followScreensHere(app);
+            reportScreenGeometryChange();
+            reportTranslucentWindowsChange();
+        },
+        Qt::QueuedConnection);
+}
+
+void VxPlatformNotifications::followScreensHere(QGuiApplication *app)
+{
     connect(app, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
         followScreen(screen);
         reportScreenGeometryChange();

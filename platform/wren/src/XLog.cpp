@@ -21,7 +21,8 @@ CategoryTable &categoryTable()
 
 } // namespace
 
-const QLoggingCategory &XLog::categoryFor(const QString &category, const QString &module, const QString &tag)
+const QLoggingCategory &XLog::categoryFor(const QString &category, const QString &module, const QString &tag,
+                                          QtMsgType enableForLevel)
 {
     QByteArray name = category.toUtf8() + '.' + module.toUtf8();
     if (!tag.isEmpty())
@@ -32,7 +33,7 @@ const QLoggingCategory &XLog::categoryFor(const QString &category, const QString
     auto found = table.categories.find(name);
     if (found == table.categories.end()) {
         found = table.categories.emplace(name, nullptr).first;
-        found->second = std::make_unique<QLoggingCategory>(found->first.constData());
+        found->second = std::make_unique<QLoggingCategory>(found->first.constData(), enableForLevel);
     }
     return *found->second;
 }
@@ -40,4 +41,9 @@ const QLoggingCategory &XLog::categoryFor(const QString &category, const QString
 const QLoggingCategory &XLog::categoryFor(const char *category, const char *module, const char *tag)
 {
     return categoryFor(QString::fromUtf8(category), QString::fromUtf8(module), QString::fromUtf8(tag));
+}
+
+const QLoggingCategory &XLog::roundCategoryFor(const QString &category, const QString &module)
+{
+    return categoryFor(category, module, QStringLiteral("ROUND"), QtWarningMsg);
 }

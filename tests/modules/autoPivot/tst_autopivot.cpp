@@ -169,9 +169,10 @@ void TestAutoPivot::startupRestores_data()
     QTest::newRow("auto off, portrait stored")
         << SensorModel << QVariant(false) << QVariant(90) << 1 << 90 << false << 0;
     QTest::newRow("auto off, upside down") << SensorModel << QVariant(false) << QVariant(180) << 1 << 180 << true << 0;
-    // Held until the first sync mirrors the screen (the sensor's poll is not part of the start-up here).
+    // The stored rotation is never put back, so the screen's upright one shows (the sensor's poll
+    // is not part of the start-up here).
     QTest::newRow("auto on leaves it to the sensor")
-        << SensorModel << QVariant(true) << QVariant(90) << 0 << 0 << false << 0;
+        << SensorModel << QVariant(true) << QVariant(90) << 0 << 0 << true << 0;
     QTest::newRow("nothing stored rotates nothing") << SensorModel << QVariant() << QVariant() << 0 << 0 << true << 0;
     QTest::newRow("no sensor, portrait stored") << PlainModel << QVariant() << QVariant(270) << 1 << 270 << false << 0;
     QTest::newRow("no sensor, nothing stored") << PlainModel << QVariant() << QVariant() << 0 << 0 << true << 0;

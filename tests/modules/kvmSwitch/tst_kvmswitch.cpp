@@ -53,6 +53,8 @@ private Q_SLOTS:
     void startupRestoresOnlyAStoredPort();
     void loopStepsThroughTheList_data();
     void loopStepsThroughTheList();
+    void portShowsOnceTheMonitorTellsIt_data();
+    void portShowsOnceTheMonitorTellsIt();
 
 private:
     void prepare(const QString &model = KvmModel);
@@ -123,7 +125,7 @@ void TestKvmSwitch::modelWithoutPortsStaysSilent()
 
     QVERIFY(!m_fixture->codesRead().contains(VcpPort));
     QVERIFY(m_fixture->writesTo(VcpPort).isEmpty());
-    QCOMPARE(module()->kvmSwitch(), Port::Auto);
+    QCOMPARE(module()->kvmSwitch(), Port::NotRead);
     VxShortcutAction *loop = m_fixture->model()->shortcutAction(VxShortcutAction::Kvm_LoopAllKvmSwitch);
     QVERIFY(!loop || !loop->handler());
 }
@@ -333,6 +335,45 @@ void TestKvmSwitch::loopStepsThroughTheList()
 
     QCOMPARE(pressLoop(autoRepeat), acted);
     QCOMPARE(m_fixture->writesTo(VcpPort), writes);
+}
+
+void TestKvmSwitch::portShowsOnceTheMonitorTellsIt_data()
+{
+    QTest::addColumn<QVariant>("storedPort"); // invalid: nothing stored
+    QTest::addColumn<bool>("writesTaken");
+    QTest::addColumn<Port>("shownAtStart");
+
+    // Every read of the port fails: only a port the monitor took shows.
+    QTest::newRow("nothing stored") << QVariant() << true << Port::NotRead;
+    QTest::newRow("stored port refused") << QVariant(int(Port::TBT)) << false << Port::NotRead;
+    QTest::newRow("stored port taken") << QVariant(int(Port::TBT)) << true << Port::TBT;
+}
+
+void TestKvmSwitch::portShowsOnceTheMonitorTellsIt()
+{
+    QFETCH(QVariant, storedPort);
+    QFETCH(bool, writesTaken);
+    QFETCH(Port, shownAtStart);
+    prepare();
+    if (storedPort.isValid())
+        m_fixture->storeModuleSetting<VxKvmSwitch>(QStringLiteral("KvmSwitch"), storedPort);
+    m_fixture->simulator()->setReadHook(VcpPort, [](int &, int &) { return false; });
+    m_fixture->simulator()->setWriteHook(VcpPort, [writesTaken](int) { return writesTaken; });
+    if (storedPort.isValid() && !writesTaken)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused the stored KvmSwitch")));
+
+    m_fixture->start();
+    syncOnce();
+    QCOMPARE(module()->kvmSwitch(), shownAtStart);
+
+    // A pick the monitor refuses leaves what was shown, never a port it did not take.
+    m_fixture->simulator()->setWriteHook(VcpPort, [](int) { return false; });
+    QSignalSpy changed(module(), &VxKvmSwitch::kvmSwitchChanged);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused port")));
+    module()->setProperty("kvmSwitch", int(Port::TypeC));
+    m_fixture->settle();
+    QCOMPARE(module()->kvmSwitch(), shownAtStart);
+    QCOMPARE(changed.count(), 1); // a view showing the pick returns to what is shown
 }
 
 VISTREL_TEST_MAIN(TestKvmSwitch)

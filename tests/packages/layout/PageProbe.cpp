@@ -65,6 +65,11 @@ QObject *PageProbe::openPageOf(QQuickItem *tile)
 
 QList<QQuickItem *> PageProbe::shownItemsOf(QQuickItem *root, const char *className)
 {
+    return shownItemsOf(root, [className](const QQuickItem *item) { return item->inherits(className); });
+}
+
+QList<QQuickItem *> PageProbe::shownItemsOf(QQuickItem *root, const std::function<bool(const QQuickItem *)> &matches)
+{
     QList<QQuickItem *> found;
     if (!root)
         return found;
@@ -74,7 +79,7 @@ QList<QQuickItem *> PageProbe::shownItemsOf(QQuickItem *root, const char *classN
         QQuickItem *item = pending.takeFirst();
         if (!item->isVisible())
             continue;
-        if (item->inherits(className)) {
+        if (matches(item)) {
             if (shownOnScreen(item))
                 found.append(item);
         } else {

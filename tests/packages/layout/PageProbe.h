@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class QQuickItem;
 class QQuickWindow;
@@ -34,4 +36,6 @@ public:
     static QObject *openPageOf(QQuickItem *tile);
     /** The items of class `className` (a C++ class name) shown inside `root`, in the order of the tree. */
     static QList<QQuickItem *> shownItemsOf(QQuickItem *root, const char *className);
+    /** The items `matches` takes shown inside `root`, in the order of the tree; none inside another. */
+    static QList<QQuickItem *> shownItemsOf(QQuickItem *root, const std::function<bool(const QQuickItem *)> &matches);
 };

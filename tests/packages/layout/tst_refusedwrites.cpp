@@ -1,8 +1,10 @@
-// Every switch, slider and drop-down of every tile and page of every package, found on a monitor
-// of each model, operated as a person does with the mouse on a monitor that refuses every write:
-// the control shows the user's choice at once, the bus sees the write (refused), and once the
-// monitor has answered the control shows the module's value again, which the refusal left as it
-// was. A control whose change writes nothing to the monitor is skipped with a word.
+// Every switch, slider, drop-down, radio button, check box and picture button of every tile and
+// page of every package, found on a monitor of each model, operated as a person does with the
+// mouse on a monitor that refuses every write: the control shows the user's choice at once, the bus
+// sees the write (refused), and once the monitor has answered the control shows the module's value
+// again, which the refusal left as it was. A control that several models show is operated on the
+// first of them where its change writes to the monitor; one that writes on none is skipped with a
+// word.
 
 #include "PageProbe.h"
 
@@ -24,33 +26,78 @@
 
 namespace {
 
-enum class ControlKind { Switch, Slider, DropDown };
+enum class ControlKind { Switch, Slider, DropDown, RadioButton, CheckBox, PictureButton };
 
-const char *classOf(ControlKind kind)
+const QList<ControlKind> controlKinds{ControlKind::Switch,      ControlKind::Slider,   ControlKind::DropDown,
+                                      ControlKind::RadioButton, ControlKind::CheckBox, ControlKind::PictureButton};
+
+const char *nameOf(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Switch:
-        return "QQuickSwitch";
+        return "switch";
     case ControlKind::Slider:
-        return "QQuickSlider";
+        return "slider";
     case ControlKind::DropDown:
-        return "QQuickComboBox";
+        return "drop-down";
+    case ControlKind::RadioButton:
+        return "radio button";
+    case ControlKind::CheckBox:
+        return "check box";
+    case ControlKind::PictureButton:
+        return "picture button";
     }
     return "";
 }
 
-/// What the control shows: on or off, the slider's value, the chosen entry.
-double shownValue(QQuickItem *control, ControlKind kind)
+/// Whether the item's type, or a type it derives from, is the QML type `typeName` ("VxImageButton").
+bool isQmlType(const QQuickItem *item, const char *typeName)
+{
+    for (const QMetaObject *meta = item->metaObject(); meta; meta = meta->superClass()) {
+        const QByteArray name(meta->className());
+        if (name == typeName || name.startsWith(QByteArray(typeName) + "_QML"))
+            return true;
+    }
+    return false;
+}
+
+/// Whether `item` is a control of `kind`.
+bool isControlOf(const QQuickItem *item, ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Switch:
-        return control->property("checked").toBool() ? 1 : 0;
+        return item->inherits("QQuickSwitch");
+    case ControlKind::Slider:
+        return item->inherits("QQuickSlider");
+    case ControlKind::DropDown:
+        return item->inherits("QQuickComboBox");
+    case ControlKind::RadioButton:
+        return item->inherits("QQuickRadioButton") || item->inherits("QQuickRadioDelegate");
+    case ControlKind::CheckBox:
+        return item->inherits("QQuickCheckBox") || item->inherits("QQuickCheckDelegate");
+    case ControlKind::PictureButton:
+        return isQmlType(item, "VxImageButton");
+    }
+    return false;
+}
+
+/// The controls of `kind` shown inside `root`, in the order of the tree.
+QList<QQuickItem *> shownControlsOf(QQuickItem *root, ControlKind kind)
+{
+    return PageProbe::shownItemsOf(root, [kind](const QQuickItem *item) { return isControlOf(item, kind); });
+}
+
+/// What the control shows: on or off (checked), the slider's value, the chosen entry.
+double shownValue(QQuickItem *control, ControlKind kind)
+{
+    switch (kind) {
     case ControlKind::Slider:
         return control->property("value").toDouble();
     case ControlKind::DropDown:
         return control->property("currentIndex").toInt();
+    default:
+        return control->property("checked").toBool() ? 1 : 0;
     }
-    return 0;
 }
 
 /**
@@ -74,12 +121,19 @@ const MonitorState monitorStates[] = {
                          " if (!user) return false; m.colorMode = user; return true })"},
 };
 
-/// A switch that turns (one that only tells of a click asks first and shows no toggle), a slider with a range.
+/**
+ * A switch, check box or picture button that turns (one that only tells of a click asks first and
+ * shows no toggle), a radio button not chosen yet, a slider with a range, a list with a choice.
+ */
 bool offersAChange(QQuickItem *control, ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Switch:
+    case ControlKind::CheckBox:
+    case ControlKind::PictureButton:
         return control->property("checkable").toBool();
+    case ControlKind::RadioButton:
+        return control->property("checkable").toBool() && !control->property("checked").toBool();
     case ControlKind::Slider:
         return control->property("from").toDouble() < control->property("to").toDouble();
     case ControlKind::DropDown:
@@ -163,6 +217,15 @@ private Q_SLOTS:
     void cleanup();
 
 private:
+    /** What came of operating a control on one model. */
+    struct Attempt
+    {
+        enum Outcome { Checked, WritesNothing, NoOtherChoice } outcome = Checked;
+        QString failure; ///< why the control did not show the choice, then the module's value
+    };
+    /// Operates the control on a fresh monitor of `model` that refuses every write, and checks what it shows.
+    Attempt operateOn(const QString &package, const QString &model, const QUrl &url, bool onPage, ControlKind kind,
+                      int ordinal, int state);
     /// The controls of `kind` shown by the file for `monitor` (its tile, or its page); the caller destroys `object`.
     QList<QQuickItem *> controlsOf(const QUrl &url, QObject *monitor, bool onPage, ControlKind kind,
                                    QObject *&object, std::unique_ptr<QObject> &page);
@@ -221,23 +284,33 @@ QList<QQuickItem *> TestRefusedWrites::controlsOf(const QUrl &url, QObject *moni
         m_fixture->drain();
         root = qobject_cast<QQuickItem *>(page.get());
     }
-    return root ? PageProbe::shownItemsOf(root, classOf(kind)) : QList<QQuickItem *>();
+    return root ? shownControlsOf(root, kind) : QList<QQuickItem *>();
 }
 
 void TestRefusedWrites::controlShowsTheChoiceThenTheModuleValue_data()
 {
     QTest::addColumn<QString>("package");
-    QTest::addColumn<QString>("model");
     QTest::addColumn<QUrl>("url");
     QTest::addColumn<bool>("onPage");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("ordinal"); // among the shown controls of that kind, in the order of the tree
-    QTest::addColumn<int>("state");   // of monitorStates
+    QTest::addColumn<int>("state");          // of monitorStates
+    QTest::addColumn<QStringList>("models"); // that show the control, in the package's order
+    QTest::addColumn<QList<int>>("ordinals"); // the control's place among the shown controls of its kind, per model
 
-    // The sweep: every enabled control shown on a monitor of each model; a control that several
-    // models show is operated on the first of them.
-    QSet<QString> seen;
-    const QList<ControlKind> kinds{ControlKind::Switch, ControlKind::Slider, ControlKind::DropDown};
+    // The sweep: every enabled control shown on a monitor of each model.
+    struct Row
+    {
+        QString package;
+        QUrl url;
+        bool onPage = false;
+        int kind = 0;
+        int state = 0;
+        QStringList models;
+        QList<int> ordinals;
+    };
+    QList<Row> rows;
+    QHash<QString, qsizetype> rowOf; // row name -> index in rows
+    QStringList names;
     for (const QString &package : m_fixture->packageNames()) {
         const QString root = m_fixture->packageUrl(package, QString()).toString();
         for (const QString &model : m_fixture->models(package)) {
@@ -258,21 +331,28 @@ void TestRefusedWrites::controlShowsTheChoiceThenTheModuleValue_data()
                 auto *tile = qobject_cast<QQuickItem *>(object);
                 auto *window = qobject_cast<QQuickWindow *>(object);
                 auto addRows = [&](QQuickItem *in, bool onPage) {
-                    for (const ControlKind kind : kinds) {
-                        const QList<QQuickItem *> controls = PageProbe::shownItemsOf(in, classOf(kind));
+                    for (const ControlKind kind : controlKinds) {
+                        const QList<QQuickItem *> controls = shownControlsOf(in, kind);
                         for (int ordinal = 0; ordinal < controls.size(); ++ordinal) {
                             QQuickItem *control = controls.at(ordinal);
-                            const QString name = QStringLiteral("%1 %2%3 %4 #%5")
+                            if (!control->isEnabled() || !offersAChange(control, kind))
+                                continue;
+                            const QString stateName = QString::fromLatin1(monitorStates[state].name);
+                            const QString name = QStringLiteral("%1 %2%3 %4 %5 #%6%7")
                                                      .arg(package, url.toString().mid(root.size()),
                                                           onPage ? QStringLiteral(" (page)") : QString(),
+                                                          QString::fromLatin1(nameOf(kind)),
                                                           PageProbe::declarationOf(control))
-                                                     .arg(ordinal);
-                            if (!control->isEnabled() || seen.contains(name) || !offersAChange(control, kind))
-                                continue;
-                            seen.insert(name);
-                            const QString stateName = QString::fromLatin1(monitorStates[state].name);
-                            QTest::newRow(qPrintable(name + " on " + model + (state > 0 ? ", " + stateName : QString())))
-                                << package << model << url << onPage << int(kind) << ordinal << state;
+                                                     .arg(ordinal)
+                                                     .arg(state > 0 ? ", " + stateName : QString());
+                            if (!rowOf.contains(name)) {
+                                rowOf.insert(name, rows.size());
+                                names.append(name);
+                                rows.append({package, url, onPage, int(kind), state, {}, {}});
+                            }
+                            Row &row = rows[rowOf.value(name)];
+                            row.models.append(model);
+                            row.ordinals.append(ordinal);
                         }
                     }
                 };
@@ -290,6 +370,11 @@ void TestRefusedWrites::controlShowsTheChoiceThenTheModuleValue_data()
         }
     }
     m_fixture->reset();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        QTest::newRow(qPrintable(names.at(i)))
+            << row.package << row.url << row.onPage << row.kind << row.state << row.models << row.ordinals;
+    }
 }
 
 bool TestRefusedWrites::enterState(QObject *monitor, int state)
@@ -379,61 +464,84 @@ double TestRefusedWrites::pickOtherEntry(QQuickItem *comboBox)
 double TestRefusedWrites::operate(QQuickItem *control, ControlKind kind)
 {
     switch (kind) {
-    case ControlKind::Switch: {
-        const bool wanted = !control->property("checked").toBool();
-        QTest::mouseClick(control->window(), Qt::LeftButton, {}, bringIntoView(control).toPoint());
-        return wanted ? 1 : 0;
-    }
     case ControlKind::Slider:
         return dragSlider(control);
     case ControlKind::DropDown:
         return pickOtherEntry(control);
+    default: {
+        // A radio button only turns on; the others turn over.
+        const bool wanted = kind == ControlKind::RadioButton || !control->property("checked").toBool();
+        QTest::mouseClick(control->window(), Qt::LeftButton, {}, bringIntoView(control).toPoint());
+        return wanted ? 1 : 0;
     }
-    return qQNaN();
+    }
 }
 
 void TestRefusedWrites::controlShowsTheChoiceThenTheModuleValue()
 {
     QFETCH(QString, package);
-    QFETCH(QString, model);
     QFETCH(QUrl, url);
     QFETCH(bool, onPage);
     QFETCH(int, kind);
-    QFETCH(int, ordinal);
     QFETCH(int, state);
-    const auto controlKind = ControlKind(kind);
+    QFETCH(QStringList, models);
+    QFETCH(QList<int>, ordinals);
 
+    QStringList writeNothing;
+    for (qsizetype i = 0; i < models.size(); ++i) {
+        const Attempt attempt = operateOn(package, models.at(i), url, onPage, ControlKind(kind), ordinals.at(i), state);
+        cleanup();
+        if (!attempt.failure.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("on %1: %2").arg(models.at(i), attempt.failure)));
+        if (attempt.outcome == Attempt::Checked)
+            return;
+        if (attempt.outcome == Attempt::WritesNothing)
+            writeNothing.append(models.at(i));
+    }
+    if (writeNothing.isEmpty())
+        QSKIP("offers no other choice");
+    QSKIP(qPrintable("its change writes nothing to the monitor on " + writeNothing.join(", ")));
+}
+
+TestRefusedWrites::Attempt TestRefusedWrites::operateOn(const QString &package, const QString &model, const QUrl &url,
+                                                         bool onPage, ControlKind controlKind, int ordinal, int state)
+{
+    auto failed = [](const QString &why) { return Attempt{Attempt::Checked, why}; };
     // A fresh monitor for every control: what an earlier row did leaves nothing behind.
     m_monitor = m_fixture->attachMonitor(package, model);
-    QVERIFY(m_monitor);
+    if (!m_monitor)
+        return failed(QStringLiteral("no monitor"));
     m_fixture->setCurrentMonitor(m_monitor);
-    QVERIFY(enterState(m_monitor, state));
+    if (!enterState(m_monitor, state))
+        return failed(QStringLiteral("the monitor state cannot be entered"));
     QObject *object = nullptr;
     std::unique_ptr<QObject> page;
     const QList<QQuickItem *> controls = controlsOf(url, m_monitor, onPage, controlKind, object, page);
-    QVERIFY2(ordinal < controls.size(), "the control is not shown");
+    if (ordinal >= controls.size())
+        return failed(QStringLiteral("the control is not shown"));
     QQuickItem *control = controls.at(ordinal);
-    QVERIFY(control->isEnabled());
+    if (!control->isEnabled())
+        return failed(QStringLiteral("the control is disabled"));
     const double before = shownValue(control, controlKind);
     QmlTestMonitor *attached = m_fixture->testMonitor(m_monitor);
     attached->simulator()->clearTranscript();
     refuseEveryWrite(m_monitor, true);
 
-    ChangeRecorder recorder(control, kind);
-    QObject::connect(control, controlKind == ControlKind::Switch   ? SIGNAL(toggled())
-                              : controlKind == ControlKind::Slider ? SIGNAL(pressedChanged())
-                                                                   : SIGNAL(activated(int)),
+    ChangeRecorder recorder(control, int(controlKind));
+    QObject::connect(control, controlKind == ControlKind::Slider     ? SIGNAL(pressedChanged())
+                              : controlKind == ControlKind::DropDown ? SIGNAL(activated(int))
+                                                                     : SIGNAL(toggled()),
                      &recorder, SLOT(record()));
     const double chosen = operate(control, controlKind);
     if (std::isnan(chosen))
-        QSKIP("offers no other choice");
+        return {Attempt::NoOtherChoice, {}};
     if (recorder.changes == 0) {
         const QPointF middle = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
         QQuickItem *under = itemUnder(control->window(), middle);
-        QFAIL(qPrintable(QStringLiteral("the mouse did not reach the control at %1,%2: %3 lies over it")
-                             .arg(middle.x())
-                             .arg(middle.y())
-                             .arg(under ? PageProbe::declarationOf(under) : QStringLiteral("nothing"))));
+        return failed(QStringLiteral("the mouse did not reach the control at %1,%2: %3 lies over it")
+                          .arg(middle.x())
+                          .arg(middle.y())
+                          .arg(under ? PageProbe::declarationOf(under) : QStringLiteral("nothing")));
     }
     const double shownAtOnce = recorder.shown;
 
@@ -444,23 +552,24 @@ void TestRefusedWrites::controlShowsTheChoiceThenTheModuleValue()
             ++refused;
     }
     if (refused == 0)
-        QSKIP("its change writes nothing to the monitor");
+        return {Attempt::WritesNothing, {}};
     // The user's choice showed at once...
     if (controlKind == ControlKind::Slider) {
         const double step = qMax(control->property("stepSize").toDouble(),
                                  (control->property("to").toDouble() - control->property("from").toDouble()) / 50);
-        QVERIFY2(qAbs(shownAtOnce - chosen) <= step,
-                 qPrintable(QStringLiteral("showed %1 right after a drag to %2 (it showed %3 before)")
-                                .arg(shownAtOnce).arg(chosen).arg(before)));
-    } else {
-        QVERIFY2(shownAtOnce == chosen, qPrintable(QStringLiteral("showed %1 right after the user chose %2 (%3 before)")
-                                                       .arg(shownAtOnce).arg(chosen).arg(before)));
+        if (qAbs(shownAtOnce - chosen) > step)
+            return failed(QStringLiteral("showed %1 right after a drag to %2 (it showed %3 before)")
+                              .arg(shownAtOnce).arg(chosen).arg(before));
+    } else if (shownAtOnce != chosen) {
+        return failed(QStringLiteral("showed %1 right after the user chose %2 (%3 before)")
+                          .arg(shownAtOnce).arg(chosen).arg(before));
     }
     // ...and once the monitor refused it, the control shows the module's value, which the
     // refusal left as it was.
-    QVERIFY2(shownValue(control, controlKind) == before,
-             qPrintable(QStringLiteral("shows %1 after the monitor refused %2; the module holds %3")
-                            .arg(shownValue(control, controlKind)).arg(chosen).arg(before)));
+    if (shownValue(control, controlKind) != before)
+        return failed(QStringLiteral("shows %1 after the monitor refused %2; the module holds %3")
+                          .arg(shownValue(control, controlKind)).arg(chosen).arg(before));
+    return {};
 }
 
 VISTREL_TEST_MAIN(TestRefusedWrites)

@@ -1,15 +1,17 @@
 // Creates every QML file of every package with the package's translations for a language, and the
 // host's own for its controls and popups, installed the way the host installs them for "--locale",
 // opens each tile's page, and walks the item tree: a visible text that neither elides nor wraps
-// must fit its width, and a wrapped text in a clipping item must fit its height. The failure lists
-// every offender with its package, file, item and text. Pages with parts that show only in some
-// monitor states (PiP/PbP on, smart KVM on, ...) are laid out once more on a second monitor put in
-// each such state.
+// must fit its width, and a wrapped text in a clipping item must fit its height; and in the
+// languages with the longest and the widest texts no shown text ends in "…" (a label wraps, then
+// shrinks, to read whole). The failure lists every offender with its package, file, item and text.
+// Pages with parts that show only in some monitor states (PiP/PbP on, smart KVM on, ...) are laid
+// out once more on a second monitor put in each such state.
 
 #include "PageProbe.h"
 
 #include <QmlTestFixture.h>
 #include <VxBundleTranslation.h>
+#include <VxMediaDevices.h>
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -36,16 +38,25 @@ private Q_SLOTS:
     void everyTextFitsItsItem();
     void everyTextFitsItsItemInEachState_data();
     void everyTextFitsItsItemInEachState();
-    void tileNameBreaksBetweenWords_data();
-    void tileNameBreaksBetweenWords();
+    void labelBreaksBetweenWords_data();
+    void labelBreaksBetweenWords();
+    void noTextIsCutShort_data();
+    void noTextIsCutShort();
 
 private:
+    /** What the walk asks of each shown text. */
+    enum class Check {
+        FitsItsItem, ///< it fits its item unless it elides or shrinks
+        ReadsWhole,  ///< it shows all of its text: never "…"
+    };
     bool installTranslator(const QString &package, const QString &language);
     void removeTranslator();
-    /// Texts of `root` that do not fit their items; with `bounds`, also those painted past its sides.
-    QStringList offendersIn(QQuickItem *root, const QString &where, QQuickItem *bounds = nullptr) const;
-    QStringList offendersOfFile(const QString &package, const QUrl &url, QObject *monitor,
+    /// Texts of `root` that fail `check`; with `bounds`, also those painted past its sides.
+    QStringList offendersIn(QQuickItem *root, const QString &where, Check check, QQuickItem *bounds = nullptr) const;
+    QStringList offendersOfFile(const QString &package, const QUrl &url, QObject *monitor, Check check,
                                 const QString &state = QString());
+    /// The offenders of every page that shows more in some monitor state, laid out in each such state.
+    QStringList offendersInEachState(const QString &package, Check check);
     /// The package's second monitor, made once, that the state rows put in their states.
     QObject *stateMonitorOf(const QString &package);
     /// The tile's page in a panel `width` wide, laid out; null when the tile has none. The caller deletes it.
@@ -100,6 +111,17 @@ QString overflowOf(QQuickItem *item)
     if (wraps && item->clip() && item->implicitHeight() > item->height() + PageProbe::slack)
         return QStringLiteral("needs height %1, has %2").arg(item->implicitHeight()).arg(item->height());
     return {};
+}
+
+/// Why a shown text does not read whole (it ends in "…", or loses lines), or nothing when it does.
+QString cutShortOf(QQuickItem *item)
+{
+    if (item->property("text").toString().trimmed().isEmpty() || !item->property("truncated").toBool())
+        return {};
+    return QStringLiteral("cut short at %1 px in %2 x %3")
+        .arg(item->property("font").value<QFont>().pixelSize())
+        .arg(item->width())
+        .arg(item->height());
 }
 
 /// Why the text's painted glyphs leave the sides of `bounds` (a tile or a page), or nothing.
@@ -222,6 +244,12 @@ void TestTextLayout::initTestCase()
     m_engine = std::make_unique<QQmlEngine>();
     m_fixture = QmlTestFixture::startWithPackages(m_settingsDir.path(), m_engine.get());
     QVERIFY2(m_fixture, qPrintable("no package plug-in in " + QmlTestFixture::defaultPluginDir()));
+    // The outputs the host starts with where the machine lists none of its own: the audio tile
+    // names the default one on its slider.
+    VxMediaDevices::Output builtIn;
+    builtIn.id = "BuiltInSpeakerDevice";
+    builtIn.name = QStringLiteral("Built-in Speakers");
+    VxMediaDevices::instance()->setOutputs({builtIn}, builtIn.id);
     m_monitors = m_fixture->attachFirstModelOfEachPackage();
     QCOMPARE(m_monitors.size(), m_fixture->packageNames().size());
     m_fixture->ownWindow()->resize(800, 600);
@@ -232,6 +260,7 @@ void TestTextLayout::initTestCase()
 void TestTextLayout::cleanupTestCase()
 {
     removeTranslator();
+    VxMediaDevices::instance()->setOutputs({}, {});
     m_fixture.reset(); // objects and monitor models before the engine
     m_engine.reset();
 }
@@ -240,6 +269,11 @@ bool TestTextLayout::installTranslator(const QString &package, const QString &la
 {
     // As the host does for "--locale": its own translations first, then the package's.
     removeTranslator();
+    if (language == QLatin1String("en")) {
+        // English is the source: the texts as written.
+        m_engine->retranslate();
+        return true;
+    }
     m_hostTranslator = translatorFor(QStringLiteral("vistrel-host"), language);
     m_translator = translatorFor(package, language);
     if (!m_hostTranslator || !m_translator) {
@@ -261,7 +295,7 @@ void TestTextLayout::removeTranslator()
     }
 }
 
-QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where, QQuickItem *bounds) const
+QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where, Check check, QQuickItem *bounds) const
 {
     QStringList offenders;
     if (!root)
@@ -272,8 +306,8 @@ QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where, 
         pending += item->childItems();
         if (!item->inherits("QQuickText") || !PageProbe::shownOnScreen(item))
             continue;
-        QString overflow = overflowOf(item);
-        if (overflow.isEmpty() && !item->property("text").toString().trimmed().isEmpty())
+        QString overflow = check == Check::ReadsWhole ? cutShortOf(item) : overflowOf(item);
+        if (check == Check::FitsItsItem && overflow.isEmpty() && !item->property("text").toString().trimmed().isEmpty())
             overflow = sidesPassedBy(item, bounds);
         if (!overflow.isEmpty())
             offenders.append(
@@ -283,7 +317,7 @@ QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where, 
     return offenders;
 }
 
-QStringList TestTextLayout::offendersOfFile(const QString &package, const QUrl &url, QObject *monitor,
+QStringList TestTextLayout::offendersOfFile(const QString &package, const QUrl &url, QObject *monitor, Check check,
                                             const QString &state)
 {
     const QString root = m_fixture->packageUrl(package, QString()).toString();
@@ -301,12 +335,12 @@ QStringList TestTextLayout::offendersOfFile(const QString &package, const QUrl &
     PageProbe::forceLayout(item ? item->window() : window);
     // A tile (it has a target width) keeps its texts inside its own sides.
     if (item)
-        offenders += offendersIn(item, file, item->property("targetWidth").isValid() ? item : nullptr);
+        offenders += offendersIn(item, file, check, item->property("targetWidth").isValid() ? item : nullptr);
     if (window)
-        offenders += offendersIn(window->contentItem(), file);
+        offenders += offendersIn(window->contentItem(), file, check);
 
     if (QQuickItem *page = item ? openPageOf(item, m_pageRoom.value(url, PageProbe::hostPageWidth)) : nullptr) {
-        offenders += offendersIn(page, file + " (page)", page);
+        offenders += offendersIn(page, file + " (page)", check, page);
         delete page;
     }
     m_fixture->destroyObject(object);
@@ -369,31 +403,40 @@ void TestTextLayout::everyTextFitsItsItem()
 
     QStringList offenders;
     for (const QUrl &url : m_fixture->qmlFiles(package))
-        offenders += offendersOfFile(package, url, m_monitors.value(package));
+        offenders += offendersOfFile(package, url, m_monitors.value(package), Check::FitsItsItem);
     removeTranslator();
     QVERIFY2(offenders.isEmpty(),
              qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  " + offenders.join("\n  ")));
 }
 
-void TestTextLayout::tileNameBreaksBetweenWords_data()
+void TestTextLayout::labelBreaksBetweenWords_data()
 {
     QTest::addColumn<QString>("package");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("label");     // the label's object name in the tile
     QTest::addColumn<QStringList>("lines"); // where the name may break, word joiners left out
 
     // A katakana loanword shows whole on one line, or breaks where its parts meet, never before its last kana.
     for (const char *package : {"OstraPackage", "FenwelPackage", "ZimbaPackage"}) {
         QTest::newRow(qPrintable(QString::fromLatin1(package) + " ja Shortcuts"))
-            << package << "ja" << "Widgets/VxShortcutsWidget.qml" << QStringList{QString::fromUtf8("ショート"), QString::fromUtf8("カット")};
+            << package << "ja" << "Widgets/VxShortcutsWidget.qml" << "tileName"
+            << QStringList{QString::fromUtf8("ショート"), QString::fromUtf8("カット")};
+        QTest::newRow(qPrintable(QString::fromLatin1(package) + " ja Scaled Resolution"))
+            << package << "ja" << "Widgets/VxResolutionWidget.qml" << "restingText"
+            << QStringList{QString::fromUtf8("スケーリング"), QString::fromUtf8("解像度")};
     }
+    QTest::newRow("ZimbaPackage ja Pomodoro Timer") << "ZimbaPackage" << "ja" << "Widgets/VxPomodoroTimerWidget.qml"
+                                                    << "title"
+                                                    << QStringList{QString::fromUtf8("ポモドーロ"), QString::fromUtf8("タイマー")};
 }
 
-void TestTextLayout::tileNameBreaksBetweenWords()
+void TestTextLayout::labelBreaksBetweenWords()
 {
     QFETCH(QString, package);
     QFETCH(QString, language);
     QFETCH(QString, tile);
+    QFETCH(QString, label);
     QFETCH(QStringList, lines);
     if (!m_fixture->packageNames().contains(package))
         QSKIP("the package is not built");
@@ -402,10 +445,12 @@ void TestTextLayout::tileNameBreaksBetweenWords()
     QVERIFY(widget);
     m_fixture->drain();
     PageProbe::forceLayout(widget->window());
-    auto *name = widget->findChild<QQuickItem *>(QStringLiteral("tileName"));
+    auto *name = widget->findChild<QQuickItem *>(label);
     QVERIFY(name);
     const QString text = name->property("text").toString();
-    const QFont font = name->property("font").value<QFont>();
+    // At the size it shows: a label may have shrunk to fit its lines.
+    QFont font = name->property("font").value<QFont>();
+    font.setPixelSize(name->property("fontInfo").toMap().value(QStringLiteral("pixelSize"), font.pixelSize()).toInt());
     const qreal width = name->width();
     m_fixture->destroyObject(widget);
     removeTranslator();
@@ -446,9 +491,18 @@ void TestTextLayout::everyTextFitsItsItemInEachState()
 {
     QFETCH(QString, package);
     QFETCH(QString, language);
-    QObject *monitor = stateMonitorOf(package);
-    QVERIFY(monitor);
     QVERIFY2(installTranslator(package, language), qPrintable("no translations for " + language));
+    const QStringList offenders = offendersInEachState(package, Check::FitsItsItem);
+    removeTranslator();
+    QVERIFY2(offenders.isEmpty(),
+             qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  " + offenders.join("\n  ")));
+}
+
+QStringList TestTextLayout::offendersInEachState(const QString &package, Check check)
+{
+    QObject *monitor = stateMonitorOf(package);
+    if (!monitor)
+        return {QStringLiteral("%1: no second monitor for the page states").arg(package)};
 
     QStringList offenders;
     for (const PageState &state : pageStates()) {
@@ -468,28 +522,54 @@ void TestTextLayout::everyTextFitsItsItemInEachState()
             m_fixture->bus()->syncModule(monitor, state.moduleClass);
         for (const auto &[path, value] : state.settings) {
             const auto [owner, name] = ownerOf(module, path);
-            QVERIFY2(owner && owner->setProperty(name.constData(), value), path);
+            if (!owner || !owner->setProperty(name.constData(), value))
+                offenders += QStringLiteral("%1: %2 cannot be set").arg(state.name, QString::fromLatin1(path));
         }
         m_fixture->drain();
         for (const auto &[path, value] : state.shows) {
             const auto [owner, name] = ownerOf(module, path);
-            QVERIFY2(owner && owner->property(name.constData()) == value,
-                     qPrintable(QStringLiteral("%1: %2 did not take").arg(state.name, QString::fromLatin1(path))));
+            if (!owner || owner->property(name.constData()) != value)
+                offenders += QStringLiteral("%1: %2 did not take").arg(state.name, QString::fromLatin1(path));
         }
         for (const QUrl &url : pages) {
             QObject *file = m_fixture->create(url, monitor);
             for (const auto &[name, value] : state.fileShows) {
-                QVERIFY2(file && file->property(name) == value,
-                         qPrintable(QStringLiteral("%1: %2 did not show").arg(state.name, QString::fromLatin1(name))));
+                if (!file || file->property(name) != value)
+                    offenders += QStringLiteral("%1: %2 did not show").arg(state.name, QString::fromLatin1(name));
             }
             if (file)
                 m_fixture->destroyObject(file);
-            offenders += offendersOfFile(package, url, monitor, state.name);
+            offenders += offendersOfFile(package, url, monitor, check, state.name);
         }
     }
+    return offenders;
+}
+
+void TestTextLayout::noTextIsCutShort_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QString>("language");
+    // The source, the longest texts (German), the widest (Japanese) and long words (Russian).
+    for (const QString &package : m_fixture->packageNames()) {
+        for (const char *language : {"en", "de", "ja", "ru"})
+            QTest::newRow(qPrintable(package + ' ' + language)) << package << QString::fromLatin1(language);
+    }
+}
+
+void TestTextLayout::noTextIsCutShort()
+{
+    QFETCH(QString, package);
+    QFETCH(QString, language);
+    QVERIFY2(installTranslator(package, language), qPrintable("no translations for " + language));
+
+    QStringList offenders;
+    for (const QUrl &url : m_fixture->qmlFiles(package))
+        offenders += offendersOfFile(package, url, m_monitors.value(package), Check::ReadsWhole);
+    offenders += offendersInEachState(package, Check::ReadsWhole);
     removeTranslator();
+    offenders.removeDuplicates();
     QVERIFY2(offenders.isEmpty(),
-             qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  " + offenders.join("\n  ")));
+             qPrintable(QString::number(offenders.size()) + " texts are cut short:\n  " + offenders.join("\n  ")));
 }
 
 VISTREL_TEST_MAIN(TestTextLayout)

@@ -13,6 +13,8 @@
 #include <VxPackagesInterface.h>
 #include <VxUtils.h>
 #include <VxVCPNode.h>
+#include <XClock.h>
+#include <XDispatch.h>
 #include <XEnvironment.h>
 
 #include <QDir>
@@ -138,6 +140,8 @@ private Q_SLOTS:
     void startUp();
     void vcpDelays_data();
     void vcpDelays();
+    void idleModelPrintsNothing_data();
+    void idleModelPrintsNothing();
     void ePaperSharesCodingsCode_data();
     void ePaperSharesCodingsCode();
 
@@ -574,6 +578,54 @@ void TestPackagePlugins::startUp()
         QCOMPARE(monitor.simulator->readCount(), 0);
     QCOMPARE(monitor.simulator->readCount(0x10) > 0, autoSync);
     QCOMPARE(model->colorMode() != nullptr, autoSync);
+}
+
+void TestPackagePlugins::idleModelPrintsNothing_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QString>("model");
+    for (const PackageFacts &facts : allPackageFacts()) {
+        for (const QString &model : facts.models)
+            QTest::newRow(qPrintable(model)) << facts.name << model;
+    }
+}
+
+namespace {
+
+QStringList idleLines;
+
+void recordIdleLine(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    idleLines.append(message);
+}
+
+} // namespace
+
+// Every module of every model syncs every few seconds: once started, a monitor nobody touches
+// logs nothing, round after round (QT_LOGGING_RULES shows the rounds when asked).
+void TestPackagePlugins::idleModelPrintsNothing()
+{
+    QFETCH(QString, package);
+    QFETCH(QString, model);
+    FakeClock clock;
+    const FakeClock::Scope clockScope(clock);
+    const Monitor monitor = simulatedMonitor(model, QStringLiteral("IDLE-1"));
+    QScopedPointer<VxMonitorModel> built(buildModel(this->package(package), monitor));
+    const auto runRounds = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            clock.advance(built->syncInterval());
+            built->dispatch()->sync();
+            XDispatch::main()->sync();
+        }
+    };
+    runRounds(2); // the start-up's first-connection reports and first readings
+    idleLines.clear();
+    const int readsBefore = monitor.simulator->readCount();
+    const QtMessageHandler previous = qInstallMessageHandler(recordIdleLine);
+    runRounds(10);
+    qInstallMessageHandler(previous);
+    QVERIFY2(idleLines.isEmpty(), qPrintable(idleLines.join(QLatin1Char('\n'))));
+    QVERIFY2(monitor.simulator->readCount() > readsBefore, "the rounds read nothing: nothing was tried");
 }
 
 void TestPackagePlugins::vcpDelays_data()

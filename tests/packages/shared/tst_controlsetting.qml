@@ -342,26 +342,30 @@ Item {
             compare(child("appBox1", page).displayText, "-")
         }
 
-        // The monitor refuses a key register: the key keeps its assignment, the edit (and an
-        // application pick) stays on the page to be applied again, and then it goes through.
-        function test_refusedApplyKeepsTheEdit_data() {
+        // The monitor refuses a key register: the key keeps its assignment and the page shows
+        // it again (its function, its options, Apply off), never the refused edit; made again,
+        // the edit goes through.
+        function test_refusedApplyShowsTheKeptAssignment_data() {
             return [
                 { tag: "inputs, key 2 refused", category: "Input", failing: vcpKey2, pick: "" },
                 { tag: "application, key 3 refused", category: "Application", failing: vcpKey3,
                   pick: "file:///Applications/Viewer.app" },
             ]
         }
-        function test_refusedApplyKeepsTheEdit(data) {
+        function test_refusedApplyShowsTheKeptAssignment(data) {
             openHome("FenwelPackage", "FW27U3")
             const page = openEntry("shortcutEntry")
             const before = { category: page.keySetting.category, values: page.keySetting.values }
-            chooseCategory(page, data.category)
-            if (data.pick !== "") {
-                pickApplication(page, 1, data.pick)
-                pickApplication(page, 2, "file:///Applications/Editor.app")
-                pickApplication(page, 3, "file:///Applications/Mailer.app")
+            const makeTheEdit = () => {
+                chooseCategory(page, data.category)
+                if (data.pick !== "") {
+                    pickApplication(page, 1, data.pick)
+                    pickApplication(page, 2, "file:///Applications/Editor.app")
+                    pickApplication(page, 3, "file:///Applications/Mailer.app")
+                }
             }
-            const edited = page.currentOptions
+            makeTheEdit()
+            verify(page.currentCategory !== before.category, "the edit changes the key's function")
             fixture.bus.setCodeFailing(monitor, data.failing, true)
 
             mouseClick(child("applyButton", page))
@@ -369,21 +373,46 @@ Item {
 
             compare(page.keySetting.category, before.category)
             compare(page.keySetting.values, before.values)
-            compare(page.currentCategory, data.category)
-            compare(page.currentOptions, edited)
-            verify(child("applyButton", page).enabled)
-            if (data.pick !== "") {
-                compare(page.keySetting.appPathCacheUsed, true)
-                compare(child("appBox1", page).displayText, "Viewer")
-            }
+            compare(page.currentCategory, before.category)
+            compare(child("categoryBox", page).currentIndex, page.keySetting.categories.indexOf(before.category))
+            compare(page.currentOptions, before.values)
+            compare(child("applyButton", page).enabled, false)
+            if (data.pick !== "")
+                compare(page.keySetting.appPathCacheUsed, false)
 
             fixture.bus.setCodeFailing(monitor, data.failing, false)
+            makeTheEdit()
             mouseClick(child("applyButton", page))
             fixture.drain()
             compare(page.keySetting.category, data.category)
             compare(child("applyButton", page).enabled, false)
             if (data.pick !== "")
                 compare(page.keySetting.appPaths[0], "/Applications/Viewer.app")
+        }
+
+        // A monitor that never told a key's function: the editor chooses none and offers no Apply
+        // until the user picks one, also after the monitor refused an Apply.
+        function test_keyWithoutAKnownFunctionShowsNone() {
+            // The start-up reads the keys while they fail: nothing about them is known.
+            monitor = fixture.attachMonitorStarting("FenwelPackage", "FW27U3")
+            verify(monitor)
+            for (const code of [vcpKey1, vcpKey2, vcpKey3])
+                fixture.bus.setCodeFailing(monitor, code, true)
+            fixture.drain()
+            widget = createFile(monitor.tolvane.homePageUrl)
+            const page = openEntry("shortcutEntry")
+            compare(page.keySetting.category, "")
+            compare(page.currentCategory, "")
+            compare(child("categoryBox", page).currentIndex, -1)
+            compare(child("applyButton", page).enabled, false)
+
+            chooseCategory(page, "Input")
+            verify(child("applyButton", page).enabled)
+            mouseClick(child("applyButton", page))
+            fixture.drain()
+            compare(page.keySetting.category, "")
+            compare(page.currentCategory, "")
+            compare(child("applyButton", page).enabled, false)
         }
 
         // "Application" asks for an application on every key, as the page says: until each has

@@ -100,6 +100,32 @@ Item {
             compare(row.slider.to, data.list.length)
         }
 
+        // After a restart the setting in force is known before the list of what the screen
+        // offers: once the list comes, the handle sits at the setting, where its text says.
+        function test_listReadAfterTheSettingInForce_data() {
+            return [
+                { tag: "display scaling", file: "VxDpiScalingWidget.qml", value: 0.5, text: "100%",
+                  make: () => createTemporaryObject(dpiScalingStandIn, scene, { currentDpiScaling: 100 }),
+                  list: module => module.dpiScalingList = [100, 125, 150, 200] },
+                { tag: "scaled resolution", file: "VxResolutionWidget.qml", value: 1.5, text: "1920x1080",
+                  make: () => createTemporaryObject(resolutionStandIn, scene, { currentResolution: Qt.size(1920, 1080) }),
+                  list: module => module.resolutionList = sizes([[1280, 720], [1920, 1080], [2560, 1440]]) },
+            ]
+        }
+        function test_listReadAfterTheSettingInForce(data) {
+            const module = data.make()
+            if (data.file === "VxDpiScalingWidget.qml")
+                monitor.dpiScaling = module
+            else
+                monitor.resolution = module
+            const widget = createTile(data.file)
+            const row = findChild(widget, "monitorRow")
+            data.list(module)
+            compare(row.slider.value, data.value)
+            compare(findChild(row, "handleText").text, data.text)
+            verify(row.slider.handle.x > row.slider.leftPadding + 1, "the handle sits at the left end")
+        }
+
         function test_handleTextFollowsTheSizeInForce() {
             const widget = resolutionWidget([[1280, 720], [1920, 1080]], Qt.size(1920, 1080))
             const text = findChild(findChild(widget, "monitorRow"), "handleText")
@@ -217,6 +243,7 @@ Item {
                                                        { dpiScalingList: data.list, currentDpiScaling: 100 })
             const widget = createTile("VxDpiScalingWidget.qml")
             const row = findChild(widget, "monitorRow")
+            compare(row.label, "Scaled Resolution")
             compare(row.enabled, data.enabled)
             compare(findChild(row, "handleText").text, "100%")
         }

@@ -181,6 +181,43 @@ Item {
             compare(appModeEvents().map(e => e.value), ["add_setting", "remove_setting"])
         }
 
+        /** The applications the open chooser lists, by name; null while it shows none. */
+        function offered(picker) {
+            const list = findChild(picker.item, "applicationList")
+            return list.model.map(application => application.name)
+        }
+        // "+" offers the applications the list does not hold yet, and says so when none is left;
+        // an application listed already keeps its colour mode.
+        function test_chooserOffersOnlyApplicationsNotListed() {
+            createSection(false)
+            mapApplication("com.maker.Editor", "Editor", "sRGB")
+            fixture.apps.install("com.maker.Viewer", "Viewer", "file:///Applications/Viewer.app")
+            const picker = child("appPicker")
+
+            mouseClick(child("addButton"))
+            verify(picker.isOpened)
+            tryVerify(() => offered(picker).indexOf("Viewer") >= 0, 1000, "the chooser leaves Viewer out")
+            verify(offered(picker).indexOf("Editor") < 0, "the chooser offers Editor, which the list holds")
+            compare(findChild(picker.item, "noApplicationText").visible, false)
+            // Chosen again all the same (a stale answer), a listed application keeps its mode.
+            picker.item.fileSelected("file:///Applications/Editor.app")
+            picker.close()
+            compare(monitor.applicationMode.modeMap["com.maker.Editor"].name, "sRGB")
+
+            // Every installed application listed: none is left to offer.
+            const sRGB = monitor.colorModeList.find(n => n.name === "sRGB")
+            for (const application of VxContext.installedApplications())
+                monitor.applicationMode.registerMode(application.url, sRGB)
+            fixture.drain()
+            mouseClick(child("addButton"))
+            verify(picker.isOpened)
+            const empty = findChild(picker.item, "noApplicationText")
+            tryVerify(() => empty.visible, 1000, "the empty chooser says nothing")
+            compare(offered(picker), [])
+            compare(empty.text, "There are no applications to choose from.")
+            picker.close()
+        }
+
         function test_cancelledPickerAddsNothing() {
             createSection(false)
             fixture.usage.clear()

@@ -566,7 +566,8 @@ void TestVistrelHost::settingsFolderKeepsEverythingTheRunWrites()
              QFileDevice::Permissions());
 }
 
-// --help answers on standard output and succeeds; the README's table explains every option it lists.
+// --help answers on standard output and succeeds; the README's table explains every option it
+// lists, and what --help says of the key names is what the README says.
 void TestVistrelHost::helpListsTheReadmeOptions()
 {
     const QTemporaryDir home;
@@ -592,6 +593,13 @@ void TestVistrelHost::helpListsTheReadmeOptions()
     }
     missing.sort();
     QVERIFY2(missing.isEmpty(), qPrintable("not in the README's table: " + missing.join(' ')));
+
+    // The option's paragraph, its wrapped lines joined.
+    const qsizetype start = help.indexOf(QStringLiteral("--act-as-macos"));
+    QVERIFY(start >= 0);
+    const QString macos = help.mid(start, help.indexOf(QStringLiteral("\n  -"), start) - start).simplified();
+    for (const char *keys : {"(Cmd, Opt, Ctrl)", "(Ctrl, Alt, Shift, Super)"})
+        QVERIFY2(macos.contains(QLatin1String(keys)), qPrintable(macos));
 }
 
 // The picture of the first frame is start-up timing, like --first-frame: the host quits after it.
@@ -783,6 +791,9 @@ void TestVistrelHost::featuresWorkOnEverySimulatedMonitor()
     else
         QVERIFY2(run.output.contains(expected), qPrintable(run.output.right(3000)));
     QVERIFY2(!run.output.contains(QStringLiteral("QSize(800, 800)")), qPrintable(run.output.right(3000)));
+    // The host runs without the session's audio server: one line says what that means.
+    QVERIFY2(!run.output.contains(QStringLiteral("pa_context_connect")), qPrintable(run.output.right(3000)));
+    QVERIFY2(run.output.count(QStringLiteral("no audio server")) <= 1, qPrintable(run.output.right(3000)));
 }
 
 // A file where the settings folder belongs: one clear refusal before anything is written,

@@ -943,7 +943,7 @@
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation>スケーリング解像度</translation>
+        <translation>ス⁠ケ⁠ー⁠リ⁠ン⁠グ解⁠像⁠度</translation>
     </message>
 </context>
 <context>

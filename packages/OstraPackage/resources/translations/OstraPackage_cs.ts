@@ -634,6 +634,10 @@ Přejděte do nastavení</translation>
         <source>Grant access</source>
         <translation>Udělit přístup</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Vytvořte vlastní nastavení propojená s režimy soustředění v systému.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

@@ -634,6 +634,10 @@ Zu den Einstellungen</translation>
         <source>Grant access</source>
         <translation>Zugriff erlauben</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Eigene Einstellungen festlegen, die mit dem Fokus-Modus des Systems verknüpft sind.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

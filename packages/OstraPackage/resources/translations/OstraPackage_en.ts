@@ -634,6 +634,10 @@ Go to Settings</translation>
         <source>Grant access</source>
         <translation>Grant access</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Set up custom settings linked to your system&apos;s Focus mode.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

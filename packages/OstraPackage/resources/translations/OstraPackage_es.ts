@@ -634,6 +634,10 @@ Vaya a Configuración</translation>
         <source>Grant access</source>
         <translation>Conceder acceso</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Configure ajustes personalizados vinculados al modo Concentración del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

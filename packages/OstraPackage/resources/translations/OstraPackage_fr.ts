@@ -634,6 +634,10 @@ Ouvrez les Paramètres</translation>
         <source>Grant access</source>
         <translation>Autoriser l&apos;accès</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Définissez des paramètres personnalisés liés au mode Concentration du système.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

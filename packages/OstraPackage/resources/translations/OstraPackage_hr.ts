@@ -634,6 +634,10 @@ Otvorite Postavke</translation>
         <source>Grant access</source>
         <translation>Dopusti pristup</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Postavite prilagođene postavke povezane s načinom Fokus u sustavu.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

@@ -634,6 +634,10 @@ Nyissa meg a beállításokat</translation>
         <source>Grant access</source>
         <translation>Hozzáférés megadása</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Adjon meg egyéni beállításokat a rendszer Fókusz módjaihoz.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

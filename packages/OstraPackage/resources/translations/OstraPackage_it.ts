@@ -634,6 +634,10 @@ Aprire Impostazioni</translation>
         <source>Grant access</source>
         <translation>Concedi accesso</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Configura impostazioni personalizzate collegate alla modalità Full immersion del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

@@ -634,6 +634,10 @@ Go to Settings</source>
         <source>Grant access</source>
         <translation>アクセスを許可</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>システムの集中モードに連動するカスタム設定を行います。</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>
@@ -1081,7 +1085,7 @@ Go to Settings</source>
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation>スケーリング解像度</translation>
+        <translation>ス⁠ケ⁠ー⁠リ⁠ン⁠グ解⁠像⁠度</translation>
     </message>
 </context>
 <context>

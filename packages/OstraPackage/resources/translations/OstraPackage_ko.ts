@@ -634,6 +634,10 @@ Go to Settings</source>
         <source>Grant access</source>
         <translation>접근 권한 부여</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>시스템의 집중 모드와 연동되는 사용자 지정 설정을 구성하세요.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

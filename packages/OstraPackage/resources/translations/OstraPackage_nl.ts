@@ -634,6 +634,10 @@ Ga naar Instellingen</translation>
         <source>Grant access</source>
         <translation>Toegang verlenen</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Stel eigen instellingen in die aan de Focus-modus van het systeem zijn gekoppeld.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

@@ -634,6 +634,10 @@ Przejdź do ustawień</translation>
         <source>Grant access</source>
         <translation>Udziel dostępu</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Skonfiguruj własne ustawienia powiązane z trybami skupienia systemu.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

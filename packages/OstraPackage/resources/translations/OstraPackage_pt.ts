@@ -634,6 +634,10 @@ Abra as Configurações</translation>
         <source>Grant access</source>
         <translation>Conceder acesso</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Defina configurações personalizadas vinculadas ao modo Foco do sistema.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

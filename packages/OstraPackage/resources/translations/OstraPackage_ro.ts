@@ -634,6 +634,10 @@ Accesați Setări</translation>
         <source>Grant access</source>
         <translation>Acordați acces</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Configurați setări personalizate asociate modului Concentrare al sistemului.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

@@ -634,6 +634,10 @@ Go to Settings</source>
         <source>Grant access</source>
         <translation>Предоставить доступ</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Задайте свои настройки для режимов «Фокусирование» системы.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

@@ -634,6 +634,10 @@ Gå till Inställningar</translation>
         <source>Grant access</source>
         <translation>Ge åtkomst</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>Ställ in egna inställningar som kopplas till systemets fokusläge.</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

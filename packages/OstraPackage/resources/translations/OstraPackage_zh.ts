@@ -634,6 +634,10 @@ Go to Settings</source>
         <source>Grant access</source>
         <translation>授予访问权限</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>设置与系统专注模式关联的自定义设置。</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

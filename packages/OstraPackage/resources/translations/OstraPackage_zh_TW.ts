@@ -634,6 +634,10 @@ Go to Settings</source>
         <source>Grant access</source>
         <translation>授與存取權</translation>
     </message>
+    <message>
+        <source>Set up custom settings linked to your system&apos;s Focus mode.</source>
+        <translation>設定與系統專注模式連動的自訂設定。</translation>
+    </message>
 </context>
 <context>
     <name>VxHDRWidget</name>

@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Pomodoro Timer</source>
-        <translation>ポモドーロタイマー</translation>
+        <translation>ポ⁠モ⁠ド⁠ー⁠ロタ⁠イ⁠マ⁠ー</translation>
     </message>
     <message>
         <source>Try it!</source>
@@ -984,7 +984,7 @@
     <name>VxResolutionWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation>スケーリング解像度</translation>
+        <translation>ス⁠ケ⁠ー⁠リ⁠ン⁠グ解⁠像⁠度</translation>
     </message>
 </context>
 <context>

@@ -34,10 +34,10 @@ VxComboBox {
         highlighted: combo.highlightedIndex === index
         leftPadding: combo.entryPadding / 2
         rightPadding: combo.entryPadding / 2
-        contentItem: VxText {
+        contentItem: VxFitText {
             text: combo.entryText(index)
             typography: combo.typography
-            elide: Text.ElideRight
+            oneLine: true
             opacity: parent.enabled ? 1 : 0.4
             color: combo.currentIndex === index ? combo.themePalette.seriesPrimary : VxStyle.controlPalette.textDefault
         }

@@ -130,12 +130,11 @@ VxWidget {
         anchors.fill: parent
         spacing: 4
 
-        VxText {
+        VxFitText {
             objectName: "kvmTitle"
             Layout.leftMargin: 12
             Layout.preferredWidth: 68
-            Layout.preferredHeight: 20
-            elide: Text.ElideRight
+            Layout.preferredHeight: 28
             text: root.text
             color: root.portsOffered ? root.controlPalette.textDefault : root.controlPalette.textDisabled
         }
@@ -154,13 +153,12 @@ VxWidget {
                     root.choosePort(root.portList[index].mode)
             }
         }
-        VxText {
+        VxFitText {
             objectName: "enabledText"
             visible: root.kvmOn
             Layout.leftMargin: root.enabledTextLeftMargin
             Layout.preferredWidth: 196 - root.enabledTextLeftMargin
-            Layout.preferredHeight: 24
-            elide: Text.ElideRight
+            Layout.preferredHeight: 32
             text: root.enabledText
         }
         Item { Layout.fillWidth: true }
@@ -246,9 +244,9 @@ VxWidget {
                         sourceSize: Qt.size(252, 90)
                         source: root.statusImage
                     }
-                    VxText {
+                    VxStatusText {
                         objectName: "statusLine"
-                        visible: text.length > 0
+                        shown: text.length > 0
                         Layout.alignment: Qt.AlignHCenter
                         Layout.topMargin: 6
                         text: root.statusText

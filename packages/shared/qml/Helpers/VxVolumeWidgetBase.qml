@@ -157,8 +157,8 @@ VxWidget {
                 visible: !root.macosVariant && !root.isCurrentAudioOutput
 
                 // The output's name on the part of the track beside the handle with more room,
-                // never under the handle.
-                VxText {
+                // never under the handle; a long name wraps and shrinks to read whole there.
+                VxFitText {
                     objectName: "tileOutputCaption"
                     readonly property bool rightOfHandle: tileSystemSlider.value < 50
                     readonly property real handleLeft: tileSystemSlider.handle.x
@@ -169,7 +169,6 @@ VxWidget {
                     text: root.outputName(root.mediaDevices?.defaultAudioOutput)
                     textFormat: Text.PlainText
                     typography: VxText.Caption2Regular
-                    elide: Text.ElideRight
                     horizontalAlignment: rightOfHandle ? Text.AlignRight : Text.AlignLeft
                     // Left of the handle it sits on the filled part of the track: the accent's own text colour reads there.
                     color: rightOfHandle ? VxStyle.controlPalette.textSecondary : root.themePalette.onSeriesPrimary
@@ -351,11 +350,11 @@ VxWidget {
             // A machine without a default output (or without any) says so.
             placeholderText: qsTr("None")
             currentIndex: defaultIndex()
-            contentItem: VxText {
+            contentItem: VxFitText {
                 text: outputBox.displayText
                 textFormat: Text.PlainText
                 typography: outputBox.typography
-                elide: Text.ElideRight
+                oneLine: true
             }
             delegate: ItemDelegate {
                 required property int index
@@ -365,11 +364,11 @@ VxWidget {
                 highlighted: outputBox.highlightedIndex === index
                 leftPadding: outputBox.entryPadding / 2
                 rightPadding: outputBox.entryPadding / 2
-                contentItem: VxText {
+                contentItem: VxFitText {
                     text: modelData
                     textFormat: Text.PlainText
                     typography: outputBox.typography
-                    elide: Text.ElideRight
+                    oneLine: true
                     color: outputBox.currentIndex === index ? root.themePalette.seriesPrimary
                                                            : VxStyle.controlPalette.textDefault
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import Qt.labs.folderlistmodel
 import Qt.labs.platform as Platform
@@ -125,11 +126,10 @@ VxPage {
             radius: 5
             color: page.tile.axisToColor(axisRow.colorAxis)
         }
-        VxText {
+        VxFitText {
             anchors.verticalCenter: parent.verticalCenter
             width: 50
             text: page.tile.axisToString(axisRow.colorAxis)
-            elide: Text.ElideRight
         }
         VxSlider {
             id: axisSlider
@@ -559,13 +559,17 @@ VxPage {
                 }
             }
 
-            Row {
+            // What the reset is doing, and what came of it, shows beside its button: where the
+            // user looks while the monitor takes its seconds.
+            RowLayout {
+                objectName: "resetColorRow"
+                width: parent.width
                 spacing: 8
                 VxImageButton {
                     id: colorModeHelpButton
                     objectName: "colorModeHelpButton"
-                    width: 20
-                    height: 20
+                    Layout.preferredWidth: 20
+                    Layout.preferredHeight: 20
                     visible: page.tile.tiedFunctionNames.length > 0 || page.tile.isUniformityShown
                     imageSource: VxImageSource {
                         normal: page.tile.sharedImage("ico_help_defaul.svg")
@@ -585,6 +589,28 @@ VxPage {
                         page.tile.monitor.resetCurrentColorMode()
                     }
                 }
+                // The monitor restores its colours for a few seconds before they can be read back.
+                VxStatusText {
+                    objectName: "colorResettingText"
+                    Layout.fillWidth: true
+                    shown: page.colorResetting
+                    typography: VxText.Caption1Regular
+                    color: page.tile.controlPalette.textSecondary
+                    text: qsTr("Resetting the colors…")
+                }
+                VxStatusText {
+                    objectName: "colorResetRefusedText"
+                    Layout.fillWidth: true
+                    shown: page.colorResetRefused
+                    typography: VxText.Caption1Regular
+                    color: page.tile.controlPalette.textSecondary
+                    text: qsTr("The monitor did not reset the colors.")
+                }
+                // Keeps the buttons at the left while the row says nothing.
+                Item {
+                    Layout.fillWidth: true
+                    visible: !page.colorResetting && !page.colorResetRefused
+                }
             }
             Connections {
                 target: page.tile ? page.tile.monitor : null
@@ -593,25 +619,6 @@ VxPage {
                     page.colorResetting = false
                     page.colorResetRefused = !restored
                 }
-            }
-            // The monitor restores its colours for a few seconds before they can be read back.
-            VxText {
-                objectName: "colorResettingText"
-                width: parent.width
-                visible: page.colorResetting
-                wrapMode: Text.Wrap
-                typography: VxText.Caption1Regular
-                color: page.tile.controlPalette.textSecondary
-                text: qsTr("Resetting the colors…")
-            }
-            VxText {
-                objectName: "colorResetRefusedText"
-                width: parent.width
-                visible: page.colorResetRefused
-                wrapMode: Text.Wrap
-                typography: VxText.Caption1Regular
-                color: page.tile.controlPalette.textSecondary
-                text: qsTr("The monitor did not reset the colors.")
             }
 
             Column {

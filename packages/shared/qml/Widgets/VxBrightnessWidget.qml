@@ -380,10 +380,10 @@ VxWidget {
             themePalette: root.themePalette
             typography: comboBox.typography
             text: comboBox.modeText(mode)
-            contentItem: VxText {
+            contentItem: VxFitText {
                 text: entry.text
                 typography: entry.typography
-                elide: Text.ElideRight
+                oneLine: true
                 color: !entry.enabled ? root.controlPalette.textDisabled
                      : comboBox.currentIndex === entry.index || entry.syncHighlighted ? root.themePalette.seriesPrimary
                      : root.controlPalette.textDefault
@@ -779,8 +779,8 @@ VxWidget {
                 verticalItemAlignment: Grid.AlignVCenter
 
                 // A longer translation takes room from the box, at the size the tile's other labels have;
-                // only past that room does it end in "…".
-                VxElidedText {
+                // past that room it wraps and shrinks.
+                VxFitText {
                     id: colorModeLabel
                     objectName: "colorModeLabel"
                     width: Math.max(68, Math.min(Math.ceil(implicitWidth), 124))
@@ -844,12 +844,11 @@ VxWidget {
                 height: 32
                 spacing: 4
 
-                VxText {
+                VxFitText {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 72
-                    height: 20
+                    height: 28
                     typography: VxText.Body2Regular
-                    elide: Text.ElideRight
                     text: root.isModelSupported && VxContext.monitorList.some(m => m && m.isModelBuiltIn === true)
                           ? (root.monitor.nickName || qsTr("Brightness")) : qsTr("Brightness")
                 }

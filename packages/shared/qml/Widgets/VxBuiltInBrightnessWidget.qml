@@ -65,13 +65,12 @@ VxWidget {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
-        VxText {
+        VxFitText {
             objectName: "builtInLabel"
             anchors.verticalCenter: parent.verticalCenter
             width: 72
-            height: 20
+            height: 28
             typography: VxText.Body2Regular
-            elide: Text.ElideRight
             // A user-given name is shown as it is, never as markup.
             textFormat: Text.PlainText
             text: root.functionSupported ? root.builtInMonitor.nickName : qsTr("Brightness")

@@ -71,7 +71,7 @@ VxWidget {
             objectName: "monitorRow"
             readonly property int current: root.dpiScaling?.currentDpiScaling ?? 0
             visible: root.dpiScaling !== null
-            label: root.builtInRowShown ? (root.monitor?.nickName ?? "") : qsTr("Scaled Resolution")
+            label: root.builtInRowShown ? (root.monitor?.nickName ?? "") : root.text
             entries: root.listOf(root.dpiScaling)
             hasCurrent: root.dpiScaling !== null
             matches: value => value === current

@@ -278,11 +278,10 @@ VxAdvancedWidget {
                     onClicked: page.apply()
                 }
 
-                VxText {
+                VxStatusText {
                     objectName: "failureText"
                     Layout.fillWidth: true
-                    visible: root.isCircadianAuto && !root.sunTimesUsable
-                    wrapMode: Text.WordWrap
+                    shown: root.isCircadianAuto && !root.sunTimesUsable
                     color: VxColor._pink
                     text: qsTr("Due to an unstable internet connection or other issues, the system failed to receive the sunset and sunrise times. Please switch to manual mode.")
                 }
@@ -290,8 +289,8 @@ VxAdvancedWidget {
                 RowLayout {
                     objectName: "weatherNote"
                     visible: root.isCircadianAuto
-                    // Elides rather than widening the column (and every text in it) past the page.
-                    VxElidedText {
+                    // Wraps and shrinks rather than widening the column (and every text in it) past the page.
+                    VxFitText {
                         Layout.fillWidth: true
                         Layout.preferredWidth: Math.ceil(implicitWidth)
                         Layout.maximumWidth: Math.ceil(implicitWidth)

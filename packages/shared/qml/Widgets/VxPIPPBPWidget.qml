@@ -136,9 +136,9 @@ VxAdvancedWidget {
         }
         // The row asks the page for its English width only, so a longer translation never widens the
         // page: the label takes the room before the combo box, the combo box gives up to 40 pixels of
-        // its own, and the label is elided past that.
+        // its own, and the label wraps and shrinks past that.
         Layout.preferredWidth: 16 + 42 + 16 + 38 + 150 + 12
-        VxElidedText {
+        VxFitText {
             id: inputLabel
             objectName: "inputLabel"
             visible: text.length > 0

@@ -85,6 +85,8 @@ VxBasicWidget {
     }
     readonly property bool capturingRefusedKey: shortcuts !== null && (revision, shortcuts.modifyShortcuts)
                                                 && isRefusedKeyName(shortcuts.pressKeyName)
+    /** On the open page, the key button of the action whose combination is being captured; null while none is. */
+    property Item capturingKeyButton: null
 
     /** Starts capturing a new combination for a row. */
     function setShortcuts(title, name, isOn) {
@@ -233,16 +235,6 @@ VxBasicWidget {
                     }
                     VxSeparator { Layout.fillWidth: true }
 
-                    // Capture shows no key it will not take, and says why here.
-                    VxText {
-                        objectName: "refusedKeyNote"
-                        visible: root.capturingRefusedKey
-                        Layout.fillWidth: true
-                        wrapMode: Text.Wrap
-                        color: VxStyle.controlPalette.textWarning
-                        text: qsTr("The key combination can not be used.")
-                    }
-
                     Repeater {
                         model: page.groups
                         delegate: ColumnLayout {
@@ -299,6 +291,20 @@ VxBasicWidget {
                         text: qsTr("Customize keyboard hotkeys for quick, effortless adjustments.")
                         getIt: function() { VxContext.tooltipManager.setTooltipShown(VxTooltipManager.Shortcuts, false) }
                     }
+                }
+
+                // Capture shows no key it will not take, and says why right below the keys being
+                // captured, where the user looks; nothing on the page moves for it.
+                VxToolTip {
+                    id: refusedKeyNote
+                    objectName: "refusedKeyNote"
+                    parent: root.capturingKeyButton
+                    // Above the keys where the page's visible part ends too close below them.
+                    placement: parent && parent.mapToItem(page.flickable, 0, parent.height).y + height + 12
+                                         > page.flickable.height ? VxToolTip.Top : VxToolTip.Bottom
+                    delay: 0
+                    visible: root.capturingRefusedKey && root.capturingKeyButton !== null
+                    text: qsTr("The key combination can not be used.")
                 }
 
                 VxPopupLoader {
@@ -408,6 +414,15 @@ VxBasicWidget {
         objectName: "action_" + item
         width: 315
         height: Math.max(29, actionText.height + 4)
+
+        readonly property bool capturing: root.shortcuts !== null && (root.revision, root.shortcuts.modifyShortcuts)
+                                          && root.shortcuts.checkModifyShortcuts(title, item)
+        onCapturingChanged: {
+            if (capturing)
+                root.capturingKeyButton = keyButton
+            else if (root.capturingKeyButton === keyButton)
+                root.capturingKeyButton = null
+        }
 
         // Wraps rather than cuts a long name short.
         VxText {

@@ -118,27 +118,24 @@ VxWidget {
         anchors.rightMargin: 51
         anchors.verticalCenter: parent.verticalCenter
         width: 91
-        height: 29
         spacing: 4
 
-        VxElidedText {
+        // Each as high as its font: a longer text shrinks to the column's width.
+        VxFitText {
             objectName: "telcoraTitle"
             width: parent.width
-            height: 15
             text: qsTr("Telcora")
             typography: VxText.Title1Regular
             color: root.controlPalette.textDefault
             horizontalAlignment: Text.AlignLeft
         }
-        VxText {
+        VxFitText {
             objectName: "telcoraDescription"
             width: 91
-            height: 10
             text: root.descriptionText
             textFormat: Text.PlainText
             typography: VxText.Caption2Regular
             color: root.controlPalette.textSecondary
-            elide: Text.ElideRight
         }
     }
 

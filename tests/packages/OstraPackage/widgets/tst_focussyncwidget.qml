@@ -86,6 +86,18 @@ Item {
             compare(modeRows(widget.openedPage).map(r => r.checked), [false, true, false])
         }
 
+        function test_hintNamesTheMacOnlyOnAMac_data() {
+            return [
+                { tag: "this system", mac: false, text: "Set up custom settings linked to your system's Focus mode." },
+                { tag: "acting as macOS", mac: true, text: "Set up custom settings linked to your Mac Focus." },
+            ]
+        }
+        function test_hintNamesTheMacOnlyOnAMac(data) {
+            fixture.host.setActAsMacos(data.mac)
+            createWidgetOn("OS27Q1")
+            compare(findChild(openPage(), "focusSyncHint").text, data.text)
+        }
+
         function test_switchFollowsState() {
             createWidgetOn("OS27Q1")
             const page = openPage()

@@ -328,12 +328,37 @@ Item {
             const page = openedPage()
             const repeater = findChild(page, "scheduleRows")
             compare(repeater.count, 2)
-            compare(widget.scheduleText(morning), "09:00 ~ 17:30 " + Qt.formatTime(new Date(2000, 0, 1, 17, 30), "ap"))
-            compare(repeater.itemAt(1).children[1].children[1].text, widget.scheduleText(evening))
+            compare(widget.scheduleText(morning, Qt.locale("en_US")), "9:00 AM ~ 5:30 PM")
+            compare(findChild(repeater.itemAt(1), "scheduleText").text, widget.scheduleText(evening))
+            compare(findChild(repeater.itemAt(1), "scheduleDays").text, widget.scheduleDaysText(evening))
 
             widget.removeSchedule(morning)
             compare(monitor.scenario.schedules.model, [evening])
             compare(repeater.count, 1)
+        }
+
+        // A schedule's row reads as the interface's language writes a time of day (a 12-hour clock
+        // with its marker, or a 24-hour one without), and names its weekdays in that language's week.
+        function test_scheduleRowReadsInTheLanguage_data() {
+            return [
+                { tag: "en_US", locale: "en_US", days: [1, 2, 3, 4, 5], times: "9:00 AM ~ 5:30 PM",
+                  named: "Mon, Tue, Wed, Thu, Fri" },
+                { tag: "en_US weekend, the week from Sunday", locale: "en_US", days: [6, 7], times: "9:00 AM ~ 5:30 PM",
+                  named: "Sun, Sat" },
+                { tag: "de_DE", locale: "de_DE", days: [1, 2, 3, 4, 5], times: "09:00 ~ 17:30", named: "Mo., Di., Mi., Do., Fr." },
+                { tag: "ja_JP", locale: "ja_JP", days: [6, 7], times: "9:00 ~ 17:30", named: "日, 土" },
+            ]
+        }
+        function test_scheduleRowReadsInTheLanguage(data) {
+            const schedule = scheduleAt([9, 17], [0, 30], 1)
+            schedule.timePeriod.days = data.days
+            withSchedules([schedule])
+            compare(widget.scheduleText(schedule, Qt.locale(data.locale)), data.times)
+            compare(widget.scheduleDaysText(schedule, Qt.locale(data.locale)), data.named)
+            // The row shows both, in the interface's language.
+            const row = findChild(findChild(openedPage(), "scheduleRows").itemAt(0), "scheduleDays")
+            compare(row.text, widget.scheduleDaysText(schedule))
+            verify(row.visible && row.readsWhole)
         }
 
         function test_saveEnablement_data() {
@@ -505,7 +530,8 @@ Item {
             compare(Array.from(made.timePeriod.days), [1, 3])
             const repeater = findChild(openedPage(), "scheduleRows")
             compare(repeater.count, 1)
-            compare(widget.scheduleText(made), "07:00 ~ 09:30 " + Qt.formatTime(new Date(2000, 0, 1, 9, 30), "ap"))
+            compare(widget.scheduleText(made, Qt.locale("de_DE")), "07:00 ~ 09:30")
+            compare(widget.scheduleDaysText(made, Qt.locale("de_DE")), "Mo., Mi.")
 
             widget.openScheduleEditor(made)
             editor = widget.openedPage

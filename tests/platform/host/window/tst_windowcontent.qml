@@ -37,6 +37,9 @@ Item {
         function activateApplication(appId) { activated = appId }
         function setFocusMode(modeId) { focusModeSet = modeId }
         function dismissSystemSettingsNotice() { openedSystemSettings = "" }
+        function registerFocusAction(model, modeId, module, properties) {
+            return fixture.focus.registerAction(model, modeId, module, properties) !== null
+        }
     }
 
     WidgetTestCase {
@@ -2525,6 +2528,230 @@ Item {
             tryCompare(findHeld(content, "systemSettingsNotice"), "opened", true)
             keyClick(Qt.Key_Escape)
             compare(host.openedSystemSettings, "")
+        }
+
+        // ---- What a page says shows where the user is looking
+
+        /**
+         * Whether all of `item` shows in the visible part of `page`, and above the window's lower
+         * edge (the panel takes the window's height; its side follows the window's edge).
+         */
+        function inSight(item, page) {
+            const flickable = page.flickable
+            const inPage = item.mapToItem(flickable, 0, 0, item.width, item.height)
+            const inWindow = item.mapToItem(content, 0, 0, item.width, item.height)
+            return item.visible && item.width > 0
+                   && inPage.x >= -1 && inPage.x + inPage.width <= flickable.width + 1
+                   && inPage.y >= -0.5 && inPage.y + inPage.height <= flickable.height + 0.5
+                   && inWindow.y >= -0.5 && inWindow.y + inWindow.height <= content.height + 0.5
+        }
+        /** Wheels `page` until all of `item` shows, as a person scrolls to what they want to press. */
+        function scrollToReach(page, item) {
+            for (let step = 0; step < 40 && !inSight(item, page); ++step) {
+                const above = item.mapToItem(page.flickable, 0, 0).y < 0
+                mouseWheel(page, page.width / 2, page.height / 2, 0, above ? 120 : -120)
+                wait(20)
+            }
+            verify(inSight(item, page), describe(item) + " cannot be scrolled into sight")
+        }
+        /** The page of `fileName`'s tile, opened by a click on the tile. */
+        function openedPageOf(fileName) {
+            tile(fileName).openPage()
+            const panel = openedPanel("pagePanel")
+            const pages = []
+            const walk = item => {
+                if (item.flickable !== undefined && item.closePageRequested !== undefined)
+                    pages.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(panel.contentItem)
+            verify(pages.length > 0, "no page in the page panel")
+            return pages[0]
+        }
+
+        readonly property var statusLineModels: ({ OstraPackage: "OS27U2", FenwelPackage: "FW32U6", LudraPackage: "LD27Q2",
+                                                   ZimbaPackage: "ZB27U3" })
+        function test_statusLineShowsInSight_data() {
+            const lines = [
+                { line: "colorResettingText", tile: "VxBrightnessWidget.qml", act: "reset colours" },
+                { line: "colorResetRefusedText", tile: "VxBrightnessWidget.qml", act: "reset colours, refused" },
+                { line: "refusedKeyNote", tile: "VxShortcutsWidget.qml", act: "capture a key it refuses" },
+                { line: "failureText", tile: "VxLowBlueLightWidget.qml", act: "choose sun times without a location" },
+                { line: "statusLine", tile: "VxSmartKvmWidget.qml", act: "turn smart KVM on", model: "OS27Q1" },
+            ]
+            const rows = []
+            for (const packageName of fixture.packages) {
+                const tiles = allWidgetFiles(packageName)
+                for (const line of lines) {
+                    if (tiles.indexOf(line.tile) < 0)
+                        continue
+                    const model = line.model ?? statusLineModels[packageName]
+                    if (fixture.models(packageName).indexOf(model) < 0)
+                        continue
+                    for (const size of [[1180, 780], [800, 600]]) {
+                        rows.push({ tag: [packageName, model, line.act, size.join("x")].join(" "), package: packageName,
+                                    model: model, tile: line.tile, line: line.line, act: line.act,
+                                    width: size[0], height: size[1] })
+                    }
+                }
+            }
+            return rows
+        }
+        // A status line says what came of the user's action (or what it waits for) where the user
+        // is looking, at the window's first size and at 800 x 600: beside what the user pressed,
+        // or scrolled into sight.
+        function test_statusLineShowsInSight(data) {
+            VxContext.tooltipManager.hintsEnabled = false
+            fixture.settings.setEnv("using.shortcuts", true) // as the host has it
+            showMonitor(data.package, data.model, [data.tile])
+            content.width = data.width
+            content.height = data.height
+            // What the page needs before the user acts, as an earlier visit left it.
+            if (data.act === "choose sun times without a location") {
+                monitor.lowBlueLight.weather.circadianMode = 1 // VxWeather.Manual: the user's own hours
+                monitor.lowBlueLight.circadianState = true
+            } else if (data.act === "turn smart KVM on") {
+                fixture.host.setActAsMacos(true) // the smart-KVM service exists for macOS only
+                monitor.pipPbp.mode = 2
+                monitor.pipPbp.state = true
+            }
+            fixture.drain()
+            const page = openedPageOf(data.tile)
+            const press = name => {
+                const item = visibleNamed(page, name)
+                verify(item, "no " + name)
+                scrollToReach(page, item)
+                mouseClick(item)
+                return item
+            }
+
+            if (data.act === "reset colours") {
+                fixture.bus.holdQueue(monitor) // the monitor takes its time
+                press("resetColorButton")
+            } else if (data.act === "reset colours, refused") {
+                fixture.bus.setCodeFailing(monitor, 0x08, true)
+                press("resetColorButton")
+                fixture.drain()
+            } else if (data.act === "capture a key it refuses") {
+                if (!monitor.shortcuts.active)
+                    press("activeSwitch")
+                fixture.drain()
+                const keys = []
+                const walk = item => {
+                    if (item.objectName === "keyButton" && item.visible && item.enabled)
+                        keys.push(item)
+                    for (let i = 0; i < item.children.length; ++i)
+                        walk(item.children[i])
+                }
+                walk(page)
+                verify(keys.length > 0, "no key to capture")
+                // The lowest on the page: out of sight of the page's top.
+                const last = keys.reduce((lowest, key) => key.mapToItem(page, 0, 0).y >= lowest.mapToItem(page, 0, 0).y
+                                                          ? key : lowest)
+                scrollToReach(page, last)
+                mouseClick(last)
+                const before = last.mapToItem(content, 0, 0)
+                fixture.platform.pressKey(Qt.NoModifier, Qt.Key_K)
+                wait(50)
+                // Saying so moves nothing on the page: the keys stay where the user looks.
+                compare(last.mapToItem(content, 0, 0), before)
+            } else if (data.act === "choose sun times without a location") {
+                press("autoRadio")
+                fixture.drain()
+            } else if (data.act === "turn smart KVM on") {
+                press("kvmSwitch")
+                fixture.drain()
+            }
+            wait(50) // a frame: the page lays the line out and scrolls to it
+
+            const line = findChild(page, data.line)
+            verify(line, "no " + data.line)
+            // A line shown as a tool tip is the tool tip's text.
+            const shown = line.opened !== undefined ? line.contentItem : line
+            tryVerify(() => line.visible && shown.width > 0, 1000, data.line + " does not show")
+            verify(shown.text.length > 0, data.line + " says nothing")
+            verify(inSight(shown, page), "\"" + shown.text + "\" lies outside the page's visible part (at "
+                   + JSON.stringify(shown.mapToItem(page.flickable, 0, 0, shown.width, shown.height)) + " in a "
+                   + page.flickable.height + " high view)")
+            if (data.act === "reset colours")
+                fixture.bus.releaseQueue(monitor)
+        }
+
+        // A focus action's editor shows its values on the monitor while it is open; once it
+        // closes, the monitor holds what the Focus mode in force asks for: the saved values only
+        // where the edited action is that mode's own.
+        function test_focusActionEditorLeavesWhatTheModeInForceAsks_data() {
+            return [
+                { tag: "another mode's action, saved", edited: "sleep", mirovel: true, save: true, held: 3 },
+                { tag: "another mode's action, cancelled", edited: "sleep", mirovel: true, save: false, held: 3 },
+                { tag: "the action of the mode in force, saved", edited: "work", mirovel: true, save: true, held: 1 },
+                { tag: "Mirovel off, saved", edited: "work", mirovel: false, save: true, held: 2 },
+            ]
+        }
+        function test_focusActionEditorLeavesWhatTheModeInForceAsks(data) {
+            const lowBlueLight = 9 // the focus-action title
+            const vcpLowBlueLight = 0x19
+            const monitor = showMonitor("OstraPackage", "OS27Q1", ["VxLowBlueLightWidget.qml"])
+            monitor.lowBlueLight.level = 2
+            fixture.drain()
+            verify(host.registerFocusAction(monitor, "work", monitor.lowBlueLight, { level: 3, circadianState: false }))
+            // Mirovel's actions run on a queue of their own, a step at a time on the clock.
+            const holds = level => () => {
+                fixture.clock.advance(500)
+                return fixture.bus.registerValue(monitor, vcpLowBlueLight) === level && monitor.lowBlueLight.level === level
+            }
+            monitor.focusSync.state = data.mirovel
+            fixture.focus.setMode("work")
+            fixture.bus.syncModule(monitor, "VxFocusSync")
+            tryVerify(holds(data.mirovel ? 3 : 2), 3000, "the mode in force does not hold")
+
+            const owner = createTemporaryQmlObject("import QtQuick; Window { width: 400; height: 400; visible: true }", scene)
+            const editors = createTemporaryObject(Qt.createComponent(Qt.resolvedUrl("../../../../platform/host/qml/FocusActionEditors.qml")),
+                                                  scene, { mainWindow: owner })
+            const dialog = editors.open(monitor, data.edited, lowBlueLight)
+            verify(dialog, "no editor opened")
+            tryVerify(() => dialog.visible && dialog.editorObject !== null, 2000, "the editor did not open")
+            const slider = findChild(dialog.editorObject, "levelSlider")
+            verify(slider)
+            waitForRendering(slider)
+            // The user sets level 1; the monitor shows it while the editor is open.
+            const extent = slider.availableWidth - slider.handle.width
+            mouseClick(slider, slider.leftPadding + slider.handle.width / 2 + extent * 1 / (slider.to - slider.from),
+                       slider.height / 2)
+            fixture.drain()
+            compare(fixture.bus.registerValue(monitor, vcpLowBlueLight), 1)
+
+            mouseClick(buttonWithText(dialog.contentItem, data.save ? "Save" : "Cancel"))
+            tryVerify(holds(data.held), 3000, "the monitor holds " + fixture.bus.registerValue(monitor, vcpLowBlueLight))
+            const saved = monitor.focusActions(data.edited).find(action => Number(action.title) === lowBlueLight)
+            if (data.save)
+                compare(Number(saved.actionProperty("level")), 1)
+            else if (saved)
+                compare(Number(saved.actionProperty("level")), 3)
+        }
+
+        // Each entry of the Tiles menu names its tile apart from the others, in every package.
+        function test_tilesMenuNamesEveryTileOnce_data() {
+            return fixture.packages.map(packageName => ({ tag: packageName, package: packageName,
+                                                          model: fixture.models(packageName)[1] ?? fixture.models(packageName)[0] }))
+        }
+        function test_tilesMenuNamesEveryTileOnce(data) {
+            attach(data.model, data.package)
+            const tiles = allWidgetFiles(data.package).filter(file => monitor.inWidgets(file.replace(".qml", "")))
+            host.current = hostMonitor(monitor, data.package, data.model + " SER-1", tiles)
+            host.monitors = [host.current]
+            createContentOnly()
+            tryVerify(() => content.tilesLoaded, 5000, "the tiles did not load")
+            const menu = findHeld(content, "tilesMenu")
+            mouseClick(findHeld(content, "tilesButton"))
+            tryCompare(menu, "opened", true)
+            const names = []
+            for (let i = 0; i < menu.count; ++i)
+                names.push(menu.itemAt(i).text)
+            menu.close()
+            compare(names.length, tiles.length)
+            compare(names.filter((name, i) => names.indexOf(name) !== i), [], "named twice in " + names.join(", "))
         }
     }
 }

@@ -63,9 +63,10 @@ Item {
             const shown = textItemShowing(control, scene.markup)
             verify(shown !== null, "no text item shows the markup")
             compare(shown.textFormat, Text.PlainText)
-            // Laid out as characters: as wide as the markup itself, not as a bold "x" and a picture.
+            // Laid out as characters: as wide as the markup itself, not as a bold "x" and a picture
+            // (a label that wraps in a narrower box counts the space where it wraps too).
             metrics.font = shown.font
-            fuzzyCompare(shown.implicitWidth - shown.leftPadding - shown.rightPadding, metrics.advanceWidth, 2)
+            fuzzyCompare(shown.implicitWidth - shown.leftPadding - shown.rightPadding, metrics.advanceWidth, 5)
         }
     }
 }

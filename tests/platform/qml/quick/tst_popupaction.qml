@@ -64,14 +64,18 @@ TestCase {
         compare(acceptedSpy.signalArguments[0][1], { "displayVolume": 55, "audioMode": "Music" })
     }
 
+    // Either way the monitor then holds what it held before, unless the saved action is one of the
+    // Focus mode in force, whose saved values it holds from then on.
     function test_windowCancelRestoresAndSaveAccepts_data() {
         return [
-            { tag: "cancel", save: false, expectedVolume: 30, accepts: 0 },
-            { tag: "save", save: true, expectedVolume: 80, accepts: 1 }
+            { tag: "cancel", save: false, inForce: false, expectedVolume: 30, accepts: 0 },
+            { tag: "cancel, the mode in force", save: false, inForce: true, expectedVolume: 30, accepts: 0 },
+            { tag: "save", save: true, inForce: false, expectedVolume: 30, accepts: 1 },
+            { tag: "save, the mode in force", save: true, inForce: true, expectedVolume: 80, accepts: 1 }
         ]
     }
     function test_windowCancelRestoresAndSaveAccepts(data) {
-        const window = createTemporaryObject(editorWindow, this, { editor: ownEditor })
+        const window = createTemporaryObject(editorWindow, this, { editor: ownEditor, editsTheModeInForce: data.inForce })
         acceptedSpy.target = window
         verify(window.editorObject)
         fakeModule.displayVolume = 80   // the editor changes the monitor live

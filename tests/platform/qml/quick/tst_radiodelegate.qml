@@ -78,15 +78,14 @@ Item {
             compare(tint.color, Qt.color("red"))
         }
 
-        // Choices in a row of fixed-width choices: a caption longer than its choice ends in "…"
-        // inside it instead of running into its neighbour.
+        // Choices in a row of fixed-width choices: a caption longer than its choice wraps and
+        // shrinks inside it to read whole, instead of running into its neighbour.
         function test_captionStaysInsideItsChoice_data() {
             return [
-                { tag: "text row, short caption", component: textChoice, text: "Small", width: 69, elided: false },
-                { tag: "text row, long caption", component: textChoice, text: "Pequena demais para caber", width: 69,
-                  elided: true },
-                { tag: "picture choice, long caption", component: pictureChoice, text: "Sehr langer Bildtitel",
-                  width: 62, elided: true },
+                { tag: "text row, short caption", component: textChoice, text: "Small", width: 69 },
+                { tag: "text row, long caption", component: textChoice, text: "Pequena demais para caber", width: 69 },
+                { tag: "picture choice, long caption", component: pictureChoice, text: "Sehr langer Bildtitel", width: 62 },
+                { tag: "picture choice, one long word", component: pictureChoice, text: "Пользовательская", width: 62 },
             ]
         }
         function test_captionStaysInsideItsChoice(data) {
@@ -94,7 +93,8 @@ Item {
             verify(choice)
             const caption = findChild(choice, "caption")
             verify(caption)
-            compare(caption.truncated, data.elided)
+            verify(caption.readsWhole, "\"" + data.text + "\" is cut short")
+            compare(caption.truncated, false)
             const right = caption.mapToItem(choice, caption.width, 0).x
             verify(right <= choice.width + 0.5, "the caption ends at " + right + " in a choice " + choice.width + " wide")
         }

@@ -178,4 +178,45 @@ TestCase {
         model.level = 12
         compare(slider.value, 12, "the owner's binding still drives the slider")
     }
+
+    // The owner's value and its range come in either order (a restart knows the setting in force
+    // before the list of what the screen offers): the slider shows the value within the range.
+    QtObject {
+        id: list
+        property int count: 0
+        property real position: 0
+    }
+    Component {
+        id: listSliderComponent
+        VxSlider {
+            from: 0
+            to: list.count
+            value: list.position
+        }
+    }
+    function test_rangeArrivingAfterTheValueShowsIt_data() {
+        return [
+            { tag: "value first", valueFirst: true },
+            { tag: "range first", valueFirst: false },
+        ]
+    }
+    function test_rangeArrivingAfterTheValueShowsIt(data) {
+        list.count = 0
+        list.position = 0
+        const slider = createTemporaryObject(listSliderComponent, this)
+        if (data.valueFirst) {
+            list.position = 0.5
+            list.count = 4
+        } else {
+            list.count = 4
+            list.position = 0.5
+        }
+        compare(slider.value, 0.5)
+        compare(slider.visualPosition, 0.125)
+        list.count = 0
+        compare(slider.value, 0)
+        list.position = 2.5
+        list.count = 3
+        compare(slider.value, 2.5, "a new list shows the value in force again")
+    }
 }

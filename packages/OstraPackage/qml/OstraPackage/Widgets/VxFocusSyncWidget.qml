@@ -101,7 +101,9 @@ VxBasicWidget {
                         placement: VxToolTip.Bottom
                         type: VxTooltipManager.FocusSync
                         imageSource: root.packageImage("tip_img_focus.svg")
-                        text: qsTr("Set up custom settings linked to your Mac Focus.")
+                        // Only a Mac's Focus is named after the Mac.
+                        text: VxContext.platformOs === "osx" ? qsTr("Set up custom settings linked to your Mac Focus.")
+                                                             : qsTr("Set up custom settings linked to your system's Focus mode.")
                         getIt: function() { VxContext.tooltipManager.setTooltipShown(VxTooltipManager.FocusSync, false) }
                     }
                     VxToolTipHint {

@@ -379,7 +379,7 @@ VxAdvancedWidget {
                 role: "role"
                 DelegateChoice {
                     roleValue: "title"
-                    VxText {
+                    VxFitText {
                         required property var modelData
                         objectName: "titleRow"
                         width: ListView.view ? ListView.view.width : 0
@@ -387,7 +387,6 @@ VxAdvancedWidget {
                         verticalAlignment: Text.AlignVCenter
                         typography: VxText.Caption1Regular
                         color: root.controlPalette.textSecondary
-                        elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: root.rowText(modelData)
                     }

@@ -201,13 +201,14 @@ VxWidget {
                 width: 202
                 height: 36
                 visible: !row.showHint
-                VxText {
+                // Two lines of the countdown's height before it shrinks.
+                VxFitText {
                     id: title
+                    objectName: "title"
                     width: 80
-                    height: 20
+                    height: parent.height
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.text
-                    elide: Text.ElideRight
                 }
                 Image {
                     id: workIcon

@@ -173,15 +173,26 @@ VxWidget {
         return Array.from(value).map(Number).filter(day => day >= 1 && day <= 7)
     }
     /**
-     * "09:00 ~ 05:30 PM": the start and end times as "hh:mm", with the end's AM/PM marker in the
-     * interface's language (Qt.formatTime would give the C locale's "am" in every language).
+     * "9:00 AM ~ 5:30 PM", "9:00 ~ 17:30": the start and end times as `locale` (the interface's
+     * language unless given) writes a time of day, each with its own marker where it has one.
      */
-    function scheduleText(schedule) {
+    function scheduleText(schedule, locale) {
         if (!schedule || !schedule.timePeriod)
             return ""
-        const start = schedule.timePeriod.startTime
-        const end = schedule.timePeriod.endTime
-        return "%1 ~ %2 %3".arg(Qt.formatTime(start, "hh:mm")).arg(Qt.formatTime(end, "hh:mm")).arg(end.toLocaleTimeString(Qt.locale(), "ap"))
+        const language = locale ?? Qt.locale()
+        return "%1 ~ %2".arg(schedule.timePeriod.startTime.toLocaleTimeString(language, Locale.ShortFormat))
+                        .arg(schedule.timePeriod.endTime.toLocaleTimeString(language, Locale.ShortFormat))
+    }
+    /** The schedule's weekdays by their short names in `locale`'s order of the week: "Mon, Tue, Fri". */
+    function scheduleDaysText(schedule, locale) {
+        if (!schedule || !schedule.timePeriod)
+            return ""
+        const language = locale ?? Qt.locale()
+        // Stored 1 (Monday) to 7 (Sunday); the locale counts 0 (Sunday) to 6.
+        const weekday = day => day % 7
+        const placeInWeek = day => (weekday(day) - language.firstDayOfWeek + 7) % 7
+        return daysOf(schedule.timePeriod.days).sort((a, b) => placeInWeek(a) - placeInWeek(b))
+            .map(day => language.dayName(weekday(day), Locale.ShortFormat)).join(", ")
     }
     /** A schedule can be saved with at least one day and a start that differs from its end. */
     function canSaveSchedule(startHour, startMinute, endHour, endMinute, days) {
@@ -290,10 +301,10 @@ VxWidget {
         anchors.rightMargin: 12
         spacing: 4
 
-        VxText {
+        VxFitText {
             Layout.preferredWidth: 68
+            Layout.preferredHeight: 32
             text: root.text
-            elide: Text.ElideRight
         }
         Row {
             spacing: 8
@@ -633,8 +644,8 @@ VxWidget {
     }
 
     /**
-     * One schedule: its scenario's icon and period; a click edits it, the bin removes it. By the
-     * keyboard it is a Tab stop: Return, Enter or Space edits it, Delete removes it.
+     * One schedule: its scenario's icon, its period and its weekdays; a click edits it, the bin
+     * removes it. By the keyboard it is a Tab stop: Return, Enter or Space edits it, Delete removes it.
      */
     component ScheduleRow: Rectangle {
         id: row
@@ -670,9 +681,18 @@ VxWidget {
                                                     + (!root.scheduleActive ? "_dis.svg" : row.rowHovered ? "_hover.svg" : "_nor.svg"))
                                 : ""
             }
-            VxText {
-                objectName: "scheduleText"
-                text: root.scheduleText(row.schedule)
+            Column {
+                VxText {
+                    objectName: "scheduleText"
+                    text: root.scheduleText(row.schedule)
+                }
+                VxFitText {
+                    objectName: "scheduleDays"
+                    width: row.width - 12 - 14 - 8 - 34
+                    typography: VxText.Caption1Regular
+                    color: root.controlPalette.textSecondary
+                    text: root.scheduleDaysText(row.schedule)
+                }
             }
         }
         // The bin shows while the row is pointed at or has the keyboard: Tab goes on from the row

@@ -56,6 +56,9 @@ AdvancedSection {
     function addApplication(fileUrl) {
         if (!appMode || !fileUrl || fileUrl.toString() === "")
             return
+        // An application the list holds already keeps the colour mode it has.
+        if (appIds.indexOf(VxContext.appUrlId(fileUrl)) >= 0)
+            return
         if (colorModes.length === 0) {
             console.warn("[SectionAppMode] the monitor has no colour mode to map an application to")
             return
@@ -166,15 +169,16 @@ AdvancedSection {
                             enabled: !row.placeholder
                             onClicked: root.currentRow = row.index
                             contentItem: Item {
-                                VxText {
+                                VxFitText {
                                     objectName: "appName"
                                     anchors.left: parent.left
                                     anchors.right: modeCombo.left
                                     anchors.rightMargin: 8
                                     anchors.verticalCenter: parent.verticalCenter
+                                    height: parent.height
                                     // Application names come from the system: never read as markup.
                                     textFormat: Text.PlainText
-                                    elide: Text.ElideRight
+                                    oneLine: true
                                     color: row.placeholder ? VxStyle.controlPalette.textDisabled
                                                            : VxStyle.controlPalette.textDefault
                                     text: row.placeholder ? root.hintText : VxContext.appDisplayName(row.modelData)
@@ -276,6 +280,7 @@ AdvancedSection {
         objectName: "appPicker"
         VxPopupSelectApplication {
             transientParent: root.mainWindow
+            excludedIds: root.appIds
             onFileSelected: (fileUrl) => root.addApplication(fileUrl)
         }
     }

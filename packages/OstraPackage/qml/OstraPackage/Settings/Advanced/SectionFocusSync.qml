@@ -137,14 +137,15 @@ AdvancedSection {
                             highlighted: index === root.selectedModeIndex
                             onClicked: root.selectedModeIndex = index
                             contentItem: Item {
-                                VxText {
+                                VxFitText {
                                     anchors.left: parent.left
                                     anchors.right: onText.left
                                     anchors.rightMargin: 8
                                     anchors.verticalCenter: parent.verticalCenter
+                                    height: parent.height
                                     // Mode names come from the system: never read as markup.
                                     textFormat: Text.PlainText
-                                    elide: Text.ElideRight
+                                    oneLine: true
                                     text: modeRow.modelData.name
                                 }
                                 VxText {
@@ -197,12 +198,13 @@ AdvancedSection {
                             highlighted: index === root.selectedActionIndex
                             onClicked: root.selectedActionIndex = index
                             contentItem: Item {
-                                VxText {
+                                VxFitText {
                                     objectName: "focusActionName"
+                                    oneLine: true
                                     anchors.left: parent.left
                                     anchors.right: openButton.left
                                     anchors.verticalCenter: parent.verticalCenter
-                                    elide: Text.ElideRight
+                                    height: parent.height
                                     text: ActionString.actionName(actionRow.modelData.title, root.monitor)
                                 }
                                 VxImageButton {
