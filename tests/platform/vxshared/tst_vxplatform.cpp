@@ -154,6 +154,45 @@ private Q_SLOTS:
         QVERIFY(platform->isHdrEnabled(m_info));
     }
 
+    // What an overlay keeps of a frame where it is cut (no compositing manager): the pixels at
+    // least half covered, in logical pixels.
+    void coveredRegionOfAFrame_data()
+    {
+        QTest::addColumn<QImage>("frame");
+        QTest::addColumn<QRegion>("expected");
+        const auto frame = [](QSize size, const QList<QPair<QRect, int>> &fills, qreal ratio = 1) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            for (const auto &[rect, alpha] : fills) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    for (int x = rect.left(); x <= rect.right(); ++x)
+                        image.setPixel(x, y, qPremultiply(qRgba(255, 255, 255, alpha)));
+                }
+            }
+            image.setDevicePixelRatio(ratio);
+            return image;
+        };
+        QTest::newRow("nothing drawn") << frame({8, 8}, {}) << QRegion();
+        QTest::newRow("a filled rectangle, one band")
+            << frame({10, 10}, {{QRect(2, 3, 4, 5), 255}}) << QRegion(2, 3, 4, 5);
+        QTest::newRow("a faint edge left out, a half-transparent line kept")
+            << frame({10, 4}, {{QRect(1, 0, 1, 4), 60}, {QRect(4, 0, 1, 4), 127}, {QRect(7, 0, 2, 4), 255}})
+            << (QRegion(4, 0, 1, 4) + QRegion(7, 0, 2, 4));
+        QTest::newRow("a cross: bands that differ")
+            << frame({9, 9}, {{QRect(4, 0, 1, 9), 255}, {QRect(0, 4, 9, 1), 255}})
+            << (QRegion(4, 0, 1, 9) + QRegion(0, 4, 9, 1));
+        QTest::newRow("twice as many device pixels: a logical pixel shows from one of them")
+            << frame({8, 8}, {{QRect(3, 3, 1, 1), 255}, {QRect(6, 0, 2, 1), 255}}, 2)
+            << (QRegion(1, 1, 1, 1) + QRegion(3, 0, 1, 1));
+    }
+
+    void coveredRegionOfAFrame()
+    {
+        QFETCH(QImage, frame);
+        QFETCH(QRegion, expected);
+        QCOMPARE(VxQuickWindow::coveredRegion(frame), expected);
+    }
+
     // The host says which settings panel the simulated system would have opened.
     void systemSettingsPanelsAreAnnounced()
     {
