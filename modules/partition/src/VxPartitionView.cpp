@@ -99,6 +99,9 @@ VxPartitionView::VxPartitionView(QWindow *parent)
     setColor(Qt::transparent);
     setVisible(false);
     setWindowFlags(overlayFlags() | Qt::NoDropShadowWindowHint);
+    // The strip's rounded panel: without a compositing manager its clear corners would show
+    // black. (The editor covers its screen on purpose.)
+    setCutToDrawnPixels(true);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &VxPartitionView::updateWindowSize);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &VxPartitionView::updateWindowSize);
     updateWindowSize();
@@ -110,6 +113,11 @@ VxPartitionView::VxPartitionView(QWindow *parent)
     VxPlatformNotifications *notifications = VxPlatformNotifications::instance();
     connect(notifications, &VxPlatformNotifications::activeAppDragged, this, &VxPartitionView::onAppDragged);
     connect(notifications, &VxPlatformNotifications::activeAppReleased, this, &VxPartitionView::onAppReleased);
+    // The indicator follows a compositing manager stopping or starting during a drag.
+    connect(notifications, &VxPlatformNotifications::translucentWindowsChanged, this, [this] {
+        if (isVisible() && !m_adjusting)
+            updateIndicator();
+    });
 }
 
 Qt::WindowFlags VxPartitionView::overlayFlags()
@@ -127,6 +135,11 @@ VxQuickWindow *VxPartitionView::indicator() const
         m_indicator->setColor(INDICATOR_COLOR);
     }
     return m_indicator.get();
+}
+
+bool VxPartitionView::indicatorCanShow() const
+{
+    return VxPlatform::instance()->canShowTranslucentWindow(indicator());
 }
 
 void VxPartitionView::closeIndicator()
@@ -354,6 +367,19 @@ QList<QRectF> VxPartitionView::stringListToFractions(const QStringList &strings)
 QRectF VxPartitionView::wholeScreen(QScreen *screen)
 {
     return QRectF(screen->availableGeometry());
+}
+
+QScreen *VxPartitionView::screenOfArea(int partitionIndex) const
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const int target = m_targetScreen ? int(screens.indexOf(m_targetScreen.data())) : -1;
+    // The monitor's screen has an item per area, every other screen one item.
+    int screen = partitionIndex;
+    if (target >= 0 && partitionIndex >= target) {
+        const int areaCount = int(m_partitions.value(m_type).size());
+        screen = partitionIndex < target + areaCount ? target : partitionIndex - areaCount + 1;
+    }
+    return screen >= 0 && screen < screens.size() ? screens.at(screen) : nullptr;
 }
 
 QRectF VxPartitionView::getGlobalGeometry(int partitionIndex) const

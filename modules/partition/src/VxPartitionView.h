@@ -162,8 +162,10 @@ public:
 
     /** The areas now shown: strip thumbnails in drop-index order, or the editor's full-size areas. */
     QList<WrenRectShape *> areaItems() const { return m_areaItems; }
-    /** The second window, over the area a dragged window would land in. */
-    /** The window over the area a dragged window would land in; made on first use. */
+    /**
+     * The window over the area a dragged window would land in, made on first use; shown only
+     * where it can show translucent.
+     */
     VxQuickWindow *indicator() const;
     /** The line the editor moves; hidden while no line is pressed. */
     WrenLineShape *dragLine() const { return m_dragLine; }
@@ -232,6 +234,8 @@ public:
      * per item. An empty rectangle (and a warning) for an index without an item.
      */
     Q_INVOKABLE QRectF getGlobalGeometry(int partitionIndex) const;
+    /** The screen of strip item `partitionIndex`, in the same order; null for an index without an item. */
+    QScreen *screenOfArea(int partitionIndex) const;
 
     /**
      * Writes the icon `kind` of layout `type` as an SVG file to `path`; false when it could not.
@@ -271,6 +275,10 @@ protected:
 private:
     /** The flags of the strip and the indicator: frameless, on top, never taking input. */
     static Qt::WindowFlags overlayFlags();
+    /** Whether the indicator, where it lies now, shows translucent (else it would be opaque black). */
+    bool indicatorCanShow() const;
+    /** Lays the indicator over the drop target's area where it can show, else closes it. */
+    void updateIndicator();
     void closeIndicator();
     void onAppDragged(NSRunningApplication *application, const QPointF &globalPosition);
     void onAppReleased(NSRunningApplication *application, const QPointF &globalPosition);
@@ -296,6 +304,8 @@ private:
     QPointer<QScreen> m_targetScreen; // goes null with the screen
     bool m_active = false;
     bool m_containsMouse = false;
+    /** The strip item under the pointer during a drag; -1 for none. */
+    int m_dropTarget = -1;
     bool m_adjusting = false;
     bool m_adjusted = false;
     QColor m_themeColor{0x09, 0x7B, 0xF8};

@@ -108,6 +108,7 @@ void VxPartitionView::setAdjusting(bool adjusting)
     m_adjusting = adjusting;
     setWindowFlag(Qt::WindowTransparentForInput, !adjusting);
     m_dragLine->setVisible(false);
+    setCutToDrawnPixels(!adjusting);
     if (adjusting) {
         setScreen(m_targetScreen.data());
         enterMaximized();

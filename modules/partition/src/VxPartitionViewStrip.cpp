@@ -118,13 +118,28 @@ void VxPartitionView::onAppDragged(NSRunningApplication *, const QPointF &global
     const int target = lastItemContaining(globalPosition);
     for (int i = 0; i < m_areaItems.size(); ++i)
         applyStyle(m_areaItems.at(i), i == target ? highlightStyle() : stripStyle());
-    const QRect drop = target >= 0 ? getGlobalGeometry(target).toRect() : QRect();
-    if (drop.width() >= 1 && drop.height() >= 1) {
-        indicator()->setGeometry(drop);
-        indicator()->show();
-    } else {
+    m_dropTarget = target;
+    updateIndicator();
+}
+
+void VxPartitionView::updateIndicator()
+{
+    const QRect drop = m_dropTarget >= 0 ? getGlobalGeometry(m_dropTarget).toRect() : QRect();
+    if (drop.width() < 1 || drop.height() < 1) {
         closeIndicator();
+        return;
     }
+    // Where the screens are not one desktop (separate X screens) a position alone leaves the
+    // window on the screen it was made on.
+    if (QScreen *screen = screenOfArea(m_dropTarget); screen && indicator()->screen() != screen)
+        indicator()->setScreen(screen);
+    indicator()->setGeometry(drop);
+    // Its translucent black would cover the area in opaque black where translucent windows
+    // cannot show: the strip's highlighted thumbnail alone shows where the window lands then.
+    if (indicatorCanShow())
+        indicator()->show();
+    else
+        closeIndicator();
 }
 
 void VxPartitionView::onAppReleased(NSRunningApplication *application, const QPointF &globalPosition)
@@ -138,6 +153,7 @@ void VxPartitionView::onAppReleased(NSRunningApplication *application, const QPo
         VxPlatformProgram::instance()->setApplicationGeometry(application, getGlobalGeometry(target));
     for (WrenRectShape *item : std::as_const(m_areaItems))
         applyStyle(item, stripStyle());
+    m_dropTarget = -1;
     setContainsMouse(false);
     closeIndicator();
     close();

@@ -4,9 +4,10 @@
 #include "VxPageView.h"
 
 #include <VxPlatform.h>
-#include <VxPlatformNotifications.h>
 #include <WrenSolidShapeBorder.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
 #include <QPair>
 #include <QPageSize>
@@ -67,19 +68,6 @@ QList<QPair<int, int>> lineSpans(double length, double shift, double spacing, do
     return spans;
 }
 
-// The pixels a control covers: a round one (what it draws, its background where it has one, with a
-// radius of at least half its side) only its disc, so that without a compositing manager no corner
-// of it shows black.
-QRegion shapeOf(const QQuickItem *item)
-{
-    const QRect rect(item->position().toPoint(), item->size().toSize());
-    const auto *background = item->property("background").value<QQuickItem *>();
-    const qreal radius = (background ? background : item)->property("radius").toReal();
-    if (radius > 0 && 2 * radius >= std::min(rect.width(), rect.height()))
-        return QRegion(rect, QRegion::Ellipse);
-    return rect;
-}
-
 } // namespace
 
 VxPrintAssistView::VxPrintAssistView(QWindow *parent)
@@ -102,10 +90,9 @@ VxPrintAssistView::VxPrintAssistView(QWindow *parent)
     m_gridView->setVisible(isGrid());
 
     connect(this, &QWindow::visibleChanged, this, &VxPrintAssistView::updateDelegateVisibility);
-    // A compositing manager that stops would leave the clear pixels black over the whole
-    // screen; one that starts lets the window show whole again.
-    connect(VxPlatformNotifications::instance(), &VxPlatformNotifications::translucentWindowsChanged, this,
-            &VxPrintAssistView::updateShape);
+    // Without a compositing manager the clear pixels would black out the whole screen: only
+    // the outline or the lines show then, and the desktop shows, and takes clicks, elsewhere.
+    setCutToDrawnPixels(true);
     connect(this, &QQuickWindow::frameSwapped, this, &VxPrintAssistView::repaintDelegate);
     platform->setWindowJoinActiveSpaces(this, true);
 }
@@ -135,6 +122,8 @@ VxQuickWindow *VxPrintAssistView::delegateWindow() const
     VxPlatform *platform = VxPlatform::instance();
     m_delegate = new VxQuickWindow(nullptr);
     m_delegate->setColor(Qt::transparent);
+    // Without a compositing manager only what the controls draw shows, whatever their shape.
+    m_delegate->setCutToDrawnPixels(true);
     m_delegate->setWindowFlags(platform->windowFlags() | delegateFlags);
     m_delegate->setTransientParent(const_cast<VxPrintAssistView *>(this));
     platform->setWindowLayer(m_delegate, delegateLayer);
@@ -206,10 +195,6 @@ void VxPrintAssistView::placeOnScreen(QScreen *screen)
         setVisible(false);
     if (screen)
         setScreen(screen);
-    // The window made there has none of the old one's shape, while the window still holds the
-    // old region and would take the same again as no change: forget it, to cut anew below.
-    if (reshow && !mask().isEmpty())
-        setMask(QRegion());
     enterFullScreen(false);
     updateGeometries();
     if (reshow)
@@ -227,7 +212,15 @@ void VxPrintAssistView::updateGeometries()
     updatePageGeometry();
     updateGridGeometry();
     updateDelegateGeometry();
-    updateShape();
+    expectNextFrame();
+}
+
+void VxPrintAssistView::expectNextFrame()
+{
+    // Worked out only where the window is cut: a fine grid on a large screen has tens of
+    // thousands of crossings.
+    if (isCutNow())
+        expectDrawingWithin(drawnRegion());
 }
 
 QRegion VxPrintAssistView::drawnRegion() const
@@ -265,24 +258,6 @@ QRegion VxPrintAssistView::drawnRegion() const
     const QRect inner(QPoint(int(std::ceil(innerF.left())), int(std::ceil(innerF.top()))),
                       QPoint(int(std::floor(innerF.right())) - 1, int(std::floor(innerF.bottom())) - 1));
     return QRegion(outer).subtracted(QRegion(inner));
-}
-
-void VxPrintAssistView::updateShape()
-{
-    // Without a compositing manager the window's clear pixels reach the screen black and would
-    // hide the whole desktop: the window then keeps only the pixels it draws (the X shape
-    // extension) and the desktop shows, and takes clicks, everywhere else.
-    if (VxPlatform::instance()->canShowTranslucentWindow(this)) {
-        if (!mask().isEmpty())
-            setMask(QRegion());
-        return;
-    }
-    QRegion drawn = drawnRegion();
-    // An empty mask means none, the whole window: with nothing to draw only a corner pixel stays.
-    if (drawn.isEmpty())
-        drawn = QRegion(0, 0, 1, 1);
-    if (drawn != mask())
-        setMask(drawn);
 }
 
 QSizeF VxPrintAssistView::screenPhysicalSize(QScreen *screen) const
@@ -374,12 +349,13 @@ void VxPrintAssistView::updateDelegateGeometry() const
     // window on its screen where screens are not one desktop (separate X screens).
     if (QScreen *covered = screen(); covered && m_delegate->screen() != covered) {
         const bool delegateShown = m_delegate->isVisible();
+        // The pointer was over a control on the old screen; the window made anew there gets no
+        // word that it left, and a tooltip would stay on show.
+        QEvent left(QEvent::Leave);
+        QCoreApplication::sendEvent(m_delegate, &left);
         m_delegate->setScreen(covered);
         if (delegateShown && !m_delegate->isVisible())
             m_delegate->setVisible(true);
-        // The window made there has none of the old one's shape (see placeOnScreen): the next
-        // frame cuts it anew.
-        m_delegateMaskStale = true;
     }
     QQuickItem *shown = m_pageView->isVisible()   ? static_cast<QQuickItem *>(m_pageView)
                         : m_gridView->isVisible() ? static_cast<QQuickItem *>(m_gridView)
@@ -392,9 +368,6 @@ void VxPrintAssistView::updateDelegateGeometry() const
 
 void VxPrintAssistView::updateDelegateVisibility()
 {
-    // Made now, the window knows whether its format reaches the screen with its alpha.
-    if (isVisible())
-        updateShape();
     const bool shown = isVisible() && (m_pageView->isVisible() || m_gridView->isVisible());
     // The overlay reaches the screen only after this signal, and a window system without a
     // compositor stacks the window shown last on top: the controls are raised over the overlay
@@ -422,13 +395,9 @@ void VxPrintAssistView::applyDelegateMask() const
             }
             continue;
         }
-        controls += shapeOf(item);
+        controls += QRect(item->position().toPoint(), item->size().toSize());
     }
-    if (m_delegateMaskStale) {
-        m_delegateMaskStale = false;
-        m_delegate->setMask(QRegion());
-    }
-    m_delegate->setMask(controls);
+    m_delegate->setTranslucentShape(controls);
 }
 
 void VxPrintAssistView::repaintDelegate()
@@ -459,7 +428,7 @@ void VxPrintAssistView::setType(PrintAssistType type)
     m_pageView->setVisible(!isGrid());
     requestUpdate();
     updateDelegateGeometry();
-    updateShape();
+    expectNextFrame();
 }
 
 void VxPrintAssistView::setLineColor(const QColor &color)
@@ -489,7 +458,7 @@ void VxPrintAssistView::applyLineLook()
     m_pageView->border()->setWidth(m_lineWidth);
     m_gridView->border()->setWidth(m_lineWidth);
     updateLineColor();
-    updateShape();
+    expectNextFrame();
 }
 
 void VxPrintAssistView::movePage(const QPointF &shift)
@@ -499,13 +468,13 @@ void VxPrintAssistView::movePage(const QPointF &shift)
     const double y = std::max(0.0, std::min(moved.y(), height() - m_pageView->height()));
     m_pageView->setPosition({x, y});
     updateDelegateGeometry();
-    updateShape();
+    expectNextFrame();
 }
 
 void VxPrintAssistView::moveGrid(const QPointF &shift)
 {
     m_gridView->setShifts(shift.x(), shift.y());
-    updateShape();
+    expectNextFrame();
 }
 
 bool VxPrintAssistView::isTypeSupported(PrintAssistType type, QScreen *screen) const

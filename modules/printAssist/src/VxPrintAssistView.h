@@ -22,9 +22,9 @@ class VxPageView;
  * window, kept over the visible frame or grid and taking input only over the controls.
  *
  * Where the desktop cannot show translucent windows (X11 without a compositing manager) the
- * overlay's clear pixels would reach the screen black: there the window is cut down to what it
- * draws, and the desktop shows everywhere else. A compositing manager that starts or stops
- * while the overlay shows is followed at once.
+ * clear pixels of both windows would reach the screen black: there each is cut down to what it
+ * draws (VxQuickWindow::setCutToDrawnPixels), and the desktop shows everywhere else. A
+ * compositing manager that starts or stops while the overlay shows is followed at once.
  *
  * The size of a millimetre on the screen comes from the monitor's panel size (from its schema)
  * or, on any other screen, from what the system reports; without a usable size no page fits
@@ -135,7 +135,10 @@ public:
     VxGridView *gridView() const { return m_gridView; }
     /** The window of the overlay's controls, made on first use. */
     VxQuickWindow *delegateWindow() const;
-    /** The pixels the overlay draws on: the page's outline or the grid's lines (window coordinates). */
+    /**
+     * Where the overlay draws: the page's outline or the grid's lines, with a pixel to spare on
+     * each side for the rounding of the scene graph and of the screen's scale (window coordinates).
+     */
     QRegion drawnRegion() const;
 
 protected:
@@ -154,11 +157,11 @@ private:
     void updateDelegateGeometry() const;
     void updateDelegateVisibility();
     void repaintDelegate();
-    /** Cuts the controls' window down to its visible controls, so that it takes no other clicks. */
+    /** Where the controls' window shows translucent, it takes clicks over its visible controls only. */
     void applyDelegateMask() const;
     void applyLineLook();
-    /** Where translucent windows cannot show, cuts the window down to drawnRegion(); else shows it whole. */
-    void updateShape();
+    /** Where the window is cut, lets the next frame show whole within drawnRegion() until it is read back. */
+    void expectNextFrame();
 
     PrintAssistType m_type = PrintAssistType_A4Vertical;
     mutable VxQuickWindow *m_delegate = nullptr;
@@ -170,8 +173,6 @@ private:
     VxGridView *m_gridView = nullptr;
     QColor m_lineColor{0x00, 0xFF, 0xFF};
     int m_lineWidth = 1;
-    /** The controls' window was made anew on another screen: its shape is to be set afresh. */
-    mutable bool m_delegateMaskStale = false;
     /** The overlay was shown and the controls' window is still to be raised above it. */
     bool m_delegateNeedsRaise = false;
     /** The unusable-size warning was given; cleared once a usable size is found. */
