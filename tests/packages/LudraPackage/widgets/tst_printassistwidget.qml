@@ -35,11 +35,15 @@ Item {
 
         /** The screens, the widget's monitor on the first and one more monitor on every other screen. */
         function setUpScreens(rects) {
+            return setUpMonitors(rects, rects.map((rect, index) => index))
+        }
+        /** The screens, and a monitor on each screen listed, the widget's first (on screen 0). */
+        function setUpMonitors(rects, monitorScreens) {
             verify(fixture.displays.setScreens(rects))
-            monitor = fixture.attachMonitorOnScreen("LudraPackage", "LD27Q1", 0, "OWN1")
+            monitor = fixture.attachMonitorOnScreen("LudraPackage", "LD27Q1", monitorScreens[0], "OWN1")
             verify(monitor !== null)
-            for (let i = 1; i < rects.length; ++i)
-                verify(fixture.attachMonitorOnScreen("LudraPackage", "LD25Q1", i, "OTHER" + i) !== null)
+            for (let i = 1; i < monitorScreens.length; ++i)
+                verify(fixture.attachMonitorOnScreen("LudraPackage", "LD25Q1", monitorScreens[i], "OTHER" + i) !== null)
             return createWidget()
         }
         function control(name) {
@@ -108,6 +112,36 @@ Item {
                 compare(widget.screenIndex, data.next)
                 compare(monitor.printAssist.targetScreen, VxContext.monitorList[data.next].screen)
             }
+        }
+
+        // Monitors that show on one screen (mirrored) are one screen to the switch button: a click
+        // always takes the overlay to another screen, or the button is off and looks it.
+        function test_switchButtonMovesToAnotherScreen_data() {
+            return [
+                { tag: "past a second monitor of the same screen", screens: [0, 0, 1], current: 0,
+                  type: VxPrintAssistView.PrintAssistType_perCm, next: 2 },
+                { tag: "back, past the other monitor of that screen", screens: [0, 1, 1], current: 1,
+                  type: VxPrintAssistView.PrintAssistType_perCm, next: 0 },
+                { tag: "wraps past monitors of the same screen", screens: [0, 1, 0, 0], current: 2,
+                  type: VxPrintAssistView.PrintAssistType_perCm, next: 1 },
+                { tag: "only the same screen takes the paper: off", screens: [0, 0, 1], current: 0,
+                  type: VxPrintAssistView.PrintAssistType_A4Vertical, next: 0 }
+            ]
+        }
+        function test_switchButtonMovesToAnotherScreen(data) {
+            setUpMonitors([ownScreen, smallScreen], data.screens)
+            turnOn(data.type)
+            widget.screenIndex = data.current
+            fixture.drain()
+            const before = monitor.printAssist.targetScreen
+            const button = control("switchButton")
+            compare(button.enabled, data.next !== data.current)
+            compare(button.opacity < 1, !button.enabled)
+            mouseClick(button)
+            fixture.drain()
+            compare(widget.screenIndex, data.next)
+            // The overlay's own screen.
+            compare(monitor.printAssist.targetScreen === before, data.next === data.current)
         }
 
         function test_nextScreenSkipsAnEntryWithoutScreen() {

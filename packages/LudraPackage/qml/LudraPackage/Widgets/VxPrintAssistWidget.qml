@@ -110,13 +110,16 @@ VxBasicWidget {
     }
     /**
      * The screen the switch button moves the overlay to: the first entry after the current one,
-     * then before it, whose screen accepts the current type; the current index when none does.
+     * then before it, whose screen is another than the current one and accepts the current
+     * type; the current index when none does. Monitors that share a screen (mirrored) are one
+     * screen: moving to the next of them would leave the overlay where it is.
      */
     function nextScreenIndex() {
         if (!printAssist)
             return -1
         const count = VxContext.monitorList.length
         const type = printAssist.type
+        const current = screenAtIndex
         const candidates = []
         for (let i = screenIndex + 1; i < count; ++i)
             candidates.push(i)
@@ -124,7 +127,7 @@ VxBasicWidget {
             candidates.push(i)
         for (const index of candidates) {
             const screen = screenOfEntry(index)
-            if (screen && printAssist.isTypeSupported(type, screen))
+            if (screen && screen !== current && printAssist.isTypeSupported(type, screen))
                 return index
         }
         return screenIndex
@@ -273,9 +276,11 @@ VxBasicWidget {
         width: 48
         height: 48
         imageSize: Qt.size(48, 48)
+        // A button that can do nothing now (no other screen takes the paper) looks it.
+        opacity: enabled ? 1 : 0.45
         background: ControlFace {
             down: parent.pressed
-            hover: parent.hovered
+            hover: parent.hovered && parent.enabled
         }
     }
 
