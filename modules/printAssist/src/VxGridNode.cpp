@@ -87,32 +87,49 @@ VxGridNode::Span VxGridNode::lineSpan(double at, double origin, double length, d
     return {start / pixelRatio - origin, end / pixelRatio - origin};
 }
 
+QList<QRectF> VxGridNode::verticalLines(const Lines &l)
+{
+    QList<QRectF> rectangles;
+    if (!isDrawable(l))
+        return rectangles;
+    const double ratio = l.pixelRatio;
+    const double widthPixels = std::max(1.0, std::round(l.width * ratio));
+    const Span down = itemSpan(l.scenePosition.y(), l.size.height(), ratio);
+    rectangles.reserve(l.verticalCount);
+    // A shift past a short item leaves its one line outside; only lines on the item are drawn.
+    for (int i = 0; i < l.verticalCount; ++i) {
+        const double at = l.shiftX + i * l.spacingX;
+        if (at <= l.size.width()) {
+            const Span x = lineSpan(at, l.scenePosition.x(), l.size.width(), widthPixels, ratio);
+            rectangles.append(QRectF(QPointF(x.start, down.start), QPointF(x.end, down.end)));
+        }
+    }
+    return rectangles;
+}
+
+QList<QRectF> VxGridNode::horizontalLines(const Lines &l)
+{
+    QList<QRectF> rectangles;
+    if (!isDrawable(l))
+        return rectangles;
+    const double ratio = l.pixelRatio;
+    const double widthPixels = std::max(1.0, std::round(l.width * ratio));
+    const Span across = itemSpan(l.scenePosition.x(), l.size.width(), ratio);
+    rectangles.reserve(l.horizontalCount);
+    for (int i = 0; i < l.horizontalCount; ++i) {
+        const double at = l.shiftY + i * l.spacingY;
+        if (at <= l.size.height()) {
+            const Span y = lineSpan(at, l.scenePosition.y(), l.size.height(), widthPixels, ratio);
+            rectangles.append(QRectF(QPointF(across.start, y.start), QPointF(across.end, y.end)));
+        }
+    }
+    return rectangles;
+}
+
 void VxGridNode::rebuildGeometry()
 {
     const Lines &l = m_lines;
-    QList<QRectF> rectangles;
-    if (isDrawable(l)) {
-        const double ratio = l.pixelRatio;
-        const double widthPixels = std::max(1.0, std::round(l.width * ratio));
-        const Span across = itemSpan(l.scenePosition.x(), l.size.width(), ratio);
-        const Span down = itemSpan(l.scenePosition.y(), l.size.height(), ratio);
-        rectangles.reserve(l.verticalCount + l.horizontalCount);
-        // A shift past a short item leaves its one line outside; only lines on the item are drawn.
-        for (int i = 0; i < l.verticalCount; ++i) {
-            const double at = l.shiftX + i * l.spacingX;
-            if (at <= l.size.width()) {
-                const Span x = lineSpan(at, l.scenePosition.x(), l.size.width(), widthPixels, ratio);
-                rectangles.append(QRectF(QPointF(x.start, down.start), QPointF(x.end, down.end)));
-            }
-        }
-        for (int i = 0; i < l.horizontalCount; ++i) {
-            const double at = l.shiftY + i * l.spacingY;
-            if (at <= l.size.height()) {
-                const Span y = lineSpan(at, l.scenePosition.y(), l.size.height(), widthPixels, ratio);
-                rectangles.append(QRectF(QPointF(across.start, y.start), QPointF(across.end, y.end)));
-            }
-        }
-    }
+    const QList<QRectF> rectangles = verticalLines(l) + horizontalLines(l);
     m_geometry.allocate(int(rectangles.size()) * kVerticesPerLine);
     QSGGeometry::ColoredPoint2D *at = m_geometry.vertexDataAsColoredPoint2D();
     const QRgb colour = qPremultiply(l.colour.rgba());

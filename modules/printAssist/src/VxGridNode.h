@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPointF>
 #include <QSGGeometry>
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
+#include <QRectF>
 #include <QSizeF>
 
 /**
@@ -48,6 +50,12 @@ public:
 
     /** Draws `lines`; nothing changes when they are drawn already. */
     void setLines(const Lines &lines);
+    /**
+     * The rectangles the vertical lines of `lines` fill, left to right, or the horizontal ones,
+     * top to bottom, in item pixels (whole device pixels); none when nothing would show.
+     */
+    static QList<QRectF> verticalLines(const Lines &lines);
+    static QList<QRectF> horizontalLines(const Lines &lines);
     const Lines &lines() const { return m_lines; }
 
 private:

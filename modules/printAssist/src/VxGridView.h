@@ -51,14 +51,13 @@ public:
     static int lineCount(double length, double shift, double spacing);
     /** The most lines drawn along one axis; a spacing far below a pixel would otherwise never end. */
     static constexpr int kMostLines = 20000;
+    /** What the lines look like now, and how many there are along each axis: what the node draws. */
+    VxGridNode::Lines currentLines() const;
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
-    /** What the lines look like now, and how many there are along each axis. */
-    VxGridNode::Lines currentLines() const;
-
     double m_shiftX = 0.0;
     double m_shiftY = 0.0;
     double m_spacingX = 0.0;

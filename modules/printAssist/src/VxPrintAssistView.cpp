@@ -44,28 +44,61 @@ const QList<Type> &printAssistPreferenceOrder()
     return order;
 }
 
-// The whole pixels that the lines along one axis cover (each line at shift + i * spacing, `width`
-// wide and centred on it, with a pixel more on each side for the rounding of the scene graph and
-// of the screen's scale), merged where they touch, within 0 to `length`.
-QList<QPair<int, int>> lineSpans(double length, double shift, double spacing, double width)
+// The whole pixels that one axis's lines (in order, in item pixels) cover, with `offset` the
+// item's place in the window; lines that touch are merged, so the rectangles form a region as
+// they are (one band of columns, or a stack of rows), without a union per line: a fine grid on a
+// large screen has tens of thousands of crossings.
+QRegion linesRegion(const QList<QRectF> &lines, const QPointF &offset, Qt::Orientation along)
 {
-    QList<QPair<int, int>> spans;
-    const int count = VxGridView::lineCount(length, shift, spacing);
-    const int limit = int(std::ceil(length));
-    const int covered = int(std::ceil(width)) + 2;
-    for (int i = 0; i < count; ++i) {
-        const double at = shift + i * spacing;
-        // A line on the far edge is drawn inside the item.
-        const int start = std::max(0, std::min(int(std::floor(at - width / 2)) - 1, limit - covered));
-        const int end = std::min(limit, int(std::ceil(at + width / 2)) + 1);
-        if (end <= start)
+    QList<QRect> merged;
+    for (const QRectF &line : lines) {
+        const QRect pixels = line.translated(offset).toAlignedRect();
+        if (pixels.isEmpty())
             continue;
-        if (!spans.isEmpty() && start <= spans.last().second)
-            spans.last().second = std::max(spans.last().second, end);
+        const bool touches = !merged.isEmpty()
+                             && (along == Qt::Horizontal ? pixels.left() <= merged.last().right() + 1
+                                                         : pixels.top() <= merged.last().bottom() + 1);
+        if (touches)
+            merged.last() = merged.last().united(pixels);
         else
-            spans.append({start, end});
+            merged.append(pixels);
     }
-    return spans;
+    QRegion region;
+    region.setRects(merged.constData(), int(merged.size()));
+    return region;
+}
+
+// The whole pixels whose centres lie in `area` (its left and top edges in, its right and bottom
+// ones out): those the rasteriser fills for a shape with these edges.
+QRect pixelsCentredIn(const QRectF &area)
+{
+    const auto first = [](double from) { return int(std::ceil(from - 0.5)); };
+    const auto end = [](double to) { return int(std::ceil(to - 0.5)); };
+    return QRect(QPoint(first(area.left()), first(area.top())),
+                 QPoint(end(area.right()) - 1, end(area.bottom()) - 1));
+}
+
+// The pixels of `outer`, a stroke's outer edge `reach` wide, whose centres a bevel join cuts off
+// at its corners.
+QRegion bevelledCorners(const QRectF &outer, double reach)
+{
+    QRegion cut;
+    const QRect pixels = pixelsCentredIn(outer);
+    const QList<QPair<QPointF, QPointF>> corners{{outer.topLeft(), {1, 1}},
+                                                 {outer.topRight(), {-1, 1}},
+                                                 {outer.bottomLeft(), {1, -1}},
+                                                 {outer.bottomRight(), {-1, -1}}};
+    for (const auto &[corner, inward] : corners) {
+        const QRect near = pixelsCentredIn(QRectF(corner, corner + inward * reach).normalized()).intersected(pixels);
+        for (int y = near.top(); y <= near.bottom(); ++y) {
+            for (int x = near.left(); x <= near.right(); ++x) {
+                const double along = inward.x() * (x + 0.5 - corner.x()) + inward.y() * (y + 0.5 - corner.y());
+                if (along < reach)
+                    cut += QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return cut;
 }
 
 } // namespace
@@ -212,52 +245,32 @@ void VxPrintAssistView::updateGeometries()
     updatePageGeometry();
     updateGridGeometry();
     updateDelegateGeometry();
-    expectNextFrame();
+    updateShape();
 }
 
-void VxPrintAssistView::expectNextFrame()
+QRegion VxPrintAssistView::drawnPixels()
 {
-    // Worked out only where the window is cut: a fine grid on a large screen has tens of
-    // thousands of crossings.
-    if (isCutNow())
-        expectDrawingWithin(drawnRegion());
+    return drawnRegion();
 }
 
 QRegion VxPrintAssistView::drawnRegion() const
 {
-    const double lineWidth = m_lineWidth;
     if (isGrid()) {
-        // Built as one band of columns and a stack of rows, so the union is made once: a fine
-        // grid on a large screen has tens of thousands of crossings.
-        const QSize area = size();
-        const QList<QPair<int, int>> columns =
-            lineSpans(area.width(), m_gridView->shiftX(), m_gridView->spacingX(), lineWidth);
-        const QList<QPair<int, int>> rows =
-            lineSpans(area.height(), m_gridView->shiftY(), m_gridView->spacingY(), lineWidth);
-        QList<QRect> vertical;
-        for (const auto &[start, end] : columns)
-            vertical.append(QRect(start, 0, end - start, area.height()));
-        QList<QRect> horizontal;
-        for (const auto &[start, end] : rows)
-            horizontal.append(QRect(0, start, area.width(), end - start));
-        QRegion verticalLines;
-        verticalLines.setRects(vertical.constData(), int(vertical.size()));
-        QRegion horizontalLines;
-        horizontalLines.setRects(horizontal.constData(), int(horizontal.size()));
-        return verticalLines.united(horizontalLines);
+        // Worked out as the grid's node draws its lines, in whole device pixels.
+        const VxGridNode::Lines lines = m_gridView->currentLines();
+        const QPointF offset = m_gridView->position();
+        return linesRegion(VxGridNode::verticalLines(lines), offset, Qt::Horizontal)
+            .united(linesRegion(VxGridNode::horizontalLines(lines), offset, Qt::Vertical));
     }
     const QRectF page(m_pageView->position(), m_pageView->size());
     if (page.isEmpty())
         return {};
-    // The outline is stroked centred on the page's edge.
-    const double reach = lineWidth / 2 + 0.5;
-    const QRect outer = page.adjusted(-reach, -reach, reach, reach).toAlignedRect();
-    const QRectF innerF = page.adjusted(reach, reach, -reach, -reach);
-    if (innerF.isEmpty())
-        return QRegion(outer);
-    const QRect inner(QPoint(int(std::ceil(innerF.left())), int(std::ceil(innerF.top()))),
-                      QPoint(int(std::floor(innerF.right())) - 1, int(std::floor(innerF.bottom())) - 1));
-    return QRegion(outer).subtracted(QRegion(inner));
+    // The outline is stroked centred on the page's edge, its corners bevelled.
+    const double half = m_lineWidth / 2.0;
+    const QRectF outer = page.adjusted(-half, -half, half, half);
+    const QRectF inner = page.adjusted(half, half, -half, -half);
+    QRegion drawn = QRegion(pixelsCentredIn(outer)).subtracted(bevelledCorners(outer, half));
+    return inner.isEmpty() ? drawn : drawn.subtracted(QRegion(pixelsCentredIn(inner)));
 }
 
 QSizeF VxPrintAssistView::screenPhysicalSize(QScreen *screen) const
@@ -409,7 +422,10 @@ void VxPrintAssistView::repaintDelegate()
         m_delegateNeedsRaise = false;
         m_delegate->raise();
     }
-    m_delegate->update();
+    // Where the controls' window is cut, each of its frames is read back: it draws when its
+    // controls change, not after every frame of the overlay.
+    if (!m_delegate->isCutNow())
+        m_delegate->update();
     // A platform whose windows take no focus would refuse, with a warning on every frame.
     if (!(m_delegate->flags() & Qt::WindowDoesNotAcceptFocus))
         m_delegate->requestActivate();
@@ -428,7 +444,7 @@ void VxPrintAssistView::setType(PrintAssistType type)
     m_pageView->setVisible(!isGrid());
     requestUpdate();
     updateDelegateGeometry();
-    expectNextFrame();
+    updateShape();
 }
 
 void VxPrintAssistView::setLineColor(const QColor &color)
@@ -458,7 +474,7 @@ void VxPrintAssistView::applyLineLook()
     m_pageView->border()->setWidth(m_lineWidth);
     m_gridView->border()->setWidth(m_lineWidth);
     updateLineColor();
-    expectNextFrame();
+    updateShape();
 }
 
 void VxPrintAssistView::movePage(const QPointF &shift)
@@ -468,13 +484,13 @@ void VxPrintAssistView::movePage(const QPointF &shift)
     const double y = std::max(0.0, std::min(moved.y(), height() - m_pageView->height()));
     m_pageView->setPosition({x, y});
     updateDelegateGeometry();
-    expectNextFrame();
+    updateShape();
 }
 
 void VxPrintAssistView::moveGrid(const QPointF &shift)
 {
     m_gridView->setShifts(shift.x(), shift.y());
-    expectNextFrame();
+    updateShape();
 }
 
 bool VxPrintAssistView::isTypeSupported(PrintAssistType type, QScreen *screen) const

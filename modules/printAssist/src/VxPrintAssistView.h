@@ -136,13 +136,15 @@ public:
     /** The window of the overlay's controls, made on first use. */
     VxQuickWindow *delegateWindow() const;
     /**
-     * Where the overlay draws: the page's outline or the grid's lines, with a pixel to spare on
-     * each side for the rounding of the scene graph and of the screen's scale (window coordinates).
+     * The pixels the overlay shows (window coordinates): the grid's lines as its node draws
+     * them, or the pixels at least half covered by the page's outline.
      */
     QRegion drawnRegion() const;
 
 protected:
     void onScreenGeometryChanged() override;
+    /** Where the window is cut: drawnRegion(), without reading back frames of the whole screen. */
+    QRegion drawnPixels() override;
     /** The physical size the system reports for `screen` (tests override it). */
     virtual QSizeF screenPhysicalSize(QScreen *screen) const;
 
@@ -160,8 +162,6 @@ private:
     /** Where the controls' window shows translucent, it takes clicks over its visible controls only. */
     void applyDelegateMask() const;
     void applyLineLook();
-    /** Where the window is cut, lets the next frame show whole within drawnRegion() until it is read back. */
-    void expectNextFrame();
 
     PrintAssistType m_type = PrintAssistType_A4Vertical;
     mutable VxQuickWindow *m_delegate = nullptr;

@@ -40,12 +40,11 @@ public:
 
     /**
      * With `on`, wherever the window system cannot show the window translucent, the window
-     * keeps only the pixels its frames draw, read back from each frame (coveredRegion()): the
-     * desktop shows, and takes clicks, everywhere else, and no clear pixel of the window
-     * reaches the screen black, whatever shape its items have. The cut follows every frame, a
-     * compositing manager starting or stopping, and a move to another screen; where the window
-     * shows translucent it keeps translucentShape(). Off by default, for a window that covers
-     * its area on purpose.
+     * keeps only the pixels it draws (drawnPixels()): the desktop shows, and takes clicks,
+     * everywhere else, and no clear pixel of the window reaches the screen black, whatever
+     * shape its items have. The cut follows every frame, a compositing manager starting or
+     * stopping, and a move to another screen; where the window shows translucent it keeps
+     * translucentShape(). Off by default, for a window that covers its area on purpose.
      */
     void setCutToDrawnPixels(bool on);
     /** Whether the window is cut now: asked to, and not shown translucent where it is. */
@@ -56,14 +55,8 @@ public:
      */
     QRegion translucentShape() const { return m_translucentShape; }
     void setTranslucentShape(const QRegion &shape);
-    /** Cuts the window anew now, for a change that draws no new frame. */
+    /** Cuts the window anew now: for a window that knows where it draws, when that moves. */
     void updateShape();
-    /**
-     * Where the window is cut, shows `bound` until its next frame has been read back: a window
-     * that knows where its next frame will draw says so before it draws, so that nothing of
-     * that frame is cut away (a page moved, a grid shifted, a window shown on another screen).
-     */
-    void expectDrawingWithin(const QRegion &bound);
 
     /**
      * The logical pixels of `frame` (at its device pixel ratio) that show where the window is
@@ -78,10 +71,15 @@ protected:
      * screen over its screen again, shown or not; subclasses call it before their own steps.
      */
     virtual void onScreenGeometryChanged();
+    /**
+     * The pixels the window keeps where it is cut. The default reads them back from its last
+     * frame (coveredRegion()), which costs a second render of it after every frame: a window
+     * that knows where it draws (lines over a whole screen) says so here instead, and calls
+     * updateShape() when that moves. Empty before the first frame.
+     */
+    virtual QRegion drawnPixels();
 
 private:
-    /** The pixels its last frame shows (read back, which costs a second render of it); empty before the first frame. */
-    QRegion drawnPixels();
     void applyShape(const QRegion &shape);
 
     bool m_fullScreen = false;

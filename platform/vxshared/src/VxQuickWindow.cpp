@@ -87,16 +87,10 @@ void VxQuickWindow::updateShape()
         applyShape(m_translucentShape);
         return;
     }
-    expectDrawingWithin(drawnPixels());
-}
-
-void VxQuickWindow::expectDrawingWithin(const QRegion &bound)
-{
-    if (!isCutNow())
-        return;
     // An empty mask means none, the whole window; and a window that shows no pixel at all is
     // never exposed, so it would never draw the frame that cuts it anew: one corner pixel stays.
-    applyShape(bound.isEmpty() ? QRegion(0, 0, 1, 1) : bound);
+    const QRegion drawn = drawnPixels();
+    applyShape(drawn.isEmpty() ? QRegion(0, 0, 1, 1) : drawn);
 }
 
 void VxQuickWindow::applyShape(const QRegion &shape)

@@ -5,6 +5,7 @@
 
 #include "VxPageView.h"
 #include "VxPrintAssistView.h"
+#include "VxGridView.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QOpenGLContext>
@@ -84,10 +85,17 @@ private Q_SLOTS:
     void overlayAndControlsReachTheScreen_data();
     void overlayAndControlsReachTheScreen();
     void overlayDrawsWithoutDepthOrStencil();
+    void drawnRegionIsWhatTheOverlayDraws_data();
+    void drawnRegionIsWhatTheOverlayDraws();
 
 private:
-    /** The overlay on the primary screen with `type`, shown and drawn once; null when GL is missing. */
-    std::unique_ptr<VxPrintAssistView> showOverlay(VxPrintAssistView::PrintAssistType type);
+    /**
+     * The overlay on the primary screen with `type`, shown and drawn once; null when GL is
+     * missing. By default on a black backdrop instead of the see-through one, so an empty pixel
+     * reads the same everywhere.
+     */
+    std::unique_ptr<VxPrintAssistView> showOverlay(VxPrintAssistView::PrintAssistType type,
+                                                   const QColor &backdrop = Qt::black);
 };
 
 void TestOverlayPixels::initTestCase()
@@ -102,13 +110,13 @@ void TestOverlayPixels::initTestCase()
         QSKIP("needs the 640 x 480 screen of the xvfb run");
 }
 
-std::unique_ptr<VxPrintAssistView> TestOverlayPixels::showOverlay(VxPrintAssistView::PrintAssistType type)
+std::unique_ptr<VxPrintAssistView> TestOverlayPixels::showOverlay(VxPrintAssistView::PrintAssistType type,
+                                                                 const QColor &backdrop)
 {
     auto overlay = std::make_unique<VxPrintAssistView>();
     overlay->initialize(QGuiApplication::primaryScreen(), kPanelMm);
     overlay->setType(type);
-    // A black backdrop instead of the see-through one, so an empty pixel reads the same everywhere.
-    overlay->setColor(Qt::black);
+    overlay->setColor(backdrop);
     overlay->setVisible(true);
     if (!QTest::qWaitForWindowExposed(overlay.get()))
         return nullptr;
@@ -351,6 +359,60 @@ void TestOverlayPixels::overlayDrawsWithoutDepthOrStencil()
               "buffers the X server's GL hands to the overlay too");
     QCOMPARE(depthBits.load(), 0);
     QCOMPARE(stencilBits.load(), 0);
+}
+
+// Without a compositing manager the overlay keeps drawnRegion() and nothing else: a pixel drawn
+// outside it would be lost, and a clear pixel inside it would show black. It is worked out, not
+// read back from the frames (a frame of the whole screen each time), so it must be exactly what
+// a frame draws: every paper and grid, every line width, wherever the page or grid has moved,
+// pixel edges and ties included.
+void TestOverlayPixels::drawnRegionIsWhatTheOverlayDraws_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<QPointF>("shift");
+    const QList<QPair<const char *, VxPrintAssistView::PrintAssistType>> types{
+        {"A4", VxPrintAssistView::PrintAssistType_A4Vertical},
+        {"B5 on its side", VxPrintAssistView::PrintAssistType_B5Horizontal},
+        {"1 cm grid", VxPrintAssistView::PrintAssistType_perCm},
+        {"half-inch grid", VxPrintAssistView::PrintAssistType_perHalfInch}};
+    const QList<QPair<const char *, QPointF>> shifts{{"in place", {0, 0}},
+                                                     {"moved by whole pixels", {-17, 9}},
+                                                     {"moved by half pixels", {0.5, -0.5}},
+                                                     {"moved between pixels", {3.3, 0.7}}};
+    for (const auto &[typeName, type] : types) {
+        for (const int width : {1, 2, 3}) {
+            for (const auto &[shiftName, shift] : shifts)
+                QTest::addRow("%s, %d px, %s", typeName, width, shiftName) << int(type) << width << shift;
+        }
+    }
+}
+
+void TestOverlayPixels::drawnRegionIsWhatTheOverlayDraws()
+{
+    QFETCH(int, type);
+    QFETCH(int, lineWidth);
+    QFETCH(QPointF, shift);
+    auto overlay = showOverlay(VxPrintAssistView::PrintAssistType(type), Qt::transparent);
+    if (!overlay)
+        QSKIP("needs the OpenGL scene graph (xvfb with QT_QPA_PLATFORM=xcb)");
+    overlay->setLineWidth(lineWidth);
+    if (overlay->gridView()->isVisible())
+        overlay->moveGrid(shift);
+    else
+        overlay->movePage(shift);
+    const QImage frame = overlay->grabWindow();
+    if (frame.devicePixelRatio() != 1)
+        QSKIP("needs a screen of one device pixel per pixel");
+    const QRegion drawn = VxQuickWindow::coveredRegion(frame);
+    const QRegion worked = overlay->drawnRegion();
+    QVERIFY(!drawn.isEmpty());
+    const auto first = [](const QRegion &region) {
+        return region.isEmpty() ? QStringLiteral("none")
+                                : QStringLiteral("%1,%2").arg(region.begin()->x()).arg(region.begin()->y());
+    };
+    QVERIFY2(drawn.subtracted(worked).isEmpty(), qPrintable("drawn but cut away: " + first(drawn.subtracted(worked))));
+    QVERIFY2(worked.subtracted(drawn).isEmpty(), qPrintable("kept but clear: " + first(worked.subtracted(drawn))));
 }
 
 QTEST_MAIN(TestOverlayPixels)
