@@ -87,41 +87,31 @@ VxGridNode::Span VxGridNode::lineSpan(double at, double origin, double length, d
     return {start / pixelRatio - origin, end / pixelRatio - origin};
 }
 
-QList<QRectF> VxGridNode::verticalLines(const Lines &l)
+QList<QRectF> VxGridNode::lineRectangles(const Lines &l, Qt::Orientation orientation)
 {
     QList<QRectF> rectangles;
     if (!isDrawable(l))
         return rectangles;
+    const bool vertical = orientation == Qt::Vertical;
     const double ratio = l.pixelRatio;
     const double widthPixels = std::max(1.0, std::round(l.width * ratio));
-    const Span down = itemSpan(l.scenePosition.y(), l.size.height(), ratio);
-    rectangles.reserve(l.verticalCount);
+    // Along the lines: the whole item; across them: where each line lies.
+    const double origin = vertical ? l.scenePosition.x() : l.scenePosition.y();
+    const double length = vertical ? l.size.width() : l.size.height();
+    const Span along = vertical ? itemSpan(l.scenePosition.y(), l.size.height(), ratio)
+                                : itemSpan(l.scenePosition.x(), l.size.width(), ratio);
+    const int count = vertical ? l.verticalCount : l.horizontalCount;
+    const double shift = vertical ? l.shiftX : l.shiftY;
+    const double spacing = vertical ? l.spacingX : l.spacingY;
+    rectangles.reserve(count);
     // A shift past a short item leaves its one line outside; only lines on the item are drawn.
-    for (int i = 0; i < l.verticalCount; ++i) {
-        const double at = l.shiftX + i * l.spacingX;
-        if (at <= l.size.width()) {
-            const Span x = lineSpan(at, l.scenePosition.x(), l.size.width(), widthPixels, ratio);
-            rectangles.append(QRectF(QPointF(x.start, down.start), QPointF(x.end, down.end)));
-        }
-    }
-    return rectangles;
-}
-
-QList<QRectF> VxGridNode::horizontalLines(const Lines &l)
-{
-    QList<QRectF> rectangles;
-    if (!isDrawable(l))
-        return rectangles;
-    const double ratio = l.pixelRatio;
-    const double widthPixels = std::max(1.0, std::round(l.width * ratio));
-    const Span across = itemSpan(l.scenePosition.x(), l.size.width(), ratio);
-    rectangles.reserve(l.horizontalCount);
-    for (int i = 0; i < l.horizontalCount; ++i) {
-        const double at = l.shiftY + i * l.spacingY;
-        if (at <= l.size.height()) {
-            const Span y = lineSpan(at, l.scenePosition.y(), l.size.height(), widthPixels, ratio);
-            rectangles.append(QRectF(QPointF(across.start, y.start), QPointF(across.end, y.end)));
-        }
+    for (int i = 0; i < count; ++i) {
+        const double at = shift + i * spacing;
+        if (at > length)
+            continue;
+        const Span across = lineSpan(at, origin, length, widthPixels, ratio);
+        rectangles.append(vertical ? QRectF(QPointF(across.start, along.start), QPointF(across.end, along.end))
+                                   : QRectF(QPointF(along.start, across.start), QPointF(along.end, across.end)));
     }
     return rectangles;
 }
@@ -129,7 +119,7 @@ QList<QRectF> VxGridNode::horizontalLines(const Lines &l)
 void VxGridNode::rebuildGeometry()
 {
     const Lines &l = m_lines;
-    const QList<QRectF> rectangles = verticalLines(l) + horizontalLines(l);
+    const QList<QRectF> rectangles = lineRectangles(l, Qt::Vertical) + lineRectangles(l, Qt::Horizontal);
     m_geometry.allocate(int(rectangles.size()) * kVerticesPerLine);
     QSGGeometry::ColoredPoint2D *at = m_geometry.vertexDataAsColoredPoint2D();
     const QRgb colour = qPremultiply(l.colour.rgba());

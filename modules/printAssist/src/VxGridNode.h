@@ -54,8 +54,7 @@ public:
      * The rectangles the vertical lines of `lines` fill, left to right, or the horizontal ones,
      * top to bottom, in item pixels (whole device pixels); none when nothing would show.
      */
-    static QList<QRectF> verticalLines(const Lines &lines);
-    static QList<QRectF> horizontalLines(const Lines &lines);
+    static QList<QRectF> lineRectangles(const Lines &lines, Qt::Orientation orientation);
     const Lines &lines() const { return m_lines; }
 
 private:

@@ -259,8 +259,8 @@ QRegion VxPrintAssistView::drawnRegion() const
         // Worked out as the grid's node draws its lines, in whole device pixels.
         const VxGridNode::Lines lines = m_gridView->currentLines();
         const QPointF offset = m_gridView->position();
-        return linesRegion(VxGridNode::verticalLines(lines), offset, Qt::Horizontal)
-            .united(linesRegion(VxGridNode::horizontalLines(lines), offset, Qt::Vertical));
+        return linesRegion(VxGridNode::lineRectangles(lines, Qt::Vertical), offset, Qt::Horizontal)
+            .united(linesRegion(VxGridNode::lineRectangles(lines, Qt::Horizontal), offset, Qt::Vertical));
     }
     const QRectF page(m_pageView->position(), m_pageView->size());
     if (page.isEmpty())
