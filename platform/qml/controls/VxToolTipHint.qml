@@ -185,9 +185,45 @@ Item {
                                     && other.y < rect.y + rect.height && rect.y < other.y + other.height)
     }
     /**
+     * The free place of `area` nearest to `owner` for the bubble, clear of `others` (rectangles
+     * in the window), or null: the bubble beside an edge of the owner or of another tile, or at
+     * the area's sides.
+     */
+    function nearestFreePlace(owner, area, others) {
+        const w = bubbleWidth
+        const h = bubbleHeight
+        const xs = [area.x + gap, area.x + area.width - gap - w, owner.x, owner.x + owner.width - w,
+                    owner.x - gap - w, owner.x + owner.width + gap]
+        const ys = [area.y + gap, area.y + area.height - gap - h, owner.y, owner.y + owner.height - h,
+                    owner.y - gap - h, owner.y + owner.height + gap]
+        for (const other of others) {
+            xs.push(other.x - gap - w, other.x + other.width + gap)
+            ys.push(other.y - gap - h, other.y + other.height + gap)
+        }
+        let best = null
+        let bestDistance = Infinity
+        for (const x of xs) {
+            if (x < area.x + gap || x + w > area.x + area.width - gap)
+                continue
+            for (const y of ys) {
+                if (y < area.y + gap || y + h > area.y + area.height - gap)
+                    continue
+                const rect = Qt.rect(x, y, w, h)
+                const distance = Math.max(0, owner.x - (x + w), x - (owner.x + owner.width))
+                               + Math.max(0, owner.y - (y + h), y - (owner.y + owner.height))
+                if (distance < bestDistance && !overlapsAny(rect, others)) {
+                    best = rect
+                    bestDistance = distance
+                }
+            }
+        }
+        return best
+    }
+    /**
      * A tile's hint covers no other tile (their controls would lie under it and take no press):
      * the first side, `placement` first, where the bubble lies on its own tile or the free room
-     * of the view; where there is none, the bubble is pushed onto its own tile.
+     * of the view; else the free room nearest to its owner; where there is none, the bubble is
+     * pushed onto its own tile.
      */
     function placeBesideTile(tile, owner, viewArea) {
         const others = otherTiles(tile)
@@ -198,14 +234,20 @@ Item {
         const clear = sides.filter(side => !overlapsAny(bubbleOn(side, owner, viewArea), others))
         const roomy = clear.filter(side => roomOn(side, owner, viewArea) >= 0)
         if (clear.length > 0)
-            return { side: roomy.length > 0 ? roomy[0] : clear[0], area: viewArea }
+            return { side: roomy.length > 0 ? roomy[0] : clear[0], area: viewArea, place: null }
+        const free = nearestFreePlace(owner, viewArea, others)
+        if (free)
+            return { side: placement, area: viewArea, place: Qt.point(free.x - owner.x, free.y - owner.y) }
         const own = tile.mapToItem(null, 0, 0, tile.width, tile.height)
         const left = Math.max(viewArea.x, own.x - gap)
         const top = Math.max(viewArea.y, own.y - gap)
         const right = Math.min(viewArea.x + viewArea.width, own.x + own.width + gap)
         const bottom = Math.min(viewArea.y + viewArea.height, own.y + own.height + gap)
-        return { side: placement, area: Qt.rect(left, top, Math.max(0, right - left), Math.max(0, bottom - top)) }
+        return { side: placement, place: null,
+                 area: Qt.rect(left, top, Math.max(0, right - left), Math.max(0, bottom - top)) }
     }
+    /** Where the bubble lies against its owner when no side of it has room: null beside a side. */
+    property var freePlace: null
     function updatePlacement() {
         const window = Window.window
         if (!parent || !window) {
@@ -216,10 +258,12 @@ Item {
         const owner = parent.mapToItem(null, 0, 0, parent.width, parent.height)
         const tile = tileOf(parent)
         let side = placement
+        let place = null
         if (tile) {
             const placed = placeBesideTile(tile, owner, shownArea)
             side = placed.side
             shownArea = placed.area
+            place = placed.place
         } else {
             const wanted = roomOn(placement, owner, shownArea)
             const other = roomOn(opposite(placement), owner, shownArea)
@@ -228,6 +272,9 @@ Item {
         if (shownArea.x !== area.x || shownArea.y !== area.y || shownArea.width !== area.width
                 || shownArea.height !== area.height)
             area = shownArea
+        if (place === null ? freePlace !== null
+                           : freePlace === null || freePlace.x !== place.x || freePlace.y !== place.y)
+            freePlace = place
         shownPlacement = side
     }
     onPlacementChanged: updatePlacement()
@@ -271,10 +318,12 @@ Item {
                 // Placed against the owner itself: a positioner may move the hint item anywhere.
                 parent: root.parent
                 x: !parent ? 0
+                   : root.freePlace ? root.freePlace.x
                    : root.shownPlacement === VxToolTip.Left ? -width - root.gap
                    : root.shownPlacement === VxToolTip.Right ? parent.width + root.gap
                    : (parent.width - width) / 2
                 y: !parent ? 0
+                   : root.freePlace ? root.freePlace.y
                    : root.shownPlacement === VxToolTip.Top ? -height - root.gap
                    : root.shownPlacement === VxToolTip.Bottom ? parent.height + root.gap
                    : (parent.height - height) / 2

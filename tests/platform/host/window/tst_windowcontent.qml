@@ -1391,13 +1391,17 @@ Item {
                   clearOf: ["brightnessSlider"] },
                 { name: "brightness try it", kind: VxTooltipManager.TryitBrightness, file: "VxBrightnessWidget.qml",
                   clearOf: ["brightnessSlider"] },
+                // Only beside a monitor that takes part in the brightness sync.
+                { name: "built-in brightness", kind: VxTooltipManager.BuiltInBrightness,
+                  file: "VxBuiltInBrightnessWidget.qml", clearOf: [], packages: ["OstraPackage", "ZimbaPackage"] },
                 { name: "scenario", kind: VxTooltipManager.Scenario, file: "VxScenarioWidget.qml", clearOf: [] },
                 { name: "Pomodoro try it", kind: VxTooltipManager.TryitPomodoroTimer,
                   file: "VxPomodoroTimerWidget.qml", clearOf: [] },
             ]
             for (const packageName of fixture.packages) {
                 for (const hint of hints) {
-                    if (allWidgetFiles(packageName).indexOf(hint.file) < 0)
+                    if (allWidgetFiles(packageName).indexOf(hint.file) < 0
+                            || (hint.packages && hint.packages.indexOf(packageName) < 0))
                         continue
                     for (const size of [[1180, 780], [800, 600]])
                         rows.push({ tag: packageName + " " + hint.name + " " + size[0] + "x" + size[1],
@@ -1410,6 +1414,8 @@ Item {
         function test_tileHintCoversNoOtherTile(data) {
             onlyHintsOf([data.kind])
             showMonitor(data.package, data.model, allWidgetFiles(data.package))
+            if (data.kind === VxTooltipManager.BuiltInBrightness)
+                attachBuiltInDisplay()
             content.width = data.width
             content.height = data.height
             const owner = tile(data.file)
@@ -1440,6 +1446,11 @@ Item {
                                  + (area.y + area.height) + " covers")
         }
 
+        /** A built-in display beside the monitor shown: the built-in brightness tile and its sync link show. */
+        function attachBuiltInDisplay() {
+            verify(fixture.attachMonitor("OstraPackage", "OS27Q1", "BUILTIN1", true), "no built-in display")
+            fixture.drain()
+        }
         /**
          * Every first-use hint of every package, on a tile or a page: `show` brings it out once
          * only its kind is due.
@@ -1452,6 +1463,8 @@ Item {
                   show: onTile },
                 { name: "brightness try it", package: "FenwelPackage", model: "FW32U6",
                   kind: VxTooltipManager.TryitBrightness, show: onTile },
+                { name: "built-in brightness", package: "OstraPackage", model: "OS27U2",
+                  kind: VxTooltipManager.BuiltInBrightness, show: attachBuiltInDisplay },
                 { name: "scenario", package: "ZimbaPackage", model: "ZB27Q2", kind: VxTooltipManager.Scenario,
                   show: onTile },
                 { name: "Pomodoro try it", package: "ZimbaPackage", model: "ZB27Q2",
@@ -1495,10 +1508,8 @@ Item {
                                                   : key === Qt.Key_Return ? "Return" : "Escape"), key: key }, hint))
             }
             // A kind of hint without a row here is one a keyboard user may never dismiss.
-            for (let kind = 0; kind < VxTooltipManager.TooltipCount; ++kind) {
-                if (kind !== VxTooltipManager.BuiltInBrightness)
-                    verify(hints.some(hint => hint.kind === kind), "no row for the hints of kind " + kind)
-            }
+            for (let kind = 0; kind < VxTooltipManager.TooltipCount; ++kind)
+                verify(hints.some(hint => hint.kind === kind), "no row for the hints of kind " + kind)
             return rows
         }
         function test_everyHintIsOperatedByTheKeyboard(data) {
