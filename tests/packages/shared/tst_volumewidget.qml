@@ -162,21 +162,26 @@ Item {
         // The output's name keeps its room and its size whatever the system's volume: whole, at
         // its full size, clear of the handle and inside the tile.
         function test_outputNameKeepsItsSizeAtEveryVolume_data() {
+            const japanese = "内蔵スピーカー"
             return [
                 { tag: "silent", volume: 0, alignment: Text.AlignRight },
                 { tag: "just below the middle", volume: 49, alignment: Text.AlignRight },
                 { tag: "the middle", volume: 50, alignment: Text.AlignLeft },
                 { tag: "full", volume: 100, alignment: Text.AlignLeft },
+                { tag: "a Japanese name, silent", volume: 0, alignment: Text.AlignRight, name: japanese },
+                { tag: "a Japanese name, the middle", volume: 50, alignment: Text.AlignLeft, name: japanese },
             ]
         }
         function test_outputNameKeepsItsSizeAtEveryVolume(data) {
-            setOutputs("BuiltInSpeakerDevice")
+            const name = data.name ?? "MacBook Pro Speakers"
+            mediaDevices().setOutputEntries([{ id: "BuiltInSpeakerDevice", name: name }], "BuiltInSpeakerDevice")
+            fixture.drain()
             mediaDevices().systemVolume = data.volume
             const widget = createFile(packageFile("Widgets/VxVolumeWidget.qml"))
             const slider = child("tileSystemVolumeSlider", widget)
             compare(slider.value, data.volume)
             const caption = child("tileOutputCaption", widget)
-            compare(caption.text, "MacBook Pro Speakers")
+            compare(caption.text, name)
             compare(caption.horizontalAlignment, data.alignment)
             compare(caption.fontInfo.pixelSize, VxStyle.typographySize(VxText.Caption2Regular))
             verify(caption.readsWhole, "cut short in " + caption.width + " x " + caption.height)
