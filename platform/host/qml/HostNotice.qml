@@ -4,9 +4,9 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Vistrel.Style
 
-// A notice of the host at the foot of the window (what the simulated system would have done,
-// a link nothing opened), until the user closes it. A popup in the window's overlay, so it
-// shows above an open side panel too.
+// A notice of the host at the foot of the window or of the side panel it belongs to (what the
+// simulated system would have done, a link nothing opened), until the user closes it. A popup in
+// the window's overlay, so it shows above an open side panel too.
 Popup {
     id: notice
 
@@ -16,15 +16,23 @@ Popup {
     property string name
     /** Room the window keeps at its foot (the menu-bar bands) below the notice. */
     property real footRoom: 0
+    /**
+     * The side panel the notice belongs to (an item of the window's overlay, as the notice is):
+     * it lies at the foot of that panel, over what the user is looking at, not half over its dim.
+     * Null: at the foot of the window.
+     */
+    property Item area: null
+    readonly property rect _room: area ? Qt.rect(area.x, area.y, area.width, area.height)
+                                       : parent ? Qt.rect(0, 0, parent.width, parent.height) : Qt.rect(0, 0, 0, 0)
 
     parent: T.Overlay.overlay
     objectName: name
     // It takes the keyboard: Escape closes it, Tab reaches its button.
     focus: true
     closePolicy: Popup.CloseOnEscape
-    width: parent ? Math.min(parent.width - 32, 560) : 0
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? parent.height - height - footRoom - 16 : 0
+    width: Math.min(_room.width - 32, 560)
+    x: Math.round(_room.x + (_room.width - width) / 2)
+    y: _room.y + _room.height - height - footRoom - 16
     padding: 12
     palette.button: VxStyle.isDark ? VxStyle.controlPalette.bgSecondary : undefined
     palette.buttonText: VxStyle.isDark ? VxStyle.controlPalette.textDefault : undefined

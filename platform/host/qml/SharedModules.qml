@@ -9,6 +9,7 @@ import QtQml
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates
 import QtQuick.Window
 import Qt.labs.folderlistmodel
 import Qt.labs.platform

@@ -629,6 +629,7 @@ Item {
         sourceComponent: HostNotice {
             name: "systemSettingsNotice"
             footRoom: footer.visible ? footer.height : 0
+            area: root.topPanel ? root.topPanel.contentItem.parent : null
             visible: true
             onClosed: host.dismissSystemSettingsNotice()
             text: {
@@ -658,6 +659,7 @@ Item {
         HostNotice {
             name: "refusedOpenNotice"
             footRoom: footer.visible ? footer.height : 0
+            area: root.topPanel ? root.topPanel.contentItem.parent : null
             text: qsTr("The web page could not be opened. Check that a web browser is set up.")
         }
     }

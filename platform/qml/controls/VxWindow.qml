@@ -49,16 +49,28 @@ Window {
         if (!transientParent && transientParentCandidate)
             transientParent = transientParentCandidate
         _rememberKeyboard()
+        _place()
+        opening()
+        show()
+        if (!isNotification)
+            requestActivate()
+    }
+    /**
+     * Places the window as it asks: beside its opener, or centred, and inside the main window
+     * and its screen. A window that placed itself is placed again once its size changes while it
+     * shows: a text that wraps only once the window shows makes it taller than when it opened.
+     */
+    function _place() {
         if (opener)
             placeBeside(opener)
         else if (autoPositioning)
             _centre()
         if (!isNotification)
             keepOnScreen()
-        opening()
-        show()
-        if (!isNotification)
-            requestActivate()
+    }
+    function _placeAgain() {
+        if (visible && !isNotification && (opener || autoPositioning))
+            _place()
     }
     function _pressDefaultButton() {
         if (defaultButton && defaultButton.visible && defaultButton.enabled)
@@ -75,32 +87,50 @@ Window {
     }
 
     /**
-     * Places the window beside `item`: right of it where the screen has room, else left of it,
-     * its top level with the item's top, and all of it on the main window's screen.
+     * Places the window beside `item`: right of it where the main window (else the screen) has
+     * room, else left of it, its top level with the item's top, and all of it inside the main
+     * window where it fits there, and on the main window's screen.
      */
     function placeBeside(item) {
         const gap = 8
-        const area = _screenArea()
+        const room = _ownerArea() || _screenArea()
         const at = item.mapToGlobal(0, 0)
         let left = at.x + item.width + gap
-        if (area && left + width > area.x + area.width)
+        if (room && left + width > room.x + room.width)
             left = at.x - gap - width
         x = left
         y = at.y
         keepOnScreen()
     }
-    /** Moves the window the least that puts it on the main window's screen (its top-left first). */
+    /**
+     * Moves the window the least that puts it inside the main window (along each side where it
+     * fits there), then on the main window's screen.
+     */
     function keepOnScreen() {
+        let left = x
+        let top = y
+        const owner = _ownerArea()
+        if (owner && width <= owner.width)
+            left = Math.max(owner.x, Math.min(left, owner.x + owner.width - width))
+        if (owner && height <= owner.height)
+            top = Math.max(owner.y, Math.min(top, owner.y + owner.height - height))
         const area = _screenArea()
-        if (!area)
-            return
-        const left = Math.max(area.x, Math.min(x, area.x + area.width - width))
-        const top = Math.max(area.y, Math.min(y, area.y + area.height - height))
-        // Only a window that was off the screen moves: a position bound to its owner stays bound.
+        if (area) {
+            left = Math.max(area.x, Math.min(left, area.x + area.width - width))
+            top = Math.max(area.y, Math.min(top, area.y + area.height - height))
+        }
+        // Only a window that lay outside moves: a position bound to its owner stays bound.
         if (left !== x)
             x = left
         if (top !== y)
             y = top
+    }
+    /** The main window (the one the window opens over), in desktop coordinates; null before it shows. */
+    function _ownerArea() {
+        const owner = transientParent || transientParentCandidate
+        if (!owner || !owner.visible || !(owner.width > 0) || !(owner.height > 0))
+            return null
+        return Qt.rect(owner.x, owner.y, owner.width, owner.height)
     }
     /** The main window's screen (the one the window opens over), in desktop coordinates. */
     function _screenArea() {
@@ -225,8 +255,18 @@ Window {
     }
     // Without a compositor the transparent corners would show black: the window is cut to its panel.
     function _maskCorners() { VxContext.maskRoundedCorners(root, VxStyle.pageRadius) }
-    onWidthChanged: if (visible) _maskCorners()
-    onHeightChanged: if (visible) _maskCorners()
+    onWidthChanged: {
+        if (visible) {
+            _maskCorners()
+            _placeAgain()
+        }
+    }
+    onHeightChanged: {
+        if (visible) {
+            _maskCorners()
+            _placeAgain()
+        }
+    }
     Connections {
         target: VxContext
         function onTranslucentWindowsChanged() { if (root.visible) root._maskCorners() }

@@ -632,10 +632,11 @@ void VxContext::pressAsSpace(QObject *item)
 {
     if (!item)
         return;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    QCoreApplication::sendEvent(item, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    QCoreApplication::sendEvent(item, &release);
+    // Posted, not sent: Space pressed inside the handler of the Return that asks for it would
+    // reach the item's key handlers while they still handle that Return, and leave it unhandled,
+    // so that it went on to the items around (a tile, a dialog's default button).
+    QCoreApplication::postEvent(item, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    QCoreApplication::postEvent(item, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
 }
 
 QObject *VxContext::keyboardItemOf(QObject *window)

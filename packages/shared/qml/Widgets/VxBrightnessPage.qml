@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Qt.labs.folderlistmodel
 import Qt.labs.platform as Platform
 import Vistrel
@@ -148,20 +149,26 @@ VxPage {
         }
     }
 
-    /** A block title that expands and collapses its block. */
-    component ExpandableBlockHeader: MouseArea {
+    /**
+     * A block title that expands and collapses its block: a button, so Tab reaches it and Space,
+     * Return or Enter toggles it as a click does.
+     */
+    component ExpandableBlockHeader: T.AbstractButton {
         id: header
         property bool expanded: false
-        property string text
 
         hoverEnabled: true
+        focusPolicy: Qt.TabFocus
         implicitHeight: 20
         implicitWidth: headerRow.implicitWidth
         onClicked: expanded = !expanded
+        Keys.onReturnPressed: VxContext.pressAsSpace(header)
+        Keys.onEnterPressed: VxContext.pressAsSpace(header)
 
-        Row {
+        VxFocusFrame {}
+
+        contentItem: Row {
             id: headerRow
-            anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             VxText {
                 anchors.verticalCenter: parent.verticalCenter
@@ -172,7 +179,7 @@ VxPage {
                 width: 20
                 height: 20
                 source: page.tile.sharedImage((header.expanded ? "20_down_" : "20_right_")
-                                         + (header.containsMouse ? "hover.svg" : "normal.svg"))
+                                         + (header.hovered ? "hover.svg" : "normal.svg"))
             }
         }
     }
@@ -478,6 +485,7 @@ VxPage {
                 width: parent.width
                 visible: page.tile.colorModeAllows("hueEnable") && page.tile.brightness !== null && page.tile.brightness.sixAxisEnable === true
                 ExpandableBlockHeader {
+                    objectName: "hueHeader"
                     text: qsTr("Hue")
                     expanded: page.tile.hueExpanded
                     onExpandedChanged: page.tile.hueExpanded = expanded
@@ -499,6 +507,7 @@ VxPage {
                 width: parent.width
                 visible: page.tile.colorModeAllows("saturationEnable")
                 ExpandableBlockHeader {
+                    objectName: "saturationHeader"
                     visible: parent.sixAxes
                     text: qsTr("Saturation")
                     expanded: page.tile.saturationExpanded

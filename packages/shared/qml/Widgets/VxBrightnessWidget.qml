@@ -133,6 +133,8 @@ VxWidget {
     widgetHidable: false
     text: qsTr("Brightness")
     page: isModelSupported ? pageComponent : null
+    // A click on the tile outside its controls opens the page, as Space and Return on the tile do.
+    onClicked: openPage()
     subPage: isTelcoraEnable ? telcoraSubPageComponent : null
     mainPageTooltips: isModelSupported ? [VxTooltipManager.Brightness, VxTooltipManager.TryitBrightness] : []
 
@@ -405,10 +407,14 @@ VxWidget {
         spacing: 4
         height: 20
 
+        // The picture and its name are one switch: a click on either toggles it, and so do Space
+        // and Return once Tab has reached it.
         VxImageButton {
+            id: syncSwitch
+            objectName: "appleColorSyncSwitch"
             anchors.verticalCenter: parent.verticalCenter
-            width: 19
-            height: 19
+            implicitWidth: syncLook.implicitWidth
+            height: 20
             checkable: syncRow.toggleable
             checked: syncRow.syncActive
             imageSource: VxImageSource {
@@ -417,15 +423,25 @@ VxWidget {
                 checked: root.packageImage(syncRow.toggleable ? "ico20_ideviceCS_active.svg" : "ico20_ideviceCS_disabled.svg")
             }
             onClicked: syncRow.toggleTo(checked)
-        }
-        VxText {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("rUdured Avoze Radi")
-            color: !syncRow.toggleable ? root.controlPalette.textDisabled
-                 : syncRow.syncActive ? root.themePalette.seriesPrimary : root.controlPalette.textDefault
-            MouseArea {
-                anchors.fill: parent
-                onClicked: syncRow.toggleTo(!(root.appleColorSync?.state ?? false))
+
+            contentItem: Row {
+                id: syncLook
+                spacing: 4
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 19
+                    height: 19
+                    sourceSize: Qt.size(38, 38)
+                    fillMode: Image.PreserveAspectFit
+                    source: syncSwitch.imageSource.pick(syncSwitch.enabled, syncSwitch.checked, syncSwitch.hovered,
+                                                        syncSwitch.pressed)
+                }
+                VxText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("rUdured Avoze Radi")
+                    color: !syncRow.toggleable ? root.controlPalette.textDisabled
+                         : syncRow.syncActive ? root.themePalette.seriesPrimary : root.controlPalette.textDefault
+                }
             }
         }
         VxImageButton {
@@ -712,10 +728,10 @@ VxWidget {
                               .arg(VxContext.platformOs === "osx" ? "macOS" : "Windows")
                     }
                 }
-                VxText {
+                VxLinkText {
                     objectName: "aboutTelcoraLink"
-                    textFormat: Text.RichText
-                    text: VxStyle.richTextLink("about", qsTr("About Telcora"))
+                    label: qsTr("About Telcora")
+                    href: "about"
                     // The link names no address of its own: the page opens only the checked host setting.
                     onLinkActivated: root.openAboutTelcora()
                 }
@@ -745,7 +761,7 @@ VxWidget {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
-        // Colour-mode block: a click outside its controls opens the page.
+        // Colour-mode block.
         Item {
             id: colorModeBlock
             visible: root.isModelSupported
@@ -754,10 +770,6 @@ VxWidget {
             height: colorModeGrid.height + (appleColorSyncLoader.item ? appleColorSyncLoader.height + 4 : 0)
 
             HoverHandler { id: colorModeHover }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.openPage()
-            }
 
             Grid {
                 id: colorModeGrid
@@ -800,17 +812,13 @@ VxWidget {
             }
         }
 
-        // Brightness block: a click outside its controls opens the page.
+        // Brightness block.
         Item {
             id: brightnessBlock
             width: parent.width
             height: root.isSoftwareDimmingOn ? 46 : 32
 
             HoverHandler { id: brightnessHover }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.openPage()
-            }
 
             // The first-use hints sit on the tile itself, above the brightness row they point at:
             // beside the tile they would cover the neighbouring tiles' controls (the Audio slider

@@ -648,13 +648,16 @@ Item {
             verify(owner.page && panel.pageComponent === owner.page)
         }
 
-        /** Fails unless `window` lies on `screen` (a rect) beside `opener`. */
+        /** Fails unless `window` lies on `screen` (a rect) and inside the main window, beside `opener`. */
         function verifyBesideOnScreen(window, opener, screen, what) {
             verify(window && window.visible, what + " did not open")
             const at = opener.mapToGlobal(0, 0)
             const text = what + " at " + window.x + "," + window.y + " " + window.width + "x" + window.height
             verify(window.x >= screen.x && window.y >= screen.y && window.x + window.width <= screen.x + screen.width
                    && window.y + window.height <= screen.y + screen.height, text + " leaves the screen")
+            const main = scene.Window.window
+            verify(window.x >= main.x && window.y >= main.y && window.x + window.width <= main.x + main.width
+                   && window.y + window.height <= main.y + main.height, text + " leaves the main window")
             const gapX = Math.max(window.x - (at.x + opener.width), at.x - (window.x + window.width), 0)
             const gapY = Math.max(window.y - (at.y + opener.height), at.y - (window.y + window.height), 0)
             verify(gapX <= 16 && gapY <= 16, text + " is far from what opened it, at " + at.x + "," + at.y)
@@ -685,7 +688,7 @@ Item {
             ]
         }
         // Each help window a package's pages and sections open lies on the main window's screen,
-        // beside the button that opened it.
+        // inside the main window, beside the button that opened it.
         function test_everyWindowOpensOnTheScreenBesideItsOpener(data) {
             skipUnbuilt([data.package])
             const screen = Qt.rect(0, 0, 1920, 1080)
@@ -720,6 +723,8 @@ Item {
                 }
                 collect(panel.contentItem)
                 for (const button of buttons) {
+                    // The keyboard brings the button into view (a person sees what they press).
+                    button.forceActiveFocus(Qt.TabFocusReason)
                     button.clicked()
                     const window = kind.window(button)
                     verifyBesideOnScreen(window, button, screen, kind.tag + " of " + data.model)
@@ -864,6 +869,21 @@ Item {
             tryVerify(() => popup.item.active, 2000, "the popup is not active")
             return popup
         }
+        /** The focus timer's popup at the end of a focus time, which offers to start the break. */
+        function openBreakPopup() {
+            const pomodoro = tile("VxPomodoroTimerWidget.qml")
+            pomodoro.alertSoundSource = ""
+            const timer = monitor.pomodoroTimer
+            timer.loops = 2
+            timer.workInterval = 5
+            timer.breakInterval = 5
+            timer.state = true
+            fixture.clock.advance(Math.max(1, timer.remainingTime) * 1000)
+            const popup = findChild(pomodoro, "pomodoroPopup")
+            verify(popup.isOpened, "no popup at the end of the focus time")
+            verify(findChild(popup.item.contentItem, "startButton").visible, "the popup offers no start")
+            return popup.item
+        }
         /** The button of `item`'s tree whose text is `text`. */
         function buttonWithText(item, text) {
             if (!item)
@@ -956,7 +976,7 @@ Item {
         }
 
         // The Scenario page's schedule rows and period arrows are Tab stops: Return edits a row,
-        // Delete removes it.
+        // Delete removes it, and so does Space on its bin, the next Tab stop.
         function test_scenarioPageIsReachedByTheKeyboard() {
             if (fixture.packages.indexOf("ZimbaPackage") < 0)
                 skip("the Zimba package is not built")
@@ -991,6 +1011,16 @@ Item {
             tryVerify(() => pageItem("scheduleEditor") === null)
             pageItem("scheduleRow").forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Delete)
+            fixture.drain()
+            compare(monitor.scenario.schedules.count, 0)
+
+            // The row's bin, which shows while the row has the keyboard, is the next Tab stop.
+            mouseClick(findChild(openScheduleEditor(), "saveButton"))
+            fixture.drain()
+            pageItem("scheduleRow").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, findChild(pageItem("scheduleRow"), "deleteSchedule"), "Tab does not reach the bin")
+            keyClick(Qt.Key_Space)
             fixture.drain()
             compare(monitor.scenario.schedules.count, 0)
         }
@@ -1863,40 +1893,262 @@ Item {
             verifyPanelTakesKeys(panel, data.tag)
         }
 
-        function test_dialogLiesInsideThePanel_data() {
-            const shortcuts = { package: "FenwelPackage", model: "FW32U6", tile: "VxShortcutsWidget.qml" }
-            return [
-                Object.assign({ tag: "taken combination", width: 1180, height: 780, open: captureTakenCombination }, shortcuts),
-                Object.assign({ tag: "taken combination, 800x600", width: 800, height: 600, open: captureTakenCombination },
-                              shortcuts),
-                Object.assign({ tag: "Reset All Shortcuts, 800x600", width: 800, height: 600,
-                                open: panel => openByKeyboard(panel, "resetButton",
-                                                              () => findChild(panel.contentItem, "resetConfirmation").item) },
-                              shortcuts),
-                { tag: "application chooser, 800x600", package: "OstraPackage", model: "OS27Q1", section: 1,
-                  width: 800, height: 600,
-                  open: panel => openByKeyboard(panel, "addButton",
-                                                () => findHeld(content.settingsPanel.section, "appPicker").item) },
-            ]
+        /** The desktop rectangle of `item`. */
+        function globalRect(item) {
+            const at = item.mapToGlobal(0, 0)
+            return Qt.rect(at.x, at.y, item.width, item.height)
         }
-        // A dialog that a page or section asks opens over that panel, not half beside it.
-        function test_dialogLiesInsideThePanel(data) {
+        function rectText(r) {
+            return Math.round(r.x) + "," + Math.round(r.y) + " " + Math.round(r.width) + "x" + Math.round(r.height)
+        }
+        /** What of `root` a clipping item around it does not cut, that lies outside `bounds` (in `root`'s coordinates). */
+        function itemsOutside(root, bounds) {
+            const outside = []
+            const walk = item => {
+                if (!item.visible || item.opacity === 0 || !(item.width > 0 && item.height > 0))
+                    return
+                const r = item.mapToItem(root, 0, 0, item.width, item.height)
+                if (r.x < bounds.x - 1 || r.y < bounds.y - 1 || r.x + r.width > bounds.x + bounds.width + 1
+                        || r.y + r.height > bounds.y + bounds.height + 1)
+                    outside.push(placeOf(item) + " at " + rectText(r))
+                // What a clipping item (a list, a scrolling view) holds beyond its sides is its to show.
+                if (item.clip)
+                    return
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(root)
+            return outside
+        }
+        /**
+         * `dialog` (a window, or a notice in the main window) once its size has settled: it lies
+         * inside `area` (the panel that asked it, or the window's controls), centred over it when it
+         * centres, and shows all it holds.
+         */
+        function verifyLiesWhole(dialog, area, centres) {
+            const isWindow = dialog.contentItem && dialog.contentItem.parent === null
+            // A text wraps once its window shows: the size settles a frame later.
+            if (isWindow)
+                tryVerify(() => dialog.active, 2000, "the dialog does not have the keyboard")
+            wait(0)
+            const shown = isWindow ? Qt.rect(dialog.x, dialog.y, dialog.width, dialog.height) : globalRect(dialog.contentItem.parent)
+            const room = globalRect(area)
+            const what = "it lies at " + rectText(shown) + ", in " + rectText(room)
+            verify(shown.x >= room.x - 1 && shown.y >= room.y - 1 && shown.x + shown.width <= room.x + room.width + 1
+                   && shown.y + shown.height <= room.y + room.height + 1, what)
+            if (centres) {
+                verify(Math.abs(shown.x + shown.width / 2 - (room.x + room.width / 2)) <= 2
+                       && Math.abs(shown.y + shown.height / 2 - (room.y + room.height / 2)) <= 2, what + ", not centred")
+            }
+            const root = isWindow ? dialog.contentItem : dialog.contentItem.parent
+            compare(itemsOutside(root, Qt.rect(0, 0, root.width, root.height)), [], "cut off")
+        }
+
+        /** The window `name` (a VxPopupLoader's objectName) under `item` opened, once open. */
+        function loadedWindow(item, name) {
+            const loader = findHeld(item, name)
+            verify(loader, "no " + name)
+            tryVerify(() => loader.isOpened, 2000, name + " did not open")
+            return loader.item
+        }
+        /** The Scenario page's Auto Scenario switch clicked while the assistant was never set up. */
+        function openExplanationFromThePage() {
+            const panel = openScenarioPage()
+            mouseClick(pageItem("assistantSwitch"))
+            return loadedWindow(tile("VxScenarioWidget.qml"), "assistantExplanation")
+        }
+        /** The browser choice, after the explanation the assistant's first turn-on shows. */
+        function browserChoiceAfter(explanation, owner) {
+            tryVerify(() => explanation.activeFocusItem !== null, 2000, "the description does not have the keyboard")
+            keyClick(Qt.Key_Return) // its Close
+            return loadedWindow(owner, "assistantBrowserChoice")
+        }
+        /**
+         * Every dialog, notice and question a page, section or tile asks, opened as a person
+         * opens it: `open(panel)` returns it; `panel` names where it is asked (a tile's page,
+         * a section), without one the window's tiles ask it. A dialog that centres (`centres`)
+         * does so over the panel, else over the window.
+         */
+        function dialogRows() {
+            const shortcuts = { package: "FenwelPackage", model: "FW32U6", tile: "VxShortcutsWidget.qml", centres: true }
+            const rows = [
+                Object.assign({ tag: "taken combination", open: panel => captureTakenCombination(panel).window }, shortcuts),
+                Object.assign({ tag: "Reset All Shortcuts",
+                                open: panel => openByKeyboard(panel, "resetButton",
+                                                              () => findChild(panel.contentItem, "resetConfirmation").item).window },
+                              shortcuts),
+                { tag: "application chooser", package: "OstraPackage", model: "OS27Q1", section: 1, centres: true,
+                  open: panel => openByKeyboard(panel, "addButton",
+                                                () => findHeld(content.settingsPanel.section, "appPicker").item).window },
+                { tag: "system settings notice", package: "OstraPackage", model: "OS27Q1", section: 1,
+                  open: panel => showNotice(panel, () => host.openedSystemSettings = "Display",
+                                            () => findHeld(content, "systemSettingsNotice")).window },
+                { tag: "web page notice", package: "OstraPackage", model: "OS27Q1", section: 1,
+                  open: panel => showNotice(panel, () => {
+                      fixture.host.setBrowserAnswers(false)
+                      VxContext.openExternalUrl("https://www.example.org/")
+                  }, () => content.refusedOpenNotice).window },
+                { tag: "smart KVM asks for PBP", package: "OstraPackage", model: "OS27Q1", tile: "VxSmartKvmWidget.qml",
+                  centres: true,
+                  open: panel => {
+                      mouseClick(findChild(panel.contentItem, "kvmSwitch"))
+                      return loadedWindow(tile("VxSmartKvmWidget.qml"), "pbpPrompt")
+                  } },
+                { tag: "low blue light hours out of range", package: "OstraPackage", model: "OS27Q1",
+                  tile: "VxLowBlueLightWidget.qml", centres: true,
+                  open: panel => {
+                      monitor.lowBlueLight.circadianState = true
+                      monitor.lowBlueLight.weather.circadianMode = 1 // the user's own hours
+                      fixture.drain()
+                      findChild(panel.contentItem, "sunsetButton").hour = 10
+                      const apply = findChild(panel.contentItem, "applyButton")
+                      mouseClick(apply)
+                      return ancestorWith(apply, "outOfRangeWindow").outOfRangeWindow
+                  } },
+                { tag: "controller's application chooser", package: "FenwelPackage", model: "FW32U6",
+                  tiles: ["VxTolvaneWidget.qml"], centres: true,
+                  open: () => {
+                      const loader = findHeld(controllerPage(), "appPicker")
+                      loader.openFor({ keyNumber: 1, box: null })
+                      return loadedWindow(controllerPage(), "appPicker")
+                  }, panelOf: () => openControllerEntry("shortcutEntry") },
+            ]
+            if (fixture.packages.indexOf("ZimbaPackage") >= 0) {
+                const zimba = { package: "ZimbaPackage", model: fixture.models("ZimbaPackage")[0], tiles: scenarioTiles() }
+                // Its Add reached by Tab, which scrolls it into view in a small window, and pressed.
+                const listEditor = () => {
+                    const page = openListEditor()
+                    findChild(page, "addButton").forceActiveFocus(Qt.TabFocusReason)
+                    keyClick(Qt.Key_Space)
+                    return page
+                }
+                rows.push(...[
+                    { tag: "Auto Scenario description from the tile", onTile: true, centres: true,
+                      open: () => {
+                          tile("VxAutoScenarioWidget.qml").clicked()
+                          return loadedWindow(tile("VxAutoScenarioWidget.qml"), "assistantExplanation")
+                      } },
+                    { tag: "browser choice from the tile", onTile: true, centres: true,
+                      open: () => {
+                          tile("VxAutoScenarioWidget.qml").clicked()
+                          return browserChoiceAfter(loadedWindow(tile("VxAutoScenarioWidget.qml"), "assistantExplanation"),
+                                                    tile("VxAutoScenarioWidget.qml"))
+                      } },
+                    { tag: "Auto Scenario description from the Scenario page", centres: true,
+                      panelOf: () => content.builtPagePanel(), open: () => openExplanationFromThePage() },
+                    { tag: "browser choice from the Scenario page", centres: true,
+                      panelOf: () => content.builtPagePanel(),
+                      open: () => browserChoiceAfter(openExplanationFromThePage(), tile("VxScenarioWidget.qml")) },
+                    { tag: "Auto Scenario beside Application Color Mode", onTile: true, centres: true,
+                      open: () => {
+                          monitor.applicationMode.state = true
+                          fixture.drain()
+                          tile("VxAutoScenarioWidget.qml").clicked()
+                          return loadedWindow(tile("VxAutoScenarioWidget.qml"), "conflictWarning")
+                      } },
+                    { tag: "scenario list's Add", centres: true, panelOf: () => content.builtPagePanel(),
+                      open: () => loadedWindow(listEditor(), "addWindow") },
+                    { tag: "scenario list's application chooser", centres: true, panelOf: () => content.builtPagePanel(),
+                      open: () => openChooser().item },
+                    { tag: "scenario list's bookmarks", centres: true, panelOf: () => content.builtPagePanel(),
+                      open: () => {
+                          // A permitted browser lacks a default page of each scenario: they can be added.
+                          const chrome = "com.google.Chrome"
+                          fixture.apps.install(chrome, "Chrome", "file:///Applications/Google Chrome.app")
+                          monitor.scenario.assistantPermittedBrowsers = [chrome]
+                          monitor.scenario.assistantAcknowledged = true
+                          monitor.scenario.assistantState = true
+                          fixture.drain()
+                          const maps = JSON.parse(JSON.stringify(monitor.scenario.assistantBrowserMaps))
+                          for (const scenario of [1, 2, 3])
+                              delete maps[chrome][Object.keys(maps[chrome]).find(name => maps[chrome][name].scenario === scenario)]
+                          monitor.scenario.assistantBrowserMaps = maps
+                          fixture.drain()
+                          const page = listEditor()
+                          const add = loadedWindow(page, "addWindow")
+                          tryVerify(() => add.active, 2000, "the Add window does not have the keyboard")
+                          mouseClick(findChild(add.contentItem, "addBookmarkButton"))
+                          return loadedWindow(page, "bookmarkWindow")
+                      } },
+                    { tag: "scenario list's application listed twice", centres: true, panelOf: () => content.builtPagePanel(),
+                      open: () => {
+                          openChooser()
+                          verify(fixture.apps.answerChooser("file:///Applications/Editor.app"))
+                          // The same application again, as an answer of the system's own chooser would bring it.
+                          const page = pageItem("autoScenarioEditPage")
+                          page.addApplication("file:///Applications/Editor.app")
+                          return loadedWindow(page, "appRepeated")
+                      } },
+                    { tag: "focus timer's end of the run", onTile: true, centres: true,
+                      open: () => openRunCompletePopup().item },
+                    { tag: "focus timer's end of focus time", onTile: true, centres: true, open: openBreakPopup },
+                ].map(row => Object.assign(row, zimba)))
+            }
+            return rows
+        }
+        /** The panel `data`'s dialog is asked from, opened; null for the window's tiles. */
+        function panelOfDialog(data) {
+            if (data.onTile)
+                return null
+            if (data.panelOf)
+                return data.panelOf()
+            return openPanelOf(data)
+        }
+        function test_dialogLiesInsideWhereItIsAsked_data() {
+            const rows = []
+            for (const row of dialogRows()) {
+                // The window's controls fill the test's window, whose own size stays: a dialog the
+                // tiles ask centres over that window.
+                const sizes = row.onTile ? [Qt.size(scene.width, scene.height)] : [Qt.size(scene.width, scene.height), Qt.size(800, 600)]
+                for (const size of sizes)
+                    rows.push(Object.assign({}, row, { tag: row.tag + ", " + size.width + "x" + size.height,
+                                                       width: size.width, height: size.height }))
+            }
+            return rows
+        }
+        // A dialog that a page or section asks opens over that panel, one a tile asks over the
+        // window, inside it once its size has settled, and shows all it holds, in the window's
+        // full size and its smallest.
+        function test_dialogLiesInsideWhereItIsAsked(data) {
             skipUnbuilt([data.package])
             if (!fixture.displays.setScreens([Qt.rect(0, 0, 1920, 1080)]))
                 skip("the screens cannot be set")
             fixture.settings.setEnv("using.shortcuts", true)
-            showMonitor(data.package, data.model, [data.tile || "VxBrightnessWidget.qml"])
+            fixture.apps.install("com.maker.Editor", "Editor", "file:///Applications/Editor.app")
+            showMonitor(data.package, data.model, data.tiles || [data.tile || "VxBrightnessWidget.qml"])
             content.width = data.width
             content.height = data.height
-            const panel = openPanelOf(data)
-            const dialog = data.open(panel).window
-            const panelItem = panel.contentItem.parent
-            const at = panelItem.mapToGlobal(0, 0)
-            verify(dialog.x >= at.x && dialog.x + dialog.width <= at.x + panelItem.width
-                   && dialog.y >= at.y && dialog.y + dialog.height <= at.y + panelItem.height,
-                   "the dialog lies at " + dialog.x + "," + dialog.y + " " + dialog.width + "x" + dialog.height
-                   + ", the panel at " + at.x + "," + at.y + " " + panelItem.width + "x" + panelItem.height)
+            const panel = panelOfDialog(data)
+            const dialog = data.open(panel)
+            verify(dialog && dialog.visible, "no dialog")
+            verifyLiesWhole(dialog, panel ? panel.contentItem.parent : content, data.centres === true)
             keyClick(Qt.Key_Escape)
+        }
+
+        function test_everyControlOfADialogIsATabStop_data() {
+            return dialogRows()
+        }
+        // Tab reaches whatever the mouse operates in every dialog, question and notice; a click
+        // anywhere on a dialog that closes it is Escape's to do.
+        function test_everyControlOfADialogIsATabStop(data) {
+            skipUnbuilt([data.package])
+            fixture.settings.setEnv("using.shortcuts", true)
+            fixture.apps.install("com.maker.Editor", "Editor", "file:///Applications/Editor.app")
+            showMonitor(data.package, data.model, data.tiles || [data.tile || "VxBrightnessWidget.qml"])
+            const dialog = data.open(panelOfDialog(data))
+            verify(dialog && dialog.visible, "no dialog")
+            const isWindow = dialog.contentItem && dialog.contentItem.parent === null
+            const root = isWindow ? dialog.contentItem : dialog.contentItem.parent
+            const window = isWindow ? dialog : scene.Window.window
+            tryVerify(() => window.activeFocusItem !== null && liesIn(window.activeFocusItem, root), 2000,
+                      "the dialog does not have the keyboard")
+            const operable = mouseOperableIn(root).filter(found => !(found.stop === root || found.input.width >= root.width
+                                                                                          && found.input.height >= root.height))
+            verify(operable.length > 0, "nothing to operate")
+            const reached = tabRound(window, Math.min(focusChainLength(root), 50) + 2)
+            compare(operable.filter(found => reached.indexOf(found.stop) < 0).map(found => placeOf(found.input)), [])
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !dialog.visible, 2000, "Escape does not close it")
         }
 
         /** The settings sections each package lists in its Settings panel: [{tag, package, model, typeName}]. */
@@ -2027,42 +2279,249 @@ Item {
             verifyPanelTakesKeys(panel, data.tag)
         }
 
-        /** What a person operates inside `root`: controls, items that take Tab, and click areas. */
-        function inputItemsIn(root) {
+        /**
+         * What the mouse operates inside `root` as it shows, each as { input, stop }: a control
+         * (button, switch, slider, drop-down) is its own keyboard stop; a click area or tap
+         * handler makes the item it lies in clickable, so that item is; a link and a text box
+         * are their own. Scroll bars only move the view: Tab scrolls it instead.
+         */
+        function mouseOperableIn(root) {
             const found = []
             const walk = item => {
                 if (!item.visible || !item.enabled || item.opacity === 0 || !(item.width > 0 && item.height > 0))
                     return
-                const takesTab = item.activeFocusOnTab === true
-                const control = item.focusPolicy !== undefined && item.pressed !== undefined
-                                && (item.checked !== undefined || item.value !== undefined || item.currentIndex !== undefined)
+                const control = item.focusPolicy !== undefined && item.pressed !== undefined && !(item instanceof T.ScrollBar)
                 const clickArea = "pressAndHoldInterval" in item && (item.acceptedButtons & Qt.LeftButton)
-                if (takesTab || control || clickArea)
-                    found.push(item)
+                const link = "hoveredLink" in item && item.textFormat !== Text.PlainText && /<a\s/i.test(item.text)
+                const textBox = "cursorPosition" in item && item.activeFocusOnPress === true && item.readOnly === false
+                if (control || link || textBox)
+                    found.push({ input: item, stop: item })
+                else if (clickArea)
+                    found.push({ input: item, stop: item.parent })
+                for (const held of Array.from(item.data)) {
+                    if (held instanceof TapHandler && held.enabled)
+                        found.push({ input: held, stop: item })
+                }
                 for (let i = 0; i < item.children.length; ++i)
                     walk(item.children[i])
             }
             walk(root)
             return found
         }
+        /** The items Tab reaches in `window` (which has the keyboard) in `presses` presses. */
+        function tabRound(window, presses) {
+            // The keys go to the window that has the keyboard.
+            if (!window.active) {
+                window.requestActivate()
+                tryVerify(() => window.active, 2000, "the window does not get the keyboard")
+            }
+            const reached = []
+            for (let i = 0; i < presses; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = window.activeFocusItem
+                if (focused && reached.indexOf(focused) < 0)
+                    reached.push(focused)
+            }
+            return reached
+        }
+        /** How many items of `root`'s window Tab goes through before it comes back. */
+        function focusChainLength(root) {
+            let length = 0
+            for (let at = root.nextItemInFocusChain(true); at && at !== root && length < 1000;
+                 at = at.nextItemInFocusChain(true))
+                ++length
+            return length
+        }
+        /** Where `item` lies, by the names of the items around it, for a failure message. */
+        function placeOf(item) {
+            const names = []
+            for (let at = item; at && names.length < 5; at = at.parent)
+                names.push(at.objectName || String(at).replace(/\(.*$/, "").replace(/_QML(TYPE)?_\d+$/, ""))
+            return names.join(" in ") + (item.text ? " \"" + item.text.replace(/<[^>]*>/g, "") + "\"" : "")
+        }
+        /** What the mouse operates in `root` and Tab never reached: a list of texts. */
+        function unreachedIn(root, reached) {
+            return mouseOperableIn(root).filter(found => reached.indexOf(found.stop) < 0).map(found => placeOf(found.input))
+        }
         function test_everyControlOfAnEditorIsATabStop_data() {
             return editorRows()
         }
-        // Tab reaches every control of every editor: each is a Tab stop or lies inside one.
+        // Tab reaches every control of every editor.
         function test_everyControlOfAnEditorIsATabStop(data) {
             const panel = openEditor(data)
             const editor = data.editor()
-            const inputs = inputItemsIn(editor)
-            verify(inputs.length > 1, "the editor shows no controls")
-            const window = scene.Window.window
-            const reached = []
-            for (let i = 0; i < panel.keyboardStops().length + 2; ++i) {
-                keyClick(Qt.Key_Tab)
-                if (reached.indexOf(window.activeFocusItem) < 0)
-                    reached.push(window.activeFocusItem)
+            verify(mouseOperableIn(editor).length > 1, "the editor shows no controls")
+            compare(unreachedIn(editor, tabRound(scene.Window.window, settledStops(panel).length + 2)), [])
+        }
+
+        /**
+         * The items the mouse operates on the page or section `panel` shows, which Tab does not
+         * reach there: "what: where".
+         */
+        function unreachedInPanel(panel, what) {
+            tryCompare(panel, "opened", true)
+            // What the panel showed before went with the keyboard in it.
+            if (!inPanel(scene.Window.window.activeFocusItem, panel))
+                panel.takeKeyboard()
+            return unreachedIn(panel.contentItem, tabRound(scene.Window.window, settledStops(panel).length + 2))
+                .map(text => what + ": " + text)
+        }
+        /** Lays out the lists under `item` now, as the next frame would. */
+        function layOutLists(item) {
+            if (typeof item.forceLayout === "function")
+                item.forceLayout()
+            for (let i = 0; i < item.children.length; ++i)
+                layOutLists(item.children[i])
+        }
+        /**
+         * The keyboard stops of `panel` once what it shows has settled: what it showed before
+         * is gone, and a list as tall as its rows has made them all (it grows a row at a time).
+         */
+        function settledStops(panel) {
+            let stops = []
+            for (let i = 0; i < 50; ++i) {
+                wait(0)
+                layOutLists(panel.contentItem)
+                const now = panel.keyboardStops()
+                if (i > 0 && now.length === stops.length)
+                    return now
+                stops = now
             }
-            const missed = inputs.filter(input => !reached.some(stop => stop && liesIn(input, stop)))
-            verify(missed.length === 0, "Tab never reaches " + missed.map(describe).join(", "))
+            return stops
+        }
+        function test_everyControlTheMouseOperatesIsATabStop_data() {
+            const rows = []
+            for (const packageName of fixture.packages) {
+                for (const model of fixture.models(packageName))
+                    rows.push({ tag: packageName + " " + model, package: packageName, model: model })
+            }
+            return rows
+        }
+        // On every monitor model, whatever the mouse operates in the window (a tile, a page,
+        // a settings section or the settings' entries) is reached by Tab: a control itself, a
+        // click area the item it makes clickable, which Space and Return then press.
+        function test_everyControlTheMouseOperatesIsATabStop(data) {
+            fixture.settings.setEnv("using.shortcuts", true)
+            const widgets = allWidgetFiles(data.package)
+            showMonitor(data.package, data.model, widgets)
+            const faults = unreachedIn(content, tabRound(scene.Window.window, focusChainLength(content) + 2)).map(text => "window: " + text)
+            // Each page shows in place of the one before, as a page's own links show another.
+            for (const file of widgets) {
+                const widget = tile(file)
+                for (const page of [widget.page, widget.subPage].filter(page => page)) {
+                    content.showPage(widget, page)
+                    faults.push(...unreachedInPanel(content.pagePanel, file + (page === widget.subPage ? " (sub-page)" : "")))
+                }
+            }
+            if (content.pagePanel.visible)
+                closePanel(content.pagePanel)
+            const settings = content.builtSettingsPanel()
+            settings.showInnerPages()
+            faults.push(...unreachedInPanel(settings, "settings"))
+            for (let section = 0; section < content.sectionTypeNames.length; ++section) {
+                if (!content.hasSection(content.currentMonitor, section))
+                    continue
+                settings.showSection(section)
+                faults.push(...unreachedInPanel(settings, content.sectionTypeNames[section]))
+            }
+            settings.showControlSetting()
+            if (controllerPage() !== null)
+                faults.push(...unreachedInPanel(settings, "controller"))
+            compare(faults, [])
+        }
+
+        /** The page of `file`'s tile, opened; `name` on it. */
+        function onPageOf(file, name) {
+            return () => {
+                tile(file).openPage()
+                openedPanel("pagePanel")
+                return pageItem(name)
+            }
+        }
+        /** How often the question of a row was confirmed. */
+        property int confirmations: 0
+        function test_returnAndSpaceOperateWhatTabReaches_data() {
+            const brightness = "VxBrightnessWidget.qml"
+            const rows = [
+                { tag: "Hue ›", package: "FenwelPackage", model: "FW32U6", tiles: [brightness],
+                  target: onPageOf(brightness, "hueHeader"), state: () => tile(brightness).hueExpanded },
+                { tag: "Saturation ›", package: "FenwelPackage", model: "FW32U6", tiles: [brightness],
+                  target: onPageOf(brightness, "saturationHeader"), state: () => tile(brightness).saturationExpanded },
+                { tag: "colour sync on the page", package: "OstraPackage", model: "OS27Q1", tiles: [brightness],
+                  target: onPageOf(brightness, "appleColorSyncSwitch"), state: () => monitor.telcora.appleColorSync.state },
+                { tag: "colour sync on the tile", package: "OstraPackage", model: "OS27Q1", tiles: [brightness],
+                  target: () => findChild(tile(brightness), "appleColorSyncSwitch"), state: () => monitor.telcora.appleColorSync.state },
+                { tag: "About Telcora", package: "OstraPackage", model: "OS27Q1", tiles: [brightness],
+                  target: () => {
+                      fixture.settings.setEnv("knowledge.telcora.api", "https://www.example.org/telcora")
+                      content.showPage(tile(brightness), tile(brightness).subPage)
+                      openedPanel("pagePanel")
+                      return pageItem("aboutTelcoraLink")
+                  }, state: () => fixture.host.openedUrls().join() },
+                { tag: "Mirovel Setting", package: "OstraPackage", model: "OS27Q1", tiles: ["VxFocusSyncWidget.qml"],
+                  target: onPageOf("VxFocusSyncWidget.qml", "focusSyncSettingsLink"),
+                  state: () => content.settingsPanel.visible && content.settingsPanel.sectionId },
+                { tag: "the brightness tile", package: "OstraPackage", model: "OS27Q1", tiles: [brightness],
+                  target: () => tile(brightness), state: () => content.pagePanel.visible, opensPage: true },
+                { tag: "Cancel of Reset All Shortcuts", package: "FenwelPackage", model: "FW32U6",
+                  tiles: ["VxShortcutsWidget.qml"],
+                  target: () => {
+                      tile("VxShortcutsWidget.qml").openPage()
+                      const panel = openedPanel("pagePanel")
+                      const question = openByKeyboard(panel, "resetButton",
+                                                      () => findChild(panel.contentItem, "resetConfirmation").item).window
+                      confirmations = 0
+                      question.confirmed.connect(() => ++confirmations)
+                      return buttonWithText(question.contentItem, "Cancel")
+                  }, state: () => findChild(content.pagePanel.contentItem, "resetConfirmation").isOpened,
+                  // The question's default button does not take the key too.
+                  untouched: () => confirmations },
+            ]
+            if (fixture.packages.indexOf("ZimbaPackage") >= 0) {
+                rows.push({ tag: "the focus timer's start", package: "ZimbaPackage", model: fixture.models("ZimbaPackage")[0],
+                            tiles: ["VxPomodoroTimerWidget.qml"],
+                            target: () => {
+                                const popup = openBreakPopup()
+                                tryVerify(() => popup.active, 2000, "the popup does not have the keyboard")
+                                return findChild(popup.contentItem, "startButton")
+                            }, state: () => monitor.pomodoroTimer.state })
+                for (const scenario of [1, 2, 3]) {
+                    rows.push({ tag: "scenario " + scenario + " on the tile", package: "ZimbaPackage",
+                                model: fixture.models("ZimbaPackage")[0], tiles: ["VxScenarioWidget.qml"],
+                                target: () => {
+                                    monitor.scenario.currentScenario = scenario % 3 + 1
+                                    fixture.drain()
+                                    return findChild(tile("VxScenarioWidget.qml"), "scenarioButton" + scenario)
+                                }, state: () => monitor.scenario.currentScenario })
+                }
+            }
+            const keyed = []
+            for (const row of rows) {
+                for (const key of [{ name: "Return", key: Qt.Key_Return }, { name: "Space", key: Qt.Key_Space }])
+                    keyed.push(Object.assign({}, row, { tag: row.tag + ", " + key.name, key: key.key }))
+            }
+            return keyed
+        }
+        // What a click operates is reached by Tab and operated by Return and Space, and nothing
+        // around it is: the block headers and links of the pages, the colour sync switch, a tile,
+        // the scenario buttons, the focus timer's start, a question's Cancel.
+        function test_returnAndSpaceOperateWhatTabReaches(data) {
+            skipUnbuilt([data.package])
+            showMonitor(data.package, data.model, data.tiles)
+            const target = data.target()
+            verify(target && target.visible, "nothing to reach")
+            const before = data.state()
+            // The key operates only what has the keyboard, nothing around it: no tile opens its page.
+            const untouched = data.untouched || (() => data.opensPage || content.pagePanel.visible)
+            const around = untouched()
+            const window = target.Window.window
+            for (let i = 0; i < 100 && window.activeFocusItem !== target; ++i)
+                keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, target, "Tab never reaches it")
+            keyClick(data.key)
+            fixture.drain()
+            tryVerify(() => data.state() !== before, 2000, "the key did nothing")
+            compare(untouched(), around, "the key operated something else too")
         }
 
         function test_returnOpensEverySettingsSection_data() {

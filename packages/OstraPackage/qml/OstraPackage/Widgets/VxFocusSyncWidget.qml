@@ -89,19 +89,11 @@ VxBasicWidget {
                     sourceComponent: root.focusMode !== null && root.focusMode.granted ? modeView : grantView
                 }
                 VxSeparator { Layout.fillWidth: true }
-                // A plain Text: VxText sends every link to the browser, this one opens a section.
-                Text {
-                    id: settingsLink
+                // The link opens a section of the settings, never the browser.
+                VxLinkText {
                     objectName: "focusSyncSettingsLink"
-                    Layout.fillWidth: true
-                    font.pixelSize: 13
-                    color: VxStyle.controlPalette.textDefault
-                    linkColor: VxStyle.controlPalette.textLink
-                    textFormat: Text.RichText
-                    text: VxStyle.richTextLink("#", qsTr("Mirovel Setting"))
+                    label: qsTr("Mirovel Setting")
                     onLinkActivated: root.openSettings()
-
-                    HoverHandler { cursorShape: settingsLink.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor }
 
                     // Below the link, clear of the page title above.
                     VxToolTipHint {

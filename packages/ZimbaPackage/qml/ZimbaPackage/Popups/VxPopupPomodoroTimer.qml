@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
@@ -63,6 +64,7 @@ VxWindow {
 
     closeOnActiveLost: true
     padding: 0
+    defaultButton: startButtonShown ? startButton : closeButton
 
     // The session the popup asks the user to start runs (started from the tile or elsewhere):
     // the prompt has been answered and goes, as its own button would take it.
@@ -139,11 +141,13 @@ VxWindow {
             source: root.iconName.length > 0 ? root.packageImage(root.iconName) : ""
         }
         StartButton {
+            id: startButton
             objectName: "startButton"
             visible: root.startButtonShown
             anchors.horizontalCenter: parent.horizontalCenter
         }
         VxTextButton {
+            id: closeButton
             objectName: "closeButton"
             visible: !root.startButtonShown
             anchors.horizontalCenter: parent.horizontalCenter
@@ -154,38 +158,43 @@ VxWindow {
         }
     }
 
-    /** The rounded start button: the start icon and the time the next session will run. */
-    component StartButton: Rectangle {
+    /**
+     * The rounded start button: the start icon and the time the next session will run. Tab
+     * reaches it, and Space or Return presses it as a click does.
+     */
+    component StartButton: T.AbstractButton {
         id: frame
-        signal clicked()
         width: 126
         height: 36
-        radius: height / 2
-        color: startArea.containsMouse ? VxStyle.controlPalette.bgHover : "transparent"
-        border.width: 1.25
-        border.color: VxStyle.mainThemePalette.seriesPrimary
+        hoverEnabled: true
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: VxContext.pressAsSpace(frame)
+        Keys.onEnterPressed: VxContext.pressAsSpace(frame)
         onClicked: root.startNextSession()
 
-        Row {
-            anchors.centerIn: parent
-            spacing: 6
-            Image {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
-                sourceSize: Qt.size(20, 20)
-                source: root.packageImage("pomodoro_start.svg")
-            }
-            VxText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.remainingTimeString
+        background: Rectangle {
+            radius: height / 2
+            color: frame.hovered ? VxStyle.controlPalette.bgHover : "transparent"
+            border.width: 1.25
+            border.color: VxStyle.mainThemePalette.seriesPrimary
+        }
+        contentItem: Item {
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    sourceSize: Qt.size(20, 20)
+                    source: root.packageImage("pomodoro_start.svg")
+                }
+                VxText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.remainingTimeString
+                }
             }
         }
-        MouseArea {
-            id: startArea
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: frame.clicked()
-        }
+        VxFocusFrame { around: frame.background }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Vistrel
 import Vistrel.Controls
 import Vistrel.Style
@@ -334,49 +335,58 @@ VxWidget {
         text: qsTr("Customize how you switch between game, work, and cinema.")
     }
 
-    /** One scenario on the tile: its icon and, with statistics shown, its share. */
-    component ScenarioButton: Rectangle {
+    /**
+     * One scenario on the tile: its icon and, with statistics shown, its share. A click chooses
+     * it, and so do Space and Return once Tab has reached it.
+     */
+    component ScenarioButton: T.AbstractButton {
         id: button
         property var entry
         property string share
         readonly property bool selected: root.scenario !== null && root.scenario.currentScenario === entry.scenario
         width: 60
         height: root.statisticsVisible ? 60 : 40
-        radius: 8
-        color: selected ? root.themePalette.seriesPrimary : root.controlPalette.bgMainBtnPrimary
+        hoverEnabled: true
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: VxContext.pressAsSpace(button)
+        Keys.onEnterPressed: VxContext.pressAsSpace(button)
+        onClicked: root.selectScenario(button.entry.scenario)
 
-        Column {
-            anchors.centerIn: parent
-            spacing: 2
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 30
-                height: 30
-                sourceSize: Qt.size(30, 30)
-                source: root.packageImage("ico48_" + button.entry.stem
-                                          + (button.selected ? "_active.svg"
-                                             : !root.functionSupported ? "_dis.svg"
-                                             : buttonArea.containsMouse ? "_hover.svg" : "_nor.svg"))
-            }
-            Rectangle {
-                visible: root.statisticsVisible
-                width: 48
-                height: 1
-                color: root.controlPalette.separator
-            }
-            VxText {
-                objectName: "shareText"
-                visible: root.statisticsVisible
-                anchors.horizontalCenter: parent.horizontalCenter
-                typography: VxText.Caption1Regular
-                text: button.share
+        background: Rectangle {
+            radius: 8
+            color: button.selected ? root.themePalette.seriesPrimary : root.controlPalette.bgMainBtnPrimary
+        }
+        contentItem: Item {
+            Column {
+                anchors.centerIn: parent
+                spacing: 2
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 30
+                    height: 30
+                    sourceSize: Qt.size(30, 30)
+                    source: root.packageImage("ico48_" + button.entry.stem
+                                              + (button.selected ? "_active.svg"
+                                                 : !root.functionSupported ? "_dis.svg"
+                                                 : button.hovered ? "_hover.svg" : "_nor.svg"))
+                }
+                Rectangle {
+                    visible: root.statisticsVisible
+                    width: 48
+                    height: 1
+                    color: root.controlPalette.separator
+                }
+                VxText {
+                    objectName: "shareText"
+                    visible: root.statisticsVisible
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    typography: VxText.Caption1Regular
+                    text: button.share
+                }
             }
         }
-        MouseArea {
-            id: buttonArea
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: root.selectScenario(button.entry.scenario)
+        VxFocusFrame {
+            themePalette: root.themePalette
         }
     }
 
@@ -640,7 +650,7 @@ VxWidget {
     component ScheduleRow: Rectangle {
         id: row
         property var schedule: null
-        readonly property bool rowHovered: rowArea.containsMouse || deleteArea.containsMouse
+        readonly property bool rowHovered: rowArea.containsMouse || deleteButton.hovered
         objectName: "scheduleRow"
         height: 44
         radius: 8
@@ -685,21 +695,20 @@ VxWidget {
                 }
             }
         }
-        Image {
+        // The bin shows while the row is pointed at or has the keyboard: Tab goes on from the row
+        // to it, and Space or Return on it removes the schedule as a click does.
+        VxImageButton {
+            id: deleteButton
             objectName: "deleteSchedule"
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             width: 14
             height: 14
-            visible: row.rowHovered || row.activeFocus
-            source: root.packageImage(deleteArea.containsMouse ? "ico_delete_hov.svg" : "ico_delete.svg")
-            MouseArea {
-                id: deleteArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: root.removeSchedule(row.schedule)
-            }
+            visible: row.rowHovered || row.activeFocus || activeFocus
+            imageSource.normal: root.packageImage("ico_delete.svg")
+            imageSource.hovered: root.packageImage("ico_delete_hov.svg")
+            onClicked: root.removeSchedule(row.schedule)
         }
         VxFocusFrame {}
     }
