@@ -1079,6 +1079,99 @@ Item {
             compare(host.focusModeSet, "com.example.work")
         }
 
+        /** The texts shown inside `item` (a Text, or a label's own text item). */
+        function shownTexts(item) {
+            let found = []
+            if (!item || !item.visible)
+                return found
+            if ("truncated" in item && "contentWidth" in item && String(item.text).length > 0)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(shownTexts(item.children[i]))
+            return found
+        }
+        /** Why `text` does not read whole at a readable size, or "" when it does. */
+        function unreadable(text) {
+            if (text.truncated || text.contentWidth > text.width + 0.5)
+                return "\"" + text.text + "\" is cut short in " + text.width + " x " + text.height
+            if (text.fontInfo.pixelSize < 9)
+                return "\"" + text.text + "\" shrank to " + text.fontInfo.pixelSize + " px"
+            return ""
+        }
+
+        // The header's drop-downs name what they offer whole in an 800 wide window: the box
+        // wraps, then shrinks, and keeps the bar's height; its list opens as wide as its widest
+        // entry. Only a name too long for the box even at its smallest size ends in "…", and
+        // shows whole while the pointer rests on it and in the list.
+        function test_headerNamesWhatItOffersWhole_data() {
+            const tooLong = "OS27Q1 (SN" + "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ".repeat(3) + ")"
+            return [
+                { tag: "a long serial number", box: "monitorSwitcher",
+                  names: ["OS27Q1 (SN-0123456789-ABCDEFGHIJ)", "FW32U6 (SIM00002)"] },
+                { tag: "look-alike monitors", box: "monitorSwitcher", names: ["OS27Q1 #1", "OS27Q1 #2"] },
+                { tag: "a model of many words", box: "monitorSwitcher",
+                  names: ["Ostra Creator Display 27 QHD Professional Edition (SIM00001)", "OS27Q1 (SIM00002)"] },
+                { tag: "a Japanese name", box: "monitorSwitcher",
+                  names: ["クリエイター向けディスプレイ 27型 (シリアル 0123456789)", "OS27Q1 (SIM00002)"] },
+                { tag: "a serial too long for any box", box: "monitorSwitcher", names: [tooLong, "FW32U6"],
+                  lastResort: true },
+                { tag: "a long application name", box: "frontApplication",
+                  names: ["Browser", "Very Long Application Name With Many Words Editor"] },
+                { tag: "a long Focus mode name", box: "focusMode",
+                  names: ["(off)", "Arbeit und Konzentration am Nachmittag"] },
+            ]
+        }
+        function test_headerNamesWhatItOffersWhole(data) {
+            if (data.box === "frontApplication") {
+                host.applications = data.names.map((name, i) => "app" + i)
+                host.applicationNames = data.names
+            } else if (data.box === "focusMode") {
+                host.focusModes = ["work"]
+                host.focusModeNames = data.names.slice(1)
+            }
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+            content.width = 800
+            const header = findChild(content, "headerBar")
+            const barHeight = header.height
+            if (data.box === "monitorSwitcher")
+                host.monitors = data.names.map(name => Object.assign({}, host.current, { title: name }))
+            const box = findHeld(content, data.box)
+            verify(box, "no " + data.box)
+            // The longest name chosen.
+            const longest = data.names.reduce((a, b) => b.length > a.length ? b : a)
+            box.currentIndex = data.names.indexOf(longest)
+            compare(box.displayText, longest)
+            compare(header.height, barHeight, "the name grew the header")
+
+            const boxTexts = shownTexts(box.contentItem)
+            compare(boxTexts.length, 1)
+            const boxText = boxTexts[0]
+            if (data.lastResort) {
+                verify(boxText.truncated, "a name that long cannot fit the box")
+                mouseMove(boxText, boxText.width / 2, boxText.height / 2)
+                tryVerify(() => boxText.fullTextShown === true, 2000, "resting on the box does not show the name")
+                mouseMove(content, 10, content.height - 10)
+            } else {
+                compare(unreadable(boxText), "")
+            }
+
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            const list = box.popup.contentItem
+            waitForItemPolished(list)
+            compare(list.count, data.names.length)
+            for (let i = 0; i < list.count; ++i) {
+                const entryTexts = shownTexts(list.itemAtIndex(i))
+                compare(entryTexts.length, 1)
+                compare(entryTexts[0].text, data.names[i])
+                compare(unreadable(entryTexts[0]), "")
+            }
+            const shown = box.popup.contentItem.mapToItem(scene, 0, 0, box.popup.width, 1)
+            verify(shown.x >= 0 && shown.x + shown.width <= scene.width + 0.5,
+                   "the list lies from x " + shown.x + " to " + (shown.x + shown.width))
+            box.popup.close()
+        }
+
         // An open side panel takes every press outside it: the press closes the panel, operates
         // nothing beneath the dim, and leaves no blank panel behind.
         /** A click at (x, y) of `item` once the panel opened before is past a double-click's second press. */
