@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Vistrel
+import Vistrel.Controls
 import Vistrel.Style
 
 // What the main window holds: the current monitor's widgets as tiles, a monitor switcher and
@@ -75,6 +76,82 @@ Item {
         // Return and Enter press a focused button as Space does.
         Keys.onReturnPressed: VxContext.pressAsSpace(headerButton)
         Keys.onEnterPressed: VxContext.pressAsSpace(headerButton)
+    }
+
+    /**
+     * A drop-down of the header. Its text and every entry of its list read whole (a monitor's
+     * title with a long serial number, an application's name): a text wraps, then shrinks, and
+     * only one too long even then ends in "…" and shows whole while the pointer rests on it.
+     * The list opens as wide as its widest entry, inside the window.
+     */
+    component HeaderPicker: ComboBox {
+        id: picker
+        // The list opens in the window's overlay, outside the header's palette: give it the scheme's.
+        popup.palette.window: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+        popup.palette.base: root.schemeColor(VxStyle.controlPalette.bgSecondary)
+        popup.palette.text: root.schemeColor(VxStyle.controlPalette.textDefault)
+        popup.palette.windowText: root.schemeColor(VxStyle.controlPalette.textDefault)
+        popup.palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault)
+        popup.palette.light: root.schemeColor(VxStyle.controlPalette.bgHover)
+        popup.palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
+        popup.palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
+        palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault) // its rows take it
+
+        /** The room the widest entry's text takes in the list (the current entry's is bold). */
+        readonly property real widestEntryWidth: {
+            // textAt() is no binding dependency: the model and its size are.
+            void [model, count]
+            let widest = 0
+            for (let i = 0; i < count; ++i)
+                widest = Math.max(widest, widestEntryMetrics.advanceWidth(textAt(i)))
+            // Text lays its line out on whole pixels.
+            return Math.ceil(widest) + 1
+        }
+        FontMetrics {
+            id: widestEntryMetrics
+            font.family: VxStyle.fontFamily
+            font.pixelSize: VxStyle.typographySize(VxText.Body1Emphasized)
+            font.weight: VxStyle.typographyWeight(VxText.Body1Emphasized)
+        }
+
+        // The bar keeps its height: a long text fits the box, it does not grow it.
+        implicitHeight: implicitBackgroundHeight + topInset + bottomInset
+        leftPadding: 8
+        // A text of several lines keeps clear of the bar's edges.
+        topPadding: 4
+        bottomPadding: 4
+        popup.leftMargin: 8
+        popup.rightMargin: 8
+        popup.width: Math.min(Math.max(width, widestEntryWidth + entryPadding),
+                              Window.width > 0 ? Window.width - popup.leftMargin - popup.rightMargin : Infinity)
+        /** The room an entry of the list takes besides its text (its side paddings). */
+        readonly property real entryPadding: 24
+
+        contentItem: VxFitText {
+            objectName: picker.objectName + "Text"
+            text: picker.displayText
+            typography: VxText.Body1Regular
+            color: picker.palette.buttonText
+        }
+        delegate: ItemDelegate {
+            required property int index
+            width: ListView.view.width
+            leftPadding: picker.entryPadding / 2
+            rightPadding: picker.entryPadding / 2
+            highlighted: picker.highlightedIndex === index
+            hoverEnabled: picker.hoverEnabled
+            palette.text: picker.palette.text
+            palette.highlightedText: picker.palette.highlightedText
+            // The list is where a text too long for the box reads whole: an entry takes the
+            // lines it needs.
+            contentItem: VxFitText {
+                objectName: "entryText"
+                fontSizeMode: Text.HorizontalFit
+                text: picker.textAt(index)
+                typography: picker.currentIndex === index ? VxText.Body1Emphasized : VxText.Body1Regular
+                color: parent.highlighted ? parent.palette.highlightedText : parent.palette.text
+            }
+        }
     }
 
     readonly property var sectionTypeNames: ["SectionOsdSetting", "SectionAppMode", "SectionFocusSync",
@@ -326,33 +403,14 @@ Item {
                 }
                 Item { Layout.fillWidth: true }
                 Label { text: qsTr("Monitor") }
-                ComboBox {
+                HeaderPicker {
                     id: monitorSwitcher
                     objectName: "monitorSwitcher"
-                    // The list opens in the window's overlay, outside the header's palette: give it the scheme's.
-                    popup.palette.window: root.schemeColor(VxStyle.controlPalette.bgSecondary)
-                    popup.palette.base: root.schemeColor(VxStyle.controlPalette.bgSecondary)
-                    popup.palette.text: root.schemeColor(VxStyle.controlPalette.textDefault)
-                    popup.palette.windowText: root.schemeColor(VxStyle.controlPalette.textDefault)
-                    popup.palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault)
-                    popup.palette.light: root.schemeColor(VxStyle.controlPalette.bgHover)
-                    popup.palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
-                    popup.palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
-                    palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault) // its rows take it
                     Layout.preferredWidth: 260
                     model: host.monitors
                     textRole: "title"
                     currentIndex: host.currentIndex
                     onActivated: index => host.currentIndex = index
-                    // A long title (model and serial) ends in "…" instead of being cut mid-glyph.
-                    contentItem: Label {
-                        objectName: "monitorSwitcherText"
-                        leftPadding: 8
-                        rightPadding: monitorSwitcher.indicator.width + 4
-                        text: monitorSwitcher.displayText
-                        elide: Text.ElideRight
-                        verticalAlignment: Text.AlignVCenter
-                    }
                 }
                 // The front-application and Focus pickers exist only when the host simulates
                 // applications or Focus modes: a start without them does not build them.
@@ -362,18 +420,8 @@ Item {
                     sourceComponent: RowLayout {
                         spacing: 12
                         Label { text: qsTr("Front application") }
-                        ComboBox {
+                        HeaderPicker {
                             objectName: "frontApplication"
-                            // The list opens in the window's overlay, outside the header's palette: give it the scheme's.
-                            popup.palette.window: root.schemeColor(VxStyle.controlPalette.bgSecondary)
-                            popup.palette.base: root.schemeColor(VxStyle.controlPalette.bgSecondary)
-                            popup.palette.text: root.schemeColor(VxStyle.controlPalette.textDefault)
-                            popup.palette.windowText: root.schemeColor(VxStyle.controlPalette.textDefault)
-                            popup.palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault)
-                            popup.palette.light: root.schemeColor(VxStyle.controlPalette.bgHover)
-                            popup.palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
-                            popup.palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
-                            palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault) // its rows take it
                             Layout.preferredWidth: 200
                             model: host.applicationNames
                             currentIndex: -1
@@ -388,18 +436,8 @@ Item {
                     sourceComponent: RowLayout {
                         spacing: 12
                         Label { text: qsTr("Focus") }
-                        ComboBox {
+                        HeaderPicker {
                             objectName: "focusMode"
-                            // The list opens in the window's overlay, outside the header's palette: give it the scheme's.
-                            popup.palette.window: root.schemeColor(VxStyle.controlPalette.bgSecondary)
-                            popup.palette.base: root.schemeColor(VxStyle.controlPalette.bgSecondary)
-                            popup.palette.text: root.schemeColor(VxStyle.controlPalette.textDefault)
-                            popup.palette.windowText: root.schemeColor(VxStyle.controlPalette.textDefault)
-                            popup.palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault)
-                            popup.palette.light: root.schemeColor(VxStyle.controlPalette.bgHover)
-                            popup.palette.midlight: root.schemeColor(VxStyle.controlPalette.bgPressed)
-                            popup.palette.dark: root.schemeColor(VxStyle.controlPalette.textSecondary)
-                            palette.highlightedText: root.schemeColor(VxStyle.controlPalette.textDefault) // its rows take it
                             Layout.preferredWidth: 200
                             model: [qsTr("(off)")].concat(host.focusModeNames)
                             currentIndex: host.focusModes.indexOf(host.initialFocusMode) + 1

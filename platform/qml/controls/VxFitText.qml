@@ -34,14 +34,17 @@ VxText {
     }
 
     wrapMode: oneLine ? Text.NoWrap : wordsFitWidth(width) ? Text.WordWrap : Text.Wrap
-    fontSizeMode: height + 0.5 >= fullSize.height ? Text.Fit : Text.HorizontalFit
+    fontSizeMode: height >= fullSize.height ? Text.Fit : Text.HorizontalFit
     minimumPixelSize: 8
     // Past the smallest size, the last resort.
     elide: Text.ElideRight
 
-    FontMetrics {
+    // A line of this very text at the full size: glyphs of another script (Japanese beside a
+    // Latin font) come from a taller font, so a box that holds a Latin line may not hold theirs.
+    TextMetrics {
         id: fullSize
         font: root.font
+        text: root.text
     }
     FontMetrics {
         id: smallest

@@ -54,6 +54,24 @@ QList<QQuickItem *> VxTabFence::stops() const
     return stops;
 }
 
+QQuickItem *VxTabFence::stopBeside(bool forward) const
+{
+    if (!m_item)
+        return nullptr;
+    QQuickItem *next = m_item->nextItemInFocusChain(forward);
+    for (QQuickItem *at = m_item->parentItem(); at; at = at->parentItem()) {
+        const auto *fence = qobject_cast<VxTabFence *>(qmlAttachedPropertiesObject<VxTabFence>(at, false));
+        if (!fence || !fence->isEnabled())
+            continue;
+        if (next && next != at && fence->holds(next))
+            break;
+        const QList<QQuickItem *> stops = fence->stops();
+        next = stops.isEmpty() ? nullptr : forward ? stops.first() : stops.last();
+        break;
+    }
+    return next == m_item ? nullptr : next;
+}
+
 bool VxTabFence::goRound(bool forward)
 {
     QQuickItem *focused = m_window->activeFocusItem();

@@ -35,6 +35,11 @@ public:
 
     /** The items inside the fenced item that Tab stops at, in Tab order. */
     Q_INVOKABLE QList<QQuickItem *> stops() const;
+    /**
+     * The stop Tab (`forward`) or Shift+Tab goes to from the item this object is attached to,
+     * round inside the fenced item that holds it, as the keyboard goes from there; null for none.
+     */
+    Q_INVOKABLE QQuickItem *stopBeside(bool forward) const;
 
 Q_SIGNALS:
     void enabledChanged();

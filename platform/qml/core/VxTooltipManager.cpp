@@ -30,7 +30,7 @@ bool VxTooltipManager::isKnownKind(int kind)
 
 bool VxTooltipManager::isTooltipShown(int kind) const
 {
-    return m_hintsEnabled && isKnownKind(kind) && !m_acknowledged.contains(kind);
+    return m_hintsEnabled && isKnownKind(kind) && !m_acknowledged.contains(kind) && !m_dismissedForNow.contains(kind);
 }
 
 void VxTooltipManager::setTooltipShown(int kind, bool shown)
@@ -52,8 +52,26 @@ void VxTooltipManager::setTooltipShown(int kind, bool shown)
     Q_EMIT tooltipShownChanged(kind, shown);
 }
 
+void VxTooltipManager::dismissForNow(int kind)
+{
+    if (!isKnownKind(kind)) {
+        qWarning("[VxTooltipManager] unknown tooltip kind %d ignored", kind);
+        return;
+    }
+    if (m_dismissedForNow.contains(kind))
+        return;
+    m_dismissedForNow.insert(kind);
+    ++m_revision;
+    Q_EMIT revisionChanged();
+}
+
 void VxTooltipManager::resetAll()
 {
+    if (!m_dismissedForNow.isEmpty()) {
+        m_dismissedForNow.clear();
+        ++m_revision;
+        Q_EMIT revisionChanged();
+    }
     for (int kind = 0; kind < TooltipCount; ++kind)
         setTooltipShown(kind, true);
 }

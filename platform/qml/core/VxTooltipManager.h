@@ -68,7 +68,12 @@ public:
     Q_INVOKABLE bool isTooltipShown(int kind) const;
     /** Marks the hint of `kind` as pending (true) or acknowledged (false); acknowledged hints are remembered. */
     Q_INVOKABLE void setTooltipShown(int kind, bool shown);
-    /** Makes every hint pending again. */
+    /**
+     * Hides the hint of `kind` until the application starts again, without acknowledging it
+     * (Escape on a hint: the user put it aside, but has not said they know it).
+     */
+    Q_INVOKABLE void dismissForNow(int kind);
+    /** Makes every hint pending again, those put aside too. */
     Q_INVOKABLE void resetAll();
 
     QObject *activeHint() const;
@@ -96,6 +101,7 @@ private:
     bool m_hintsEnabled = true;
     int m_revision = 0;
     QSet<int> m_acknowledged; // kinds the user confirmed
+    QSet<int> m_dismissedForNow; // kinds put aside until the next start
     struct WaitingHint {
         QPointer<QObject> hint;
         quint64 group;

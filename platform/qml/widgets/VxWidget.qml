@@ -38,6 +38,8 @@ Item {
     /** Turn the feature off when the user removes the tile. */
     property bool deactivateOnRemoved: false
     property bool hoverEnabled: true
+    /** Marks a tile of the window: a first-use hint inside it keeps its bubble off the other tiles. */
+    readonly property bool isTile: true
     /** First-use hints (VxTooltipManager kinds) the main page shows for this tile, in order. */
     property var mainPageTooltips: []
     property Component page: null

@@ -14,6 +14,7 @@
 #include <VxMediaDevices.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -422,9 +423,13 @@ void TestTextLayout::labelBreaksBetweenWords_data()
         QTest::newRow(qPrintable(QString::fromLatin1(package) + " ja Shortcuts"))
             << package << "ja" << "Widgets/VxShortcutsWidget.qml" << "tileName"
             << QStringList{QString::fromUtf8("ショート"), QString::fromUtf8("カット")};
-        QTest::newRow(qPrintable(QString::fromLatin1(package) + " ja Scaled Resolution"))
-            << package << "ja" << "Widgets/VxResolutionWidget.qml" << "restingText"
-            << QStringList{QString::fromUtf8("スケーリング"), QString::fromUtf8("解像度")};
+        // Both tiles of that name: the scaled resolution and the display scaling.
+        for (const char *tile : {"Widgets/VxResolutionWidget.qml", "Widgets/VxDpiScalingWidget.qml"}) {
+            QTest::newRow(qPrintable(QString::fromLatin1(package) + " ja Scaled Resolution "
+                                     + QFileInfo(QString::fromLatin1(tile)).baseName()))
+                << package << "ja" << tile << "restingText"
+                << QStringList{QString::fromUtf8("スケーリング"), QString::fromUtf8("解像度")};
+        }
     }
     QTest::newRow("ZimbaPackage ja Pomodoro Timer") << "ZimbaPackage" << "ja" << "Widgets/VxPomodoroTimerWidget.qml"
                                                     << "title"

@@ -126,6 +126,39 @@ Item {
             compare(children(shown, "pbp4Cell").length, data.mode === 5 ? 3 : 0)
         }
 
+        // A window's label reads whole and keeps clear of its input box, however long the
+        // translation: the label shrinks, it does not run up against the box.
+        function test_windowLabelKeepsClearOfItsInputBox_data() {
+            return [
+                { tag: "English, PiP", mode: 1, label: "" },
+                { tag: "English, PbP", mode: 2, label: "" },
+                { tag: "German", mode: 1, label: "Nebenbild:" },
+                { tag: "Russian", mode: 2, label: "Основное:" },
+                { tag: "Portuguese, the longest", mode: 1, label: "Secundária:" },
+                { tag: "Japanese", mode: 2, label: "メイン:" },
+            ]
+        }
+        function test_windowLabelKeepsClearOfItsInputBox(data) {
+            createWidgetOn("OS40W2")
+            monitor.pipPbp.mode = data.mode
+            fixture.drain()
+            turnOn(true)
+            const shown = area(openPage())
+            const labels = children(shown, "inputLabel")
+            const combos = children(shown, "inputCombo")
+            compare(labels.length, 2)
+            compare(combos.length, 2)
+            for (let i = 0; i < labels.length; ++i) {
+                if (data.label.length > 0)
+                    labels[i].parent.label = data.label
+                waitForRendering(labels[i])
+                verify(labels[i].readsWhole, labels[i].text + " is cut short")
+                const textEnd = labels[i].mapToItem(shown, labels[i].contentWidth, 0).x
+                const boxStart = combos[i].mapToItem(shown, 0, 0).x
+                verify(boxStart - textEnd >= 4, labels[i].text + " ends at " + textEnd + ", its box starts at " + boxStart)
+            }
+        }
+
         function test_subWindowInputIsWrittenAndChecked_data() {
             return [
                 { tag: "PiP", model: "OS40W2", mode: 1, field: "pipSource" },

@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import VistrelTest
 import Vistrel
+import Vistrel.Controls
+import Vistrel.Style
 
 // The scaled-resolution, display-scaling and HiDPI tiles against module stand-ins that hold
 // what the modules show, and the built-in display's row with a real built-in monitor.
@@ -134,15 +136,27 @@ Item {
             compare(text.text, "", "no size is shown as no text, never 0x0")
         }
 
+        // Beside the handle at every place it takes, the text keeps its size: whole, clear of
+        // the handle, inside the slider's box.
         function test_handleTextStaysBesideTheSlider_data() {
             const list = [[1280, 720], [1920, 1080], [2560, 1440]]
+            // The widest sizes, nine of them: the middle one sits at the middle of the track.
+            const wide = [[3840, 2160], [4096, 2160], [5120, 2160], [5120, 2880], [6016, 3384], [6144, 3456],
+                          [7680, 2160], [7680, 4320], [10240, 4320]]
             return [
                 { tag: "sizes, first in force", file: "VxResolutionWidget.qml", list: list, w: 1280, h: 720 },
+                { tag: "sizes, middle in force", file: "VxResolutionWidget.qml", list: list, w: 1920, h: 1080 },
                 { tag: "sizes, last in force", file: "VxResolutionWidget.qml", list: list, w: 2560, h: 1440 },
+                { tag: "wide sizes, first in force", file: "VxResolutionWidget.qml", list: wide, w: 3840, h: 2160 },
+                { tag: "wide sizes, just below the middle", file: "VxResolutionWidget.qml", list: wide, w: 5200, h: 2900 },
+                { tag: "wide sizes, middle in force", file: "VxResolutionWidget.qml", list: wide, w: 6016, h: 3384 },
+                { tag: "wide sizes, last in force", file: "VxResolutionWidget.qml", list: wide, w: 10240, h: 4320 },
                 { tag: "no sizes, none in force", file: "VxResolutionWidget.qml", list: [], w: -1, h: -1, noText: true },
                 { tag: "no sizes, one in force", file: "VxResolutionWidget.qml", list: [], w: 1920, h: 1080 },
                 { tag: "no scaling steps", file: "VxDpiScalingWidget.qml", scaling: [] },
                 { tag: "one scaling step", file: "VxDpiScalingWidget.qml", scaling: [100] },
+                { tag: "scaling, first in force", file: "VxDpiScalingWidget.qml", scaling: [100, 125, 150] },
+                { tag: "scaling, middle in force", file: "VxDpiScalingWidget.qml", scaling: [75, 100, 125] },
                 { tag: "scaling, last in force", file: "VxDpiScalingWidget.qml", scaling: [50, 75, 100] },
             ]
         }
@@ -161,6 +175,7 @@ Item {
                 return
             }
             verify(text.text.length > 0)
+            compare(text.fontInfo.pixelSize, VxStyle.typographySize(VxText.Body2Regular))
             // The label sits left of the slider's box: the text must not reach into it.
             verify(text.x >= 0, "text starts at " + text.x)
             verify(text.x + text.width <= text.parent.width + 1, "text ends at " + (text.x + text.width))

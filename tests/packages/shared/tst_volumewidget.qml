@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import VistrelTest
 import Vistrel
+import Vistrel.Controls
+import Vistrel.Style
 
 // The audio tile, its page, the focus-action editor and the volume-key popup on simulated
 // Ostra monitors (volume scale 50, five audio modes, none editable). A stand-in module
@@ -141,16 +143,12 @@ Item {
             compare(systemSlider.visible, data.systemSlider)
             compare(monitorSlider.enabled, data.enabled)
             if (data.systemSlider) {
-                // The caption names the default output as plain text, left of the middle at 64.
+                // The caption names the default output as plain text, on the left at 64 (where
+                // it lies at each volume: test_outputNameKeepsItsSizeAtEveryVolume).
                 const caption = child("tileOutputCaption", widget)
                 compare(caption.text, "USB Headset")
                 compare(caption.textFormat, Text.PlainText)
                 compare(caption.horizontalAlignment, Text.AlignLeft)
-                // It shares the track with the handle but never lies under it.
-                const handle = systemSlider.handle
-                verify(caption.x >= handle.x + handle.width || caption.x + caption.width <= handle.x,
-                       "caption from " + caption.x + " to " + (caption.x + caption.width) + " under the handle from "
-                       + handle.x + " to " + (handle.x + handle.width))
             }
 
             fixture.usage.clear()
@@ -159,6 +157,46 @@ Item {
             compare(events.length, 1)
             compare(events[0].source, VxDataCollection.SOURCE_USER)
             compare(events[0].parameters, ["30", data.second === "system" ? "64" : "n/a"])
+        }
+
+        // The output's name keeps its room and its size whatever the system's volume: whole, at
+        // its full size, clear of the handle and inside the tile.
+        function test_outputNameKeepsItsSizeAtEveryVolume_data() {
+            const japanese = "内蔵スピーカー"
+            return [
+                { tag: "silent", volume: 0, alignment: Text.AlignRight },
+                { tag: "just below the middle", volume: 49, alignment: Text.AlignRight },
+                { tag: "the middle", volume: 50, alignment: Text.AlignLeft },
+                { tag: "full", volume: 100, alignment: Text.AlignLeft },
+                { tag: "a Japanese name, silent", volume: 0, alignment: Text.AlignRight, name: japanese },
+                { tag: "a Japanese name, the middle", volume: 50, alignment: Text.AlignLeft, name: japanese },
+            ]
+        }
+        function test_outputNameKeepsItsSizeAtEveryVolume(data) {
+            const name = data.name ?? "MacBook Pro Speakers"
+            mediaDevices().setOutputEntries([{ id: "BuiltInSpeakerDevice", name: name }], "BuiltInSpeakerDevice")
+            fixture.drain()
+            mediaDevices().systemVolume = data.volume
+            const widget = createFile(packageFile("Widgets/VxVolumeWidget.qml"))
+            const slider = child("tileSystemVolumeSlider", widget)
+            compare(slider.value, data.volume)
+            const caption = child("tileOutputCaption", widget)
+            compare(caption.text, name)
+            compare(caption.horizontalAlignment, data.alignment)
+            compare(caption.fontInfo.pixelSize, VxStyle.typographySize(VxText.Caption2Regular))
+            verify(caption.readsWhole, "cut short in " + caption.width + " x " + caption.height)
+            const handle = slider.handle.mapToItem(widget, 0, 0, slider.handle.width, slider.handle.height)
+            // Where its glyphs are, as its alignment puts them (centred up and down).
+            const text = caption.mapToItem(widget,
+                                           data.alignment === Text.AlignRight ? caption.width - caption.contentWidth : 0,
+                                           (caption.height - caption.contentHeight) / 2,
+                                           caption.contentWidth, caption.contentHeight)
+            const overlaps = text.x < handle.x + handle.width && handle.x < text.x + text.width
+                             && text.y < handle.y + handle.height && handle.y < text.y + text.height
+            verify(!overlaps, "the name from " + text.x + " to " + (text.x + text.width) + " lies under the handle from "
+                   + handle.x + " to " + (handle.x + handle.width))
+            verify(text.x >= 0 && text.x + text.width <= widget.width && text.y + text.height <= widget.height,
+                   "the name lies at " + text + " in a " + widget.width + " x " + widget.height + " tile")
         }
 
         function test_mutedSliderUnmutesOnAnyMove_data() {

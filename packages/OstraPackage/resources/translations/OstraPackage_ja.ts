@@ -597,7 +597,7 @@ Enable this function to keep the USB-C™ port and USB hub supplying power even 
     <name>VxDpiScalingWidget</name>
     <message>
         <source>Scaled Resolution</source>
-        <translation>スケーリング解像度</translation>
+        <translation>ス⁠ケ⁠ー⁠リ⁠ン⁠グ解⁠像⁠度</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,8 @@ VxWidget {
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12
+        // The row moves up to make room for the output's name under the track.
+        anchors.bottomMargin: tileOutputCaption.visible ? tileOutputCaption.height - 2 : 0
         spacing: 4
 
         VxTextMarquee {
@@ -155,24 +157,23 @@ VxWidget {
                 objectName: "tileSystemVolumeSlider"
                 anchors.fill: parent
                 visible: !root.macosVariant && !root.isCurrentAudioOutput
-
-                // The output's name on the part of the track beside the handle with more room,
-                // never under the handle; a long name wraps and shrinks to read whole there.
-                VxFitText {
-                    objectName: "tileOutputCaption"
-                    readonly property bool rightOfHandle: tileSystemSlider.value < 50
-                    readonly property real handleLeft: tileSystemSlider.handle.x
-                    readonly property real handleRight: tileSystemSlider.handle.x + tileSystemSlider.handle.width
-                    x: rightOfHandle ? handleRight + 6 : tileSystemSlider.leftPadding + 8
-                    width: Math.max(0, rightOfHandle ? tileSystemSlider.width - 8 - x : handleLeft - 6 - x)
-                    height: parent.height
-                    text: root.outputName(root.mediaDevices?.defaultAudioOutput)
-                    textFormat: Text.PlainText
-                    typography: VxText.Caption2Regular
-                    horizontalAlignment: rightOfHandle ? Text.AlignRight : Text.AlignLeft
-                    // Left of the handle it sits on the filled part of the track: the accent's own text colour reads there.
-                    color: rightOfHandle ? VxStyle.controlPalette.textSecondary : root.themePalette.onSeriesPrimary
-                }
+            }
+            // The output's name under the track, with the track's whole length whatever the
+            // volume, so it never shrinks for a value; it keeps to the side away from the handle.
+            VxFitText {
+                id: tileOutputCaption
+                objectName: "tileOutputCaption"
+                visible: tileSystemSlider.visible
+                x: tileSystemSlider.leftPadding
+                y: parent.height
+                width: tileSystemSlider.availableWidth
+                height: 13
+                oneLine: true
+                text: root.outputName(root.mediaDevices?.defaultAudioOutput)
+                textFormat: Text.PlainText
+                typography: VxText.Caption2Regular
+                horizontalAlignment: tileSystemSlider.value < 50 ? Text.AlignRight : Text.AlignLeft
+                color: VxStyle.controlPalette.textSecondary
             }
             VolumeSlider {
                 objectName: "tileVolumeSlider"

@@ -137,12 +137,14 @@ VxAdvancedWidget {
         // The row asks the page for its English width only, so a longer translation never widens the
         // page: the label takes the room before the combo box, the combo box gives up to 40 pixels of
         // its own, and the label wraps and shrinks past that.
-        Layout.preferredWidth: 16 + 42 + 16 + 38 + 150 + 12
+        Layout.preferredWidth: 16 + 42 + 16 + 38 + 6 + 150 + 12
         VxFitText {
             id: inputLabel
             objectName: "inputLabel"
             visible: text.length > 0
             Layout.leftMargin: 16
+            // Clear of the combo box however long the translation.
+            Layout.rightMargin: 6
             Layout.minimumWidth: 38
             Layout.preferredWidth: Math.max(38, Math.ceil(implicitWidth))
             Layout.fillWidth: true

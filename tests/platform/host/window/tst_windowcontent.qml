@@ -1079,6 +1079,99 @@ Item {
             compare(host.focusModeSet, "com.example.work")
         }
 
+        /** The texts shown inside `item` (a Text, or a label's own text item). */
+        function shownTexts(item) {
+            let found = []
+            if (!item || !item.visible)
+                return found
+            if ("truncated" in item && "contentWidth" in item && String(item.text).length > 0)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(shownTexts(item.children[i]))
+            return found
+        }
+        /** Why `text` does not read whole at a readable size, or "" when it does. */
+        function unreadable(text) {
+            if (text.truncated || text.contentWidth > text.width + 0.5)
+                return "\"" + text.text + "\" is cut short in " + text.width + " x " + text.height
+            if (text.fontInfo.pixelSize < 9)
+                return "\"" + text.text + "\" shrank to " + text.fontInfo.pixelSize + " px"
+            return ""
+        }
+
+        // The header's drop-downs name what they offer whole in an 800 wide window: the box
+        // wraps, then shrinks, and keeps the bar's height; its list opens as wide as its widest
+        // entry. Only a name too long for the box even at its smallest size ends in "…", and
+        // shows whole while the pointer rests on it and in the list.
+        function test_headerNamesWhatItOffersWhole_data() {
+            const tooLong = "OS27Q1 (SN" + "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ".repeat(3) + ")"
+            return [
+                { tag: "a long serial number", box: "monitorSwitcher",
+                  names: ["OS27Q1 (SN-0123456789-ABCDEFGHIJ)", "FW32U6 (SIM00002)"] },
+                { tag: "look-alike monitors", box: "monitorSwitcher", names: ["OS27Q1 #1", "OS27Q1 #2"] },
+                { tag: "a model of many words", box: "monitorSwitcher",
+                  names: ["Ostra Creator Display 27 QHD Professional Edition (SIM00001)", "OS27Q1 (SIM00002)"] },
+                { tag: "a Japanese name", box: "monitorSwitcher",
+                  names: ["クリエイター向けディスプレイ 27型 (シリアル 0123456789)", "OS27Q1 (SIM00002)"] },
+                { tag: "a serial too long for any box", box: "monitorSwitcher", names: [tooLong, "FW32U6"],
+                  lastResort: true },
+                { tag: "a long application name", box: "frontApplication",
+                  names: ["Browser", "Very Long Application Name With Many Words Editor"] },
+                { tag: "a long Focus mode name", box: "focusMode",
+                  names: ["(off)", "Arbeit und Konzentration am Nachmittag"] },
+            ]
+        }
+        function test_headerNamesWhatItOffersWhole(data) {
+            if (data.box === "frontApplication") {
+                host.applications = data.names.map((name, i) => "app" + i)
+                host.applicationNames = data.names
+            } else if (data.box === "focusMode") {
+                host.focusModes = ["work"]
+                host.focusModeNames = data.names.slice(1)
+            }
+            showMonitor("OstraPackage", "OS27Q1", ["VxBrightnessWidget.qml"])
+            content.width = 800
+            const header = findChild(content, "headerBar")
+            const barHeight = header.height
+            if (data.box === "monitorSwitcher")
+                host.monitors = data.names.map(name => Object.assign({}, host.current, { title: name }))
+            const box = findHeld(content, data.box)
+            verify(box, "no " + data.box)
+            // The longest name chosen.
+            const longest = data.names.reduce((a, b) => b.length > a.length ? b : a)
+            box.currentIndex = data.names.indexOf(longest)
+            compare(box.displayText, longest)
+            compare(header.height, barHeight, "the name grew the header")
+
+            const boxTexts = shownTexts(box.contentItem)
+            compare(boxTexts.length, 1)
+            const boxText = boxTexts[0]
+            if (data.lastResort) {
+                verify(boxText.truncated, "a name that long cannot fit the box")
+                mouseMove(boxText, boxText.width / 2, boxText.height / 2)
+                tryVerify(() => boxText.fullTextShown === true, 2000, "resting on the box does not show the name")
+                mouseMove(content, 10, content.height - 10)
+            } else {
+                compare(unreadable(boxText), "")
+            }
+
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            const list = box.popup.contentItem
+            waitForItemPolished(list)
+            compare(list.count, data.names.length)
+            for (let i = 0; i < list.count; ++i) {
+                const entryTexts = shownTexts(list.itemAtIndex(i))
+                compare(entryTexts.length, 1)
+                compare(entryTexts[0].text, data.names[i])
+                compare(unreadable(entryTexts[0]), "")
+            }
+            const shown = box.popup.contentItem.mapToItem(scene, 0, 0, box.popup.width, 1)
+            verify(shown.x >= 0 && shown.x + shown.width <= scene.width + 0.5,
+                   "the list lies from x " + shown.x + " to " + (shown.x + shown.width))
+            box.popup.close()
+        }
+
         // An open side panel takes every press outside it: the press closes the panel, operates
         // nothing beneath the dim, and leaves no blank panel behind.
         /** A click at (x, y) of `item` once the panel opened before is past a double-click's second press. */
@@ -1356,37 +1449,72 @@ Item {
                       "the tile's hint does not show once the page closed")
         }
 
-        // The brightness tile's first-use hint, in a high tile or a low one, in a large window or
-        // a small one, lies clear of the window's header, of every other tile and of the
-        // brightness slider it points at.
-        function test_brightnessHintCoversNoOtherControl_data() {
-            const rows = []
-            const models = { OstraPackage: "OS27U2", FenwelPackage: "FW32U6", LudraPackage: "LD27U3",
-                             ZimbaPackage: "ZB27Q2" }
-            for (const packageName of fixture.packages) {
-                for (const size of [[1180, 780], [800, 600]])
-                    rows.push({ tag: packageName + " " + size[0] + "x" + size[1], package: packageName,
-                                model: models[packageName], width: size[0], height: size[1] })
-            }
-            return rows
-        }
-        function test_brightnessHintCoversNoOtherControl(data) {
+        /**
+         * Only the hints of `kind` are due (every other one acknowledged): the queue shows them
+         * first. Hints are on for the test.
+         */
+        function onlyHintsOf(kinds) {
             const manager = VxContext.tooltipManager
             manager.hintsEnabled = true
             manager.resetAll()
-            // Only the brightness tile's hints are due: another tile's would go first.
             for (let kind = 0; kind < VxTooltipManager.TooltipCount; ++kind) {
-                if (kind !== VxTooltipManager.Brightness && kind !== VxTooltipManager.TryitBrightness)
+                if (kinds.indexOf(kind) < 0)
                     manager.setTooltipShown(kind, false)
             }
+        }
+        /** The bubble of the hint the window shows now, once open, and that hint. */
+        function shownHint() {
+            const manager = VxContext.tooltipManager
+            tryVerify(() => manager.activeHint !== null && findHeld(manager.activeHint, "hintBubble") !== null
+                            && findHeld(manager.activeHint, "hintBubble").opened, 3000, "no hint shows")
+            wait(50) // the bubble takes its side on the next frame
+            return manager.activeHint
+        }
+
+        // Every first-use hint a tile shows, at the window's default size and at 800x600, lies
+        // on its own tile or on free room: clear of the window's header and of every other tile,
+        // whose controls it would hide and whose presses it would take; the brightness tile's
+        // also clear of the slider it points at.
+        function test_tileHintCoversNoOtherTile_data() {
+            const rows = []
+            const models = { OstraPackage: "OS27U2", FenwelPackage: "FW32U6", LudraPackage: "LD27U3",
+                             ZimbaPackage: "ZB27Q2" }
+            const hints = [
+                { name: "brightness", kind: VxTooltipManager.Brightness, file: "VxBrightnessWidget.qml",
+                  clearOf: ["brightnessSlider"] },
+                { name: "brightness try it", kind: VxTooltipManager.TryitBrightness, file: "VxBrightnessWidget.qml",
+                  clearOf: ["brightnessSlider"] },
+                // Only beside a monitor that takes part in the brightness sync.
+                { name: "built-in brightness", kind: VxTooltipManager.BuiltInBrightness,
+                  file: "VxBuiltInBrightnessWidget.qml", clearOf: [], packages: ["OstraPackage", "ZimbaPackage"] },
+                { name: "scenario", kind: VxTooltipManager.Scenario, file: "VxScenarioWidget.qml", clearOf: [] },
+                { name: "Pomodoro try it", kind: VxTooltipManager.TryitPomodoroTimer,
+                  file: "VxPomodoroTimerWidget.qml", clearOf: [] },
+            ]
+            for (const packageName of fixture.packages) {
+                for (const hint of hints) {
+                    if (allWidgetFiles(packageName).indexOf(hint.file) < 0
+                            || (hint.packages && hint.packages.indexOf(packageName) < 0))
+                        continue
+                    for (const size of [[1180, 780], [800, 600]])
+                        rows.push({ tag: packageName + " " + hint.name + " " + size[0] + "x" + size[1],
+                                    package: packageName, model: models[packageName], kind: hint.kind,
+                                    file: hint.file, clearOf: hint.clearOf, width: size[0], height: size[1] })
+                }
+            }
+            return rows
+        }
+        function test_tileHintCoversNoOtherTile(data) {
+            onlyHintsOf([data.kind])
             showMonitor(data.package, data.model, allWidgetFiles(data.package))
+            if (data.kind === VxTooltipManager.BuiltInBrightness)
+                attachBuiltInDisplay()
             content.width = data.width
             content.height = data.height
-            const brightness = tile("VxBrightnessWidget.qml")
-            tryVerify(() => findHeld(brightness, "hintBubble") !== null, 2000, "the brightness tile shows no hint")
-            const bubble = findHeld(brightness, "hintBubble")
-            tryCompare(bubble, "opened", true)
-            wait(50) // the bubble takes its side on the next frame
+            const owner = tile(data.file)
+            const hint = shownHint()
+            verify(liesIn(hint, owner), "the hint that shows is not the tile's")
+            const bubble = findHeld(hint, "hintBubble")
             const area = bubble.contentItem.mapToItem(null, 0, 0, bubble.width, bubble.height)
             const overlaps = item => {
                 const r = item.mapToItem(null, 0, 0, item.width, item.height)
@@ -1396,16 +1524,135 @@ Item {
             const covered = []
             if (overlaps(findChild(content, "headerBar")))
                 covered.push("the header")
-            const slider = findChild(brightness, "brightnessSlider")
-            verify(slider)
-            if (overlaps(slider))
-                covered.push("the brightness slider")
+            for (const name of data.clearOf) {
+                const item = findChild(owner, name)
+                verify(item, "no " + name)
+                if (overlaps(item))
+                    covered.push(name)
+            }
             for (const file of allWidgetFiles(data.package)) {
                 const loader = findChild(content, "tile:" + file)
-                if (loader && loader.item && loader.item !== brightness && loader.item.visible && overlaps(loader.item))
+                if (loader && loader.item && loader.item !== owner && loader.item.visible && overlaps(loader.item))
                     covered.push(file)
             }
-            compare(covered, [], "the hint from y " + area.y + " to " + (area.y + area.height) + " covers")
+            compare(covered, [], "the hint from " + area.x + "," + area.y + " to " + (area.x + area.width) + ","
+                                 + (area.y + area.height) + " covers")
+        }
+
+        /** A built-in display beside the monitor shown: the built-in brightness tile and its sync link show. */
+        function attachBuiltInDisplay() {
+            verify(fixture.attachMonitor("OstraPackage", "OS27Q1", "BUILTIN1", true), "no built-in display")
+            fixture.drain()
+        }
+        /**
+         * Every first-use hint of every package, on a tile or a page: `show` brings it out once
+         * only its kind is due.
+         */
+        function everyHint() {
+            const onTile = () => {}
+            const pageHint = (file) => () => tile(file).openPage()
+            return [
+                { name: "brightness", package: "OstraPackage", model: "OS27U2", kind: VxTooltipManager.Brightness,
+                  show: onTile },
+                { name: "brightness try it", package: "FenwelPackage", model: "FW32U6",
+                  kind: VxTooltipManager.TryitBrightness, show: onTile },
+                { name: "built-in brightness", package: "OstraPackage", model: "OS27U2",
+                  kind: VxTooltipManager.BuiltInBrightness, show: attachBuiltInDisplay },
+                { name: "scenario", package: "ZimbaPackage", model: "ZB27Q2", kind: VxTooltipManager.Scenario,
+                  show: onTile },
+                { name: "Pomodoro try it", package: "ZimbaPackage", model: "ZB27Q2",
+                  kind: VxTooltipManager.TryitPomodoroTimer, show: onTile },
+                { name: "circadian", package: "OstraPackage", model: "OS27U2", kind: VxTooltipManager.LowBlueLight,
+                  show: () => {
+                      monitor.lowBlueLight.circadianState = true
+                      fixture.drain()
+                      tile("VxLowBlueLightWidget.qml").openPage()
+                  } },
+                { name: "shortcuts", package: "FenwelPackage", model: "FW32U6", kind: VxTooltipManager.Shortcuts,
+                  show: pageHint("VxShortcutsWidget.qml") },
+                { name: "partition", package: "LudraPackage", model: "LD27U3", kind: VxTooltipManager.Partition,
+                  show: pageHint("VxPartitionWidget.qml") },
+                { name: "Mirovel", package: "OstraPackage", model: "OS27U2", kind: VxTooltipManager.FocusSync,
+                  show: pageHint("VxFocusSyncWidget.qml") },
+                { name: "Mirovel step 1", package: "OstraPackage", model: "OS27U2",
+                  kind: VxTooltipManager.TryitFocusSync, show: pageHint("VxFocusSyncWidget.qml") },
+                { name: "Mirovel step 2", package: "OstraPackage", model: "OS27U2",
+                  kind: VxTooltipManager.TryitFocusSync, show: () => {
+                      tile("VxFocusSyncWidget.qml").openPage()
+                      const stepOne = shownHint()
+                      compare(stepOne.objectName, "focusSyncStepOne")
+                      mouseClick(findChild(findHeld(stepOne, "hintBubble").contentItem, "hintConfirm"))
+                  } },
+                { name: "print assist try it", package: "LudraPackage", model: "LD27U3",
+                  kind: VxTooltipManager.TryitPrintAssist, show: pageHint("VxPrintAssistWidget.qml") },
+            ]
+        }
+        // Every hint's "Got it" is a Tab stop where the hint is (Tab and Shift+Tab go on past
+        // it), Space and Return press it, Escape puts the hint aside until the next start; the
+        // keyboard stays in the window, or in the open page, at the stop it came from.
+        function test_everyHintIsOperatedByTheKeyboard_data() {
+            const rows = []
+            const hints = everyHint()
+            for (const hint of hints) {
+                if (fixture.packages.indexOf(hint.package) < 0)
+                    continue
+                for (const key of [Qt.Key_Space, Qt.Key_Return, Qt.Key_Escape])
+                    rows.push(Object.assign({ tag: hint.name + " " + (key === Qt.Key_Space ? "Space"
+                                                  : key === Qt.Key_Return ? "Return" : "Escape"), key: key }, hint))
+            }
+            // A kind of hint without a row here is one a keyboard user may never dismiss.
+            for (let kind = 0; kind < VxTooltipManager.TooltipCount; ++kind)
+                verify(hints.some(hint => hint.kind === kind), "no row for the hints of kind " + kind)
+            return rows
+        }
+        function test_everyHintIsOperatedByTheKeyboard(data) {
+            fixture.settings.setEnv("using.shortcuts", true)
+            onlyHintsOf([data.kind])
+            showMonitor(data.package, data.model, allWidgetFiles(data.package))
+            data.show()
+            const panel = content.topPanel
+            if (panel)
+                openedPanel(panel.objectName)
+            const hint = shownHint()
+            const confirm = findChild(findHeld(hint, "hintBubble").contentItem, "hintConfirm")
+            verify(confirm)
+            const window = scene.Window.window
+            // From the window's or the page's first stop, Tab reaches "Got it".
+            if (panel)
+                panel.takeKeyboard()
+            else
+                findChild(content, "monitorSwitcher").forceActiveFocus(Qt.TabFocusReason)
+            let before = null
+            for (let i = 0; i < 200 && window.activeFocusItem !== confirm; ++i) {
+                before = window.activeFocusItem
+                keyClick(Qt.Key_Tab)
+            }
+            compare(window.activeFocusItem, confirm, "Tab never reaches \"" + confirm.text + "\"")
+            verify(confirm.visualFocus, "\"" + confirm.text + "\" shows no focus ring")
+            keyClick(Qt.Key_Tab)
+            verify(window.activeFocusItem !== confirm, "Tab stays on \"" + confirm.text + "\"")
+            if (panel)
+                verify(inPanel(window.activeFocusItem, panel), "Tab left the page")
+            keyClick(Qt.Key_Backtab)
+            compare(window.activeFocusItem, confirm, "Shift+Tab does not come back to \"" + confirm.text + "\"")
+            keyClick(Qt.Key_Backtab)
+            compare(window.activeFocusItem, before, "Shift+Tab does not go back to the stop before")
+            keyClick(Qt.Key_Tab)
+            compare(window.activeFocusItem, confirm)
+
+            keyClick(data.key)
+            tryVerify(() => findHeld(hint, "hintBubble") === null || !findHeld(hint, "hintBubble").visible, 1000,
+                      "the hint stays")
+            const manager = VxContext.tooltipManager
+            // Step 1 of Mirovel only hands over to step 2, which acknowledges both.
+            if (data.key === Qt.Key_Escape || data.name !== "Mirovel step 1")
+                verify(!manager.isTooltipShown(data.kind), "the hint comes back")
+            wait(50)
+            compare(window.activeFocusItem, before, "the keyboard did not go back where it came from")
+            if (panel) {
+                verify(panel.visible, "the page closed with the hint")
+                verify(inPanel(window.activeFocusItem, panel), "the keyboard left the page")
+            }
         }
 
         /** The first visible item called `name` under `item`. */

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vistrel.Controls
+import Vistrel.Style
 
 // A label reads whole in its box: it wraps between words, then shrinks. Only a text too long for
 // its box even at the smallest size ends in "…" and offers its whole text as a tool tip on hover;
@@ -51,6 +52,32 @@ Item {
                 compare(findChild(text, "fullText").text, data.text)
             mouseMove(scene, 1, 1)
             tryCompare(text, "fullTextShown", false)
+        }
+
+        // A box that holds a line of the Latin font holds one of any script: a label does not
+        // shrink because the glyphs of its language stand taller than the Latin font's line.
+        function test_aLineOfAnyScriptKeepsItsSize_data() {
+            return [
+                { tag: "Latin", text: "Main:" },
+                { tag: "Japanese", text: "メイン:" },
+                { tag: "Chinese", text: "主画面:" },
+                { tag: "Korean", text: "메인:" },
+                { tag: "Japanese on a button", text: "適用", width: 40, height: 16, typography: VxText.Body2Regular },
+            ]
+        }
+        function test_aLineOfAnyScriptKeepsItsSize(data) {
+            const text = createTemporaryObject(label, scene, {
+                text: data.text, width: data.width ?? 60, height: data.height ?? 15,
+                typography: data.typography ?? VxText.Body1Regular })
+            verify(text)
+            verify(text.height + 0.5 >= latinLine.height, "the box does not hold a Latin line")
+            compare(text.fontInfo.pixelSize, text.font.pixelSize)
+            verify(text.readsWhole)
+            compare(text.lineCount, 1)
+        }
+        FontMetrics {
+            id: latinLine
+            font.pixelSize: VxStyle.typographySize(VxText.Body1Regular)
         }
     }
 }
