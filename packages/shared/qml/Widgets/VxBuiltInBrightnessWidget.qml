@@ -111,8 +111,10 @@ VxWidget {
                 type: VxTooltipManager.BuiltInBrightness
                 condition: root.isBrightnessSyncEnable
                 textFormat: Text.RichText
-                text: "<p>" + qsTr("Click") + " <img src=\"" + root.packageImage("ico_linked.svg")
-                      + "\" width=\"8\" height=\"20\"> " + qsTr("to sync brightness across all connected displays.") + "</p>"
+                // The button's picture in the bubble's own text colour and proportions: its
+                // accent blue would vanish on the bubble's.
+                text: "<p>" + qsTr("Click") + " <img src=\"" + root.packageImage("ico_linked_hint.svg")
+                      + "\" width=\"12\" height=\"15\"> " + qsTr("to sync brightness across all connected displays.") + "</p>"
             }
         }
     }

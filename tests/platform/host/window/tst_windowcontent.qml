@@ -1539,6 +1539,43 @@ Item {
                                  + (area.y + area.height) + " covers")
         }
 
+        function test_pictureInAHintShowsOnItsBubble_data() {
+            return [
+                { tag: "Ostra, light", package: "OstraPackage", model: "OS27U2", scheme: VxContext.Light },
+                { tag: "Zimba, dark", package: "ZimbaPackage", model: "ZB27Q2", scheme: VxContext.Dark },
+            ]
+        }
+        // The link button pictured in the built-in brightness hint's sentence stands out from the
+        // bubble it is drawn on, in either scheme.
+        function test_pictureInAHintShowsOnItsBubble(data) {
+            VxContext.colorScheme = data.scheme
+            onlyHintsOf([VxTooltipManager.BuiltInBrightness])
+            showMonitor(data.package, data.model, ["VxBuiltInBrightnessWidget.qml"])
+            attachBuiltInDisplay()
+            const hint = shownHint()
+            const picture = /<img src="([^"]+)"/.exec(hint.text)
+            verify(picture, "the hint pictures nothing: " + hint.text)
+            const bubbleColor = findHeld(hint, "hintBubble").contentItem.color
+            const board = Qt.createQmlObject("import QtQuick\nRectangle { width: 32; height: 40; "
+                                             + "Image { anchors.fill: parent; source: \"" + picture[1] + "\" } }",
+                                             scene, "pictureBoard")
+            board.color = bubbleColor
+            tryVerify(() => board.children[0].status === Image.Ready, 2000, "the picture does not load: " + picture[1])
+            const grabbed = grabImage(board)
+            let standingOut = 0
+            for (let x = 0; x < board.width; ++x) {
+                for (let y = 0; y < board.height; ++y) {
+                    const pixel = grabbed.pixel(x, y)
+                    if (Math.abs(pixel.r - bubbleColor.r) + Math.abs(pixel.g - bubbleColor.g)
+                            + Math.abs(pixel.b - bubbleColor.b) > 0.6)
+                        ++standingOut
+                }
+            }
+            board.destroy()
+            VxContext.colorScheme = VxContext.Light
+            verify(standingOut > 20, "the picture hardly shows on the bubble: " + standingOut + " pixels stand out")
+        }
+
         /** A built-in display beside the monitor shown: the built-in brightness tile and its sync link show. */
         function attachBuiltInDisplay() {
             verify(fixture.attachMonitor("OstraPackage", "OS27Q1", "BUILTIN1", true), "no built-in display")
