@@ -103,6 +103,20 @@ public:
      */
     void sync(QObject *context = nullptr, const Task &fn = {});
 
+    /** How many rounds syncAll() runs at most unless told otherwise. */
+    static constexpr int DefaultSyncAllRounds = 100;
+    /**
+     * For tests, on the GUI thread: runs every queue of the process dry, hand-overs included.
+     * A task on one queue may post to another (a due flush of the settings hands its write to a
+     * background queue, a task hands its result to the GUI thread, which posts the next step), so
+     * round after round every worker queue, oldest first, then the main queue runs what is due,
+     * until a round ends with no task running or due on any of them. Returns false, with a warning
+     * naming the busy queues, when `maxRounds` rounds did not get there: tasks that keep posting
+     * each other. Like sync(), it does not return while a queue is held by a task that waits for
+     * the caller.
+     */
+    static bool syncAll(int maxRounds = DefaultSyncAllRounds);
+
     /**
      * Stops the queue now: waiting tasks are dropped, later postings are dropped (with a debug
      * line), and it returns once the running task has finished, servicing hand-overs meanwhile.

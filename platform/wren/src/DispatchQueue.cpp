@@ -35,6 +35,7 @@ struct WorkerTable
 {
     std::mutex mutex;
     std::unordered_map<QThread *, std::weak_ptr<DispatchQueue>> byThread;
+    std::uint64_t started = 0;
 };
 
 WorkerTable &workerTable()
@@ -159,6 +160,24 @@ std::shared_ptr<DispatchQueue> DispatchQueue::workerFor(QThread *thread)
     return found == table.byThread.end() ? nullptr : found->second.lock();
 }
 
+std::vector<std::shared_ptr<DispatchQueue>> DispatchQueue::workers()
+{
+    std::vector<std::shared_ptr<DispatchQueue>> queues;
+    {
+        WorkerTable &table = workerTable();
+        std::lock_guard<std::mutex> lock(table.mutex);
+        queues.reserve(table.byThread.size());
+        for (const auto &entry : table.byThread) {
+            if (std::shared_ptr<DispatchQueue> queue = entry.second.lock())
+                queues.push_back(std::move(queue));
+        }
+    }
+    // The table's order follows thread addresses; the start order is the same in every run.
+    std::sort(queues.begin(), queues.end(),
+              [](const auto &a, const auto &b) { return a->m_startOrder < b->m_startOrder; });
+    return queues;
+}
+
 void DispatchQueue::start()
 {
     std::weak_ptr<DispatchQueue> weak = weak_from_this();
@@ -176,6 +195,7 @@ void DispatchQueue::start()
 
     WorkerTable &table = workerTable();
     std::lock_guard<std::mutex> tableLock(table.mutex);
+    m_startOrder = table.started++;
     table.byThread[m_thread] = weak;
 }
 
@@ -207,6 +227,7 @@ void DispatchQueue::workerLoop()
         Entry entry;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
+            m_running = false; // the last task and its captures are gone
             bool haveTask = false;
             while (!m_stopping && !haveTask) {
                 const XClock *clock = XClock::instance();
@@ -214,6 +235,7 @@ void DispatchQueue::workerLoop()
                 promoteDueLocked(nowMs);
                 if (popReadyLocked(entry)) {
                     haveTask = true;
+                    m_running = !entry.syncMarker;
                     break;
                 }
                 m_clockMoved = false;
@@ -538,6 +560,7 @@ bool DispatchQueue::syncOnce(QObject *context, const Task &fn)
                      std::lock_guard<std::mutex> lock(m_mutex);
                      guard->state->drainedWhenRun = isDrainedLocked(XClock::now());
                  }};
+    marker.syncMarker = true;
     guard.reset();
     enqueue(std::move(marker), Placement::Back, false);
     HandOverHub::instance().waitUntil([&] { return state->done; });
@@ -548,6 +571,12 @@ bool DispatchQueue::isStopping() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_stopping;
+}
+
+bool DispatchQueue::isIdle() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_running && isDrainedLocked(XClock::now());
 }
 
 void DispatchQueue::syncInlineOnMain(QObject *context, const Task &fn)

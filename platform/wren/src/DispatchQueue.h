@@ -51,6 +51,8 @@ public:
         std::int64_t wallPlannedMs = NotTimed;
         /** Runs in its place when the wall clock is set back before wallPlannedMs; may be empty. */
         Task replan{};
+        /** A sync() marker: it posts nothing, so it never keeps the queue from being idle. */
+        bool syncMarker = false;
     };
 
     /**
@@ -71,6 +73,8 @@ public:
     static std::shared_ptr<DispatchQueue> createMain();
     /** The worker queue that runs on `thread`, if any. */
     static std::shared_ptr<DispatchQueue> workerFor(QThread *thread);
+    /** Every worker queue that has not stopped, oldest first. */
+    static std::vector<std::shared_ptr<DispatchQueue>> workers();
 
     ~DispatchQueue();
 
@@ -96,6 +100,8 @@ public:
     void shutdown();
     /** True once shutdown() has begun. */
     bool isStopping() const;
+    /** True when no task of this queue runs on its worker and none is due (later ones do not count). */
+    bool isIdle() const;
 
 private:
     struct DueKey
@@ -176,12 +182,16 @@ private:
     std::int64_t m_plannedWallOffsetMs = 0;
     bool m_stopping = false;
     bool m_idle = false;
+    /** A worker's task (not a sync marker) runs: from taking it until its captures are gone. */
+    bool m_running = false;
     bool m_clockMoved = false;
     bool m_scheduleChanged = false; // a delayed task was queued while the worker slept
     bool m_pumpScheduled = false;
 
     std::thread m_worker;
     QThread *m_thread = nullptr;
+    /** When the worker started, among all queues: workers() lists the oldest first. */
+    std::uint64_t m_startOrder = 0;
     bool m_threadReady = false;
     /** Set (under the hand-over hub's lock) when the worker has left its loop. */
     bool m_finished = false;

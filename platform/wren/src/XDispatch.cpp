@@ -5,10 +5,13 @@
 #include "PostedCallOrdering.h"
 #include "XClock.h"
 
+#include <QDebug>
 #include <QObject>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 struct XDispatch::Private
@@ -148,6 +151,36 @@ bool XDispatch::has(QObject *context, const QString &key) const
 void XDispatch::sync(QObject *context, const Task &fn)
 {
     d->queue->sync(context, fn);
+}
+
+bool XDispatch::syncAll(int maxRounds)
+{
+    const std::shared_ptr<DispatchQueue> &mainQueue = main()->d->queue;
+    if (QThread::currentThread() != mainQueue->thread()) {
+        // Off the GUI thread the main queue runs only when the GUI thread pumps it.
+        qWarning() << "[XDispatch] syncAll() belongs to the GUI thread; nothing was run";
+        return false;
+    }
+    QStringList busy;
+    for (int round = 0; round < std::max(1, maxRounds); ++round) {
+        const std::vector<std::shared_ptr<DispatchQueue>> workers = DispatchQueue::workers();
+        for (const std::shared_ptr<DispatchQueue> &worker : workers)
+            worker->sync(nullptr, Task());
+        mainQueue->sync(nullptr, Task());
+        // Checked after the whole round: a later queue of the round may have posted to an earlier one.
+        busy.clear();
+        for (const std::shared_ptr<DispatchQueue> &worker : DispatchQueue::workers()) {
+            if (!worker->isIdle())
+                busy.append(worker->name());
+        }
+        if (!mainQueue->isIdle())
+            busy.append(mainQueue->name());
+        if (busy.isEmpty())
+            return true;
+    }
+    qWarning().noquote() << "[XDispatch] the queues still have work after" << std::max(1, maxRounds)
+                         << "rounds, their tasks keep posting each other:" << busy.join(QStringLiteral(", "));
+    return false;
 }
 
 void XDispatch::runInContextLater(QObject *context, int ms, Task fn)

@@ -8,13 +8,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QStringList>
 #include "TestProgram.h"
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -120,6 +123,8 @@ private Q_SLOTS:
     void nestedGuiWaitServicesEveryHandOver();
     void workersHandOverToEachOther();
     void soonerDelayedTaskWakesASleepingWorker();
+    void syncAllRunsEveryQueueDry_data();
+    void syncAllRunsEveryQueueDry();
 
 private:
     std::unique_ptr<FakeClock> m_clock;
@@ -768,6 +773,55 @@ void TestXDispatch::workersHandOverToEachOther()
     right.post(nullptr, QStringLiteral("free"), [&] { delete onRight; });
     left.sync();
     right.sync();
+}
+
+void TestXDispatch::syncAllRunsEveryQueueDry_data()
+{
+    QTest::addColumn<bool>("alreadyRunning"); // the chain's first task runs before syncAll() starts
+    QTest::addColumn<int>("hops");
+
+    QTest::newRow("a chain through two workers and the GUI queue") << false << 12;
+    QTest::newRow("a task already running that hands over to the GUI thread") << true << 4;
+}
+
+void TestXDispatch::syncAllRunsEveryQueueDry()
+{
+    QFETCH(bool, alreadyRunning);
+    QFETCH(int, hops);
+    // Each hop goes on another queue: the test's queue, another worker, the GUI queue, and round
+    // again; every third hop hands over to the GUI thread first, as a task's result does.
+    XDispatch other(QStringLiteral("Other"));
+    XDispatch *const queues[] = {m_queue.get(), &other, XDispatch::main()};
+    Journal journal;
+    QSemaphore running;
+    std::atomic<bool> ended{false};
+    std::function<void(int)> hop = [&](int step) {
+        if (step == 0 && alreadyRunning)
+            running.release();
+        if (step % 3 == 0)
+            XDispatch::runOnOwner(m_context.get(), [&journal, step] { journal.add(QStringLiteral("gui%1").arg(step)); });
+        journal.add(QString::number(step));
+        if (step + 1 < hops && !ended)
+            queues[(step + 1) % 3]->post(m_context.get(), QStringLiteral("hop"), [&hop, step] { hop(step + 1); });
+    };
+    // A check that fails leaves no hop running on what this function owns.
+    const auto endChain = qScopeGuard([&] {
+        ended = true;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (XDispatch *queue : queues)
+                queue->sync();
+        }
+    });
+    m_queue->post(m_context.get(), QStringLiteral("hop"), [&hop] { hop(0); });
+    if (alreadyRunning)
+        QVERIFY(running.tryAcquire(1, kWaitMs));
+
+    QVERIFY(XDispatch::syncAll());
+
+    QStringList expected;
+    for (int step = 0; step < hops; ++step)
+        expected << (step % 3 == 0 ? QStringLiteral("gui%1,%1").arg(step) : QString::number(step));
+    QCOMPARE(journal.text(), expected.join(QLatin1Char(',')));
 }
 
 void TestXDispatch::soonerDelayedTaskWakesASleepingWorker()
