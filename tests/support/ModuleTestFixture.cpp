@@ -21,10 +21,6 @@
 
 namespace {
 
-// A task on one queue may hand over to the other, which may post back: a few rounds reach the end
-// of every such chain the modules build.
-constexpr int SettleRounds = 3;
-
 // How far each simulator's transcript was checked for bus traffic on the GUI thread.
 QHash<const SimulatedMonitor *, qsizetype> &checkedTranscripts()
 {
@@ -60,6 +56,13 @@ const QRegularExpression &guiThreadTrafficWarning()
     return pattern;
 }
 
+// settle() gave up: tasks keep posting each other, so no state a test reads is final.
+const QRegularExpression &unsettledQueuesWarning()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\[XDispatch\\] the queues still have work"));
+    return pattern;
+}
+
 } // namespace
 
 ModuleTestFixture::ModuleTestFixture(const QString &applicationName, Clock clock)
@@ -77,6 +80,7 @@ ModuleTestFixture::ModuleTestFixture(const QString &applicationName, Clock clock
     VxKvm::instance()->clearCalls();
     QTest::failOnWarning(wrongThreadWarning());
     QTest::failOnWarning(guiThreadTrafficWarning());
+    QTest::failOnWarning(unsettledQueuesWarning());
 }
 
 QRegularExpression ModuleTestFixture::wrongThreadWarning()
@@ -263,11 +267,10 @@ QStringList ModuleTestFixture::platformCalls() const
 
 void ModuleTestFixture::settle()
 {
-    for (int round = 0; round < SettleRounds; ++round) {
-        if (m_model)
-            m_model->dispatch()->sync();
-        XDispatch::main()->sync();
-    }
+    // Every queue, not only the model's and the GUI's: what the clock made due may go on on
+    // another (the settings' background flush, a module's own queue). A chain that never ends
+    // warns, and so fails the test.
+    XDispatch::syncAll();
     if (m_startupPending)
         takeStartupTranscript();
     if (m_simulator)

@@ -165,7 +165,11 @@ public:
 
     // --- queues and time ---
 
-    /** Runs the model's queue and the GUI queue dry, hand-overs included; due delayed tasks too. */
+    /**
+     * Runs every queue of the process dry (XDispatch::syncAll): the model's, the GUI's, the
+     * settings' background flush and any a module keeps; hand-overs and due delayed tasks included.
+     * Queues that keep posting each other fail the test.
+     */
     void settle();
     /** Moves the fake clock on by `ms`, then settles; with Clock::InForce it warns and only settles. */
     void advance(int ms);

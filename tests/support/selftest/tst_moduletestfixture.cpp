@@ -6,9 +6,11 @@
 #include <VxSettingsStore.h>
 #include <VxUtils.h>
 #include <XClock.h>
+#include <XDispatch.h>
 
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSemaphore>
 #include "TestProgram.h"
@@ -17,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 VX_REGISTER_PACKAGE(FixturePackage)
@@ -57,6 +61,9 @@ private Q_SLOTS:
     void guiOnlyCallFromTheQueueIsExpectedExplicitly();
     void busTrafficOnTheGuiThreadIsReported_data();
     void busTrafficOnTheGuiThreadIsReported();
+    void settleWaitsForEveryQueue_data();
+    void settleWaitsForEveryQueue();
+    void queuesThatNeverSettleFailTheTest();
 
 private:
     ContrastRecorder *recorder() const { return m_fixture->module<ContrastRecorder>(); }
@@ -366,6 +373,70 @@ void TestModuleTestFixture::busTrafficOnTheGuiThreadIsReported()
     }
     m_fixture->settle();
     QCOMPARE(m_fixture->simulator()->value(ContrastRecorder::VcpContrast), 70);
+}
+
+void TestModuleTestFixture::settleWaitsForEveryQueue_data()
+{
+    QTest::addColumn<bool>("settingsFlush"); // else a queue a module keeps
+
+    QTest::newRow("the settings' background flush") << true;
+    QTest::newRow("a queue a module keeps") << false;
+}
+
+void TestModuleTestFixture::settleWaitsForEveryQueue()
+{
+    QFETCH(bool, settingsFlush);
+    // Work the clock makes due on a queue of its own, which ends only once the GUI thread took
+    // its hand-over: only a settle() that waits for that queue sees it end. No model is built,
+    // so nothing else makes the GUI thread wait.
+    QObject gui;
+    bool handedOver = false;
+    const auto handOver = [&gui, &handedOver] {
+        XDispatch::runOnOwner(&gui, [&handedOver] { handedOver = true; });
+    };
+    VxSettingsStore store(QStringLiteral("monitors/FIXTURE"));
+    XDispatch moduleQueue(QStringLiteral("module's own"));
+    // Whatever the checks say, the flush ends before the store goes.
+    const auto unblock = qScopeGuard([&store] { store.waitForDueFlushes(); });
+    int dueMs = 500;
+    if (settingsFlush) {
+        store.setFlushHook(handOver);
+        store.setValue(QStringLiteral("contrast"), 70);
+        dueMs = VxSettingsStore::FlushIntervalMs;
+    } else {
+        moduleQueue.postLater(&gui, QStringLiteral("step"), dueMs, handOver);
+    }
+
+    m_fixture->advance(dueMs);
+
+    QVERIFY(handedOver);
+    if (settingsFlush) {
+        QCOMPARE(store.flushCount(), 1);
+        QVERIFY(!store.hasUnsavedChanges());
+    }
+}
+
+void TestModuleTestFixture::queuesThatNeverSettleFailTheTest()
+{
+    // A step on a module's queue posts the next one through the GUI thread, for ever.
+    QObject context;
+    XDispatch moduleQueue(QStringLiteral("module's own"));
+    std::atomic<bool> endless{true}; // the last step may still run on the module's queue
+    std::function<void()> step;
+    step = [&] {
+        if (endless)
+            XDispatch::main()->post(&context, QStringLiteral("next"),
+                                    [&] { moduleQueue.post(&context, QStringLiteral("step"), step); });
+    };
+    moduleQueue.post(&context, QStringLiteral("step"), step);
+    // Reported as a failing warning; expected here so the test itself passes.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^\\[XDispatch\\] the queues still have work after 100 rounds")));
+
+    m_fixture->settle();
+
+    endless = false;
+    m_fixture->settle();
 }
 
 VISTREL_TEST_MAIN(TestModuleTestFixture)
