@@ -325,13 +325,9 @@ QObject *QmlTestFixture::createPackageStrings(const QString &packageName, QQmlEn
 
 void QmlTestFixture::drain()
 {
-    // A task on one queue may post to the other (a timed round starts on the GUI queue and reads
-    // on the monitor's): a few passes reach the end of every such chain.
-    for (int pass = 0; pass < 3; ++pass) {
-        for (QmlTestMonitor *monitor : std::as_const(m_monitors))
-            monitor->drain();
-        XDispatch::main()->sync();
-    }
+    // Every queue, until none has work left: a timed round starts on the GUI queue and reads on a
+    // monitor's, a due flush of the settings writes on a queue of its own.
+    XDispatch::syncAll();
     QCoreApplication::processEvents();
 }
 

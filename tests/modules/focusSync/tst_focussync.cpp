@@ -82,7 +82,6 @@ private Q_SLOTS:
 
 private:
     void buildWith(const QVariantList &storedActions, bool storedState, bool seenBefore = true);
-    void settle();
     void advance(int ms);
     void focusOn(const QString &mode);
     VxFocusSync *focusSync() const { return m_fixture->module<VxFocusSync>(); }
@@ -126,30 +125,19 @@ void TestFocusSyncModule::buildWith(const QVariantList &storedActions, bool stor
         m_fixture->storeMonitorSetting(QStringLiteral("focusActions"), storedActions);
     m_fixture->storeModuleSetting<VxFocusSync>(QStringLiteral("state"), storedState);
     m_fixture->start();
-    settle();
     actionWrites().clear();
-}
-
-void TestFocusSyncModule::settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        if (focusSync())
-            focusSync()->dispatch()->sync();
-        m_fixture->settle();
-    }
 }
 
 void TestFocusSyncModule::advance(int ms)
 {
-    m_fixture->clock().advance(ms);
-    settle();
+    m_fixture->advance(ms);
 }
 
 void TestFocusSyncModule::focusOn(const QString &mode)
 {
     VxPlatformFocusMode::instance()->setCurrentMode(mode);
     m_mirror->sync();
-    settle();
+    m_fixture->settle();
 }
 
 void TestFocusSyncModule::actionsRunInPriorityOrderHalfASecondApart()
@@ -260,7 +248,7 @@ void TestFocusSyncModule::switchingOnDuringAFocusAppliesIt()
     buildWith({storedAction(WorkFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})}, false);
     focusOn(WorkFocus);
     focusSync()->setState(true);
-    settle();
+    m_fixture->settle();
     QCOMPARE(lowBlueLight()->level(), 3);
     QCOMPARE(model()->focusRestoreActions().size(), 1);
 }
@@ -272,7 +260,7 @@ void TestFocusSyncModule::switchingOffDuringAFocusRestoresAndDropsSnapshots()
     QCOMPARE(lowBlueLight()->level(), 3);
 
     focusSync()->setState(false);
-    settle();
+    m_fixture->settle();
     QCOMPARE(lowBlueLight()->level(), 0);
     QVERIFY(model()->focusRestoreActions().isEmpty());
 
@@ -280,7 +268,7 @@ void TestFocusSyncModule::switchingOffDuringAFocusRestoresAndDropsSnapshots()
     focusOn(QString());
     lowBlueLight()->setLevel(4);
     focusSync()->setState(true);
-    settle();
+    m_fixture->settle();
     QCOMPARE(lowBlueLight()->level(), 4);
 }
 
@@ -355,7 +343,7 @@ void TestFocusSyncModule::firstConnectionReportsStateAndActions()
         QVariantList{storedAction(WorkFocus, "LowBlueLightTitleModule", {{QStringLiteral("level"), 3}})});
     m_fixture->storeModuleSetting<VxFocusSync>(QStringLiteral("state"), state);
     m_fixture->start();
-    settle();
+    m_fixture->settle();
     QCOMPARE(UsageEventFilter().action(VxFocusSync::UsageAction).module(QStringLiteral("VxFocusSync")).source(5).rows(),
              events);
 }
@@ -417,7 +405,7 @@ void TestFocusSyncModule::stateIsStoredAndActivatesActions()
     focusSync()->setState(true);
     QCOMPARE(changed.count(), 1);
     QVERIFY(action->isActive());
-    settle();
+    m_fixture->settle();
     m_fixture->rebuild();
     QVERIFY(focusSync()->state());
 }

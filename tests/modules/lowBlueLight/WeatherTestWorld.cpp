@@ -6,12 +6,6 @@
 
 #include <QSettings>
 
-namespace {
-
-constexpr int SettleRounds = 4; // a check that falls due while another runs needs a second round
-
-} // namespace
-
 WeatherTestWorld::WeatherTestWorld(const QDateTime &start)
     : m_clock(start)
     , m_scope(m_clock)
@@ -57,11 +51,8 @@ void WeatherTestWorld::removeWeathers()
 
 void WeatherTestWorld::settle()
 {
-    for (int round = 0; round < SettleRounds; ++round) {
-        for (const auto &weather : m_weathers)
-            weather->dispatch()->sync();
-        XDispatch::main()->sync();
-    }
+    // A check that falls due while another runs goes on in a later round.
+    XDispatch::syncAll();
 }
 
 void WeatherTestWorld::advanceTo(const QDateTime &when)

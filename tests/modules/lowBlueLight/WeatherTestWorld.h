@@ -14,7 +14,7 @@ class VxWeather;
 /**
  * The world of a schedule test without a monitor: settings and standard paths in a temporary
  * folder, a fake clock in force from `start`, and the schedules the test makes. The checks of a
- * schedule wait on its own queue, so settle() drains those queues and the GUI queue.
+ * schedule wait on its own queue, so settle() drains every queue (XDispatch::syncAll()).
  */
 class WeatherTestWorld
 {
@@ -38,7 +38,7 @@ public:
     /** Destroys every schedule object now. */
     void removeWeathers();
 
-    /** Runs every schedule's queue and the GUI queue dry, hand-overs included. */
+    /** Runs every queue dry, the schedules' and the GUI's among them, hand-overs included. */
     void settle();
     /** Moves the clock to `when` (never back), then settles. */
     void advanceTo(const QDateTime &when);

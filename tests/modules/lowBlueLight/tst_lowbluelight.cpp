@@ -73,8 +73,6 @@ private Q_SLOTS:
 private:
     /** A returning monitor (no first connection) with `level` stored and on the monitor. */
     VxLowBlueLight *startWithLevel(int level, bool circadian = false);
-    /** Drains the schedule's queue, then the model's and the GUI's. */
-    void settleAll();
 
     std::unique_ptr<ModuleTestFixture> m_fixture;
 };
@@ -103,15 +101,6 @@ VxLowBlueLight *TestLowBlueLightModule::startWithLevel(int level, bool circadian
     VxDataCollection::clearRecordedEvents();
     m_fixture->clearTranscript();
     return m_fixture->module<VxLowBlueLight>();
-}
-
-void TestLowBlueLightModule::settleAll()
-{
-    for (int round = 0; round < 3; ++round) {
-        if (VxLowBlueLight *module = m_fixture->module<VxLowBlueLight>())
-            module->weather()->dispatch()->sync();
-        m_fixture->settle();
-    }
 }
 
 void TestLowBlueLightModule::schemaNamesTheKind_data()
@@ -432,7 +421,6 @@ void TestLowBlueLightModule::scheduleLevelEndsInTheQueuedWrite()
     QSettings settings;
     settings.setValue(QStringLiteral("weather/circadianMode"), int(VxWeather::Manual));
     startWithLevel(0, true);
-    settleAll();
     VxLowBlueLight *module = m_fixture->module<VxLowBlueLight>();
     QCOMPARE(module->weather()->lowBlueLightLevel(), 1);
     QCOMPARE(module->level(), 1);
@@ -440,7 +428,7 @@ void TestLowBlueLightModule::scheduleLevelEndsInTheQueuedWrite()
 
     m_fixture->clearTranscript();
     m_fixture->clock().advanceTo(QDateTime(m_fixture->clock().currentDateTime().date(), QTime(10, 48, 1)));
-    settleAll();
+    m_fixture->settle();
     QCOMPARE(m_fixture->writesTo(VcpLevel), QList<int>{0});
     QCOMPARE(module->level(), 0);
 }

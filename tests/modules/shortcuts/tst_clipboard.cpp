@@ -61,7 +61,7 @@ private Q_SLOTS:
 private:
     /** Moves the clock to `ms` after the test's start, in steps no step of the clipboard skips over. */
     void advanceTo(int ms);
-    /** Runs the clipboard's queue and the GUI queue dry, hand-overs included. */
+    /** Runs every queue dry, the clipboard's and the GUI's among them, hand-overs included. */
     void drain();
     /** An extra copy of the front application's selection that changed the clipboard and is over. */
     void copyEarlierContent();
@@ -93,11 +93,7 @@ void TestClipboard::cleanup()
 
 void TestClipboard::drain()
 {
-    for (int round = 0; round < 3; ++round) {
-        if (m_clipboard)
-            m_clipboard->dispatch()->sync();
-        XDispatch::main()->sync();
-    }
+    XDispatch::syncAll();
 }
 
 void TestClipboard::advanceTo(int ms)
