@@ -57,6 +57,122 @@ endif()
 # ThreadSanitizer options of every test: the one shared suppressions file. Harmless in other builds.
 set(VISTREL_TSAN_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp second_deadlock_stack=1")
 
+# The precompiled Qt headers of the libraries, modules, plug-ins, QML modules and the host (and of the
+# benchmarks, which share their flags): every batch of theirs begins by parsing much the same Qt
+# headers. A target whose flags differ from these (the tests, built without optimisation) could not use
+# them: GCC would quietly parse the headers as before.
+set(VISTREL_LIBRARY_PCH_HEADERS
+    <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash> <QtCore/QMap>
+    <QtCore/QSet> <QtCore/QVariant> <QtCore/QVariantMap> <QtCore/QDebug> <QtCore/QLoggingCategory>
+    <QtCore/QPointer> <QtCore/QSharedPointer> <QtCore/QUrl> <QtCore/QMutex> <QtCore/QThread>
+    <QtCore/QMetaEnum> <QtCore/QMetaObject> <QtCore/QMetaProperty> <QtCore/QMetaType> <QtCore/QFile>
+    <QtCore/QFileInfo> <QtCore/QDir> <QtCore/QCoreApplication> <QtCore/QJsonObject> <QtCore/QJsonArray>
+    <QtCore/QJsonDocument> <QtCore/QXmlStreamReader> <QtCore/QDateTime> <QtCore/QTimer> <QtCore/QSettings>
+    <QtCore/QtPlugin> <QtCore/QRegularExpression> <QtCore/QRect> <QtCore/QSize> <QtCore/QLocale>
+    <QtGui/QGuiApplication> <QtGui/QScreen> <QtGui/QColor> <QtGui/QKeyEvent> <QtGui/QImage> <QtGui/QPainter>
+    <QtGui/QRegion> <QtQml/QQmlEngine> <QtQml/QJSValue> <QtQml/QQmlListProperty> <QtQml/qqmlprivate.h>
+    <QtQuick/QQuickItem> <QtQuick/QQuickWindow>
+    <memory> <vector> <functional> <map> <algorithm>)
+
+# _vistrel_make_library_pch(): the target that compiles them.
+function(_vistrel_make_library_pch)
+    if(NOT VISTREL_PRECOMPILED_HEADERS OR TARGET vistrel_library_pch)
+        return()
+    endif()
+    add_library(vistrel_library_pch STATIC "${PROJECT_SOURCE_DIR}/cmake/LibraryPrecompiledHeaders.cpp")
+    set_target_properties(vistrel_library_pch PROPERTIES AUTOMOC OFF AUTORCC OFF UNITY_BUILD OFF)
+    # Qt's headers without the QT_<MODULE>_LIB definitions that linking the modules brings: GCC refuses
+    # precompiled headers made with a definition that the compiled file lacks (the headers themselves
+    # read none of these), and not every library uses every one of these modules.
+    foreach(module Core Gui Network Qml QmlModels QmlIntegration OpenGL Quick)
+        target_include_directories(vistrel_library_pch SYSTEM PRIVATE
+            $<TARGET_PROPERTY:Qt6::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+    target_compile_options(vistrel_library_pch PRIVATE $<TARGET_PROPERTY:Qt6::Core,INTERFACE_COMPILE_OPTIONS>)
+    target_compile_definitions(vistrel_library_pch PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+    target_precompile_headers(vistrel_library_pch PRIVATE ${VISTREL_LIBRARY_PCH_HEADERS})
+endfunction()
+
+# vistrel_use_library_pch(target): the target's own sources start from the libraries' precompiled
+# headers. Sources that rcc and AUTOMOC generate keep without: they use few headers, and loading the
+# whole set would cost more than it saves. So do the files kept out of the batches: such a file defines
+# something before its first include (a package's plug-in class, QT_STATICPLUGIN), and the precompiled
+# headers would come before that as a batch would.
+function(vistrel_use_library_pch target)
+    _vistrel_make_library_pch()
+    if(NOT TARGET vistrel_library_pch)
+        return()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vistrel_library_pch)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set(skipped "${binary_dir}/${target}_autogen/mocs_compilation.cpp")
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+        get_source_file_property(own_file "${source}" TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+        if(source MATCHES "/qrc_[^/]*\\.cpp$" OR own_file)
+            list(APPEND skipped "${source}")
+        endif()
+    endforeach()
+    set_source_files_properties(${skipped} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# _vistrel_links_qt(target): whether the target links Qt, itself or through a library of the project (a
+# program without Qt, such as a build tool, has neither Qt's headers nor its compile options).
+function(_vistrel_links_qt target)
+    set(links_qt FALSE)
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    foreach(library IN LISTS libraries)
+        if(library MATCHES "^Qt6::")
+            set(links_qt TRUE)
+        elseif(TARGET ${library})
+            get_target_property(imported ${library} IMPORTED)
+            if(NOT imported)
+                set(links_qt TRUE)
+            endif()
+        endif()
+    endforeach()
+    set(_vistrel_links_qt_result ${links_qt} PARENT_SCOPE)
+endfunction()
+
+# _vistrel_use_library_pch_in(dir): every target made in `dir` and below that compiles source files of the
+# project uses the libraries' precompiled headers.
+function(_vistrel_use_library_pch_in dir)
+    get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$"
+                OR target STREQUAL "vistrel_library_pch")
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        list(FILTER sources INCLUDE REGEX "\\.cpp$")
+        list(FILTER sources EXCLUDE REGEX "/qrc_[^/]*\\.cpp$")
+        _vistrel_links_qt(${target})
+        if(sources AND _vistrel_links_qt_result)
+            vistrel_use_library_pch(${target})
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        _vistrel_use_library_pch_in("${subdir}")
+    endforeach()
+endfunction()
+
+# vistrel_use_library_pch_in(dirs...): once the whole project (and Qt's deferred set-up of its QML modules)
+# has been read, every target in the folders uses the libraries' precompiled headers.
+function(vistrel_use_library_pch_in)
+    if(NOT VISTREL_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    _vistrel_make_library_pch()
+    foreach(dir IN LISTS ARGN)
+        cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL
+            _vistrel_use_library_pch_in [[${CMAKE_SOURCE_DIR}/${dir}]])")
+    endforeach()
+endfunction()
+
 # vistrel_use_test_pch(target): the target's sources start from the tests' precompiled Qt headers.
 function(vistrel_use_test_pch target)
     if(NOT TARGET vistrel_test_pch)

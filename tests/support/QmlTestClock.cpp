@@ -4,33 +4,45 @@
 
 QmlTestClock::QmlTestClock(QmlTestFixture *fixture)
     : QmlTestFacet(fixture)
+    , m_animationDriver(std::make_unique<QmlTestAnimationDriver>())
 {
+    m_animationDriver->install();
 }
 
-QmlTestClock::~QmlTestClock() = default;
+QmlTestClock::~QmlTestClock()
+{
+    m_animationDriver->uninstall();
+}
 
 void QmlTestClock::advance(int ms)
 {
     m_clock.advance(ms);
     drain();
-    if (m_animationDriver)
+    if (m_animationDriver->isHeld())
         m_animationDriver->advanceBy(ms);
 }
 
 void QmlTestClock::holdAnimations()
 {
-    if (m_animationDriver)
-        return;
-    m_animationDriver = std::make_unique<QmlTestAnimationDriver>();
-    m_animationDriver->install();
+    m_animationDriver->setHeld(true);
+}
+
+bool QmlTestClock::playAnimationFrame()
+{
+    if (!m_animationDriver->isRunning() || m_animationDriver->isHeld())
+        return false;
+    m_animationDriver->advanceBy(QmlTestAnimationDriver::FrameMs);
+    return true;
+}
+
+int QmlTestClock::animationFrameMs() const
+{
+    return QmlTestAnimationDriver::FrameMs;
 }
 
 void QmlTestClock::reset()
 {
-    if (!m_animationDriver)
-        return;
-    m_animationDriver->uninstall();
-    m_animationDriver.reset();
+    m_animationDriver->setHeld(false);
 }
 
 #include "moc_QmlTestClock.cpp"

@@ -35,10 +35,18 @@ QString PageProbe::declarationOf(QQuickItem *item)
 
 void PageProbe::forceLayout(QQuickWindow *window)
 {
-    // Rendering one frame runs the polish of every layout, list and positioner.
+    // Rendering one frame runs the polish of every layout, list and positioner. A shown window
+    // renders it as the display asks for it; grabbing one (for a window never shown) also copies
+    // the whole picture out.
     QCoreApplication::processEvents();
-    if (window)
+    if (!window)
+        return;
+    if (window->isExposed()) {
+        QEvent frame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window, &frame);
+    } else {
         window->grabWindow();
+    }
 }
 
 QObject *PageProbe::openPageOf(QQuickItem *tile)

@@ -2,9 +2,9 @@
 // page of every package, found on a monitor of each model, operated as a person does with the
 // mouse on a monitor that refuses every write: the control shows the user's choice at once, the bus
 // sees the write (refused), and once the monitor has answered the control shows the module's value
-// again, which the refusal left as it was. A control that several models show is operated on the
-// first of them where its change writes to the monitor; one that writes on none is skipped with a
-// word.
+// again, which the refusal left as it was. A control is operated in the first monitor state that
+// shows it; one that several models show there is operated on the first of them where its change
+// writes to the monitor; one that writes on none is skipped with a word.
 
 #include "PageProbe.h"
 
@@ -293,11 +293,13 @@ void TestRefusedWrites::controlShowsTheChoiceThenTheModuleValue_data()
     QTest::addColumn<QUrl>("url");
     QTest::addColumn<bool>("onPage");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("state");          // of monitorStates
-    QTest::addColumn<QStringList>("models"); // that show the control, in the package's order
+    QTest::addColumn<int>("state");          // of monitorStates: the first that shows the control
+    QTest::addColumn<QStringList>("models"); // that show the control in that state, in the package's order
     QTest::addColumn<QList<int>>("ordinals"); // the control's place among the shown controls of its kind, per model
 
-    // The sweep: every enabled control shown on a monitor of each model.
+    // The sweep: every enabled control shown on a monitor of each model. A control is operated in
+    // the first monitor state that shows it: the later states are there for the controls a fresh
+    // monitor hides, and operating a control again in each of them only repeats the row.
     struct Row
     {
         QString package;
@@ -333,24 +335,30 @@ void TestRefusedWrites::controlShowsTheChoiceThenTheModuleValue_data()
                 auto addRows = [&](QQuickItem *in, bool onPage) {
                     for (const ControlKind kind : controlKinds) {
                         const QList<QQuickItem *> controls = shownControlsOf(in, kind);
+                        QHash<QString, int> seen; // declaration -> how many of its controls came before
                         for (int ordinal = 0; ordinal < controls.size(); ++ordinal) {
                             QQuickItem *control = controls.at(ordinal);
+                            const QString declaration = PageProbe::declarationOf(control);
+                            const int occurrence = seen[declaration]++;
                             if (!control->isEnabled() || !offersAChange(control, kind))
                                 continue;
-                            const QString stateName = QString::fromLatin1(monitorStates[state].name);
-                            const QString name = QStringLiteral("%1 %2%3 %4 %5 #%6%7")
+                            // Named by its declaration, not its place: other states show other
+                            // controls before it.
+                            const QString name = QStringLiteral("%1 %2%3 %4 %5 #%6")
                                                      .arg(package, url.toString().mid(root.size()),
                                                           onPage ? QStringLiteral(" (page)") : QString(),
-                                                          QString::fromLatin1(nameOf(kind)),
-                                                          PageProbe::declarationOf(control))
-                                                     .arg(ordinal)
-                                                     .arg(state > 0 ? ", " + stateName : QString());
+                                                          QString::fromLatin1(nameOf(kind)), declaration)
+                                                     .arg(occurrence);
                             if (!rowOf.contains(name)) {
                                 rowOf.insert(name, rows.size());
                                 names.append(name);
                                 rows.append({package, url, onPage, int(kind), state, {}, {}});
                             }
                             Row &row = rows[rowOf.value(name)];
+                            if (state > row.state)
+                                continue;
+                            if (state < row.state)
+                                row = {package, url, onPage, int(kind), state, {}, {}};
                             row.models.append(model);
                             row.ordinals.append(ordinal);
                         }
@@ -372,7 +380,8 @@ void TestRefusedWrites::controlShowsTheChoiceThenTheModuleValue_data()
     m_fixture->reset();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Row &row = rows.at(i);
-        QTest::newRow(qPrintable(names.at(i)))
+        const QString stateName = QString::fromLatin1(monitorStates[row.state].name);
+        QTest::newRow(qPrintable(row.state > 0 ? names.at(i) + ", " + stateName : names.at(i)))
             << row.package << row.url << row.onPage << row.kind << row.state << row.models << row.ordinals;
     }
 }

@@ -104,6 +104,61 @@ TestCase {
         fixture.reset()
     }
 
+    /**
+     * TestCase's own, waiting for the condition only as long as it takes: it looks every few
+     * milliseconds instead of every 50, and while QML animations run it plays their next frames at
+     * once (fixture.clock.playAnimationFrame()) instead of at a display's pace, so a wait for a
+     * panel's slide or a fade lasts no longer than computing its frames. A failure names the
+     * caller's line, as TestCase's does.
+     */
+    function tryVerify(expressionFunction, timeout, msg) {
+        if (!(expressionFunction instanceof Function))
+            qtest_fail("First argument must be a function", 1)
+        if (timeout && typeof timeout !== "number")
+            qtest_fail("timeout argument must be a number", 1)
+        if (msg && typeof msg !== "string")
+            qtest_fail("message argument must be a string", 1)
+        if (!waitUntil(expressionFunction, timeout))
+            qtest_fail(msg === undefined ? "function returned false" : msg, 1)
+    }
+    function tryCompare(obj, prop, ...args) {
+        if (typeof prop !== "string" && typeof prop !== "number")
+            qtest_fail("A property name as string or index is required for tryCompare", 1)
+        if (args.length === 0)
+            qtest_fail("A value is required for tryCompare", 1)
+        const [value, timeout, msg] = args
+        if (timeout !== undefined && typeof timeout !== "number")
+            qtest_fail("timeout should be a number", 1)
+        if (!waitUntil(() => qtest_compareInternal(obj[prop], value), timeout))
+            qtest_fail((msg === undefined ? "property " + prop : msg) + "\n   Actual   : "
+                       + qtest_results.stringify(obj[prop]) + "\n   Expected : " + qtest_results.stringify(value), 1)
+    }
+    /**
+     * Lets events run until `condition()` holds or `timeout` ms (5000 when not given) have passed,
+     * and returns whether it holds.
+     */
+    function waitUntil(condition, timeout) {
+        if (condition())
+            return true
+        wait(0)
+        const deadline = Date.now() + (timeout || 5000)
+        // Frames played ahead of the display stay within a few of its frames' time: a QML Timer
+        // running beside an animation (it keeps the animation's time) ends at most that much early.
+        const mostAheadMs = 300
+        let aheadMs = 0
+        while (!condition()) {
+            if (Date.now() >= deadline)
+                return false
+            if (aheadMs < mostAheadMs && fixture.clock.playAnimationFrame()) {
+                aheadMs += fixture.clock.animationFrameMs
+                wait(0)
+            } else {
+                wait(5)
+            }
+        }
+        return true
+    }
+
     // A test with more to undo overrides cleanup() and ends it with resetScene().
     function cleanup() {
         resetScene()

@@ -1,0 +1,2 @@
+// Compiles the precompiled Qt headers of the libraries, modules, plug-ins and the host (see
+// cmake/VistrelCompileOptions.cmake).
