@@ -545,8 +545,26 @@ void DispatchQueue::sync(QObject *context, const Task &fn)
         syncOnce(context, fn);
         return;
     }
-    // Tasks may post more tasks: repeat until a marker finds nothing due behind it.
-    while (!syncOnce(nullptr, fn)) {}
+    // Tasks may post more tasks: repeat until a marker finds nothing due behind it. A worker
+    // waiting with nothing due has nothing to drain: no marker makes the round trip to its
+    // thread (tests drain every monitor's queue after each step), but the hand-overs addressed
+    // to this thread still run, as in any wait, and may post to the queue again.
+    for (;;) {
+        HandOverHub::instance().serviceCurrentThread();
+        if (isIdleWithNothingDue() || syncOnce(nullptr, fn))
+            return;
+    }
+}
+
+bool DispatchQueue::isIdleWithNothingDue()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_idle || m_stopping)
+        return false;
+    // As the worker would on waking: what fell due (timed tasks planned again after the wall clock
+    // moved) becomes ready, and the marker's round trip then runs it.
+    promoteDueLocked(XClock::now());
+    return !hasReadyLocked();
 }
 
 bool DispatchQueue::syncOnce(QObject *context, const Task &fn)

@@ -150,6 +150,8 @@ private:
     bool takeNext(Entry &out);
     void runEntry(Entry &entry);
 
+    /** The worker waits and no task is due now: it has run everything due. */
+    bool isIdleWithNothingDue();
     /** Waits for one marker behind the due tasks; true when nothing due was left behind it. */
     bool syncOnce(QObject *context, const Task &fn);
     void syncInlineOnMain(QObject *context, const Task &fn);

@@ -45,19 +45,29 @@ private Q_SLOTS:
     void noTextIsCutShort();
 
 private:
-    /** What the walk asks of each shown text. */
-    enum class Check {
-        FitsItsItem, ///< it fits its item unless it elides or shrinks
-        ReadsWhole,  ///< it shows all of its text: never "…"
+    /** What the walk finds wrong with the shown texts, by what it asks of each. */
+    struct Offenders
+    {
+        QStringList notFitting; ///< a text runs past its item where it neither elides nor shrinks
+        QStringList cutShort;   ///< a text does not show all of itself: it ends in "…"
+
+        Offenders &operator+=(const Offenders &other)
+        {
+            notFitting += other.notFitting;
+            cutShort += other.cutShort;
+            return *this;
+        }
     };
     bool installTranslator(const QString &package, const QString &language);
     void removeTranslator();
-    /// Texts of `root` that fail `check`; with `bounds`, also those painted past its sides.
-    QStringList offendersIn(QQuickItem *root, const QString &where, Check check, QQuickItem *bounds = nullptr) const;
-    QStringList offendersOfFile(const QString &package, const QUrl &url, QObject *monitor, Check check,
-                                const QString &state = QString());
+    /// What is wrong with the texts of `root`; with `bounds`, texts painted past its sides do not fit.
+    Offenders offendersIn(QQuickItem *root, const QString &where, QQuickItem *bounds = nullptr) const;
+    Offenders offendersOfFile(const QString &package, const QUrl &url, QObject *monitor,
+                              const QString &state = QString());
     /// The offenders of every page that shows more in some monitor state, laid out in each such state.
-    QStringList offendersInEachState(const QString &package, Check check);
+    Offenders offendersInEachState(const QString &package);
+    /// Every file of the package laid out on its monitor in the installed language.
+    Offenders offendersOfEveryFile(const QString &package);
     /// The package's second monitor, made once, that the state rows put in their states.
     QObject *stateMonitorOf(const QString &package);
     /// The tile's page in a panel `width` wide, laid out; null when the tile has none. The caller deletes it.
@@ -73,6 +83,10 @@ private:
     QHash<QString, QObject *> m_monitors;          // package name -> monitor model of its first model
     QHash<QString, QObject *> m_stateMonitors;     // package name -> a second one, put in page states
     QHash<QUrl, qreal> m_pageRoom;                 // tile file -> width its page is laid out in
+    // "package language" -> the texts cut short that the fit rows' walk found, so that the
+    // cut-short rows do not lay out again what the fit rows laid out in the same language
+    QHash<QString, QStringList> m_cutShortInFiles;
+    QHash<QString, QStringList> m_cutShortInStates;
 };
 
 namespace {
@@ -296,30 +310,34 @@ void TestTextLayout::removeTranslator()
     }
 }
 
-QStringList TestTextLayout::offendersIn(QQuickItem *root, const QString &where, Check check, QQuickItem *bounds) const
+TestTextLayout::Offenders TestTextLayout::offendersIn(QQuickItem *root, const QString &where, QQuickItem *bounds) const
 {
-    QStringList offenders;
+    Offenders offenders;
     if (!root)
         return offenders;
+    const auto offender = [&where](QQuickItem *item, const QString &why) {
+        return QStringLiteral("%1: %2 \"%3\" (%4)")
+            .arg(where, PageProbe::declarationOf(item), item->property("text").toString(), why);
+    };
     QList<QQuickItem *> pending{root};
     while (!pending.isEmpty()) {
         QQuickItem *item = pending.takeLast();
         pending += item->childItems();
         if (!item->inherits("QQuickText") || !PageProbe::shownOnScreen(item))
             continue;
-        QString overflow = check == Check::ReadsWhole ? cutShortOf(item) : overflowOf(item);
-        if (check == Check::FitsItsItem && overflow.isEmpty() && !item->property("text").toString().trimmed().isEmpty())
+        QString overflow = overflowOf(item);
+        if (overflow.isEmpty() && !item->property("text").toString().trimmed().isEmpty())
             overflow = sidesPassedBy(item, bounds);
         if (!overflow.isEmpty())
-            offenders.append(
-                QStringLiteral("%1: %2 \"%3\" (%4)")
-                    .arg(where, PageProbe::declarationOf(item), item->property("text").toString(), overflow));
+            offenders.notFitting.append(offender(item, overflow));
+        if (const QString cut = cutShortOf(item); !cut.isEmpty())
+            offenders.cutShort.append(offender(item, cut));
     }
     return offenders;
 }
 
-QStringList TestTextLayout::offendersOfFile(const QString &package, const QUrl &url, QObject *monitor, Check check,
-                                            const QString &state)
+TestTextLayout::Offenders TestTextLayout::offendersOfFile(const QString &package, const QUrl &url, QObject *monitor,
+                                                          const QString &state)
 {
     const QString root = m_fixture->packageUrl(package, QString()).toString();
     QString file = package + "/" + url.toString().mid(root.size());
@@ -330,18 +348,18 @@ QStringList TestTextLayout::offendersOfFile(const QString &package, const QUrl &
         return {};
     m_fixture->drain();
 
-    QStringList offenders;
+    Offenders offenders;
     auto *item = qobject_cast<QQuickItem *>(object);
     auto *window = qobject_cast<QQuickWindow *>(object);
     PageProbe::forceLayout(item ? item->window() : window);
     // A tile (it has a target width) keeps its texts inside its own sides.
     if (item)
-        offenders += offendersIn(item, file, check, item->property("targetWidth").isValid() ? item : nullptr);
+        offenders += offendersIn(item, file, item->property("targetWidth").isValid() ? item : nullptr);
     if (window)
-        offenders += offendersIn(window->contentItem(), file, check);
+        offenders += offendersIn(window->contentItem(), file);
 
     if (QQuickItem *page = item ? openPageOf(item, m_pageRoom.value(url, PageProbe::hostPageWidth)) : nullptr) {
-        offenders += offendersIn(page, file + " (page)", check, page);
+        offenders += offendersIn(page, file + " (page)", page);
         delete page;
     }
     m_fixture->destroyObject(object);
@@ -396,18 +414,25 @@ void TestTextLayout::everyTextFitsItsItem_data()
     }
 }
 
+TestTextLayout::Offenders TestTextLayout::offendersOfEveryFile(const QString &package)
+{
+    Offenders offenders;
+    for (const QUrl &url : m_fixture->qmlFiles(package))
+        offenders += offendersOfFile(package, url, m_monitors.value(package));
+    return offenders;
+}
+
 void TestTextLayout::everyTextFitsItsItem()
 {
     QFETCH(QString, package);
     QFETCH(QString, language);
     QVERIFY2(installTranslator(package, language), qPrintable("no translations for " + language));
-
-    QStringList offenders;
-    for (const QUrl &url : m_fixture->qmlFiles(package))
-        offenders += offendersOfFile(package, url, m_monitors.value(package), Check::FitsItsItem);
+    const Offenders offenders = offendersOfEveryFile(package);
     removeTranslator();
-    QVERIFY2(offenders.isEmpty(),
-             qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  " + offenders.join("\n  ")));
+    m_cutShortInFiles.insert(package + ' ' + language, offenders.cutShort);
+    QVERIFY2(offenders.notFitting.isEmpty(),
+             qPrintable(QString::number(offenders.notFitting.size()) + " texts do not fit:\n  "
+                        + offenders.notFitting.join("\n  ")));
 }
 
 void TestTextLayout::labelBreaksBetweenWords_data()
@@ -497,19 +522,28 @@ void TestTextLayout::everyTextFitsItsItemInEachState()
     QFETCH(QString, package);
     QFETCH(QString, language);
     QVERIFY2(installTranslator(package, language), qPrintable("no translations for " + language));
-    const QStringList offenders = offendersInEachState(package, Check::FitsItsItem);
+    const Offenders offenders = offendersInEachState(package);
     removeTranslator();
-    QVERIFY2(offenders.isEmpty(),
-             qPrintable(QString::number(offenders.size()) + " texts do not fit:\n  " + offenders.join("\n  ")));
+    m_cutShortInStates.insert(package + ' ' + language, offenders.cutShort);
+    QVERIFY2(offenders.notFitting.isEmpty(),
+             qPrintable(QString::number(offenders.notFitting.size()) + " texts do not fit:\n  "
+                        + offenders.notFitting.join("\n  ")));
 }
 
-QStringList TestTextLayout::offendersInEachState(const QString &package, Check check)
+TestTextLayout::Offenders TestTextLayout::offendersInEachState(const QString &package)
 {
     QObject *monitor = stateMonitorOf(package);
-    if (!monitor)
-        return {QStringLiteral("%1: no second monitor for the page states").arg(package)};
+    if (!monitor) {
+        const QString missing = QStringLiteral("%1: no second monitor for the page states").arg(package);
+        return {{missing}, {missing}};
+    }
 
-    QStringList offenders;
+    Offenders offenders;
+    // What keeps a state from being shown fails both checks.
+    const auto cannot = [&offenders](const QString &why) {
+        offenders.notFitting.append(why);
+        offenders.cutShort.append(why);
+    };
     for (const PageState &state : pageStates()) {
         QObject *module = monitor->property(state.module).value<QObject *>();
         QList<QUrl> pages;
@@ -528,23 +562,23 @@ QStringList TestTextLayout::offendersInEachState(const QString &package, Check c
         for (const auto &[path, value] : state.settings) {
             const auto [owner, name] = ownerOf(module, path);
             if (!owner || !owner->setProperty(name.constData(), value))
-                offenders += QStringLiteral("%1: %2 cannot be set").arg(state.name, QString::fromLatin1(path));
+                cannot(QStringLiteral("%1: %2 cannot be set").arg(state.name, QString::fromLatin1(path)));
         }
         m_fixture->drain();
         for (const auto &[path, value] : state.shows) {
             const auto [owner, name] = ownerOf(module, path);
             if (!owner || owner->property(name.constData()) != value)
-                offenders += QStringLiteral("%1: %2 did not take").arg(state.name, QString::fromLatin1(path));
+                cannot(QStringLiteral("%1: %2 did not take").arg(state.name, QString::fromLatin1(path)));
         }
         for (const QUrl &url : pages) {
             QObject *file = m_fixture->create(url, monitor);
             for (const auto &[name, value] : state.fileShows) {
                 if (!file || file->property(name) != value)
-                    offenders += QStringLiteral("%1: %2 did not show").arg(state.name, QString::fromLatin1(name));
+                    cannot(QStringLiteral("%1: %2 did not show").arg(state.name, QString::fromLatin1(name)));
             }
             if (file)
                 m_fixture->destroyObject(file);
-            offenders += offendersOfFile(package, url, monitor, check, state.name);
+            offenders += offendersOfFile(package, url, monitor, state.name);
         }
     }
     return offenders;
@@ -566,11 +600,13 @@ void TestTextLayout::noTextIsCutShort()
     QFETCH(QString, package);
     QFETCH(QString, language);
     QVERIFY2(installTranslator(package, language), qPrintable("no translations for " + language));
-
-    QStringList offenders;
-    for (const QUrl &url : m_fixture->qmlFiles(package))
-        offenders += offendersOfFile(package, url, m_monitors.value(package), Check::ReadsWhole);
-    offenders += offendersInEachState(package, Check::ReadsWhole);
+    // The fit rows of this language laid out the same files on the same monitors: what they found
+    // cut short stands for this row.
+    const QString row = package + ' ' + language;
+    QStringList offenders = m_cutShortInFiles.contains(row) ? m_cutShortInFiles.value(row)
+                                                            : offendersOfEveryFile(package).cutShort;
+    offenders += m_cutShortInStates.contains(row) ? m_cutShortInStates.value(row)
+                                                  : offendersInEachState(package).cutShort;
     removeTranslator();
     offenders.removeDuplicates();
     QVERIFY2(offenders.isEmpty(),
